@@ -1,0 +1,65 @@
+#include "bench_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <limits>
+
+namespace qb::bench {
+
+double bestSeconds(int runs, const std::function<void()> &work)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+double bestToolSeconds(int runs, const QString &program, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return -1;
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, arguments);
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+void report(const char *name, double quillbrook, const char *tool, double toolSeconds)
+{
+    if (toolSeconds <= 0) {
+        std::printf("bench %s: %.4f s (%s not available)\n", name, quillbrook, tool);
+        return;
+    }
+    std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f\n", name, quillbrook, tool, toolSeconds,
+                quillbrook / toolSeconds);
+    std::fflush(stdout);
+}
+
+QByteArray scratchFolder(const char *name)
+{
+    QByteArray base = qgetenv("QB_BENCH_DIR");
+    if (base.isEmpty())
+        base = QDir::tempPath().toLocal8Bit() + "/quillbrook-bench";
+    const QByteArray folder = base + '/' + name;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    return folder;
+}
+
+} // namespace qb::bench

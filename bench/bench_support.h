@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+namespace qb::bench {
+
+// Seconds taken by `work`, best of `runs`.
+double bestSeconds(int runs, const std::function<void()> &work);
+
+// Seconds taken by a child process (output discarded), best of `runs`; negative
+// when the tool is not installed or fails.
+double bestToolSeconds(int runs, const QString &program, const QStringList &arguments);
+
+// The summary line every benchmark ends with.
+void report(const char *name, double quillbrook, const char *tool, double toolSeconds);
+
+// A scratch folder for generated trees: $QB_BENCH_DIR, or one under TMPDIR.
+QByteArray scratchFolder(const char *name);
+
+} // namespace qb::bench

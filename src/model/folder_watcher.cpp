@@ -1,0 +1,34 @@
+#include "model/folder_watcher.h"
+
+namespace qb {
+
+FolderWatcher::FolderWatcher(QObject *parent) : QObject(parent)
+{
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(defaultQuietInterval);
+    connect(&m_events, &DirectoryEvents::changed, &m_pending, qOverload<>(&QTimer::start));
+    connect(&m_pending, &QTimer::timeout, this, [this] {
+        if (m_onChange)
+            m_onChange();
+    });
+}
+
+FolderWatcher::~FolderWatcher()
+{
+    stop();
+}
+
+void FolderWatcher::watch(const FilePath &folder, std::function<void()> onChange)
+{
+    stop();
+    m_onChange = std::move(onChange);
+    m_events.watch(folder);
+}
+
+void FolderWatcher::stop()
+{
+    m_pending.stop();
+    m_events.stop();
+}
+
+} // namespace qb

@@ -1,0 +1,45 @@
+#include "model/items/icon_cache.h"
+
+#include "platform/file_status.h"
+
+#include <QMimeDatabase>
+
+namespace qb {
+
+IconCache &IconCache::shared()
+{
+    static IconCache instance;
+    return instance;
+}
+
+IconCache::IconCache(Provider provider) : m_provider(std::move(provider)) {}
+
+QIcon IconCache::icon(const FilePath &url)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_cache.constFind(url);
+        if (found != m_cache.cend())
+            return *found;
+    }
+    // Looked up outside the lock; two simultaneous misses both ask and the last wins.
+    const QIcon image = m_provider(url);
+    QMutexLocker locker(&m_mutex);
+    m_cache.insert(url, image);
+    return image;
+}
+
+QIcon IconCache::themeIcon(const FilePath &url)
+{
+    const std::optional<FileStatus> status = statPath(url, FollowLinks::Yes);
+    if (status && status->isDirectory())
+        return QIcon::fromTheme(QStringLiteral("folder"));
+
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(url.lastComponent(), QMimeDatabase::MatchExtension);
+    const QIcon generic = QIcon::fromTheme(QStringLiteral("text-x-generic"),
+                                           QIcon::fromTheme(QStringLiteral("unknown")));
+    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));
+}
+
+} // namespace qb

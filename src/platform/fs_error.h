@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+// A failed file-system call: what kind of failure it was, the errno value and the
+// system's own text for it (shown to the user as it stands).
+struct FsError
+{
+    enum class Kind { NotFound, Permission, Other };
+
+    Kind kind = Kind::Other;
+    int code = 0;
+    QString message;
+
+    static FsError fromErrno(int code);
+
+    bool isNotFound() const { return kind == Kind::NotFound; }
+    bool isPermission() const { return kind == Kind::Permission; }
+    bool isAlreadyExists() const;
+    bool isCrossDevice() const;
+};
+
+} // namespace qb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace qb {
+
+// The user's preferences: one JSON object of keys in
+// $XDG_CONFIG_HOME/Quillbrook/defaults.json.
+//
+// Reads are typed: a value of another type reads as absent, so every caller falls
+// back to its built-in default. Every write takes the lock file, reads the file
+// again, changes only the keys it was asked to change and replaces the file
+// atomically, so two running instances never lose each other's keys. Changes made
+// by another instance are picked up when the file is replaced.
+//
+// Reads are safe from any thread; writes belong to the main thread.
+class UserDefaults final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process's store, created on first use from the XDG config folder.
+    static UserDefaults &shared();
+
+    explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
+    ~UserDefaults() override;
+
+    QString filePath() const { return m_filePath; }
+
+    bool contains(const QString &key) const;
+    QJsonValue value(const QString &key) const; // Undefined when absent
+
+    std::optional<QString> string(const QString &key) const;
+    std::optional<bool> boolean(const QString &key) const;
+    std::optional<qint64> integer(const QString &key) const; // whole JSON numbers only
+    std::optional<double> number(const QString &key) const;
+    std::optional<QStringList> stringList(const QString &key) const; // every element a string
+    std::optional<QJsonArray> array(const QString &key) const;
+    std::optional<QJsonObject> object(const QString &key) const;
+    std::optional<QDateTime> date(const QString &key) const; // ISO-8601 text
+
+    // Writing QJsonValue::Undefined removes the key.
+    void setValue(const QString &key, const QJsonValue &value);
+    void setString(const QString &key, const QString &value) { setValue(key, value); }
+    void setBool(const QString &key, bool value) { setValue(key, value); }
+    void setInteger(const QString &key, qint64 value) { setValue(key, double(value)); }
+    void setStringList(const QString &key, const QStringList &value);
+    void setDate(const QString &key, const QDateTime &value);
+    void remove(const QString &key) { setValue(key, QJsonValue::Undefined); }
+
+    // Reads the file again and reports the keys that differ from what was known.
+    void reload();
+
+    static QString dateText(const QDateTime &date); // ISO-8601 UTC with milliseconds
+
+Q_SIGNALS:
+    // Emitted after `key` took a new value (or was removed), by this instance or another.
+    void changed(const QString &key);
+
+private:
+    QJsonObject readFile() const;
+    bool writeFile(const QJsonObject &values) const;
+    void adopt(const QJsonObject &values);
+
+    QString m_filePath;
+    mutable QMutex m_mutex;
+    QJsonObject m_values;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_reloadTimer = nullptr;
+};
+
+} // namespace qb

@@ -1,0 +1,104 @@
+#include "model/folder_watcher.h"
+
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QElapsedTimer>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
+{
+    TestDir dir;
+    FolderWatcher watcher;
+    int calls = 0;
+    QElapsedTimer sinceLastChange;
+    qint64 delay = -1;
+    watcher.watch(dir.path(), [&] {
+        ++calls;
+        delay = sinceLastChange.elapsed();
+    });
+    for (int i = 0; i < 10; ++i)
+        dir.createFile(QByteArray("f") + QByteArray::number(i));
+    sinceLastChange.start();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return calls > 0; }));
+    qb::test::spin(400);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(delay, FolderWatcher::defaultQuietInterval - 20);
+}
+
+TEST(FolderWatcher, ChangesFurtherApartThanTheQuietTimeGiveTwoCalls)
+{
+    TestDir dir;
+    FolderWatcher watcher;
+    int calls = 0;
+    watcher.watch(dir.path(), [&] { ++calls; });
+    dir.createFile("one");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 1; }));
+    dir.createFile("two");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 2; }));
+}
+
+TEST(FolderWatcher, ChangesInsideSubfoldersAreIgnored)
+{
+    TestDir dir;
+    dir.createDir("sub");
+    FolderWatcher watcher;
+    int calls = 0;
+    watcher.watch(dir.path(), [&] { ++calls; });
+    dir.createFile("sub/deep");
+    qb::test::spin(FolderWatcher::defaultQuietInterval + 200);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(FolderWatcher, WatchingAMissingFolderEndsTheEarlierWatchAndItsPendingCall)
+{
+    TestDir dir;
+    FolderWatcher watcher;
+    int calls = 0;
+    watcher.watch(dir.path(), [&] { ++calls; });
+    dir.createFile("x");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return watcher.hasPendingChange(); }));
+    watcher.watch(dir / "missing", [&] { ++calls; });
+    EXPECT_FALSE(watcher.isWatching());
+    EXPECT_FALSE(watcher.hasPendingChange());
+    qb::test::spin(FolderWatcher::defaultQuietInterval + 150);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(FolderWatcher, DestroyingTheWatcherCancelsAPendingCall)
+{
+    TestDir dir;
+    int calls = 0;
+    {
+        FolderWatcher watcher;
+        watcher.watch(dir.path(), [&] { ++calls; });
+        dir.createFile("x");
+        ASSERT_TRUE(qb::test::waitUntil([&] { return watcher.hasPendingChange(); }));
+    }
+    qb::test::spin(FolderWatcher::defaultQuietInterval + 150);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(FolderWatcher, AFolderDeletedAndMadeAgainCanBeWatchedAgain)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("w");
+    FolderWatcher watcher;
+    int calls = 0;
+    watcher.watch(folder, [&] { ++calls; });
+    ASSERT_EQ(::rmdir(folder.c_str()), 0);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 1; }));
+    EXPECT_FALSE(watcher.isWatching());
+
+    dir.createDir("w");
+    watcher.watch(folder, [&] { ++calls; });
+    EXPECT_TRUE(watcher.isWatching());
+    dir.createFile("w/new");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 2; }));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QByteArray>
+
+#include <sys/types.h>
+
+namespace qb::test {
+
+// A fresh temporary folder for one test, removed with everything in it (whatever its
+// permissions and names) when the object goes. Names are raw bytes, so fixtures can
+// hold names that are not valid UTF-8. Every helper fails the test on error.
+class TestDir final
+{
+public:
+    TestDir();
+    ~TestDir();
+    TestDir(const TestDir &) = delete;
+    TestDir &operator=(const TestDir &) = delete;
+
+    const FilePath &path() const { return m_path; }
+    FilePath operator/(const QByteArray &relative) const { return m_path.child(relative); }
+
+    FilePath createFile(const QByteArray &relative, const QByteArray &content = {}, mode_t mode = 0644) const;
+    FilePath createDir(const QByteArray &relative, mode_t mode = 0755) const;
+    FilePath createSymlink(const QByteArray &target, const QByteArray &relative) const;
+    FilePath createFifo(const QByteArray &relative) const;
+
+    static QByteArray readFile(const FilePath &path);
+
+private:
+    FilePath m_path;
+};
+
+} // namespace qb::test
