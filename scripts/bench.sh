@@ -8,5 +8,5 @@ source scripts/build-env.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench
 for bench in build/bench/bench/bench_*; do
-  [[ -x "$bench" ]] && "$bench"
+  if [[ -f "$bench" && -x "$bench" ]]; then "$bench"; fi
 done
