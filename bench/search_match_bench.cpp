@@ -1,0 +1,84 @@
+// Tests one parsed query against a million file records the way the search's folder
+// scan does (clauses on the name, then the filters, then the score of every match)
+// and reports how many names it gets through per second. No standard tool performs
+// this test, so there is nothing to compare with.
+#include "bench_support.h"
+
+#include "model/items/file_item.h"
+#include "search/search_query.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace qb;
+
+static std::vector<FileItem> records(int count)
+{
+    // Plain and accented names, with and without the searched words, of several kinds.
+    const char *const patterns[] = {
+        "Relat\xC3\xB3rio anual %1.pdf",
+        "foto %1.jpg",
+        "resumo-%1.docx",
+        "rascunho do relatorio %1.txt",
+        "Informa\xC3\xA7\xC3\xA3o %1.odt",
+        "main%1.cpp",
+        "relatorio %1.md",
+        "Resumo %1.PDF",
+    };
+    const QDateTime modified(QDate(2024, 3, 5), QTime(12, 0));
+    std::vector<FileItem> items;
+    items.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        FileItem item;
+        item.name = QString::fromUtf8(patterns[i % std::size(patterns)]).arg(i);
+        item.size = i % 100'000;
+        item.modified = modified;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+static bool clausesMatch(const SearchQuery &query, const QString &name)
+{
+    for (const auto &clause : query.clauses) {
+        bool any = false;
+        for (const SearchQuery::Term &term : clause) {
+            if (term.scope() != SearchQuery::Term::Scope::Content && term.matchesName(name)) {
+                any = true;
+                break;
+            }
+        }
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    constexpr int count = 1'000'000;
+    const std::vector<FileItem> items = records(count);
+    const SearchQuery query
+        = SearchQuery::parse(QString::fromUtf8("relat\xC3\xB3rio OR resumo -\"rascunho\" tipo:documento tamanho:<1mb"));
+
+    size_t kept = 0;
+    qint64 scoreSum = 0;
+    const double seconds = bench::bestSeconds(3, [&] {
+        kept = 0;
+        scoreSum = 0;
+        for (const FileItem &item : items) {
+            if (!clausesMatch(query, item.name) || !query.matches(item))
+                continue;
+            scoreSum += query.relevance(item.name);
+            ++kept;
+        }
+    });
+    // Five of the eight name patterns satisfy the clauses; one of those is a draft.
+    if (kept != size_t(count) / 8 * 4)
+        std::fprintf(stderr, "kept %zu of %d names (score sum %lld)\n", kept, count, qlonglong(scoreSum));
+
+    std::printf("bench search-match-1m: %.0f names/s\n", double(count) / seconds);
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "search/query_text.h"
+#include "search/search_query.h"
+
+namespace qb {
+
+namespace {
+
+bool hasWildcard(const QString &text)
+{
+    return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
+}
+
+// A pattern used from the search's worker threads: compiled here, on the thread
+// that builds the term, so that matching never compiles and only reads it.
+std::optional<QRegularExpression> compiled(const QString &pattern, QRegularExpression::PatternOptions options)
+{
+    QRegularExpression expression(pattern, options);
+    if (!expression.isValid())
+        return std::nullopt;
+    expression.optimize();
+    return expression;
+}
+
+// "^", the text with "*" as ".*", "?" as "." and everything else literal, "$".
+QString wildcardPattern(const QString &text)
+{
+    QString pattern = QStringLiteral("^");
+    QString literal;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?')) {
+            pattern += QRegularExpression::escape(literal);
+            literal.clear();
+            pattern += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
+        } else {
+            literal += c;
+        }
+    }
+    pattern += QRegularExpression::escape(literal);
+    pattern += QLatin1Char('$');
+    return pattern;
+}
+
+} // namespace
+
+SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
+    : m_text(text), m_exact(exact), m_scope(scope), m_strippedText(stripDiacritics(text))
+{
+    if (hasWildcard(text)) {
+        m_regex = compiled(wildcardPattern(exact ? text : m_strippedText),
+            exact ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption);
+    }
+    if (exact && !m_regex) {
+        m_exactRegex = compiled(QLatin1String("(?<![\\p{L}\\p{N}])") + QRegularExpression::escape(text)
+                + QLatin1String("(?![\\p{L}\\p{N}])"),
+            QRegularExpression::NoPatternOption);
+    }
+    if (!m_regex) {
+        // Unicode properties make \b see letters of every script, not only ASCII ones.
+        m_wordPattern
+            = compiled(QLatin1String("\\b") + QRegularExpression::escape(m_strippedText) + QLatin1String("\\b"),
+                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    }
+}
+
+SearchQuery::Term SearchQuery::Term::nameOrAny(const QString &text, bool exact, Scope scope)
+{
+    if (!exact && text.size() >= 2 && text.startsWith(QLatin1Char('.'))) {
+        const QStringView rest = QStringView(text).mid(1);
+        if (!rest.contains(QLatin1Char('.')) && !rest.contains(QLatin1Char(' ')) && !rest.contains(QLatin1Char('*')))
+            return Term(QLatin1Char('*') + text, false, Scope::Name);
+    }
+    return Term(text, exact, scope);
+}
+
+bool SearchQuery::Term::matchesName(const QString &name) const
+{
+    if (m_regex)
+        return m_regex->match(m_exact ? name : stripDiacritics(name)).hasMatch();
+    if (m_exactRegex)
+        return m_exactRegex->match(name).hasMatch();
+    return !m_strippedText.isEmpty() && stripDiacritics(name).contains(m_strippedText, Qt::CaseInsensitive);
+}
+
+} // namespace qb
