@@ -1,0 +1,154 @@
+#include "model/item_opener.h"
+
+#include "desk/recent_files.h"
+#include "model/application_chooser.h"
+#include "model/items/file_item.h"
+#include "model/items/media_types.h"
+#include "platform/applications.h"
+#include "platform/file_status.h"
+#include "platform/terminal_launcher.h"
+#include "platform/texts.h"
+#include "platform/user_defaults.h"
+
+#include <vector>
+
+namespace qb {
+
+namespace {
+
+bool opensMediaInViewer()
+{
+    return UserDefaults::shared().boolean(QStringLiteral("openMediaInViewer")).value_or(true);
+}
+
+QString failureText(const std::vector<OpenFailure> &failures)
+{
+    QStringList lines;
+    for (const OpenFailure &failure : failures)
+        lines.append(failure.message);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void ItemOpener::open(const QSet<FilePath> &urls)
+{
+    QSet<FilePath> wanted;
+    for (const FilePath &url : urls)
+        wanted.insert(url.standardized());
+    std::vector<const FileItem *> items;
+    for (const FileItem &item : m_tab.currentItems()) {
+        if (wanted.contains(item.url))
+            items.push_back(&item);
+    }
+
+    if (items.size() == 1 && items.front()->isDirectory) {
+        m_tab.navigate(items.front()->url);
+        return;
+    }
+    if (items.size() == 1 && opensMediaInViewer() && isImageOrVideoFile(*items.front())) {
+        openInViewer(items.front()->url);
+        return;
+    }
+
+    std::vector<FilePath> files;
+    for (const FileItem *item : items) {
+        if (item->isDirectory) {
+            m_tab.openInNewTab(item->url);
+        } else {
+            RecentFiles::shared().record(item->url);
+            files.push_back(item->url);
+        }
+    }
+    if (files.empty())
+        return;
+    const std::vector<OpenFailure> failures = openWithDefaultApplications(files);
+    if (!failures.empty())
+        m_tab.setAlertMessage(failureText(failures));
+}
+
+void ItemOpener::openInViewer(const FilePath &url)
+{
+    RecentFiles::shared().record(url);
+    m_tab.setQuickLookURL(std::nullopt);
+    m_tab.setViewerURL(url.standardized());
+}
+
+void ItemOpener::closeViewer()
+{
+    if (const std::optional<FilePath> shown = m_tab.viewerURL())
+        m_tab.setSelection({*shown});
+    m_tab.setViewerURL(std::nullopt);
+}
+
+QList<FilePath> ItemOpener::mediaURLs() const
+{
+    QList<FilePath> urls;
+    for (const FileItem &item : m_tab.displayedItems()) {
+        if (isImageOrVideoFile(item))
+            urls.append(item.url);
+    }
+    return urls;
+}
+
+void ItemOpener::openWith(const FilePath &url)
+{
+    if (!m_chooser)
+        return;
+    const QString title = Quillbrook::tr("Escolha o app para abrir “%1”").arg(url.lastComponent());
+    const std::optional<QString> application = m_chooser->chooseApplication(url, title);
+    if (!application)
+        return;
+    const FilePath files[] = {url};
+    if (const std::optional<QString> failure = openWithApplication(*application, files))
+        m_tab.setAlertMessage(*failure);
+}
+
+void ItemOpener::toggleQuickLook()
+{
+    if (m_tab.quickLookURL()) {
+        m_tab.setQuickLookURL(std::nullopt);
+        return;
+    }
+    const QSet<FilePath> selection = m_tab.selection();
+    for (const FileItem &item : m_tab.displayedItems()) {
+        if (selection.contains(item.url)) {
+            m_tab.setQuickLookURL(item.url);
+            return;
+        }
+    }
+}
+
+QList<FilePath> ItemOpener::quickLookURLs() const
+{
+    const QSet<FilePath> selection = m_tab.selection();
+    QList<FilePath> selected;
+    QList<FilePath> all;
+    for (const FileItem &item : m_tab.displayedItems()) {
+        all.append(item.url);
+        if (selection.contains(item.url))
+            selected.append(item.url);
+    }
+    return selected.size() >= 2 ? selected : all;
+}
+
+void ItemOpener::openInTerminal(const std::optional<FilePath> &url)
+{
+    FilePath target;
+    if (url) {
+        target = *url;
+    } else if (const QSet<FilePath> selection = m_tab.selection(); selection.size() == 1) {
+        target = *selection.cbegin();
+    } else {
+        target = m_tab.currentURL();
+    }
+    target = target.standardized();
+
+    const std::optional<FileStatus> status = statPath(target, FollowLinks::Yes);
+    const std::optional<QString> failure
+        = !status || status->isDirectory() ? openFolderInTerminal(target) : openFileInTerminal(target.parent(), target);
+    if (failure)
+        m_tab.setAlertMessage(*failure);
+}
+
+} // namespace qb

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace qb {
+
+class ApplicationChooser;
+struct FileItem;
+
+// What "open" means for the items of one browser tab, and the tab's two in-window
+// viewers: the media viewer (viewerURL) and Quick Look (quickLookURL). The tab owns
+// the state; the opener reads and writes it through `Tab`, which the tab's model
+// implements. Everything runs on the main thread.
+class ItemOpener final
+{
+public:
+    // The part of a browser tab the opener needs.
+    class Tab
+    {
+    public:
+        // The search results during a search, else the folder's items.
+        virtual std::span<const FileItem> currentItems() const = 0;
+        // The sorted, filtered list the views show.
+        virtual std::span<const FileItem> displayedItems() const = 0;
+        virtual QSet<FilePath> selection() const = 0;
+        virtual void setSelection(const QSet<FilePath> &urls) = 0;
+        virtual FilePath currentURL() const = 0;
+        // Goes to `folder` in this tab (history, listing, watcher: the tab's own navigation).
+        virtual void navigate(const FilePath &folder) = 0;
+        // Opens `folder` in a new tab of the window; does nothing when the window gave
+        // the tab no way to do so.
+        virtual void openInNewTab(const FilePath &folder) = 0;
+        virtual std::optional<FilePath> viewerURL() const = 0;
+        virtual void setViewerURL(const std::optional<FilePath> &url) = 0;
+        virtual std::optional<FilePath> quickLookURL() const = 0;
+        virtual void setQuickLookURL(const std::optional<FilePath> &url) = 0;
+        virtual void setAlertMessage(const QString &text) = 0;
+
+    protected:
+        ~Tab() = default;
+    };
+
+    explicit ItemOpener(Tab &tab) : m_tab(tab) {}
+
+    // The chooser that openWith runs; not owned, may be null (then openWith does nothing).
+    void setApplicationChooser(ApplicationChooser *chooser) { m_chooser = chooser; }
+
+    // Opens the items of currentItems() whose url is in `urls` (others are ignored):
+    // one folder is navigated to; one image or video goes to the media viewer while
+    // the setting "openMediaInViewer" (default true) is on; otherwise, in the items'
+    // order, folders open in new tabs, and every other item is noted in the recent
+    // files and handed to its type's default application (one launch per
+    // application). Files no application could take are named in the alert.
+    void open(const QSet<FilePath> &urls);
+
+    // Notes `url` in the recent files, closes Quick Look and shows `url`, standardized,
+    // in the media viewer.
+    void openInViewer(const FilePath &url);
+    // Selects the file the viewer shows at this moment (the user may have paged), then
+    // closes the viewer.
+    void closeViewer();
+    // The displayed images and videos, in display order (folders never).
+    QList<FilePath> mediaURLs() const;
+
+    // Asks the chooser for an application and opens `url` with it; a cancelled chooser
+    // does nothing. Not noted in the recent files. A failed launch sets the alert.
+    void openWith(const FilePath &url);
+
+    // Closes Quick Look when it is open; otherwise opens it on the first selected item
+    // in display order (nothing selected: nothing happens).
+    void toggleQuickLook();
+    // The selected displayed items when two or more are selected, else all displayed
+    // items, in display order.
+    QList<FilePath> quickLookURLs() const;
+
+    // Opens a terminal: at `url` when given, else at the one selected item, else at the
+    // tab's folder. A folder (or a path where nothing exists) is opened as it is; for
+    // a file, the terminal opens at its folder with the file's name offered to the
+    // shell. A failure sets the alert; the folder is still opened when it can be.
+    void openInTerminal(const std::optional<FilePath> &url);
+
+private:
+    Tab &m_tab;
+    ApplicationChooser *m_chooser = nullptr;
+};
+
+} // namespace qb

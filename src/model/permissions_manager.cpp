@@ -1,0 +1,172 @@
+#include "model/permissions_manager.h"
+
+#include "platform/applications.h"
+#include "platform/directory_listing.h"
+#include "platform/trash_location.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace qb {
+
+PermissionsManager &PermissionsManager::shared()
+{
+    static PermissionsManager *instance = new PermissionsManager; // lives as long as the process
+    return *instance;
+}
+
+PermissionsManager::PermissionsManager(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(defaultPollInterval);
+    connect(&m_timer, &QTimer::timeout, this, &PermissionsManager::refresh);
+}
+
+void PermissionsManager::setOpenedDiskSettings(bool opened)
+{
+    m_openedDiskSettings = opened;
+    Q_EMIT openedDiskSettingsChanged();
+}
+
+bool PermissionsManager::allGranted() const
+{
+    return m_fullDiskAccess == PermissionStatus::granted && m_finder == PermissionStatus::granted
+        && m_terminal == PermissionStatus::granted;
+}
+
+bool PermissionsManager::hasFullDiskAccess()
+{
+    ensureHomeTrash();
+    return !listDirectory(homeTrashFilesFolder()).error;
+}
+
+PermissionStatus PermissionsManager::automationStatus(const QString &, bool)
+{
+    return PermissionStatus::granted;
+}
+
+void PermissionsManager::refresh()
+{
+    setFullDiskAccess(hasFullDiskAccess() ? PermissionStatus::granted : PermissionStatus::denied);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            applyAutomationStatus(automationStatus(fileManagerTarget, false), automationStatus(terminalTarget, false));
+        },
+        Qt::QueuedConnection);
+}
+
+void PermissionsManager::applyAutomationStatus(PermissionStatus finderResult, PermissionStatus terminalResult)
+{
+    const auto merged = [](PermissionStatus current, PermissionStatus result) {
+        if (result != PermissionStatus::unknown)
+            return result;
+        return current == PermissionStatus::unknown ? PermissionStatus::notAsked : current;
+    };
+    setFinder(merged(m_finder, finderResult));
+    setTerminal(merged(m_terminal, terminalResult));
+}
+
+void PermissionsManager::startMonitoring()
+{
+    refresh();
+    m_timer.start();
+}
+
+void PermissionsManager::stopMonitoring()
+{
+    m_timer.stop();
+}
+
+void PermissionsManager::requestAutomation(const QString &target, std::function<void()> done)
+{
+    setRequesting(true);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target, done = std::move(done)] {
+            const PermissionStatus status = automationStatus(target, true);
+            if (target == fileManagerTarget)
+                setFinder(status);
+            else
+                setTerminal(status);
+            if (status == PermissionStatus::denied)
+                openAutomationSettings();
+            setRequesting(false);
+            if (done)
+                done();
+        },
+        Qt::QueuedConnection);
+}
+
+void PermissionsManager::requestAllMissing()
+{
+    const auto diskAccess = [this] {
+        if (m_fullDiskAccess != PermissionStatus::granted) {
+            setOpenedDiskSettings(true);
+            openFullDiskAccessSettings();
+        }
+    };
+    const auto terminalThenDisk = [this, diskAccess] {
+        if (m_terminal != PermissionStatus::granted)
+            requestTerminal(diskAccess);
+        else
+            diskAccess();
+    };
+    // Always from the event loop, so that the caller has returned first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, terminalThenDisk] {
+            if (m_finder != PermissionStatus::granted)
+                requestFinder(terminalThenDisk);
+            else
+                terminalThenDisk();
+        },
+        Qt::QueuedConnection);
+}
+
+bool PermissionsManager::relaunch()
+{
+    const QString program = m_relaunchProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_relaunchProgram;
+    if (!QProcess::startDetached(program, m_relaunchArguments))
+        return false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return true;
+}
+
+void PermissionsManager::setRelaunchCommand(const QString &program, const QStringList &arguments)
+{
+    m_relaunchProgram = program;
+    m_relaunchArguments = arguments;
+}
+
+void PermissionsManager::setFullDiskAccess(PermissionStatus status)
+{
+    m_fullDiskAccess = status;
+    Q_EMIT fullDiskAccessChanged();
+}
+
+void PermissionsManager::setFinder(PermissionStatus status)
+{
+    m_finder = status;
+    Q_EMIT finderChanged();
+}
+
+void PermissionsManager::setTerminal(PermissionStatus status)
+{
+    m_terminal = status;
+    Q_EMIT terminalChanged();
+}
+
+void PermissionsManager::setRequesting(bool requesting)
+{
+    m_requesting = requesting;
+    Q_EMIT requestingChanged();
+}
+
+bool openFullDiskAccessSettings()
+{
+    ensureHomeTrash();
+    const FilePath folders[] = {homeTrashFolder().parent()};
+    return openWithDefaultApplications(folders).empty();
+}
+
+} // namespace qb
