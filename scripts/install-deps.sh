@@ -12,7 +12,7 @@ packages=(
   adwaita-icon-theme shared-mime-info
 )
 if [[ "${1:-}" == "test" ]]; then
-  packages+=(libgtest-dev libgmock-dev xvfb dbus tracker tracker-miner-fs fd-find util-linux passwd tzdata)
+  packages+=(libgtest-dev libgmock-dev xvfb dbus tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
 fi
 
 missing=()
