@@ -1,6 +1,6 @@
 #include "search/query_text.h"
 #include "search/search_query.h"
-#include "search/type_family.h"
+#include "model/items/type_family.h"
 
 #include "model/items/file_item.h"
 

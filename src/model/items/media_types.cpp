@@ -1,9 +1,8 @@
 #include "model/items/media_types.h"
 
 #include "model/items/file_item.h"
+#include "model/items/type_family.h"
 #include "platform/file_status.h"
-
-#include <QMimeDatabase>
 
 namespace qb {
 
@@ -11,29 +10,15 @@ namespace {
 
 enum class MediaKind { none, image, video };
 
-bool hasPrefixedName(const QMimeType &type, QLatin1StringView prefix)
-{
-    if (type.name().startsWith(prefix))
-        return true;
-    const QStringList ancestors = type.allAncestors();
-    return std::any_of(
-        ancestors.cbegin(), ancestors.cend(), [&](const QString &name) { return name.startsWith(prefix); });
-}
-
 MediaKind mediaKindOfName(const QByteArray &name)
 {
     const qsizetype dot = name.lastIndexOf('.');
-    if (dot < 0 || dot + 1 == name.size())
+    if (dot < 0)
         return MediaKind::none;
-    // Only the extension decides, so the lookup is made for a stand-in name.
-    const QString probe = QStringLiteral("x.") + QString::fromUtf8(name.mid(dot + 1)).toLower();
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(probe, QMimeDatabase::MatchExtension);
-    if (!type.isValid() || type.isDefault())
-        return MediaKind::none;
-    if (hasPrefixedName(type, QLatin1StringView("image/")))
+    const QString extension = QString::fromUtf8(name.mid(dot + 1)).toLower();
+    if (extensionBelongsTo(extension, TypeFamily::Image))
         return MediaKind::image;
-    if (hasPrefixedName(type, QLatin1StringView("video/")))
+    if (extensionBelongsTo(extension, TypeFamily::Video))
         return MediaKind::video;
     return MediaKind::none;
 }

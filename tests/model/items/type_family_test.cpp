@@ -1,5 +1,5 @@
 // Type families from file name extensions, through the shared MIME database.
-#include "search/type_family.h"
+#include "model/items/type_family.h"
 
 #include <gtest/gtest.h>
 

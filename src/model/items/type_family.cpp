@@ -1,4 +1,4 @@
-#include "search/type_family.h"
+#include "model/items/type_family.h"
 
 #include <QHash>
 #include <QMimeDatabase>

@@ -5,8 +5,8 @@
 namespace qb {
 
 // Broad families of file types, decided from a file name extension alone (nothing is
-// read from the file). The search's kind filter uses them, and so should every other
-// "is this an image / a video" test, so that the program gives one answer everywhere.
+// read from the file). The search's kind filter and the media tests (media_types.h)
+// use them, so that the program gives one answer everywhere.
 enum class TypeFamily {
     Image, // image/*, or a type derived from one
     Video, // video/*, or a type derived from one
