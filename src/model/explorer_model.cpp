@@ -1,0 +1,357 @@
+// ExplorerModel: stored state, construction, published setters and the folder listing.
+#include "model/explorer_model.h"
+
+#include "disk/disk_usage_model.h"
+#include "model/folder_watcher.h"
+#include "platform/directory_listing.h"
+#include "platform/files_changed.h"
+#include "platform/texts.h"
+#include "platform/trash_location.h"
+#include "platform/user_defaults.h"
+#include "search/search_engine.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace qb {
+
+static const QString openMediaInViewerKey = QStringLiteral("openMediaInViewer");
+
+ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
+    : QObject(parent)
+    , m_id(QUuid::createUuid())
+    , m_currentURL(url.standardized())
+    , m_searchDebounce(new QTimer(this))
+    , m_engine(std::make_unique<SearchEngine>())
+    , m_watcher(std::make_unique<FolderWatcher>())
+{
+    m_searchDebounce->setSingleShot(true);
+
+    const UserDefaults &defaults = UserDefaults::shared();
+    setShowHidden(defaults.boolean(QStringLiteral("showHiddenByDefault")).value_or(false));
+    if (const std::optional<QString> raw = defaults.string(QStringLiteral("defaultViewMode"))) {
+        if (const std::optional<ViewMode> mode = viewModeFromRaw(*raw))
+            setViewMode(*mode);
+    }
+
+    // The engine may outlive a delivery already queued for a closed tab.
+    m_engine->onResults = [self = QPointer(this)](const QList<FileItem> &batch) {
+        if (self)
+            self->receiveResults(batch);
+    };
+    m_engine->onFinished = [self = QPointer(this)] {
+        if (self)
+            self->searchFinished();
+    };
+    m_filesChangedSubscription
+        = connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
+
+    reload();
+}
+
+ExplorerModel::~ExplorerModel()
+{
+    disconnect(m_filesChangedSubscription);
+}
+
+FilePath ExplorerModel::trashURL()
+{
+    static const FilePath trash = homeTrashFilesFolder().standardized();
+    return trash;
+}
+
+QString ExplorerModel::trimmedSpacesAndTabs(const QString &text)
+{
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// ===== Published setters ======================================================
+
+void ExplorerModel::setCurrentURL(const FilePath &url)
+{
+    assign(m_currentURL, url, &ExplorerModel::currentURLChanged);
+}
+
+void ExplorerModel::setItems(QList<FileItem> items)
+{
+    assignDisplayed(m_items, std::move(items), &ExplorerModel::itemsChanged, true);
+}
+
+void ExplorerModel::setLoadError(const std::optional<QString> &error)
+{
+    assign(m_loadError, error, &ExplorerModel::loadErrorChanged);
+}
+
+void ExplorerModel::setLoadErrorIsPermission(bool permission)
+{
+    assign(m_loadErrorIsPermission, permission, &ExplorerModel::loadErrorIsPermissionChanged);
+}
+
+void ExplorerModel::setTrashViaFinder(bool viaFinder)
+{
+    assign(m_trashViaFinder, viaFinder, &ExplorerModel::trashViaFinderChanged);
+}
+
+void ExplorerModel::setTrashNeedsFinder(bool needsFinder)
+{
+    assign(m_trashNeedsFinder, needsFinder, &ExplorerModel::trashNeedsFinderChanged);
+}
+
+void ExplorerModel::setShowHidden(bool show)
+{
+    m_showHidden = show;
+    reload();
+    if (m_isSearchActive)
+        runSearch();
+    Q_EMIT showHiddenChanged();
+}
+
+void ExplorerModel::setBackStack(const QList<FilePath> &stack)
+{
+    assign(m_backStack, stack, &ExplorerModel::backStackChanged);
+}
+
+void ExplorerModel::setForwardStack(const QList<FilePath> &stack)
+{
+    assign(m_forwardStack, stack, &ExplorerModel::forwardStackChanged);
+}
+
+void ExplorerModel::setSelection(const QSet<FilePath> &selection)
+{
+    assign(m_selection, selection, &ExplorerModel::selectionChanged);
+}
+
+void ExplorerModel::setViewMode(ViewMode mode)
+{
+    assign(m_viewMode, mode, &ExplorerModel::viewModeChanged);
+}
+
+void ExplorerModel::setSortOrder(const QList<SortComparator> &order)
+{
+    assignDisplayed(m_sortOrder, order, &ExplorerModel::sortOrderChanged, false);
+}
+
+void ExplorerModel::setSearchText(const QString &text)
+{
+    const bool changed = text != m_searchText;
+    m_searchText = text;
+    if (changed) {
+        ++m_displayVersion;
+        reactToSearchText();
+    }
+    Q_EMIT searchTextChanged();
+    if (changed)
+        Q_EMIT displayedItemsChanged();
+}
+
+void ExplorerModel::setSearchSubfolders(bool include)
+{
+    m_searchSubfolders = include;
+    if (m_isSearchActive)
+        runSearch();
+    Q_EMIT searchSubfoldersChanged();
+}
+
+void ExplorerModel::setSearchContents(bool include)
+{
+    m_searchContents = include;
+    if (m_isSearchActive)
+        runSearch();
+    Q_EMIT searchContentsChanged();
+}
+
+void ExplorerModel::setSearchResults(QList<FileItem> results)
+{
+    assignDisplayed(m_searchResults, std::move(results), &ExplorerModel::searchResultsChanged, true);
+}
+
+void ExplorerModel::setIsSearchActive(bool active)
+{
+    // currentItems switches between the listing and the results.
+    assignDisplayed(m_isSearchActive, active, &ExplorerModel::isSearchActiveChanged, true);
+}
+
+void ExplorerModel::setIsSearching(bool searching)
+{
+    assign(m_isSearching, searching, &ExplorerModel::isSearchingChanged);
+}
+
+void ExplorerModel::setFocusSearchRequest(qint64 request)
+{
+    assign(m_focusSearchRequest, request, &ExplorerModel::focusSearchRequestChanged);
+}
+
+void ExplorerModel::setFocusAddressRequest(qint64 request)
+{
+    assign(m_focusAddressRequest, request, &ExplorerModel::focusAddressRequestChanged);
+}
+
+void ExplorerModel::setQuickLookURL(const std::optional<FilePath> &url)
+{
+    assign(m_quickLookURL, url, &ExplorerModel::quickLookURLChanged);
+}
+
+void ExplorerModel::setViewerURL(const std::optional<FilePath> &url)
+{
+    assign(m_viewerURL, url, &ExplorerModel::viewerURLChanged);
+}
+
+bool ExplorerModel::openMediaInViewer() const
+{
+    return UserDefaults::shared().boolean(openMediaInViewerKey).value_or(true);
+}
+
+void ExplorerModel::setOpenMediaInViewer(bool inViewer)
+{
+    UserDefaults::shared().setBool(openMediaInViewerKey, inViewer);
+}
+
+void ExplorerModel::setRenameText(const QString &text)
+{
+    assign(m_renameText, text, &ExplorerModel::renameTextChanged);
+}
+
+void ExplorerModel::setInlineRenameURL(const std::optional<FilePath> &url)
+{
+    assign(m_inlineRenameURL, url, &ExplorerModel::inlineRenameURLChanged);
+}
+
+void ExplorerModel::setShowHome(bool show)
+{
+    assign(m_showHome, show, &ExplorerModel::showHomeChanged);
+}
+
+void ExplorerModel::setShowMonitor(bool show)
+{
+    assign(m_showMonitor, show, &ExplorerModel::showMonitorChanged);
+}
+
+void ExplorerModel::setDiskUsage(DiskUsageModel *model)
+{
+    assign(m_diskUsage, model, &ExplorerModel::diskUsageChanged);
+}
+
+void ExplorerModel::setPropertiesTarget(const std::optional<PropertiesTarget> &target)
+{
+    assign(m_propertiesTarget, target, &ExplorerModel::propertiesTargetChanged);
+}
+
+void ExplorerModel::setBatchRename(const std::optional<BatchRenameTarget> &target)
+{
+    assign(m_batchRename, target, &ExplorerModel::batchRenameChanged);
+}
+
+void ExplorerModel::setDiskInfoTarget(const std::optional<DiskInfoTarget> &target)
+{
+    assign(m_diskInfoTarget, target, &ExplorerModel::diskInfoTargetChanged);
+}
+
+void ExplorerModel::setConfirmTrashURLs(const std::optional<QSet<FilePath>> &urls)
+{
+    assign(m_confirmTrashURLs, urls, &ExplorerModel::confirmTrashURLsChanged);
+}
+
+void ExplorerModel::setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &urls)
+{
+    assign(m_confirmPermanentDelete, urls, &ExplorerModel::confirmPermanentDeleteChanged);
+}
+
+void ExplorerModel::setConfirmEmptyTrash(bool confirm)
+{
+    assign(m_confirmEmptyTrash, confirm, &ExplorerModel::confirmEmptyTrashChanged);
+}
+
+void ExplorerModel::setShowConnectServer(bool show)
+{
+    assign(m_showConnectServer, show, &ExplorerModel::showConnectServerChanged);
+}
+
+void ExplorerModel::setAlertMessage(const std::optional<QString> &message)
+{
+    assign(m_alertMessage, message, &ExplorerModel::alertMessageChanged);
+}
+
+// ===== Listing ================================================================
+
+// The listing error as the user reads it. The error's kind decides the text, so a
+// folder deleted while shown reads as gone rather than as a permission problem.
+static QString listingErrorText(const FsError &error, const QString &folderName)
+{
+    switch (error.kind) {
+    case FsError::Kind::Permission:
+        return Quillbrook::tr("Você não tem permissão para ver o conteúdo da pasta “%1”.").arg(folderName);
+    case FsError::Kind::NotFound:
+        return Quillbrook::tr("A pasta “%1” não existe mais.").arg(folderName);
+    case FsError::Kind::Other:
+        break;
+    }
+    return Quillbrook::tr("Não foi possível abrir a pasta “%1”: %2").arg(folderName, error.message);
+}
+
+void ExplorerModel::reload()
+{
+    // A new account has no home trash yet: showing it empty beats an error.
+    if (m_currentURL == trashURL())
+        ensureHomeTrash();
+
+    const DirectoryListing listing = listDirectory(m_currentURL, {.includeHidden = m_showHidden});
+    if (listing.error) {
+        setItems({});
+        setLoadError(listingErrorText(*listing.error, displayName(m_currentURL)));
+    } else {
+        QList<FileItem> listed;
+        listed.reserve(qsizetype(listing.entries.size()));
+        for (const DirectoryEntry &entry : listing.entries)
+            listed.append(FileItem::fromStatus(m_currentURL.child(entry.name), entry.status));
+        setItems(std::move(listed));
+        setLoadError(std::nullopt);
+    }
+    // There is no second way to list the Trash here: it is an ordinary folder.
+    setTrashViaFinder(false);
+    setTrashNeedsFinder(false);
+    setLoadErrorIsPermission(listing.error && listing.error->isPermission());
+
+    if (!m_isSearchActive) {
+        QSet<FilePath> listedURLs;
+        listedURLs.reserve(m_items.size());
+        for (const FileItem &item : std::as_const(m_items))
+            listedURLs.insert(item.url);
+        setSelection(QSet<FilePath>(m_selection).intersect(listedURLs));
+    }
+
+    // A deleted folder loses its watch in the kernel; once the folder is back, the
+    // next listing watches it again.
+    if (m_watchedURL != m_currentURL || !m_watcher->isWatching()) {
+        m_watchedURL = m_currentURL;
+        m_watcher->watch(m_currentURL, [self = QPointer(this)] {
+            if (self)
+                self->reload();
+        });
+    }
+}
+
+void ExplorerModel::filesChanged()
+{
+    reload();
+    if (!m_isSearchActive)
+        return;
+    QList<FileItem> remaining;
+    QSet<FilePath> remainingURLs;
+    for (const FileItem &result : std::as_const(m_searchResults)) {
+        if (pathExists(result.url)) {
+            remaining.append(result);
+            remainingURLs.insert(result.url);
+        }
+    }
+    setSearchResults(std::move(remaining));
+    m_resultURLs = std::move(remainingURLs);
+}
+
+} // namespace qb

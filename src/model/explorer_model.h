@@ -1,0 +1,481 @@
+#pragma once
+
+#include "disk/disk_info_target.h"
+#include "model/displayed_items.h"
+#include "model/items/file_item.h"
+#include "model/items/sort_field.h"
+#include "model/items/view_mode.h"
+#include "model/sheet_targets.h"
+#include "platform/file_path.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+Q_MOC_INCLUDE("disk/disk_usage_model.h")
+
+class QTimer;
+
+namespace qb {
+
+class DiskUsageModel;
+class FolderWatcher;
+class SearchEngine;
+
+// The model of one browser tab: the folder it shows and its listing, the history,
+// the selection, the view and sort settings, the state of a search in the tab, the
+// requests for sheets and dialogs its views present, and the special pages (desk,
+// disk usage, monitor) that can replace the file list.
+//
+// Main thread only. Every published field is a Q_PROPERTY whose NOTIFY signal is
+// emitted after every assignment, also when the new value equals the old one, once
+// the store and its effect (listed at the setter) are done. Views read the fields,
+// call the operations and assign the fields marked "set by views".
+//
+// The class is split by concern over several files: explorer_model.cpp (state,
+// construction, listing), explorer_model_navigation.cpp, explorer_model_display.cpp,
+// explorer_model_search.cpp and explorer_model_pages.cpp; file commands add their own.
+class ExplorerModel final : public QObject
+{
+    Q_OBJECT
+
+    // Folder and listing
+    Q_PROPERTY(qb::FilePath currentURL READ currentURL NOTIFY currentURLChanged)
+    Q_PROPERTY(QList<qb::FileItem> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(std::optional<QString> loadError READ loadError NOTIFY loadErrorChanged)
+    Q_PROPERTY(bool loadErrorIsPermission READ loadErrorIsPermission NOTIFY loadErrorIsPermissionChanged)
+    Q_PROPERTY(bool trashViaFinder READ trashViaFinder NOTIFY trashViaFinderChanged)
+    Q_PROPERTY(bool trashNeedsFinder READ trashNeedsFinder NOTIFY trashNeedsFinderChanged)
+    Q_PROPERTY(bool showHidden READ showHidden WRITE setShowHidden NOTIFY showHiddenChanged)
+    // History
+    Q_PROPERTY(QList<qb::FilePath> backStack READ backStack NOTIFY backStackChanged)
+    Q_PROPERTY(QList<qb::FilePath> forwardStack READ forwardStack NOTIFY forwardStackChanged)
+    // Displayed items, sort order and selection
+    Q_PROPERTY(QList<qb::FileItem> displayedItems READ displayedItems NOTIFY displayedItemsChanged)
+    Q_PROPERTY(QSet<qb::FilePath> selection READ selection WRITE setSelection NOTIFY selectionChanged)
+    Q_PROPERTY(qb::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(QList<qb::SortComparator> sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    // Search in the tab
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool searchSubfolders READ searchSubfolders WRITE setSearchSubfolders NOTIFY searchSubfoldersChanged)
+    Q_PROPERTY(bool searchContents READ searchContents WRITE setSearchContents NOTIFY searchContentsChanged)
+    Q_PROPERTY(QList<qb::FileItem> searchResults READ searchResults NOTIFY searchResultsChanged)
+    Q_PROPERTY(bool isSearchActive READ isSearchActive NOTIFY isSearchActiveChanged)
+    Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
+    // Focus requests
+    Q_PROPERTY(qint64 focusSearchRequest READ focusSearchRequest WRITE setFocusSearchRequest NOTIFY
+                   focusSearchRequestChanged)
+    Q_PROPERTY(qint64 focusAddressRequest READ focusAddressRequest WRITE setFocusAddressRequest NOTIFY
+                   focusAddressRequestChanged)
+    // Viewers and renaming
+    Q_PROPERTY(std::optional<qb::FilePath> quickLookURL READ quickLookURL WRITE setQuickLookURL NOTIFY
+                   quickLookURLChanged)
+    Q_PROPERTY(std::optional<qb::FilePath> viewerURL READ viewerURL WRITE setViewerURL NOTIFY viewerURLChanged)
+    Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY renameTextChanged)
+    Q_PROPERTY(std::optional<qb::FilePath> inlineRenameURL READ inlineRenameURL WRITE setInlineRenameURL NOTIFY
+                   inlineRenameURLChanged)
+    // Special pages
+    Q_PROPERTY(bool showHome READ showHome WRITE setShowHome NOTIFY showHomeChanged)
+    Q_PROPERTY(bool showMonitor READ showMonitor WRITE setShowMonitor NOTIFY showMonitorChanged)
+    Q_PROPERTY(qb::DiskUsageModel *diskUsage READ diskUsage WRITE setDiskUsage NOTIFY diskUsageChanged)
+    // Sheet and dialog requests
+    Q_PROPERTY(std::optional<qb::BatchRenameTarget> batchRename READ batchRename WRITE setBatchRename NOTIFY
+                   batchRenameChanged)
+    Q_PROPERTY(std::optional<qb::PropertiesTarget> propertiesTarget READ propertiesTarget WRITE
+                   setPropertiesTarget NOTIFY propertiesTargetChanged)
+    Q_PROPERTY(std::optional<qb::DiskInfoTarget> diskInfoTarget READ diskInfoTarget WRITE setDiskInfoTarget
+                   NOTIFY diskInfoTargetChanged)
+    Q_PROPERTY(std::optional<QSet<qb::FilePath>> confirmTrashURLs READ confirmTrashURLs WRITE
+                   setConfirmTrashURLs NOTIFY confirmTrashURLsChanged)
+    Q_PROPERTY(std::optional<QSet<qb::FilePath>> confirmPermanentDelete READ confirmPermanentDelete WRITE
+                   setConfirmPermanentDelete NOTIFY confirmPermanentDeleteChanged)
+    Q_PROPERTY(bool confirmEmptyTrash READ confirmEmptyTrash WRITE setConfirmEmptyTrash NOTIFY
+                   confirmEmptyTrashChanged)
+    Q_PROPERTY(bool showConnectServer READ showConnectServer WRITE setShowConnectServer NOTIFY
+                   showConnectServerChanged)
+    Q_PROPERTY(std::optional<QString> alertMessage READ alertMessage WRITE setAlertMessage NOTIFY
+                   alertMessageChanged)
+
+public:
+    using OpenInNewTab = std::function<void(const FilePath &folder)>;
+
+    // ===== Construction and identity ==========================================
+
+    // A tab showing the folder at `url` (standardized). Reads "showHiddenByDefault"
+    // and "defaultViewMode" (an unknown mode leaves details), lists the folder,
+    // starts watching it and subscribes to the files-changed notice.
+    explicit ExplorerModel(const FilePath &url, QObject *parent = nullptr);
+    ~ExplorerModel() override;
+
+    // The tab's identity (also the owner of a name-conflict question).
+    const QUuid &id() const { return m_id; }
+
+    // Installed by the window's tab list: opens a folder in a new tab of the same
+    // window. Empty until installed.
+    const OpenInNewTab &openInNewTab() const { return m_openInNewTab; }
+    void setOpenInNewTab(OpenInNewTab open) { m_openInNewTab = std::move(open); }
+
+    // The folder every view compares against to behave differently inside the Trash:
+    // the home trash's files/ folder, standardized, computed once per process.
+    static FilePath trashURL();
+
+    // ===== Folder and listing ==================================================
+
+    const FilePath &currentURL() const { return m_currentURL; }
+    // The folder's entries in the order the file system returned them.
+    const QList<FileItem> &items() const { return m_items; }
+    // Text of the last listing failure; none after a successful listing.
+    const std::optional<QString> &loadError() const { return m_loadError; }
+    // The last listing failed for lack of permission. A folder that is gone is
+    // reported as gone, not as a permission problem.
+    bool loadErrorIsPermission() const { return m_loadErrorIsPermission; }
+    // The Trash is always listed directly here; both stay false.
+    bool trashViaFinder() const { return m_trashViaFinder; }
+    bool trashNeedsFinder() const { return m_trashNeedsFinder; }
+
+    bool showHidden() const { return m_showHidden; }
+    // Set by views. Effect: lists the folder again; during a search, restarts it.
+    void setShowHidden(bool show);
+
+    // Lists `currentURL` again (hidden entries only with showHidden), refreshes the
+    // error fields, keeps only the selected items still listed (outside a search) and
+    // points the folder watch at the folder. The watch is left alone when it already
+    // watches this folder, and made anew when the system dropped it (the folder was
+    // deleted and may have been made again). Showing the Trash creates the home trash
+    // when it is missing.
+    void reload();
+    // The files-changed notice: lists the folder again and, during a search, drops
+    // the results whose files are gone (results are not read again).
+    void filesChanged();
+
+    // The watcher of the folder shown (for inspection; the model drives it).
+    FolderWatcher &watcher() const { return *m_watcher; }
+
+    // ===== Navigation, history and location texts =============================
+
+    const QList<FilePath> &backStack() const { return m_backStack; }
+    const QList<FilePath> &forwardStack() const { return m_forwardStack; }
+
+    // Shows the folder at `url`. The same folder again does nothing unless a search
+    // or a special page shows; then those end without touching the history.
+    // Otherwise the folder shown goes onto the back stack and forward is emptied.
+    // Ends any search, lists the folder and stores its path under "lastFolder".
+    void navigate(const FilePath &url);
+    // Closes a special page or ends a search first; otherwise one step back.
+    void goBack();
+    // One step forward; ends any search, keeps a special page.
+    void goForward();
+    // The parent folder with the folder left selected; nothing at "/".
+    void goUp();
+    // The address bar's text: trimmed of spaces and tabs, a leading "~" or "~user"
+    // expanded from the user database, a relative path taken from the working
+    // directory. A folder is navigated to, another entry opened with its default
+    // application; a missing path sets alertMessage quoting the text as typed.
+    void goToTypedPath(const QString &text);
+
+    // The folders from "/" down to currentURL.
+    QList<FilePath> breadcrumbs() const;
+    // The name shown for a folder: "Lixeira" for the Trash, the root label for "/",
+    // the volume's name for a mount root, otherwise the last path component.
+    static QString displayName(const FilePath &url);
+    // Title of the tab strip and the window.
+    QString tabTitle() const;
+    // The folder column of a search result at `url`: relative to the searched
+    // folder when inside it, "~"-abbreviated otherwise.
+    QString locationText(const FilePath &url) const;
+
+    // ===== Displayed items, sort order and selection ==========================
+
+    // searchResults during a search, items otherwise.
+    const QList<FileItem> &currentItems() const;
+    // What the file views show: currentItems filtered by the search text while no
+    // search runs, sorted by sortOrder then by name (always ascending), folders
+    // first outside a search. Computed at most once per displayVersion.
+    QList<FileItem> displayedItems() const;
+    // Bumped whenever what the tab displays may change (see displayedItemsChanged).
+    qint64 displayVersion() const { return m_displayVersion; }
+
+    const QList<SortComparator> &sortOrder() const { return m_sortOrder; }
+    // Set by views (the details table). Effect: the displayed items sort anew.
+    void setSortOrder(const QList<SortComparator> &order);
+    // The field of the first comparator (name when there is none).
+    SortField sortField() const;
+    // Replaces sortOrder by this field alone, keeping the direction.
+    void setSortField(SortField field);
+    // Whether the first comparator runs forward (true when there is none).
+    bool sortAscending() const;
+    // Replaces sortOrder by the current field alone in this direction.
+    void setSortAscending(bool ascending);
+
+    ViewMode viewMode() const { return m_viewMode; }
+    void setViewMode(ViewMode mode);
+
+    const QSet<FilePath> &selection() const { return m_selection; }
+    void setSelection(const QSet<FilePath> &selection);
+    // The selected records of currentItems, in that list's order (items hidden by
+    // the name filter included).
+    QList<FileItem> selectedItems() const;
+    // Selects every displayed item.
+    void selectAll();
+    // A click on an item of the icon grid: with Ctrl held it toggles the item,
+    // otherwise it selects the item alone. Other modifiers do nothing.
+    void click(const FilePath &url, Qt::KeyboardModifiers modifiers);
+    void click(const FilePath &url);
+
+    // ===== Search in the tab ===================================================
+
+    const QString &searchText() const { return m_searchText; }
+    // Set by views (the search field). Effect, only when the text changes: the
+    // displayed items filter anew and the search logic reacts.
+    void setSearchText(const QString &text);
+    bool searchSubfolders() const { return m_searchSubfolders; }
+    void setSearchSubfolders(bool include); // restarts a running search
+    bool searchContents() const { return m_searchContents; }
+    void setSearchContents(bool include); // restarts a running search
+    const QList<FileItem> &searchResults() const { return m_searchResults; }
+    bool isSearchActive() const { return m_isSearchActive; }
+    bool isSearching() const { return m_isSearching; }
+
+    // Starts the search of searchText below currentURL.
+    void runSearch();
+    // Ends the search: no results, the folder's sort order back, no search text.
+    void clearSearch();
+
+    // ===== Focus requests (views add one to ask) ===============================
+
+    qint64 focusSearchRequest() const { return m_focusSearchRequest; }
+    void setFocusSearchRequest(qint64 request);
+    qint64 focusAddressRequest() const { return m_focusAddressRequest; }
+    void setFocusAddressRequest(qint64 request);
+
+    // ===== Viewers and renaming ================================================
+
+    const std::optional<FilePath> &quickLookURL() const { return m_quickLookURL; }
+    void setQuickLookURL(const std::optional<FilePath> &url);
+    const std::optional<FilePath> &viewerURL() const { return m_viewerURL; }
+    void setViewerURL(const std::optional<FilePath> &url);
+    // Whether images and videos open in the built-in viewer ("openMediaInViewer",
+    // true when absent); read from and written to the settings each time.
+    bool openMediaInViewer() const;
+    void setOpenMediaInViewer(bool inViewer);
+
+    const QString &renameText() const { return m_renameText; }
+    void setRenameText(const QString &text);
+    const std::optional<FilePath> &inlineRenameURL() const { return m_inlineRenameURL; }
+    void setInlineRenameURL(const std::optional<FilePath> &url);
+
+    // ===== Special pages =======================================================
+
+    bool showHome() const { return m_showHome; }
+    void setShowHome(bool show);
+    bool showMonitor() const { return m_showMonitor; }
+    void setShowMonitor(bool show);
+    DiskUsageModel *diskUsage() const { return m_diskUsage; }
+    void setDiskUsage(DiskUsageModel *model);
+    // True while the disk-usage page, the monitor or the desk replaces the file list.
+    bool isShowingSpecialPage() const;
+
+    // Shows the disk-usage analyser of `folder`, or of the folder it analysed last.
+    // Closes the viewers, ends a search and the other pages.
+    void showDiskUsage(const std::optional<FilePath> &folder = std::nullopt);
+    // Shows the system monitor, or the desk, in place of the file list. Closes the
+    // viewers, ends a search and the other pages.
+    void showMonitorPage();
+    void showHomePage();
+
+    // ===== Sheet and dialog requests ===========================================
+
+    // Asks for the properties sheet of `urls` (sorted by path), or of the folder
+    // shown when `urls` is empty; a fresh request every time.
+    void showProperties(const QSet<FilePath> &urls);
+
+    const std::optional<PropertiesTarget> &propertiesTarget() const { return m_propertiesTarget; }
+    void setPropertiesTarget(const std::optional<PropertiesTarget> &target);
+    const std::optional<BatchRenameTarget> &batchRename() const { return m_batchRename; }
+    void setBatchRename(const std::optional<BatchRenameTarget> &target);
+    const std::optional<DiskInfoTarget> &diskInfoTarget() const { return m_diskInfoTarget; }
+    void setDiskInfoTarget(const std::optional<DiskInfoTarget> &target);
+    const std::optional<QSet<FilePath>> &confirmTrashURLs() const { return m_confirmTrashURLs; }
+    void setConfirmTrashURLs(const std::optional<QSet<FilePath>> &urls);
+    const std::optional<QSet<FilePath>> &confirmPermanentDelete() const { return m_confirmPermanentDelete; }
+    void setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &urls);
+    bool confirmEmptyTrash() const { return m_confirmEmptyTrash; }
+    void setConfirmEmptyTrash(bool confirm);
+    bool showConnectServer() const { return m_showConnectServer; }
+    void setShowConnectServer(bool show);
+    // The tab's alert; views clear it when the alert is dismissed.
+    const std::optional<QString> &alertMessage() const { return m_alertMessage; }
+    void setAlertMessage(const std::optional<QString> &message);
+
+Q_SIGNALS:
+    void currentURLChanged();
+    void itemsChanged();
+    void loadErrorChanged();
+    void loadErrorIsPermissionChanged();
+    void trashViaFinderChanged();
+    void trashNeedsFinderChanged();
+    void showHiddenChanged();
+    void backStackChanged();
+    void forwardStackChanged();
+    // Emitted after every bump of displayVersion, after the signal of the field that
+    // caused it: the displayed items may have changed.
+    void displayedItemsChanged();
+    void selectionChanged();
+    void viewModeChanged();
+    void sortOrderChanged();
+    void searchTextChanged();
+    void searchSubfoldersChanged();
+    void searchContentsChanged();
+    void searchResultsChanged();
+    void isSearchActiveChanged();
+    void isSearchingChanged();
+    void focusSearchRequestChanged();
+    void focusAddressRequestChanged();
+    void quickLookURLChanged();
+    void viewerURLChanged();
+    void renameTextChanged();
+    void inlineRenameURLChanged();
+    void showHomeChanged();
+    void showMonitorChanged();
+    void diskUsageChanged();
+    void batchRenameChanged();
+    void propertiesTargetChanged();
+    void diskInfoTargetChanged();
+    void confirmTrashURLsChanged();
+    void confirmPermanentDeleteChanged();
+    void confirmEmptyTrashChanged();
+    void showConnectServerChanged();
+    void alertMessageChanged();
+
+private:
+    // Stores a published field and notifies, whether or not the value changed.
+    template<typename Field, typename Value>
+    void assign(Field &field, Value &&value, void (ExplorerModel::*notify)())
+    {
+        field = std::forward<Value>(value);
+        Q_EMIT(this->*notify)();
+    }
+    // The same for the fields the displayed items depend on: also bumps
+    // displayVersion (and the list's version when currentItems may be another list)
+    // and then emits displayedItemsChanged.
+    template<typename Field, typename Value>
+    void assignDisplayed(Field &field, Value &&value, void (ExplorerModel::*notify)(), bool listReplaced)
+    {
+        field = std::forward<Value>(value);
+        ++m_displayVersion;
+        if (listReplaced)
+            ++m_listVersion;
+        Q_EMIT(this->*notify)();
+        Q_EMIT displayedItemsChanged();
+    }
+
+    // Typed texts are trimmed of spaces and tabs only: a pasted line break is part of
+    // what was typed.
+    static QString trimmedSpacesAndTabs(const QString &text);
+
+    // Setters of fields the model alone changes.
+    void setCurrentURL(const FilePath &url);
+    void setItems(QList<FileItem> items);
+    void setLoadError(const std::optional<QString> &error);
+    void setLoadErrorIsPermission(bool permission);
+    void setTrashViaFinder(bool viaFinder);
+    void setTrashNeedsFinder(bool needsFinder);
+    void setBackStack(const QList<FilePath> &stack);
+    void setForwardStack(const QList<FilePath> &stack);
+    void setSearchResults(QList<FileItem> results);
+    void setIsSearchActive(bool active);
+    void setIsSearching(bool searching);
+
+    enum class HistoryStep { back, forward };
+    // Moves the folder shown onto one stack and shows the last folder of the other.
+    void stepThroughHistory(HistoryStep step);
+
+    void showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(), bool ExplorerModel::*switchOn,
+                  void (ExplorerModel::*notifyOn)());
+
+    // Search steps (explorer_model_search.cpp).
+    void reactToSearchText();
+    void restoreFolderSortOrder();
+    void receiveResults(const QList<FileItem> &batch);
+    void searchFinished();
+
+    // Identity and window wiring
+    QUuid m_id;
+    OpenInNewTab m_openInNewTab;
+
+    // Folder, listing and history
+    FilePath m_currentURL;
+    QList<FileItem> m_items;
+    std::optional<QString> m_loadError;
+    QList<FilePath> m_backStack;
+    QList<FilePath> m_forwardStack;
+
+    // Selection, view and sort
+    QSet<FilePath> m_selection;
+    ViewMode m_viewMode = ViewMode::details;
+    QList<SortComparator> m_sortOrder{comparator(SortField::name, SortOrder::forward)};
+    bool m_showHidden = false;
+
+    // Search
+    QString m_searchText;
+    bool m_searchSubfolders = true;
+    bool m_searchContents = true;
+    QList<FileItem> m_searchResults;
+    bool m_isSearchActive = false;
+    bool m_isSearching = false;
+    QSet<FilePath> m_resultURLs;       // every URL accepted into the current results
+    QList<FileItem> m_pendingResults;  // received and not merged yet
+    bool m_flushScheduled = false;
+
+    // What is displayed
+    qint64 m_displayVersion = 0;
+    mutable std::optional<std::pair<qint64, QList<FileItem>>> m_displayCache;
+    // Sort and filter keys of currentItems, kept while that list stays the same.
+    mutable DisplayedItems m_arranger;
+    mutable qint64 m_arrangerListVersion = -1;
+    qint64 m_listVersion = 0; // bumped when currentItems is replaced
+
+    std::optional<QList<SortComparator>> m_folderSortOrder; // saved while results show in relevance order
+    QTimer *m_searchDebounce = nullptr;                      // pending start of a search
+    std::unique_ptr<SearchEngine> m_engine;
+
+    // Focus requests
+    qint64 m_focusSearchRequest = 0;
+    qint64 m_focusAddressRequest = 0;
+
+    // Viewers, renaming, sheets and pages
+    std::optional<FilePath> m_quickLookURL;
+    QString m_renameText;
+    std::optional<FilePath> m_inlineRenameURL;
+    std::optional<FilePath> m_renameTarget;
+    std::optional<BatchRenameTarget> m_batchRename;
+    std::optional<QSet<FilePath>> m_confirmTrashURLs;
+    bool m_showHome = false;
+    std::optional<DiskInfoTarget> m_diskInfoTarget;
+    bool m_showConnectServer = false;
+    std::optional<QString> m_alertMessage;
+    QSet<FilePath> m_cutURLs;
+    std::optional<PropertiesTarget> m_propertiesTarget;
+    DiskUsageModel *m_diskUsage = nullptr;
+    bool m_showMonitor = false;
+    bool m_confirmEmptyTrash = false;
+    std::optional<QSet<FilePath>> m_confirmPermanentDelete;
+    bool m_loadErrorIsPermission = false;
+    bool m_trashViaFinder = false;
+    bool m_trashNeedsFinder = false;
+    std::optional<FilePath> m_viewerURL;
+
+    // Watching the folder shown
+    std::unique_ptr<FolderWatcher> m_watcher;
+    std::optional<FilePath> m_watchedURL;
+    QMetaObject::Connection m_filesChangedSubscription;
+};
+
+} // namespace qb

@@ -1,0 +1,88 @@
+// ExplorerModel: the displayed items, the sort order and the selection.
+#include "model/explorer_model.h"
+
+#include <QGuiApplication>
+
+namespace qb {
+
+const QList<FileItem> &ExplorerModel::currentItems() const
+{
+    return m_isSearchActive ? m_searchResults : m_items;
+}
+
+QList<FileItem> ExplorerModel::displayedItems() const
+{
+    if (m_displayCache && m_displayCache->first == m_displayVersion)
+        return m_displayCache->second;
+
+    if (m_arrangerListVersion != m_listVersion) {
+        m_arranger.setList(currentItems());
+        m_arrangerListVersion = m_listVersion;
+    }
+    // While typing, before a search starts, the text filters the listing by name;
+    // a running search has matched already, and its results are not grouped.
+    const QString nameFilter = m_isSearchActive ? QString() : trimmedSpacesAndTabs(m_searchText);
+    QList<FileItem> arranged = m_arranger.arrange(nameFilter, m_sortOrder, !m_isSearchActive);
+    m_displayCache.emplace(m_displayVersion, arranged);
+    return arranged;
+}
+
+SortField ExplorerModel::sortField() const
+{
+    return m_sortOrder.isEmpty() ? SortField::name : m_sortOrder.first().field;
+}
+
+void ExplorerModel::setSortField(SortField field)
+{
+    const SortOrder direction = sortAscending() ? SortOrder::forward : SortOrder::reverse;
+    setSortOrder({comparator(field, direction)});
+}
+
+bool ExplorerModel::sortAscending() const
+{
+    return m_sortOrder.isEmpty() || m_sortOrder.first().order == SortOrder::forward;
+}
+
+void ExplorerModel::setSortAscending(bool ascending)
+{
+    setSortOrder({comparator(sortField(), ascending ? SortOrder::forward : SortOrder::reverse)});
+}
+
+QList<FileItem> ExplorerModel::selectedItems() const
+{
+    QList<FileItem> selected;
+    for (const FileItem &item : currentItems()) {
+        if (m_selection.contains(item.url))
+            selected.append(item);
+    }
+    return selected;
+}
+
+void ExplorerModel::selectAll()
+{
+    QSet<FilePath> all;
+    const QList<FileItem> shown = displayedItems();
+    all.reserve(shown.size());
+    for (const FileItem &item : shown)
+        all.insert(item.url);
+    setSelection(all);
+}
+
+void ExplorerModel::click(const FilePath &url, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier) {
+        QSet<FilePath> toggled = m_selection;
+        if (!toggled.remove(url))
+            toggled.insert(url);
+        setSelection(toggled);
+    } else {
+        setSelection({url});
+    }
+}
+
+void ExplorerModel::click(const FilePath &url)
+{
+    click(url, QGuiApplication::keyboardModifiers());
+}
+
+} // namespace qb

@@ -1,0 +1,152 @@
+// ExplorerModel: navigation, history, typed paths and the texts that name a location.
+#include "model/explorer_model.h"
+
+#include "model/folder_names.h"
+#include "platform/applications.h"
+#include "platform/file_status.h"
+#include "platform/texts.h"
+#include "platform/user_defaults.h"
+#include "platform/user_folders.h"
+
+namespace qb {
+
+void ExplorerModel::navigate(const FilePath &url)
+{
+    const FilePath target = url.standardized();
+    if (target == m_currentURL && !m_isSearchActive && !isShowingSpecialPage())
+        return;
+
+    setDiskUsage(nullptr);
+    setShowMonitor(false);
+    setShowHome(false);
+    // Reaching the same folder again, to leave a search or a page, keeps the history.
+    if (target != m_currentURL) {
+        setBackStack(m_backStack + QList<FilePath>{m_currentURL});
+        setForwardStack({});
+    }
+    setCurrentURL(target);
+    clearSearch();
+    reload();
+    UserDefaults::shared().setString(QStringLiteral("lastFolder"), target.toString());
+}
+
+void ExplorerModel::goBack()
+{
+    if (m_diskUsage) {
+        setDiskUsage(nullptr);
+        return;
+    }
+    if (m_showMonitor) {
+        setShowMonitor(false);
+        return;
+    }
+    if (m_showHome) {
+        setShowHome(false);
+        return;
+    }
+    if (m_isSearchActive) {
+        clearSearch();
+        return;
+    }
+    if (!m_backStack.isEmpty())
+        stepThroughHistory(HistoryStep::back);
+}
+
+void ExplorerModel::goForward()
+{
+    if (!m_forwardStack.isEmpty())
+        stepThroughHistory(HistoryStep::forward);
+}
+
+void ExplorerModel::stepThroughHistory(HistoryStep step)
+{
+    const bool back = step == HistoryStep::back;
+    QList<FilePath> from = back ? m_backStack : m_forwardStack;
+    const QList<FilePath> to = (back ? m_forwardStack : m_backStack) + QList<FilePath>{m_currentURL};
+    const FilePath target = from.takeLast();
+    setBackStack(back ? from : to);
+    setForwardStack(back ? to : from);
+    setCurrentURL(target);
+    // Back during a search ends only the search (goBack); forward always ends it.
+    if (!back)
+        clearSearch();
+    reload();
+}
+
+void ExplorerModel::goUp()
+{
+    if (m_currentURL.isRoot())
+        return;
+    const FilePath child = m_currentURL;
+    navigate(m_currentURL.parent());
+    setSelection({child});
+}
+
+void ExplorerModel::goToTypedPath(const QString &text)
+{
+    const QString expanded = expandTilde(trimmedSpacesAndTabs(text));
+    if (!expanded.isEmpty()) {
+        // A relative path is taken from the working directory, never from the tab's folder.
+        const FilePath path = FilePath::fromString(expanded).standardized();
+        const std::optional<FileStatus> status = statPath(path, FollowLinks::Yes);
+        const bool danglingLink = status && status->type == EntryType::Symlink;
+        if (status && !danglingLink) {
+            if (status->isDirectory())
+                navigate(path);
+            else
+                openWithDefaultApplications(std::span<const FilePath>(&path, 1));
+            return;
+        }
+    }
+    setAlertMessage(Quillbrook::tr("O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.").arg(text));
+}
+
+QList<FilePath> ExplorerModel::breadcrumbs() const
+{
+    QList<FilePath> trail;
+    FilePath folder = m_currentURL;
+    for (;;) {
+        trail.prepend(folder);
+        const FilePath parent = folder.parent();
+        if (folder.isRoot() || parent == folder)
+            break;
+        folder = parent;
+    }
+    return trail;
+}
+
+QString ExplorerModel::displayName(const FilePath &url)
+{
+    if (url.standardized() == trashURL())
+        return Quillbrook::tr("Lixeira");
+    return folderDisplayName(url);
+}
+
+QString ExplorerModel::tabTitle() const
+{
+    if (m_diskUsage)
+        return Quillbrook::tr("Uso do disco");
+    if (m_showMonitor)
+        return Quillbrook::tr("Monitor");
+    if (m_showHome)
+        return Quillbrook::tr("Mesa de trabalho");
+    if (m_isSearchActive)
+        return Quillbrook::tr("Resultados da pesquisa em %1").arg(displayName(m_currentURL));
+    return displayName(m_currentURL);
+}
+
+QString ExplorerModel::locationText(const FilePath &url) const
+{
+    const FilePath parent = url.parent();
+    const FilePath &root = m_currentURL;
+    if (parent == root)
+        return displayName(root);
+    if (root.isRoot())
+        return parent.toString();
+    const QByteArray prefix = root.bytes() + '/';
+    if (parent.bytes().startsWith(prefix))
+        return FilePath::displayText(parent.bytes().mid(prefix.size()));
+    return abbreviateHome(parent);
+}
+
+} // namespace qb

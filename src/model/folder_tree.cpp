@@ -1,0 +1,150 @@
+#include "model/folder_tree.h"
+
+#include "model/folder_names.h"
+#include "platform/directory_listing.h"
+#include "platform/name_collation.h"
+
+#include <QCollatorSortKey>
+#include <QHash>
+
+#include <algorithm>
+
+namespace qb {
+
+// Nodes that left the tree go later: a view may still hold them while it handles
+// the change.
+static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept)
+{
+    for (FolderNode *node : previous) {
+        if (!kept.contains(node))
+            node->deleteLater();
+    }
+}
+
+FolderNode::FolderNode(const FilePath &url, const QString &name, const QString &symbol, QObject *parent)
+    : QObject(parent), m_url(url), m_name(name), m_symbol(symbol)
+{
+}
+
+void FolderNode::setExpanded(bool expanded)
+{
+    m_isExpanded = expanded;
+    if (expanded && !m_isListed)
+        loadChildren(false);
+    Q_EMIT isExpandedChanged();
+}
+
+void FolderNode::loadChildren(bool includeHidden)
+{
+    struct Subfolder
+    {
+        QByteArray name;
+        QCollatorSortKey key;
+    };
+    std::vector<Subfolder> subfolders;
+    const DirectoryListing listing = listDirectory(m_url, {.includeHidden = includeHidden});
+    if (!listing.error) {
+        for (const DirectoryEntry &entry : listing.entries) {
+            if (entry.status.isDirectory())
+                subfolders.push_back({entry.name, nameSortKey(FilePath::displayText(entry.name))});
+        }
+    }
+    // Sorted by the names on disk, as the rest of the program sorts names.
+    std::stable_sort(subfolders.begin(), subfolders.end(),
+                     [](const Subfolder &a, const Subfolder &b) { return a.key.compare(b.key) < 0; });
+
+    QHash<FilePath, FolderNode *> present;
+    for (FolderNode *child : std::as_const(m_children))
+        present.insert(child->url(), child);
+
+    QList<FolderNode *> children;
+    children.reserve(qsizetype(subfolders.size()));
+    for (const Subfolder &subfolder : subfolders) {
+        const FilePath url = m_url.child(subfolder.name).standardized();
+        FolderNode *node = present.value(url);
+        if (!node)
+            node = new FolderNode(url, folderDisplayName(url), FolderTree::folderSymbol(), this);
+        children.append(node);
+    }
+    const QList<FolderNode *> previous = m_children;
+    m_children = children;
+    m_isListed = true;
+    Q_EMIT childrenChanged();
+    dropLater(previous, m_children);
+}
+
+FolderTree::FolderTree(VolumeSource volumes, QObject *parent) : QObject(parent), m_volumes(std::move(volumes)) {}
+
+QString FolderTree::folderSymbol()
+{
+    return QStringLiteral("folder");
+}
+
+QString FolderTree::volumeSymbol(const MountedVolume &volume)
+{
+    if (volume.isNetwork)
+        return QStringLiteral("network-server");
+    return volume.isRemovable ? QStringLiteral("drive-removable-media") : QStringLiteral("drive-harddisk");
+}
+
+FolderNode *FolderTree::volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present)
+{
+    const FilePath url = volume.root.standardized();
+    if (FolderNode *node = present.value(url))
+        return node;
+    const QString name = volume.name.isEmpty() ? url.lastComponent() : volume.name;
+    return new FolderNode(url, name, volumeSymbol(volume), this);
+}
+
+void FolderTree::reloadRoots()
+{
+    QHash<FilePath, FolderNode *> present;
+    for (FolderNode *root : std::as_const(m_roots))
+        present.insert(root->url(), root);
+    QList<FolderNode *> roots;
+    for (const MountedVolume &volume : m_volumes())
+        roots.append(volumeNode(volume, present));
+    const QList<FolderNode *> previous = m_roots;
+    m_roots = roots;
+    Q_EMIT rootsChanged();
+    dropLater(previous, m_roots);
+}
+
+FolderNode *FolderTree::reveal(const FilePath &folder)
+{
+    const QByteArray path = folder.standardized().bytes();
+    FolderNode *root = nullptr;
+    qsizetype rootLength = -1;
+    for (FolderNode *candidate : std::as_const(m_roots)) {
+        const QByteArray &rootPath = candidate->url().bytes();
+        const bool contains = rootPath == "/" || path == rootPath || path.startsWith(QByteArray(rootPath + '/'));
+        // The longest containing path wins, so a folder on a mounted volume is found
+        // under that volume rather than under "/"; the first of equals wins.
+        if (contains && rootPath.size() > rootLength) {
+            root = candidate;
+            rootLength = rootPath.size();
+        }
+    }
+    if (!root)
+        return nullptr;
+
+    const QByteArray rest = root->url().isRoot() ? path : path.mid(rootLength);
+    FolderNode *current = root;
+    for (const QByteArray &piece : rest.split('/')) {
+        if (piece.isEmpty())
+            continue;
+        if (!current->isListed())
+            current->loadChildren(false);
+        const auto children = current->children();
+        const auto found = std::find_if(children.cbegin(), children.cend(),
+                                        [&](FolderNode *child) { return child->url().lastComponentBytes() == piece; });
+        if (found == children.cend())
+            return current;
+        if (!current->isExpanded())
+            current->setExpanded(true);
+        current = *found;
+    }
+    return current;
+}
+
+} // namespace qb

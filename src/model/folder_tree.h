@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/file_path.h"
+#include "platform/mounted_volumes.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace qb {
+
+// One folder or volume of the sidebar's tree. Its subfolders are listed lazily: the
+// first time the node is disclosed, passed through by FolderTree::reveal, or
+// refreshed. Listing again keeps the nodes of folders that are still there (with
+// their own expansion and children), drops the vanished ones and adds new ones
+// collapsed and unlisted. Owned by its parent node, a root by its tree.
+// Main thread only.
+class FolderNode final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qb::FilePath url READ url CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString symbol READ symbol CONSTANT)
+    Q_PROPERTY(QList<qb::FolderNode *> children READ children NOTIFY childrenChanged)
+    Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
+
+public:
+    FolderNode(const FilePath &url, const QString &name, const QString &symbol, QObject *parent = nullptr);
+
+    // Standardized address; the node's identity.
+    const FilePath &url() const { return m_url; }
+    // Text of the row.
+    const QString &name() const { return m_name; }
+    // Icon theme name of the row's icon.
+    const QString &symbol() const { return m_symbol; }
+
+    // Whether the subfolders have been listed; until then children() is empty.
+    bool isListed() const { return m_isListed; }
+    // The subfolders as last listed, in the locale's name order of their names on disk.
+    const QList<FolderNode *> &children() const { return m_children; }
+
+    bool isExpanded() const { return m_isExpanded; }
+    // Disclosing a node that was never listed lists it at once, after the store;
+    // collapsing keeps the children.
+    void setExpanded(bool expanded);
+
+    // Lists the subfolders again (hidden ones only with `includeHidden`). Files are
+    // left out; an unreadable folder lists as having no subfolders.
+    void loadChildren(bool includeHidden);
+
+Q_SIGNALS:
+    // Emitted once per listing, also when nothing changed. Dropped nodes are deleted
+    // later, from the event loop, so a view may still read them inside this signal.
+    void childrenChanged();
+    void isExpandedChanged();
+
+private:
+    FilePath m_url;
+    QString m_name;
+    QString m_symbol;
+    QList<FolderNode *> m_children;
+    bool m_isListed = false;
+    bool m_isExpanded = false;
+};
+
+// The tree of mounted volumes and their folders in a window's sidebar, shared by the
+// window's tabs. Built empty; reloadRoots fills it. Main thread only.
+class FolderTree final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<qb::FolderNode *> roots READ roots NOTIFY rootsChanged)
+
+public:
+    using VolumeSource = std::function<std::vector<MountedVolume>()>;
+
+    // `volumes` lists the mounted volumes; the system's list unless a test gives
+    // another.
+    explicit FolderTree(VolumeSource volumes = mountedVolumes, QObject *parent = nullptr);
+
+    // One node per volume, "/" first.
+    const QList<FolderNode *> &roots() const { return m_roots; }
+
+    // Rebuilds roots from the mounted volumes, keeping the node (and its expansion)
+    // of every volume still mounted.
+    void reloadRoots();
+
+    // The node that shows `folder`: the volume with the longest path containing it,
+    // then down the tree one name at a time, listing and disclosing the nodes on the
+    // way (the node found keeps its own expansion). Stops at the nearest listed
+    // ancestor when a name is missing (a hidden or vanished folder). Nothing when no
+    // volume contains the folder.
+    FolderNode *reveal(const FilePath &folder);
+
+    // Icon theme names of the rows.
+    static QString folderSymbol();
+    static QString volumeSymbol(const MountedVolume &volume);
+
+Q_SIGNALS:
+    void rootsChanged();
+
+private:
+    FolderNode *volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present);
+
+    VolumeSource m_volumes;
+    QList<FolderNode *> m_roots;
+};
+
+} // namespace qb

@@ -1,0 +1,44 @@
+#include "model/place.h"
+
+#include "platform/texts.h"
+#include "platform/user_folders.h"
+
+#include <QStandardPaths>
+
+namespace qb {
+
+QList<Place> Place::standardPlaces()
+{
+    struct Row
+    {
+        QString name;
+        const char *symbol;
+        QStandardPaths::StandardLocation location;
+    };
+    const Row rows[] = {
+        {Quillbrook::tr("Área de Trabalho"), "user-desktop", QStandardPaths::DesktopLocation},
+        {Quillbrook::tr("Downloads"), "folder-download", QStandardPaths::DownloadLocation},
+        {Quillbrook::tr("Documentos"), "folder-documents", QStandardPaths::DocumentsLocation},
+        {Quillbrook::tr("Imagens"), "folder-pictures", QStandardPaths::PicturesLocation},
+        {Quillbrook::tr("Músicas"), "folder-music", QStandardPaths::MusicLocation},
+        {Quillbrook::tr("Vídeos"), "folder-videos", QStandardPaths::MoviesLocation},
+    };
+
+    const FilePath home = homeFolder();
+    QList<FilePath> taken{home};
+    QList<Place> places;
+    for (const Row &row : rows) {
+        // The user-dirs convention disables a folder by pointing it at the home folder.
+        const QString location = QStandardPaths::writableLocation(row.location);
+        if (location.isEmpty())
+            continue;
+        const FilePath folder = FilePath::fromString(location).standardized();
+        if (taken.contains(folder))
+            continue;
+        taken.append(folder);
+        places.append({row.name, QString::fromLatin1(row.symbol), folder});
+    }
+    return places;
+}
+
+} // namespace qb

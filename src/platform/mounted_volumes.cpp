@@ -1,0 +1,104 @@
+// GIO before any Qt header: GLib uses "signals" as an identifier.
+#include <gio/gio.h>
+#include <gio/gunixmounts.h>
+
+#include "platform/mounted_volumes.h"
+
+#include "platform/texts.h"
+
+#include <QSet>
+
+#include <memory>
+
+namespace qb {
+
+namespace {
+
+struct ObjectUnref
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template<typename T>
+using GObjectPtr = std::unique_ptr<T, ObjectUnref>;
+
+struct CharFree
+{
+    void operator()(char *text) const { g_free(text); }
+};
+using GCharPtr = std::unique_ptr<char, CharFree>;
+
+struct UnixMountFree
+{
+    void operator()(GUnixMountEntry *entry) const { g_unix_mount_free(entry); }
+};
+
+// File systems whose data lives on another machine.
+bool isNetworkFileSystem(const QByteArray &type)
+{
+    static const QSet<QByteArray> network = {
+        "nfs", "nfs4", "cifs", "smbfs", "smb3", "ncpfs", "afs", "coda", "9p", "ceph", "glusterfs",
+        "davfs", "fuse.sshfs", "sshfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs", "fuse.glusterfs",
+    };
+    return network.contains(type);
+}
+
+bool mountIsNetwork(GFile *root, const QByteArray &path)
+{
+    if (!g_file_has_uri_scheme(root, "file"))
+        return true; // a GVfs share reached through its FUSE path
+    std::unique_ptr<GUnixMountEntry, UnixMountFree> entry(g_unix_mount_at(path.constData(), nullptr));
+    return entry && isNetworkFileSystem(QByteArray(g_unix_mount_get_fs_type(entry.get())));
+}
+
+bool mountIsRemovable(GMount *mount)
+{
+    if (GObjectPtr<GDrive> drive{g_mount_get_drive(mount)})
+        return g_drive_is_removable(drive.get()) || g_drive_is_media_removable(drive.get())
+               || g_drive_can_eject(drive.get());
+    return g_mount_can_eject(mount);
+}
+
+GVolumeMonitor *volumeMonitor()
+{
+    // Kept for the whole process: dropping the last reference would make every call
+    // build the monitor again and lose its change tracking.
+    static GVolumeMonitor *monitor = g_volume_monitor_get();
+    return monitor;
+}
+
+} // namespace
+
+QString rootVolumeLabel()
+{
+    return Quillbrook::tr("Computador");
+}
+
+std::vector<MountedVolume> mountedVolumes()
+{
+    std::vector<MountedVolume> volumes;
+    volumes.push_back({FilePath(QByteArrayLiteral("/")), rootVolumeLabel(), false, false});
+
+    GList *mounts = g_volume_monitor_get_mounts(volumeMonitor());
+    for (GList *item = mounts; item; item = item->next) {
+        GMount *mount = G_MOUNT(item->data);
+        if (g_mount_is_shadowed(mount))
+            continue;
+        GObjectPtr<GFile> root{g_mount_get_root(mount)};
+        const GCharPtr path{g_file_get_path(root.get())};
+        if (!path)
+            continue;
+        MountedVolume volume;
+        volume.root = FilePath(QByteArray(path.get())).standardized();
+        if (volume.root.isRoot())
+            continue;
+        const GCharPtr name{g_mount_get_name(mount)};
+        volume.name = name ? QString::fromUtf8(name.get()) : volume.root.lastComponent();
+        volume.isRemovable = mountIsRemovable(mount);
+        volume.isNetwork = mountIsNetwork(root.get(), volume.root.bytes());
+        volumes.push_back(std::move(volume));
+    }
+    g_list_free_full(mounts, g_object_unref);
+    return volumes;
+}
+
+} // namespace qb

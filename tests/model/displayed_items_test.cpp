@@ -1,0 +1,96 @@
+#include "model/displayed_items.h"
+
+#include "item_names.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qb;
+using qb::test::itemNames;
+
+static FileItem record(const QString &name, bool folder, std::optional<qint64> size, int day, const QString &kind,
+                       qint64 relevance = 0)
+{
+    FileItem item;
+    item.url = FilePath::fromString("/x/" + name);
+    item.name = name;
+    item.isDirectory = folder;
+    item.size = size;
+    if (day >= 0)
+        item.modified = QDateTime(QDate(2024, 1, 1).addDays(day), QTime(12, 0), Qt::UTC);
+    item.kind = kind;
+    item.relevance = relevance;
+    return item;
+}
+
+// What the arrangement must equal: a stable sort with the comparators themselves.
+static QList<FileItem> reference(QList<FileItem> list, const QList<SortComparator> &order, bool foldersFirst)
+{
+    std::stable_sort(list.begin(), list.end(), [&](const FileItem &a, const FileItem &b) {
+        for (const SortComparator &c : order) {
+            const int result = c.compare(a, b);
+            if (result != 0)
+                return result < 0;
+        }
+        return comparator(SortField::name, SortOrder::forward).compare(a, b) < 0;
+    });
+    if (foldersFirst)
+        std::stable_partition(list.begin(), list.end(), [](const FileItem &item) { return item.isDirectory; });
+    return list;
+}
+
+TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
+{
+    const QStringList names = {"Foto 10", "foto 2", "Foto 2", "árvore", "Arvore", "zeta", "Zeta", "b", "B", "10",
+                               "9", "ação", "acao", "Ação"};
+    const QStringList kinds = {"Imagem PNG", "Documento", "imagem png", "Pasta de arquivos"};
+    QRandomGenerator random(7);
+    QList<FileItem> list;
+    for (int i = 0; i < 200; ++i) {
+        const bool folder = random.bounded(4) == 0;
+        list.append(record(names[random.bounded(int(names.size()))] + (i % 3 ? QString() : " " + QString::number(i)),
+                           folder, folder ? std::nullopt : std::optional<qint64>(random.bounded(5)),
+                           random.bounded(6) - 1, kinds[random.bounded(int(kinds.size()))], random.bounded(4)));
+    }
+    DisplayedItems arranger;
+    arranger.setList(list);
+    for (SortField field : allSortFields) {
+        for (SortOrder direction : {SortOrder::forward, SortOrder::reverse}) {
+            for (bool foldersFirst : {true, false}) {
+                const QList<SortComparator> order{comparator(field, direction)};
+                EXPECT_EQ(arranger.arrange({}, order, foldersFirst), reference(list, order, foldersFirst))
+                    << rawValue(field).toStdString() << int(direction) << foldersFirst;
+            }
+        }
+    }
+    const QList<SortComparator> two{comparator(SortField::kind, SortOrder::reverse),
+                                    comparator(SortField::size, SortOrder::forward)};
+    EXPECT_EQ(arranger.arrange({}, two, true), reference(list, two, true));
+}
+
+TEST(DisplayedItems, EqualRecordsKeepTheirListOrder)
+{
+    QList<FileItem> list{record("same", false, 1, 0, "k"), record("SAME", false, 1, 0, "k"),
+                         record("Same", false, 1, 0, "k")};
+    list[1].url = FilePath("/y/SAME");
+    DisplayedItems arranger;
+    arranger.setList(list);
+    EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::reverse)}, true)),
+              (QStringList{"same", "SAME", "Same"}));
+}
+
+TEST(DisplayedItems, ANewListGetsNewKeys)
+{
+    DisplayedItems arranger;
+    arranger.setList({record("b", false, 1, 0, "k"), record("a", false, 2, 0, "k")});
+    EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::forward)}, true)),
+              (QStringList{"a", "b"}));
+    arranger.setList({record("d", false, 1, 0, "k"), record("c", false, 2, 0, "k"), record("e", true, {}, 0, "k")});
+    EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::forward)}, true)),
+              (QStringList{"e", "c", "d"}));
+    EXPECT_EQ(itemNames(arranger.arrange("D", {comparator(SortField::name, SortOrder::forward)}, true)),
+              (QStringList{"d"}));
+}

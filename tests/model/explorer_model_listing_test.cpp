@@ -1,0 +1,240 @@
+#include "model/explorer_model.h"
+
+#include "item_names.h"
+#include "model/folder_watcher.h"
+#include "platform/files_changed.h"
+#include "platform/trash_location.h"
+#include "platform/user_defaults.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::itemNames;
+using qb::test::TestDir;
+
+TEST(ExplorerModelListing, ListsTheFolderWithoutHiddenEntriesByDefault)
+{
+    TestDir dir;
+    dir.createFile("a.txt");
+    dir.createFile(".secret");
+    dir.createDir("sub");
+    ExplorerModel model(dir.path().child(QByteArray("sub/..")));
+    EXPECT_EQ(model.currentURL(), dir.path());
+    QStringList names = itemNames(model.items());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a.txt", "sub"}));
+    EXPECT_FALSE(model.loadError());
+    EXPECT_FALSE(model.loadErrorIsPermission());
+    EXPECT_FALSE(model.trashViaFinder());
+    EXPECT_FALSE(model.trashNeedsFinder());
+}
+
+TEST(ExplorerModelListing, NewTabsHonourShowHiddenByDefault)
+{
+    TestDir dir;
+    dir.createFile(".secret");
+    UserDefaults::shared().setBool("showHiddenByDefault", true);
+    ExplorerModel model(dir.path());
+    EXPECT_TRUE(model.showHidden());
+    EXPECT_EQ(itemNames(model.items()), QStringList{".secret"});
+}
+
+TEST(ExplorerModelListing, NewTabsHonourDefaultViewModeAndFallBackToDetails)
+{
+    TestDir dir;
+    const struct
+    {
+        const char *stored;
+        ViewMode expected;
+    } cases[] = {{"largeIcons", ViewMode::largeIcons},
+                 {"mediumIcons", ViewMode::mediumIcons},
+                 {"hugeTiles", ViewMode::details},
+                 {"", ViewMode::details}};
+    for (const auto &row : cases) {
+        UserDefaults::shared().setString("defaultViewMode", row.stored);
+        ExplorerModel model(dir.path());
+        EXPECT_EQ(model.viewMode(), row.expected) << row.stored;
+    }
+    UserDefaults::shared().setInteger("defaultViewMode", 3); // wrong type: absent
+    EXPECT_EQ(ExplorerModel(dir.path()).viewMode(), ViewMode::details);
+}
+
+TEST(ExplorerModelListing, AnUnreadableFolderShowsNoItemsAndAPermissionError)
+{
+    TestDir dir;
+    const FilePath locked = dir.createDir("locked");
+    dir.createFile("locked/inside.txt");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    if (::access(locked.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running with a user that reads everything";
+
+    ExplorerModel model(locked);
+    EXPECT_TRUE(model.items().isEmpty());
+    ASSERT_TRUE(model.loadError());
+    EXPECT_TRUE(model.loadError()->contains("locked")) << model.loadError()->toStdString();
+    EXPECT_TRUE(model.loadErrorIsPermission());
+}
+
+TEST(ExplorerModelListing, AFolderDeletedWhileShownIsReportedAsGoneNotAsAPermissionProblem)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("going");
+    ExplorerModel model(folder);
+    ASSERT_FALSE(model.loadError());
+    ASSERT_EQ(::rmdir(folder.c_str()), 0);
+
+    // The watcher notices and lists again.
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.loadError().has_value(); }));
+    EXPECT_FALSE(model.loadErrorIsPermission());
+    EXPECT_EQ(*model.loadError(), QStringLiteral("A pasta “going” não existe mais."));
+    EXPECT_TRUE(model.items().isEmpty());
+}
+
+TEST(ExplorerModelListing, TheTrashIsItsHomeTrashFilesFolderAndIsMadeWhenMissing)
+{
+    EXPECT_EQ(ExplorerModel::trashURL(), homeTrashFilesFolder());
+    ASSERT_FALSE(pathExists(homeTrashFolder()));
+    ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_FALSE(model.loadError());
+    EXPECT_TRUE(model.items().isEmpty());
+    EXPECT_TRUE(pathExists(homeTrashInfoFolder()));
+    EXPECT_EQ(model.tabTitle(), QStringLiteral("Lixeira"));
+    EXPECT_FALSE(model.trashViaFinder());
+    EXPECT_FALSE(model.trashNeedsFinder());
+}
+
+TEST(ExplorerModelListing, ReloadingTheSameFolderKeepsTheWatchAndNavigatingRestartsIt)
+{
+    TestDir dir;
+    const FilePath other = dir.createDir("other");
+    ExplorerModel model(dir.path());
+    model.watcher().setQuietInterval(60'000); // keep a change pending
+    dir.createFile("new.txt");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.watcher().hasPendingChange(); }));
+
+    model.reload();
+    EXPECT_TRUE(model.watcher().hasPendingChange()) << "the watch was restarted";
+    EXPECT_TRUE(itemNames(model.items()).contains("new.txt"));
+
+    model.navigate(other);
+    EXPECT_FALSE(model.watcher().hasPendingChange());
+    EXPECT_TRUE(model.watcher().isWatching());
+}
+
+TEST(ExplorerModelListing, AChangeOnDiskRelistsAndDropsVanishedItemsFromTheSelection)
+{
+    TestDir dir;
+    const FilePath keep = dir.createFile("keep.txt");
+    const FilePath gone = dir.createFile("gone.txt");
+    ExplorerModel model(dir.path());
+    model.setSelection({keep, gone});
+
+    QSignalSpy selectionChanges(&model, &ExplorerModel::selectionChanged);
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    dir.createFile("arrived.txt");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return itemNames(model.items()).contains("arrived.txt"); }));
+    EXPECT_FALSE(itemNames(model.items()).contains("gone.txt"));
+    EXPECT_EQ(model.selection(), QSet<FilePath>{keep});
+    EXPECT_GE(selectionChanges.count(), 1);
+}
+
+TEST(ExplorerModelListing, TheFilesChangedNoticeRelistsEveryTab)
+{
+    TestDir dir;
+    ExplorerModel first(dir.path());
+    ExplorerModel second(dir.path());
+    first.watcher().stop();
+    second.watcher().stop();
+    dir.createFile("made.txt");
+    FilesChanged::post();
+    ASSERT_TRUE(qb::test::waitUntil([&] {
+        return itemNames(first.items()).contains("made.txt") && itemNames(second.items()).contains("made.txt");
+    }));
+}
+
+TEST(ExplorerModelListing, AWatchedFolderDeletedAndMadeAgainIsWatchedAgainOnTheNextReload)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("phoenix");
+    ExplorerModel model(folder);
+    ASSERT_TRUE(model.watcher().isWatching());
+    ASSERT_EQ(::rmdir(folder.c_str()), 0);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.loadError().has_value(); }));
+    EXPECT_FALSE(model.watcher().isWatching());
+
+    dir.createDir("phoenix");
+    model.reload();
+    EXPECT_FALSE(model.loadError());
+    EXPECT_TRUE(model.watcher().isWatching());
+    dir.createFile("phoenix/ash.txt");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return itemNames(model.items()) == QStringList{"ash.txt"}; }));
+}
+
+TEST(ExplorerModelListing, EveryAssignmentNotifiesAlsoWhenTheValueIsUnchanged)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    QSignalSpy selection(&model, &ExplorerModel::selectionChanged);
+    QSignalSpy alert(&model, &ExplorerModel::alertMessageChanged);
+    QSignalSpy home(&model, &ExplorerModel::showHomeChanged);
+    model.setSelection({});
+    model.setAlertMessage(std::nullopt);
+    model.setShowHome(false);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(alert.count(), 1);
+    EXPECT_EQ(home.count(), 1);
+}
+
+TEST(ExplorerModelListing, AssigningShowHiddenRelistsTheFolder)
+{
+    TestDir dir;
+    dir.createFile(".dot");
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(model.items().isEmpty());
+    QSignalSpy notified(&model, &ExplorerModel::showHiddenChanged);
+    model.setShowHidden(true);
+    EXPECT_EQ(itemNames(model.items()), QStringList{".dot"});
+    EXPECT_EQ(notified.count(), 1);
+}
+
+TEST(ExplorerModelListing, OnlyAChangedSearchTextBumpsTheDisplayVersion)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    QSignalSpy text(&model, &ExplorerModel::searchTextChanged);
+    const qint64 before = model.displayVersion();
+    model.setSearchText(QString());
+    EXPECT_EQ(model.displayVersion(), before);
+    EXPECT_EQ(text.count(), 1);
+    model.setSearchText("rel");
+    EXPECT_EQ(model.displayVersion(), before + 1);
+    model.setSortOrder(model.sortOrder());
+    EXPECT_EQ(model.displayVersion(), before + 2);
+}
+
+TEST(ExplorerModelListing, NamesThatAreNotUtf8AreListedAndKeepTheirBytes)
+{
+    TestDir dir;
+    const FilePath odd = dir.createFile("caf\xe9.txt");
+    ExplorerModel model(dir.path());
+    ASSERT_EQ(model.items().size(), 1);
+    EXPECT_EQ(model.items().first().url, odd);
+}
+
+TEST(ExplorerModelListing, AClosedTabIsGoneBeforeItsWatcherOrTheNoticeCallsIt)
+{
+    TestDir dir;
+    auto *model = new ExplorerModel(dir.path());
+    dir.createFile("x");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model->watcher().hasPendingChange(); }));
+    delete model;
+    FilesChanged::post();
+    qb::test::spin(FolderWatcher::defaultQuietInterval + 100);
+}

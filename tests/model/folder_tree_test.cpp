@@ -1,0 +1,203 @@
+#include "model/folder_tree.h"
+
+#include "platform/mounted_volumes.h"
+#include "support/test_dir.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+static QStringList names(const QList<FolderNode *> &nodes)
+{
+    QStringList list;
+    for (const FolderNode *node : nodes)
+        list.append(node->name());
+    return list;
+}
+
+static FolderNode *child(FolderNode *node, const QString &name)
+{
+    for (FolderNode *candidate : node->children()) {
+        if (candidate->name() == name)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// Volumes cannot be mounted by a test: these stand in for the system's list,
+// with folders of a test directory as their mount points.
+struct StandInVolumes
+{
+    std::vector<MountedVolume> volumes;
+    FolderTree::VolumeSource source()
+    {
+        return [this] { return volumes; };
+    }
+};
+
+TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHiddenOnes)
+{
+    TestDir dir;
+    for (const char *name : {"b", "a10", "a2", "A1", ".hidden"})
+        dir.createDir(name);
+    dir.createFile("file.txt");
+    dir.createSymlink("b", "link-to-b");
+    FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
+    EXPECT_FALSE(node.isListed());
+    EXPECT_TRUE(node.children().isEmpty());
+
+    QSignalSpy changes(&node, &FolderNode::childrenChanged);
+    node.setExpanded(true);
+    ASSERT_TRUE(node.isListed());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(names(node.children()), (QStringList{"A1", "a2", "a10", "b", "link-to-b"}));
+    EXPECT_EQ(node.children().first()->url(), dir / "A1");
+    EXPECT_EQ(node.children().first()->symbol(), QStringLiteral("folder"));
+    EXPECT_FALSE(node.children().first()->isListed());
+
+    // Collapsing and disclosing again lists nothing.
+    node.setExpanded(false);
+    node.setExpanded(true);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(FolderTree, AFolderOfFilesOrAnUnreadableOneListsNoSubfolders)
+{
+    TestDir dir;
+    dir.createDir("files");
+    dir.createFile("files/a.txt");
+    FolderNode files(dir / "files", "files", FolderTree::folderSymbol());
+    files.setExpanded(true);
+    EXPECT_TRUE(files.isListed());
+    EXPECT_TRUE(files.children().isEmpty());
+
+    FolderNode gone(dir / "missing", "missing", FolderTree::folderSymbol());
+    gone.loadChildren(false);
+    EXPECT_TRUE(gone.isListed());
+    EXPECT_TRUE(gone.children().isEmpty());
+}
+
+TEST(FolderTree, RefreshingKeepsSurvivingNodesDropsVanishedOnesAndAddsNewOnesCollapsed)
+{
+    TestDir dir;
+    dir.createDir("stays");
+    dir.createDir("stays/inner");
+    dir.createDir("goes");
+    FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
+    node.setExpanded(true);
+    FolderNode *stays = child(&node, "stays");
+    ASSERT_TRUE(stays);
+    stays->setExpanded(true);
+    QPointer<FolderNode> goes = child(&node, "goes");
+
+    ASSERT_EQ(::rmdir((dir / "goes").c_str()), 0);
+    dir.createDir("new");
+    node.loadChildren(false);
+    EXPECT_EQ(names(node.children()), (QStringList{"new", "stays"}));
+    EXPECT_EQ(child(&node, "stays"), stays);
+    EXPECT_TRUE(stays->isExpanded());
+    EXPECT_EQ(names(stays->children()), QStringList{"inner"});
+    EXPECT_FALSE(child(&node, "new")->isExpanded());
+    EXPECT_FALSE(child(&node, "new")->isListed());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(goes.isNull());
+}
+
+TEST(FolderTree, RootsFollowTheVolumesAndKeepTheirNodes)
+{
+    TestDir dir;
+    const FilePath data = dir.createDir("Data");
+    const FilePath stick = dir.createDir("Stick");
+    const FilePath share = dir.createDir("Share");
+    StandInVolumes volumes;
+    volumes.volumes = {{FilePath("/"), rootVolumeLabel(), false, false},
+                       {data, "Dados", false, false},
+                       {stick, "", true, false},
+                       {share, "Rede", false, true}};
+    FolderTree tree(volumes.source());
+    EXPECT_TRUE(tree.roots().isEmpty());
+    tree.reloadRoots();
+    EXPECT_EQ(names(tree.roots()), (QStringList{"Computador", "Dados", "Stick", "Rede"}));
+    QStringList symbols;
+    for (const FolderNode *root : tree.roots())
+        symbols.append(root->symbol());
+    EXPECT_EQ(symbols, (QStringList{"drive-harddisk", "drive-harddisk", "drive-removable-media", "network-server"}));
+
+    FolderNode *dataNode = tree.roots()[1];
+    dataNode->setExpanded(true);
+    volumes.volumes.erase(volumes.volumes.begin() + 2); // the stick is unmounted
+    tree.reloadRoots();
+    EXPECT_EQ(names(tree.roots()), (QStringList{"Computador", "Dados", "Rede"}));
+    EXPECT_EQ(tree.roots()[1], dataNode);
+    EXPECT_TRUE(dataNode->isExpanded());
+}
+
+TEST(FolderTree, RevealStartsAtTheVolumeWithTheLongestPathAndDisclosesTheWay)
+{
+    TestDir dir;
+    const FilePath data = dir.createDir("Data");
+    dir.createDir("Data/x");
+    dir.createDir("Data/x/y");
+    dir.createDir("Data2");
+    dir.createDir("Data2/y");
+    StandInVolumes volumes;
+    volumes.volumes = {{FilePath("/"), rootVolumeLabel(), false, false}, {data, "Dados", false, false}};
+    FolderTree tree(volumes.source());
+    tree.reloadRoots();
+    FolderNode *dataRoot = tree.roots()[1];
+
+    FolderNode *y = tree.reveal(dir / "Data/x/y");
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->url(), dir / "Data/x/y");
+    EXPECT_TRUE(dataRoot->isExpanded());
+    EXPECT_TRUE(child(dataRoot, "x")->isExpanded());
+    EXPECT_FALSE(y->isExpanded()); // revealing a folder does not disclose it
+    EXPECT_FALSE(tree.roots()[0]->isListed()); // "/" was not walked
+
+    // Data2 does not lie on Data: it is found under "/".
+    FolderNode *other = tree.reveal(dir / "Data2/y");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->url(), dir / "Data2/y");
+    EXPECT_TRUE(tree.roots()[0]->isExpanded());
+
+    // The root's own path gives the root, unchanged.
+    dataRoot->setExpanded(false);
+    EXPECT_EQ(tree.reveal(data), dataRoot);
+    EXPECT_FALSE(dataRoot->isExpanded());
+}
+
+TEST(FolderTree, RevealStopsAtTheNearestVisibleAncestor)
+{
+    TestDir dir;
+    dir.createDir("shown");
+    dir.createDir("shown/.hidden");
+    dir.createDir("shown/.hidden/deep");
+    StandInVolumes volumes;
+    volumes.volumes = {{dir.path(), "Teste", false, false}};
+    FolderTree tree(volumes.source());
+    tree.reloadRoots();
+    FolderNode *found = tree.reveal(dir / "shown/.hidden/deep");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->url(), dir / "shown");
+    EXPECT_TRUE(tree.roots()[0]->isExpanded());
+
+    EXPECT_EQ(tree.reveal(FilePath("/elsewhere")), nullptr);
+}
+
+TEST(FolderTree, TheSystemListStartsWithTheRoot)
+{
+    const std::vector<MountedVolume> volumes = mountedVolumes();
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_EQ(volumes.front().root, FilePath("/"));
+    EXPECT_EQ(volumes.front().name, QStringLiteral("Computador"));
+    for (size_t i = 1; i < volumes.size(); ++i)
+        EXPECT_FALSE(volumes[i].root.isRoot());
+}

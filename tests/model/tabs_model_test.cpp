@@ -1,0 +1,192 @@
+#include "model/tabs_model.h"
+
+#include "model/explorer_model.h"
+#include "model/folder_tree.h"
+#include "platform/user_defaults.h"
+#include "platform/user_folders.h"
+#include "support/test_dir.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+static void setStartPage(const char *page)
+{
+    UserDefaults::shared().setString("startPage", page);
+}
+
+// The tabs' folders in strip order.
+static QList<FilePath> folders(const TabsModel &tabs)
+{
+    QList<FilePath> list;
+    for (const ExplorerModel *tab : tabs.tabs())
+        list.append(tab->currentURL());
+    return list;
+}
+
+// A window with tabs on the folders a, b, c; b selected.
+struct ThreeTabs
+{
+    ThreeTabs()
+    {
+        setStartPage("homeFolder");
+        a = dir.createDir("a");
+        b = dir.createDir("b");
+        c = dir.createDir("c");
+        tabs.tabs().first()->navigate(a);
+        tabs.newTab(b);
+        tabs.newTab(c);
+        tabs.selectRelative(-1);
+    }
+    QUuid id(int index) const { return tabs.tabs()[index]->id(); }
+
+    TestDir dir;
+    FilePath a, b, c;
+    TabsModel tabs;
+};
+
+TEST(TabsModel, TheDeskStartPageOpensTheDeskOverHomeAndSoDoNewTabs)
+{
+    setStartPage("home");
+    TabsModel tabs;
+    ASSERT_EQ(tabs.tabs().size(), 1);
+    EXPECT_TRUE(tabs.selected()->showHome());
+    EXPECT_EQ(tabs.selected()->currentURL(), homeFolder());
+    EXPECT_TRUE(tabs.newTab()->showHome());
+    TestDir dir;
+    EXPECT_FALSE(tabs.newTab(dir.path())->showHome());
+}
+
+TEST(TabsModel, LastFolderAppliesToTheFirstTabOnlyAndFallsBackToHome)
+{
+    TestDir dir;
+    const FilePath last = dir.createDir("last");
+    setStartPage("lastFolder");
+    UserDefaults::shared().setString("lastFolder", last.toString());
+    TabsModel tabs;
+    EXPECT_EQ(tabs.selected()->currentURL(), last);
+    EXPECT_FALSE(tabs.selected()->showHome());
+    EXPECT_EQ(tabs.newTab()->currentURL(), homeFolder());
+
+    UserDefaults::shared().setString("lastFolder", (dir / "deleted").toString());
+    TabsModel again;
+    EXPECT_EQ(again.selected()->currentURL(), homeFolder());
+}
+
+TEST(TabsModel, NewTabsGoRightAfterTheSelectedTabAndAreSelected)
+{
+    ThreeTabs window;
+    ASSERT_EQ(window.tabs.selected()->currentURL(), window.b);
+    ExplorerModel *added = window.tabs.newTab(window.dir.path());
+    EXPECT_EQ(folders(window.tabs), (QList<FilePath>{window.a, window.b, window.dir.path(), window.c}));
+    EXPECT_EQ(window.tabs.selectedID(), added->id());
+}
+
+TEST(TabsModel, ClosingATabSelectsTheOneTakingItsPlace)
+{
+    {
+        ThreeTabs window; // close the selected B: C is selected
+        window.tabs.closeTab(window.id(1));
+        EXPECT_EQ(folders(window.tabs), (QList<FilePath>{window.a, window.c}));
+        EXPECT_EQ(window.tabs.selected()->currentURL(), window.c);
+    }
+    {
+        ThreeTabs window; // close the selected last tab C: B is selected
+        window.tabs.selectRelative(1);
+        window.tabs.closeTab(window.id(2));
+        EXPECT_EQ(window.tabs.selected()->currentURL(), window.b);
+    }
+    {
+        ThreeTabs window; // close A while B is selected: B stays
+        const QUuid selected = window.tabs.selectedID();
+        QSignalSpy selection(&window.tabs, &TabsModel::selectedIDChanged);
+        window.tabs.closeTab(window.id(0));
+        EXPECT_EQ(window.tabs.selectedID(), selected);
+        EXPECT_EQ(selection.count(), 0);
+    }
+}
+
+TEST(TabsModel, AClosedTabIsReleased)
+{
+    ThreeTabs window;
+    QPointer<ExplorerModel> closed = window.tabs.tabs()[0];
+    window.tabs.closeTab(closed->id());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST(TabsModel, ClosingTheLastTabAsksItsOwnWindowToClose)
+{
+    setStartPage("homeFolder");
+    TabsModel mine;
+    TabsModel other;
+    QSignalSpy mineClosing(&mine, &TabsModel::closeWindowRequested);
+    QSignalSpy otherClosing(&other, &TabsModel::closeWindowRequested);
+    mine.closeTab(mine.selectedID());
+    EXPECT_EQ(mineClosing.count(), 1);
+    EXPECT_EQ(otherClosing.count(), 0);
+    EXPECT_EQ(mine.tabs().size(), 1);
+}
+
+TEST(TabsModel, CloseOtherTabsKeepsTheGivenTabAndIgnoresUnknownOnes)
+{
+    ThreeTabs window;
+    window.tabs.closeOtherTabs(QUuid::createUuid());
+    EXPECT_EQ(window.tabs.tabs().size(), 3);
+    window.tabs.closeTab(QUuid::createUuid());
+    EXPECT_EQ(window.tabs.tabs().size(), 3);
+
+    const QUuid a = window.id(0);
+    window.tabs.closeOtherTabs(a);
+    EXPECT_EQ(folders(window.tabs), QList<FilePath>{window.a});
+    EXPECT_EQ(window.tabs.selectedID(), a);
+}
+
+TEST(TabsModel, SelectRelativeWrapsAround)
+{
+    ThreeTabs window;
+    window.tabs.selectRelative(1);
+    EXPECT_EQ(window.tabs.selected()->currentURL(), window.c);
+    window.tabs.selectRelative(1);
+    EXPECT_EQ(window.tabs.selected()->currentURL(), window.a);
+    window.tabs.selectRelative(-1);
+    EXPECT_EQ(window.tabs.selected()->currentURL(), window.c);
+}
+
+TEST(TabsModel, DuplicatingOpensTheFolderItselfRightAfterTheTab)
+{
+    ThreeTabs window;
+    ExplorerModel *first = window.tabs.tabs()[0];
+    first->showMonitorPage();
+    window.tabs.duplicateTab(first->id());
+    EXPECT_EQ(folders(window.tabs), (QList<FilePath>{window.a, window.a, window.b, window.c}));
+    ExplorerModel *copy = window.tabs.tabs()[1];
+    EXPECT_EQ(window.tabs.selectedID(), copy->id());
+    EXPECT_FALSE(copy->isShowingSpecialPage());
+    EXPECT_TRUE(copy->backStack().isEmpty());
+    window.tabs.duplicateTab(QUuid::createUuid());
+    EXPECT_EQ(window.tabs.tabs().size(), 4);
+}
+
+TEST(TabsModel, ATabOpensFoldersInNewTabsOfItsWindow)
+{
+    ThreeTabs window;
+    ExplorerModel *first = window.tabs.tabs()[0];
+    ASSERT_TRUE(first->openInNewTab());
+    window.tabs.selectRelative(-1);
+    first->openInNewTab()(window.c);
+    EXPECT_EQ(folders(window.tabs), (QList<FilePath>{window.a, window.c, window.b, window.c}));
+}
+
+TEST(TabsModel, TheFolderTreeStartsWithTheRootVolume)
+{
+    setStartPage("homeFolder");
+    TabsModel tabs;
+    ASSERT_FALSE(tabs.tree()->roots().isEmpty());
+    EXPECT_EQ(tabs.tree()->roots().first()->url(), FilePath("/"));
+}
