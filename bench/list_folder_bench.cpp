@@ -1,17 +1,18 @@
-// Lists a folder of 100,000 entries into FileItems and sorts them by name, beside
-// `ls -l` on the same folder.
+// A tab showing a folder of 100,000 entries: listing it into records and computing
+// the displayed items (folders first, sorted by name), beside `ls -l` on the same
+// folder. Then the cost of re-sorting and of filtering by a typed name, which reuse
+// the keys worked out for the listing.
 #include "bench_support.h"
 
-#include "model/items/file_item.h"
+#include "model/explorer_model.h"
 #include "platform/directory_listing.h"
-#include "platform/name_collation.h"
 
 #include <QCoreApplication>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace qb;
@@ -23,6 +24,11 @@ static void generate(const QByteArray &folder, int count)
     const char *extensions[] = {".txt", ".jpg", ".pdf", ".mp4", ".cpp", ""};
     for (int i = 0; i < count; ++i) {
         const QByteArray name = folder + "/Arquivo " + QByteArray::number(i) + extensions[i % 6];
+        // Every hundredth entry a folder, so that grouping has work to do.
+        if (i % 100 == 0) {
+            ::mkdir(name.constData(), 0755);
+            continue;
+        }
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd >= 0)
             ::close(fd);
@@ -36,24 +42,36 @@ int main(int argc, char *argv[])
     const QByteArray folder = bench::scratchFolder("list-100k");
     generate(folder, count);
 
-    size_t listed = 0;
-    const double ours = bench::bestSeconds(3, [&] {
-        const DirectoryListing listing = listDirectory(FilePath(folder));
-        std::vector<FileItem> items;
-        items.reserve(listing.entries.size());
-        for (const DirectoryEntry &entry : listing.entries)
-            items.push_back(FileItem::fromStatus(FilePath(folder).child(entry.name), entry.status));
-        std::vector<std::pair<QCollatorSortKey, size_t>> keys;
-        keys.reserve(items.size());
-        for (size_t i = 0; i < items.size(); ++i)
-            keys.emplace_back(nameSortKey(items[i].name), i);
-        std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-        listed = items.size();
+    ExplorerModel model{FilePath(folder)};
+    qsizetype shown = 0;
+    const double listing = bench::bestSeconds(3, [&] {
+        model.reload();
+        shown = model.displayedItems().size();
     });
-    if (listed != size_t(count))
-        std::fprintf(stderr, "listed %zu of %d entries\n", listed, count);
-
+    if (shown != count)
+        std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
     const double ls = bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
-    bench::report("list-and-sort-100k", ours, "ls -l", ls);
+    bench::report("tab-list-and-display-100k", listing, "ls -l", ls);
+
+    // `ls -l -S` re-reads the folder: the model only re-sorts what it listed.
+    const SortField fields[] = {SortField::size, SortField::kind, SortField::modified, SortField::name};
+    const double resort = bench::bestSeconds(3, [&] {
+        for (SortField field : fields) {
+            model.setSortField(field);
+            model.displayedItems();
+        }
+    }) / std::size(fields);
+    const double lsBySize = bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-lS"), QString::fromLocal8Bit(folder)});
+    bench::report("tab-resort-100k", resort, "ls -lS", lsBySize);
+
+    const QString typed[] = {QStringLiteral("a"), QStringLiteral("ar"), QStringLiteral("arq"), QStringLiteral("arquivo 9")};
+    const double filtering = bench::bestSeconds(3, [&] {
+        for (const QString &text : typed) {
+            model.setSearchText(text);
+            model.displayedItems();
+        }
+        model.setSearchText(QString());
+    }) / std::size(typed);
+    std::printf("bench tab-filter-keystroke-100k: %.4f s\n", filtering);
     return 0;
 }
