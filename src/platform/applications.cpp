@@ -4,6 +4,8 @@
 
 #include "platform/applications.h"
 
+#include "platform/glib_owners.h"
+
 #include "platform/file_status.h"
 #include "platform/name_collation.h"
 #include "platform/texts.h"
@@ -19,25 +21,10 @@ namespace qb {
 
 namespace {
 
-// Owners of GLib allocations, so that every return path releases them.
-struct GObjectRelease
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
 template<typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
-
-struct GFreeRelease
-{
-    void operator()(gpointer memory) const { g_free(memory); }
-};
-using GCharPtr = std::unique_ptr<gchar, GFreeRelease>;
-
-struct GErrorRelease
-{
-    void operator()(GError *error) const { g_error_free(error); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorRelease>;
+using GObjectPtr = glib::ObjectPtr<T>;
+using GCharPtr = glib::CharPtr;
+using GErrorPtr = glib::ErrorPtr;
 
 // A list of GAppInfo references, as the registry's queries return them.
 class AppInfoList final

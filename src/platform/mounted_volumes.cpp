@@ -4,28 +4,18 @@
 
 #include "platform/mounted_volumes.h"
 
+#include "platform/glib_owners.h"
 #include "platform/texts.h"
 
 #include <QSet>
-
-#include <memory>
 
 namespace qb {
 
 namespace {
 
-struct ObjectUnref
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
 template<typename T>
-using GObjectPtr = std::unique_ptr<T, ObjectUnref>;
-
-struct CharFree
-{
-    void operator()(char *text) const { g_free(text); }
-};
-using GCharPtr = std::unique_ptr<char, CharFree>;
+using GObjectPtr = glib::ObjectPtr<T>;
+using GCharPtr = glib::CharPtr;
 
 struct UnixMountFree
 {
