@@ -1,6 +1,7 @@
 #include "model/displayed_items.h"
 
 #include "platform/name_collation.h"
+#include "search/query_text.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -83,7 +84,7 @@ void DisplayedItems::needFoldedNames()
         return;
     m_foldedName.reserve(size_t(m_list.size()));
     for (const FileItem &item : m_list)
-        m_foldedName.push_back(foldedForMatching(item.name));
+        m_foldedName.push_back(foldedWord(item.name));
 }
 
 template<typename T>
@@ -114,7 +115,7 @@ QList<FileItem> DisplayedItems::arrange(const QString &nameFilter, const QList<S
             shown.push_back(i);
     } else {
         needFoldedNames();
-        const QString part = foldedForMatching(nameFilter);
+        const QString part = foldedWord(nameFilter);
         for (qsizetype i = 0; i < m_list.size(); ++i) {
             if (m_foldedName[size_t(i)].contains(part))
                 shown.push_back(i);

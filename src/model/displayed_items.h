@@ -38,7 +38,7 @@ private:
     std::vector<int> m_nameRank; // equal names (in the name order) share a rank
     std::vector<int> m_kindRank;
     std::vector<qint64> m_date;  // FileItem::sortDate in milliseconds
-    std::vector<QString> m_foldedName;
+    std::vector<QString> m_foldedName; // lower case, without diacritics
 };
 
 } // namespace qb

@@ -8,6 +8,7 @@
 #include "platform/texts.h"
 #include "platform/trash_location.h"
 #include "platform/user_defaults.h"
+#include "search/query_text.h"
 #include "search/search_engine.h"
 
 #include <QPointer>
@@ -62,14 +63,7 @@ FilePath ExplorerModel::trashURL()
 
 QString ExplorerModel::trimmedSpacesAndTabs(const QString &text)
 {
-    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
+    return trimmedOf(text, u" \t");
 }
 
 // ===== Published setters ======================================================

@@ -379,7 +379,6 @@ private:
     // Typed texts are trimmed of spaces and tabs only: a pasted line break is part of
     // what was typed.
     static QString trimmedSpacesAndTabs(const QString &text);
-
     // Setters of fields the model alone changes.
     void setCurrentURL(const FilePath &url);
     void setItems(QList<FileItem> items);

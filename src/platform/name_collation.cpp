@@ -26,16 +26,4 @@ QCollatorSortKey nameSortKey(const QString &name)
     return threadCollator().sortKey(name);
 }
 
-QString foldedForMatching(const QString &text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toCaseFolded();
-}
-
 } // namespace qb

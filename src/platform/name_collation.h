@@ -14,9 +14,4 @@ int compareNames(const QString &a, const QString &b);
 // large folders cheap.
 QCollatorSortKey nameSortKey(const QString &name);
 
-// `text` with letter case and accents removed ("Relatório" → "relatorio"), for
-// matching typed words inside names: a folded part is contained in a folded name
-// exactly when the name contains the part ignoring case and accents.
-QString foldedForMatching(const QString &text);
-
 } // namespace qb

@@ -27,10 +27,3 @@ TEST(NameCollation, SortKeysOrderLikeTheComparison)
         }
     }
 }
-
-TEST(NameCollation, FoldingForMatchingIgnoresCaseAndAccents)
-{
-    EXPECT_EQ(qb::foldedForMatching(QStringLiteral("Relatório AÇÃO")), QStringLiteral("relatorio acao"));
-    EXPECT_TRUE(qb::foldedForMatching(QStringLiteral("Café Über")).contains(qb::foldedForMatching(QStringLiteral("FE Ü"))));
-    EXPECT_FALSE(qb::foldedForMatching(QStringLiteral("abc")).contains(qb::foldedForMatching(QStringLiteral("abd"))));
-}
