@@ -4,6 +4,8 @@
 
 #include "platform/applications.h"
 
+#include "platform/content_type.h"
+
 #include "platform/glib_owners.h"
 
 #include "platform/file_status.h"
@@ -131,9 +133,7 @@ QString contentTypeFor(const FilePath &file)
     const std::optional<FileStatus> status = statPath(file, FollowLinks::Yes);
     if (status && status->isDirectory())
         return QStringLiteral("inode/directory");
-    const QByteArray name = file.lastComponentBytes();
-    const GCharPtr type(g_content_type_guess(name.constData(), nullptr, 0, nullptr));
-    return type ? fromUtf8(type.get()) : QStringLiteral("application/octet-stream");
+    return contentTypeForName(file.lastComponentBytes());
 }
 
 std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file)

@@ -1,5 +1,6 @@
 #include "model/items/file_item.h"
 
+#include "platform/content_type.h"
 #include "platform/texts.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ FileItem FileItem::fromStatus(const FilePath &address, const FileStatus &status)
         item.size = status.size;
     item.modified = status.modifiedDate();
     item.created = status.createdDate();
-    item.kind = kindText(item.name, item.isDirectory);
+    item.kind = kindText(address.lastComponentBytes(), item.isDirectory);
     return item;
 }
 
@@ -48,26 +49,25 @@ QString FileItem::modifiedText() const
     return QLocale().toString(modified->toLocalTime(), QLocale::ShortFormat);
 }
 
-QString FileItem::kindText(const QString &name, bool isDirectory)
+QString FileItem::kindText(const QByteArray &name, bool isDirectory)
 {
     if (isDirectory)
         return Quillbrook::tr("Pasta de arquivos");
 
-    // Descriptions are looked up once per type: a folder of thousands of photos asks once.
+    // The type comes from the name alone; its description is looked up once per type,
+    // so a folder of thousands of photos asks the MIME database once.
+    const QString typeName = contentTypeForName(name);
     static QMutex mutex;
     static QHash<QString, QString> descriptions;
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    if (!type.isValid() || type.isDefault())
-        return Quillbrook::tr("Arquivo");
-
     QMutexLocker locker(&mutex);
-    auto found = descriptions.constFind(type.name());
+    auto found = descriptions.constFind(typeName);
     if (found == descriptions.cend()) {
-        QString comment = type.comment();
+        static const QMimeDatabase database;
+        const QMimeType type = database.mimeTypeForName(typeName);
+        QString comment = type.isValid() && !type.isDefault() ? type.comment() : QString();
         if (comment.isEmpty())
             comment = Quillbrook::tr("Arquivo");
-        found = descriptions.insert(type.name(), comment);
+        found = descriptions.insert(typeName, comment);
     }
     return *found;
 }

@@ -43,8 +43,8 @@ struct FileItem
     QString modifiedText() const;
 
     static QDateTime distantPast();
-    // Kind text of an entry from its name alone (the content is never read).
-    static QString kindText(const QString &name, bool isDirectory);
+    // Kind text of an entry from its raw name alone (the content is never read).
+    static QString kindText(const QByteArray &name, bool isDirectory);
 
     friend bool operator==(const FileItem &, const FileItem &) = default;
 };
