@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QByteArray>
+
+#include <map>
+
+namespace qb::test {
+
+// What a copy must keep of every entry of a tree, one line per entry keyed by its raw
+// path below the root: type, permission bits, owner, modification time in
+// nanoseconds, content (files), target (symlinks) and user.* extended attributes.
+// Access times are left out: reading a file to copy it may change its own.
+std::map<QByteArray, QByteArray> treeSnapshot(const FilePath &root);
+
+// Runs `cp -a -- source destination`; false when it did not succeed.
+bool runCpArchive(const FilePath &source, const FilePath &destination);
+
+} // namespace qb::test
