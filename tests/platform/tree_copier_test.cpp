@@ -2,7 +2,7 @@
 #include "platform/file_status.h"
 #include "platform/tree_copier.h"
 #include "support/test_dir.h"
-#include "support/test_environment.h"
+#include "support/other_file_system.h"
 #include "support/tree_snapshot.h"
 
 #include <fcntl.h>
@@ -240,19 +240,10 @@ TEST(TreeCopier, CopiesAcrossFileSystems)
 {
     TestDir dir;
     const FilePath source = makeRichTree(dir);
-    const auto here = statPath(dir.path(), FollowLinks::Yes);
-    const auto shm = statPath(FilePath("/dev/shm"), FollowLinks::Yes);
-    if (!shm || shm->device == here->device || ::access("/dev/shm", W_OK) != 0)
-        GTEST_SKIP() << "/dev/shm is not a second writable file system here";
-    QByteArray pattern = "/dev/shm/quillbrook-copy-XXXXXX";
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const FilePath other(pattern);
-    const std::optional<CopyFailure> failure = copyTree(source, other.child(QByteArray("tree")));
-    const auto copied = qb::test::treeSnapshot(other.child(QByteArray("tree")));
-    const bool cpWorked = qb::test::runCpArchive(source, other.child(QByteArray("cp")));
-    const auto theirs = qb::test::treeSnapshot(other.child(QByteArray("cp")));
-    qb::test::removeTree(pattern);
-    ASSERT_FALSE(failure) << qPrintable(failure->error.message);
-    ASSERT_TRUE(cpWorked);
-    EXPECT_EQ(copied, theirs);
+    const qb::test::OtherFileSystemDir other;
+    if (!other.isValid())
+        GTEST_SKIP() << other.reason();
+    ASSERT_FALSE(copyTree(source, other / "ours"));
+    ASSERT_TRUE(qb::test::runCpArchive(source, other / "theirs"));
+    EXPECT_EQ(qb::test::treeSnapshot(other / "ours"), qb::test::treeSnapshot(other / "theirs"));
 }

@@ -11,6 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
+
+namespace qb {
+void PrintTo(const FilePath &path, std::ostream *out)
+{
+    *out << '"' << path.bytes().constData() << '"';
+}
+} // namespace qb
 
 namespace qb::test {
 

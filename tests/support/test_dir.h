@@ -6,6 +6,13 @@
 
 #include <sys/types.h>
 
+#include <iosfwd>
+
+namespace qb {
+// Shows a path's bytes in test failures.
+void PrintTo(const FilePath &path, std::ostream *out);
+} // namespace qb
+
 namespace qb::test {
 
 // A fresh temporary folder for one test, removed with everything in it (whatever its

@@ -1,0 +1,42 @@
+#include "operations/copy_worker.h"
+
+#include "operations/copy_progress.h"
+#include "operations/operation_texts.h"
+#include "platform/cancel_flag.h"
+#include "platform/tree_copier.h"
+#include "platform/tree_removal.h"
+
+namespace qb {
+
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
+                                        const std::vector<qint64> &sizes, const CancelFlag &flag,
+                                        CopyProgress &progress)
+{
+    std::vector<CopyOutcome> outcomes;
+    outcomes.reserve(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const CopyPair &pair = pairs[i];
+        CopyOutcome outcome;
+        if (flag.isCancelled()) {
+            outcome.error = cancelledText();
+            outcomes.push_back(std::move(outcome));
+            continue;
+        }
+        progress.beginItem(pair.source.lastComponent());
+        if (const std::optional<CopyFailure> failure = copyTree(pair.source, pair.destination, &flag, &progress)) {
+            outcome.error = copyFailureText(pair.source, *failure, move);
+        } else {
+            outcome.arrived = true;
+            // Never cancelled half-way: a half-removed original helps nobody.
+            if (move) {
+                if (const std::optional<FsError> error = removeTree(pair.source))
+                    outcome.error = sourceNotRemovedText(pair.source, *error);
+            }
+        }
+        progress.endItem(i < sizes.size() ? sizes[i] : 0);
+        outcomes.push_back(std::move(outcome));
+    }
+    return outcomes;
+}
+
+} // namespace qb

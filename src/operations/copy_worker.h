@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qb {
+
+class CancelFlag;
+class CopyProgress;
+
+struct CopyPair
+{
+    FilePath source;
+    FilePath destination;
+};
+
+struct CopyOutcome
+{
+    bool arrived = false;          // the whole item stands at its destination
+    std::optional<QString> error;  // set on failure, and for a move whose original stayed
+};
+
+// The background half of a copy job: copies each pair in order (on a pool thread),
+// one outcome per pair. Once the flag is set, the running copy stops and removes what
+// it made, and every later pair is reported cancelled without being touched. A move
+// removes each source only after its whole copy arrived; a source that cannot be
+// removed is reported while its copy stands.
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
+                                        const std::vector<qint64> &sizes, const CancelFlag &flag,
+                                        CopyProgress &progress);
+
+} // namespace qb

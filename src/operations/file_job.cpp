@@ -1,0 +1,93 @@
+#include "operations/file_job.h"
+
+#include "platform/cancel_flag.h"
+#include "platform/size_format.h"
+#include "platform/texts.h"
+
+#include <QLocale>
+#include <QTimer>
+
+#include <cmath>
+
+namespace qb {
+
+FileJob::FileJob(const QString &title, qint64 totalBytes, QObject *parent, const QDateTime &startDate)
+    : QObject(parent)
+    , m_id(QUuid::createUuid())
+    , m_title(title)
+    , m_totalBytes(totalBytes)
+    , m_startDate(startDate)
+    , m_cancelFlag(std::make_shared<CancelFlag>())
+{
+    // The timer belongs to the job: a job deleted before it fires never shows.
+    QTimer::singleShot(visibilityDelay, this, [this] { setVisible(true); });
+}
+
+FileJob::~FileJob() = default;
+
+void FileJob::cancel()
+{
+    m_cancelFlag->cancel();
+}
+
+bool FileJob::isCancelled() const
+{
+    return m_cancelFlag->isCancelled();
+}
+
+QString FileJob::statusText() const
+{
+    return statusText(QDateTime::currentDateTimeUtc());
+}
+
+QString FileJob::statusText(const QDateTime &now) const
+{
+    const double elapsed = double(m_startDate.msecsTo(now)) / 1000.0;
+    const qint64 done = m_completedBytes;
+    QStringList parts{Quillbrook::tr("%1 de %2").arg(formatFileSize(done), formatFileSize(m_totalBytes))};
+    if (elapsed > 1.0 && done > 0) {
+        const double speed = double(done) / elapsed;
+        parts << Quillbrook::tr("%1/s").arg(formatFileSize(qint64(speed)));
+        const double remaining = double(m_totalBytes - done) / speed;
+        if (remaining > 1.0 && std::isfinite(remaining))
+            parts << Quillbrook::tr("restam %1").arg(formatDuration(remaining));
+    }
+    return parts.join(QStringLiteral(" — "));
+}
+
+QString FileJob::formatDuration(double seconds)
+{
+    const qint64 s = qint64(std::round(seconds));
+    const QLocale locale;
+    if (s <= 59)
+        return Quillbrook::tr("%1 s").arg(locale.toString(s));
+    if (s <= 3599)
+        return Quillbrook::tr("%1 min %2 s").arg(locale.toString(s / 60), locale.toString(s % 60));
+    return Quillbrook::tr("%1 h %2 min").arg(locale.toString(s / 3600), locale.toString((s % 3600) / 60));
+}
+
+void FileJob::setProgress(qint64 completedBytes, const QString &currentName)
+{
+    setCompletedBytes(completedBytes);
+    setCurrentName(currentName);
+}
+
+void FileJob::setCompletedBytes(qint64 bytes)
+{
+    m_completedBytes = bytes;
+    Q_EMIT completedBytesChanged();
+}
+
+void FileJob::setCurrentName(const QString &name)
+{
+    m_currentName = name;
+    Q_EMIT currentNameChanged();
+}
+
+void FileJob::setVisible(bool visible)
+{
+    m_isVisible = visible;
+    Q_EMIT isVisibleChanged();
+}
+
+} // namespace qb

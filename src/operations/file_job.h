@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+namespace qb {
+
+class CancelFlag;
+
+// One running copy or move, as the overlay of running jobs shows it: a card with the
+// title, the status line, a bar from completedBytes and totalBytes, and a cancel
+// button. Made by FileOperations when a transfer's copy begins (after its items were
+// measured) and deleted when its worker has returned.
+//
+// A job starts invisible and becomes visible `visibilityDelay` after it started, so
+// that a job that ends sooner never shows a card. The published fields change on the
+// main thread only; every assignment notifies, also of an unchanged value.
+class FileJob final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUuid id READ id CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(qint64 totalBytes READ totalBytes CONSTANT)
+    Q_PROPERTY(QDateTime startDate READ startDate CONSTANT)
+    Q_PROPERTY(qint64 completedBytes READ completedBytes NOTIFY completedBytesChanged)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY currentNameChanged)
+    Q_PROPERTY(bool isVisible READ isVisible NOTIFY isVisibleChanged)
+
+public:
+    static constexpr int visibilityDelay = 500; // milliseconds
+
+    // `startDate` is now unless given (tests give one to read the status line at a
+    // known moment).
+    FileJob(const QString &title, qint64 totalBytes, QObject *parent = nullptr,
+            const QDateTime &startDate = QDateTime::currentDateTimeUtc());
+    ~FileJob() override;
+
+    QUuid id() const { return m_id; }
+    QString title() const { return m_title; }
+    qint64 totalBytes() const { return m_totalBytes; }
+    QDateTime startDate() const { return m_startDate; }
+    qint64 completedBytes() const { return m_completedBytes; }
+    QString currentName() const { return m_currentName; }
+    bool isVisible() const { return m_isVisible; }
+
+    // Shared with the worker, which polls it between entries and chunks.
+    const std::shared_ptr<CancelFlag> &cancelFlag() const { return m_cancelFlag; }
+    // The card's cancel button. Cancelling twice changes nothing.
+    Q_INVOKABLE void cancel();
+    bool isCancelled() const;
+
+    // "1,2 MB de 5 MB — 600 KB/s — restam 6 s": the sizes alone during the first
+    // second or while nothing is copied; then the speed; then, while more than a
+    // second is left, the remaining time. Computed anew on every call.
+    QString statusText() const;
+    QString statusText(const QDateTime &now) const;
+
+    // A remaining time: "59 s", "1 min 0 s", "2 h 2 min" (rounded to whole seconds,
+    // halves away from zero).
+    static QString formatDuration(double seconds);
+
+    void setProgress(qint64 completedBytes, const QString &currentName);
+    void setCompletedBytes(qint64 bytes);
+    void setCurrentName(const QString &name);
+    void setVisible(bool visible);
+
+Q_SIGNALS:
+    void completedBytesChanged();
+    void currentNameChanged();
+    void isVisibleChanged();
+
+private:
+    QUuid m_id;
+    QString m_title;
+    qint64 m_totalBytes;
+    QDateTime m_startDate;
+    std::shared_ptr<CancelFlag> m_cancelFlag;
+    qint64 m_completedBytes = 0;
+    QString m_currentName;
+    bool m_isVisible = false;
+};
+
+} // namespace qb

@@ -1,0 +1,83 @@
+// The trash and undo requests of FileOperations.
+#include "operations/file_operations.h"
+
+#include "operations/operation_texts.h"
+#include "operations/restore_task.h"
+#include "operations/undo_task.h"
+#include "platform/texts.h"
+#include "platform/trash.h"
+#include "platform/tree_removal.h"
+
+namespace qb {
+
+void FileOperations::undo(QObject *receiver, UndoDone done)
+{
+    m_pendingUndos.emplace_back(receiver, std::move(done));
+    runNextUndo();
+}
+
+void FileOperations::runNextUndo()
+{
+    while (!m_undoRunning && !m_pendingUndos.empty()) {
+        Reply<UndoDone> reply = std::move(m_pendingUndos.front());
+        m_pendingUndos.pop_front();
+        if (m_undoStack.isEmpty()) {
+            QMetaObject::invokeMethod(this, [reply] { reply(UndoOutcome{true, {}, {}}); }, Qt::QueuedConnection);
+            continue;
+        }
+        // The entry leaves the stack before any of its steps runs: a partly failed undo
+        // cannot be repeated.
+        UndoAction action = m_undoStack.takeLast();
+        Q_EMIT undoStackChanged();
+        m_undoRunning = true;
+        auto *task = new UndoTask(*this, std::move(action), [this, reply](const UndoOutcome &outcome) {
+            m_undoRunning = false;
+            reply(outcome);
+            runNextUndo();
+        });
+        task->start();
+    }
+}
+
+void FileOperations::restoreFromTrash(const QList<FilePath> &trashedItems, const FilePath &folder, QObject *receiver,
+                                      TransferDone done)
+{
+    auto *task = new RestoreTask(*this, trashedItems, folder, Reply<TransferDone>(receiver, std::move(done)));
+    task->start();
+}
+
+void FileOperations::deleteFromTrash(const QList<FilePath> &trashedItems, QObject *receiver, ErrorsDone done)
+{
+    runInBackground(
+        [trashedItems] {
+            QStringList errors;
+            for (const FilePath &item : trashedItems) {
+                std::optional<FsError> error;
+                switch (trashPlaceOf(item)) {
+                case TrashPlace::Item: error = deleteTrashedItem(item); break;
+                case TrashPlace::InsideItem: error = removeTree(item, RemoveOptions{.makeWritable = true}); break;
+                // Deleting for good is for what already lies in the trash.
+                case TrashPlace::Outside:
+                case TrashPlace::Machinery: error = FsError::fromErrno(EPERM); break;
+                }
+                if (error) {
+                    errors << Quillbrook::tr("Não foi possível apagar “%1”: %2").arg(item.lastComponent(), error->message);
+                }
+            }
+            return errors;
+        },
+        receiver, std::move(done));
+}
+
+void FileOperations::emptyTrash(QObject *receiver, ErrorsDone done)
+{
+    runInBackground(
+        [] {
+            if (const std::optional<FsError> error = emptyAllTrash())
+                return QStringList{Quillbrook::tr("Não foi possível esvaziar a Lixeira: %1").arg(error->message)};
+            return QStringList();
+        },
+        receiver, std::move(done));
+}
+
+} // namespace qb

@@ -1,0 +1,19 @@
+#include "operations/trash_items.h"
+
+#include "platform/trash.h"
+
+namespace qb {
+
+std::vector<FileItem> trashFileItems()
+{
+    std::vector<FileItem> items;
+    for (const TrashedItem &trashed : allTrashedItems()) {
+        FileItem item = FileItem::fromStatus(trashed.path, trashed.status);
+        item.name = FilePath::displayText(trashed.originalName());
+        item.kind = FileItem::kindText(item.name, item.isDirectory);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace qb

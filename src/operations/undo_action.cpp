@@ -1,0 +1,14 @@
+#include "operations/undo_action.h"
+
+#include "platform/texts.h"
+
+namespace qb {
+
+QString UndoOutcome::message() const
+{
+    if (errors.isEmpty())
+        return {};
+    return Quillbrook::tr("Não foi possível desfazer %1 completamente.").arg(title.toLower());
+}
+
+} // namespace qb

@@ -1,0 +1,109 @@
+#include "operations/undo_task.h"
+
+#include "operations/file_operations.h"
+#include "operations/operation_texts.h"
+#include "platform/file_status.h"
+#include "platform/files_changed.h"
+#include "platform/rename_no_replace.h"
+#include "platform/texts.h"
+#include "platform/trash.h"
+
+namespace qb {
+
+UndoTask::UndoTask(FileOperations &operations, UndoAction action, std::function<void(const UndoOutcome &)> finished)
+    : QObject(&operations)
+    , m_operations(operations)
+    , m_action(std::move(action))
+    , m_finished(std::move(finished))
+    , m_next(m_action.steps.size() - 1)
+{
+}
+
+void UndoTask::runSteps()
+{
+    for (; m_next >= 0; --m_next) {
+        const UndoStep &step = m_action.steps[m_next];
+        // A step about an address a queued copy is still to fill waits for that copy.
+        if (touchesQueued(step)) {
+            runQueuedCopies();
+            return;
+        }
+        undoStep(step);
+    }
+    if (!m_queued.empty()) {
+        runQueuedCopies();
+        return;
+    }
+    finish();
+}
+
+void UndoTask::undoStep(const UndoStep &step)
+{
+    if (step.kind == UndoStep::Kind::Created) {
+        // Already gone counts as undone.
+        if (!pathExists(step.to))
+            return;
+        if (const std::optional<TrashFailure> failure = moveToTrash(step.to))
+            m_errors << failure->text(step.to);
+        return;
+    }
+    if (pathExists(step.from)) {
+        m_errors << addressTakenText(step.from);
+        return;
+    }
+    // Out of the trash, its info file goes with it.
+    const bool outOfTrash = trashPlaceOf(step.to) == TrashPlace::Item;
+    const std::optional<FsError> error = outOfTrash ? restoreTrashedItem(step.to, step.from)
+                                                    : renameNoReplace(step.to, step.from);
+    if (!error)
+        return;
+    if (error->isCrossDevice())
+        m_queued.push_back(QueuedCopy{CopyPair{step.to, step.from}, outOfTrash});
+    else
+        m_errors << moveFailureText(step.to, *error);
+}
+
+bool UndoTask::touchesQueued(const UndoStep &step) const
+{
+    const auto related = [](const FilePath &a, const FilePath &b) {
+        return !a.isEmpty() && !b.isEmpty() && (a.isSameOrInside(b) || b.isSameOrInside(a));
+    };
+    return std::any_of(m_queued.begin(), m_queued.end(), [&](const QueuedCopy &queued) {
+        return related(step.from, queued.pair.source) || related(step.from, queued.pair.destination)
+            || related(step.to, queued.pair.source) || related(step.to, queued.pair.destination);
+    });
+}
+
+void UndoTask::runQueuedCopies()
+{
+    std::vector<CopyPair> pairs;
+    for (const QueuedCopy &queued : m_queued)
+        pairs.push_back(queued.pair);
+    const QString title = Quillbrook::tr("Desfazer %1").arg(m_action.title);
+    QPointer<UndoTask> self(this);
+    m_operations.runCopyJob(pairs, true, title, [self](const std::vector<CopyOutcome> &outcomes) {
+        if (self)
+            self->takeCopyOutcomes(outcomes);
+    });
+}
+
+void UndoTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
+{
+    for (size_t i = 0; i < m_queued.size() && i < outcomes.size(); ++i) {
+        if (outcomes[i].error)
+            m_errors << *outcomes[i].error;
+        if (outcomes[i].arrived && m_queued[i].outOfTrash)
+            forgetTrashedItem(m_queued[i].pair.source);
+    }
+    m_queued.clear();
+    runSteps();
+}
+
+void UndoTask::finish()
+{
+    FilesChanged::post();
+    m_finished(UndoOutcome{false, m_action.title, m_errors});
+    deleteLater();
+}
+
+} // namespace qb

@@ -1,0 +1,104 @@
+#include "operations/copy_progress.h"
+#include "operations/file_job.h"
+#include "platform/cancel_flag.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+
+TEST(CancelFlag, StaysSetOnceSet)
+{
+    CancelFlag flag;
+    EXPECT_FALSE(flag.isCancelled());
+    flag.cancel();
+    flag.cancel();
+    EXPECT_TRUE(flag.isCancelled());
+
+    FileJob job(QStringLiteral("Copiando"), 10);
+    job.cancel();
+    job.cancel();
+    EXPECT_TRUE(job.isCancelled());
+    EXPECT_TRUE(job.cancelFlag()->isCancelled());
+}
+
+TEST(FileJob, FormatsRemainingTimes)
+{
+    const struct { double seconds; const char *text; } rows[] = {
+        {0, "0 s"},           {59.4, "59 s"},          {59.5, "1 min 0 s"}, {61, "1 min 1 s"},
+        {3599.4, "59 min 59 s"}, {3599.6, "1 h 0 min"}, {3661, "1 h 1 min"}, {7322, "2 h 2 min"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(FileJob::formatDuration(row.seconds), QString::fromUtf8(row.text)) << row.seconds;
+}
+
+TEST(FileJob, StatusLineGrowsWithTimeAndProgress)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileJob job(QStringLiteral("Copiando"), 10'000'000, nullptr, start);
+
+    // The first second: the sizes alone.
+    job.setCompletedBytes(2'000'000);
+    EXPECT_EQ(job.statusText(start.addMSecs(900)), QStringLiteral("2 MB de 10 MB"));
+    // Later, but nothing copied yet: still the sizes alone.
+    job.setCompletedBytes(0);
+    EXPECT_EQ(job.statusText(start.addSecs(5)), QStringLiteral("Zero KB de 10 MB"));
+    // Speed and remaining time.
+    job.setCompletedBytes(2'000'000);
+    EXPECT_EQ(job.statusText(start.addSecs(2)), QStringLiteral("2 MB de 10 MB — 1 MB/s — restam 8 s"));
+    // A second or less left, or done: the line ends with the speed.
+    job.setCompletedBytes(9'500'000);
+    EXPECT_EQ(job.statusText(start.addSecs(19)), QStringLiteral("9,5 MB de 10 MB — 500 KB/s"));
+    job.setCompletedBytes(10'000'000);
+    EXPECT_EQ(job.statusText(start.addSecs(4)), QStringLiteral("10 MB de 10 MB — 2,5 MB/s"));
+}
+
+TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
+{
+    auto *job = new FileJob(QStringLiteral("Copiando"), 1);
+    QSignalSpy visible(job, &FileJob::isVisibleChanged);
+    auto *shortLived = new FileJob(QStringLiteral("Copiando"), 1);
+    QSignalSpy shortVisible(shortLived, &FileJob::isVisibleChanged);
+    qb::test::spin(300);
+    EXPECT_FALSE(job->isVisible());
+    delete shortLived;
+    ASSERT_TRUE(qb::test::waitUntil([&] { return job->isVisible(); }, 2000));
+    EXPECT_EQ(visible.count(), 1);
+    EXPECT_EQ(shortVisible.count(), 0);
+    delete job;
+}
+
+TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
+{
+    qint64 now = 1000;
+    std::vector<std::pair<qint64, QString>> reports;
+    CopyProgress progress([&](qint64 bytes, const QString &name) { reports.emplace_back(bytes, name); },
+                          [&] { return now; });
+
+    progress.beginItem(QStringLiteral("pasta"));
+    progress.fileStarted("a.bin", 400);
+    progress.fileProgress(100); // the first report is never held back
+    now += 50;
+    progress.fileProgress(200); // 0.05 s later: held back
+    now += 50;
+    progress.fileProgress(300); // exactly 0.1 s: still held back
+    now += 1;
+    progress.fileProgress(400);
+    progress.fileFinished();    // held back, but counted
+    progress.sendReport(true);  // forced: always sent
+    // The item measured 1000 bytes (its other files could not be read): it counts as
+    // measured once it ends, whatever its files added up to.
+    progress.endItem(1000);
+    progress.beginItem(QStringLiteral("b.txt"));
+    progress.fileStarted("b.txt", 10);
+    now += 500;
+    progress.fileProgress(5);
+
+    const std::vector<std::pair<qint64, QString>> expected = {
+        {100, QStringLiteral("a.bin")}, {400, QStringLiteral("a.bin")}, {400, QStringLiteral("a.bin")},
+        {1000, QStringLiteral("a.bin")}, {1005, QStringLiteral("b.txt")},
+    };
+    EXPECT_EQ(reports, expected);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QByteArray>
+
+namespace qb::test {
+
+// A private folder on a second file system (a tmpfs at /dev/shm on most machines),
+// for moves and trashes across file systems; removed with everything in it. When the
+// machine has no such file system writable by the test user, isValid() is false and
+// reason() says why, for GTEST_SKIP.
+class OtherFileSystemDir final
+{
+public:
+    static constexpr const char *topDirectory = "/dev/shm";
+
+    OtherFileSystemDir();
+    ~OtherFileSystemDir();
+    OtherFileSystemDir(const OtherFileSystemDir &) = delete;
+    OtherFileSystemDir &operator=(const OtherFileSystemDir &) = delete;
+
+    bool isValid() const { return !m_path.isEmpty(); }
+    const char *reason() const { return m_reason; }
+    const FilePath &path() const { return m_path; }
+    FilePath operator/(const QByteArray &relative) const { return m_path.child(relative); }
+
+private:
+    FilePath m_path;
+    const char *m_reason = "";
+};
+
+// The volume trash of the second file system ($topdir/.Trash-$uid) is shared by every
+// test process: tests that use it hold a CTest resource lock and use this guard, which
+// removes that trash afterwards when it did not exist before.
+class VolumeTrashGuard final
+{
+public:
+    VolumeTrashGuard();
+    ~VolumeTrashGuard();
+    VolumeTrashGuard(const VolumeTrashGuard &) = delete;
+    VolumeTrashGuard &operator=(const VolumeTrashGuard &) = delete;
+
+    FilePath trashRoot() const { return m_root; }
+
+private:
+    FilePath m_root;
+    bool m_existed = false;
+};
+
+} // namespace qb::test
