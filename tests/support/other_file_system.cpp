@@ -21,18 +21,11 @@ OtherFileSystemDir::OtherFileSystemDir()
         m_reason = "/dev/shm is on the same file system as the test folders here";
         return;
     }
-    QByteArray pattern = QByteArray(topDirectory) + "/quillbrook-test-XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
+    if (::access(topDirectory, W_OK) != 0) {
         m_reason = "/dev/shm is not writable by the test user here";
         return;
     }
-    m_path = FilePath(pattern);
-}
-
-OtherFileSystemDir::~OtherFileSystemDir()
-{
-    if (isValid())
-        removeTree(m_path.bytes());
+    m_dir = std::make_unique<TestDir>(topDirectory);
 }
 
 VolumeTrashGuard::VolumeTrashGuard()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/file_path.h"
+#include "support/test_dir.h"
 
 #include <QByteArray>
+
+#include <memory>
 
 namespace qb::test {
 
@@ -16,17 +19,16 @@ public:
     static constexpr const char *topDirectory = "/dev/shm";
 
     OtherFileSystemDir();
-    ~OtherFileSystemDir();
-    OtherFileSystemDir(const OtherFileSystemDir &) = delete;
-    OtherFileSystemDir &operator=(const OtherFileSystemDir &) = delete;
 
-    bool isValid() const { return !m_path.isEmpty(); }
+    bool isValid() const { return m_dir != nullptr; }
     const char *reason() const { return m_reason; }
-    const FilePath &path() const { return m_path; }
-    FilePath operator/(const QByteArray &relative) const { return m_path.child(relative); }
+    // The folder, with TestDir's helpers to fill it.
+    const TestDir &dir() const { return *m_dir; }
+    const FilePath &path() const { return m_dir->path(); }
+    FilePath operator/(const QByteArray &relative) const { return path().child(relative); }
 
 private:
-    FilePath m_path;
+    std::unique_ptr<TestDir> m_dir;
     const char *m_reason = "";
 };
 

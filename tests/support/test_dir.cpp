@@ -22,12 +22,21 @@ void PrintTo(const FilePath &path, std::ostream *out)
 
 namespace qb::test {
 
-TestDir::TestDir()
+static QByteArray temporaryBase()
 {
     const char *base = std::getenv("TMPDIR");
-    QByteArray pattern = QByteArray(base && *base ? base : "/tmp") + "/dir-XXXXXX";
+    return base && *base ? base : "/tmp";
+}
+
+TestDir::TestDir() : TestDir(temporaryBase())
+{
+}
+
+TestDir::TestDir(const QByteArray &base)
+{
+    QByteArray pattern = base + "/dir-XXXXXX";
     if (!::mkdtemp(pattern.data()))
-        ADD_FAILURE() << "mkdtemp failed";
+        ADD_FAILURE() << "mkdtemp failed in " << base.constData();
     m_path = FilePath(pattern);
 }
 

@@ -22,6 +22,8 @@ class TestDir final
 {
 public:
     TestDir();
+    // A folder made below `base` instead of TMPDIR (another file system, for instance).
+    explicit TestDir(const QByteArray &base);
     ~TestDir();
     TestDir(const TestDir &) = delete;
     TestDir &operator=(const TestDir &) = delete;

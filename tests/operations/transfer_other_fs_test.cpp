@@ -1,0 +1,74 @@
+#include "operations/file_operations.h"
+#include "operations_helpers.h"
+#include "platform/file_status.h"
+#include "support/other_file_system.h"
+#include "support/test_dir.h"
+#include "support/tree_snapshot.h"
+
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::runTransfer;
+using qb::test::TestDir;
+
+TEST(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJob)
+{
+    TestDir dir;
+    const qb::test::OtherFileSystemDir other;
+    if (!other.isValid())
+        GTEST_SKIP() << other.reason();
+    const FilePath folder = dir.createDir("folder");
+    dir.createFile("folder/a", "a");
+    dir.createDir("folder/sub");
+    dir.createSymlink("../a", "folder/sub/link");
+    const auto before = qb::test::treeSnapshot(folder);
+
+    QSignalSpy jobs(&FileOperations::shared(), &FileOperations::jobsChanged);
+    const TransferResult result = runTransfer({folder}, other.path(), true);
+    EXPECT_EQ(result.destinations, QList<FilePath>{other / "folder"});
+    EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join('\n'));
+    EXPECT_FALSE(pathExists(folder));
+    EXPECT_EQ(qb::test::treeSnapshot(other / "folder"), before);
+    EXPECT_EQ(jobs.count(), 2) << "one job, added and removed";
+    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
+              QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
+
+    jobs.clear();
+    const UndoOutcome undone = qb::test::runUndo();
+    EXPECT_TRUE(undone.errors.isEmpty()) << qPrintable(undone.errors.join('\n'));
+    EXPECT_EQ(jobs.count(), 2) << "the move back runs as a job";
+    EXPECT_EQ(qb::test::treeSnapshot(folder), before);
+    EXPECT_FALSE(pathExists(other / "folder"));
+}
+
+TEST(TransferAcrossFileSystems, AnOriginalThatCannotBeRemovedIsReported)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root removes anything";
+    TestDir dir;
+    const qb::test::OtherFileSystemDir other;
+    if (!other.isValid())
+        GTEST_SKIP() << other.reason();
+    const FilePath folder = dir.createDir("folder");
+    dir.createFile("folder/a", "a");
+    dir.createDir("folder/locked");
+    dir.createFile("folder/locked/kept", "k");
+    ::chmod((dir / "folder/locked").c_str(), 0555);
+    const auto before = qb::test::treeSnapshot(folder);
+
+    const TransferResult result = runTransfer({folder}, other.path(), true);
+    // The copy stands whole; the failure to remove the original is not a success.
+    EXPECT_EQ(result.destinations, QList<FilePath>{other / "folder"});
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("“folder” foi copiado, mas o original não pôde ser apagado: ")))
+        << qPrintable(result.errors[0]);
+    EXPECT_EQ(qb::test::treeSnapshot(other / "folder"), before);
+    EXPECT_EQ(TestDir::readFile(dir / "folder/locked/kept"), "k");
+    // Recorded as the move it mostly was: its undo finds the old place taken.
+    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
+              QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
+}
