@@ -5,31 +5,33 @@
 
 namespace qb {
 
-FilePath uniqueAddress(const QByteArray &name, const FilePath &folder, const NameTaken &taken)
+// The name itself when free, else the first free name with the n-th suffix before its
+// extension, n counting from 1.
+static FilePath firstFreeName(const QByteArray &name, const FilePath &folder, const NameTaken &taken,
+                              const std::function<QByteArray(qint64)> &suffix)
 {
     const FilePath plain = folder.child(name);
     if (!taken(plain))
         return plain;
     const NameParts parts = NameParts::of(name);
-    for (qint64 n = 2;; ++n) {
-        const FilePath candidate = folder.child(parts.withSuffix(" (" + QByteArray::number(n) + ')'));
+    for (qint64 n = 1;; ++n) {
+        const FilePath candidate = folder.child(parts.withSuffix(suffix(n)));
         if (!taken(candidate))
             return candidate;
     }
 }
 
+FilePath uniqueAddress(const QByteArray &name, const FilePath &folder, const NameTaken &taken)
+{
+    return firstFreeName(name, folder, taken,
+                         [](qint64 n) -> QByteArray { return " (" + QByteArray::number(n + 1) + ')'; });
+}
+
 FilePath duplicateAddress(const FilePath &folder, const QByteArray &name, const NameTaken &taken)
 {
-    const FilePath plain = folder.child(name);
-    if (!taken(plain))
-        return plain;
-    const NameParts parts = NameParts::of(name);
-    for (qint64 i = 1;; ++i) {
-        const QString suffix = i == 1 ? Quillbrook::tr(" - Cópia") : Quillbrook::tr(" - Cópia (%1)").arg(i);
-        const FilePath candidate = folder.child(parts.withSuffix(FilePath::encode(suffix)));
-        if (!taken(candidate))
-            return candidate;
-    }
+    return firstFreeName(name, folder, taken, [](qint64 n) {
+        return FilePath::encode(n == 1 ? Quillbrook::tr(" - Cópia") : Quillbrook::tr(" - Cópia (%1)").arg(n));
+    });
 }
 
 QString folderDisplayName(const FilePath &folder)

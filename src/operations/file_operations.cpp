@@ -60,8 +60,13 @@ bool FileOperations::isSameVolume(const FilePath &item, const FilePath &folder)
 
 // Jobs
 
-void FileOperations::runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, CopyDone done)
+void FileOperations::runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context,
+                                CopyDone done)
 {
+    done = [context = QPointer<QObject>(context), done = std::move(done)](const std::vector<CopyOutcome> &outcomes) {
+        if (context)
+            done(outcomes);
+    };
     std::vector<FilePath> sources;
     for (const CopyPair &pair : pairs)
         sources.push_back(pair.source);

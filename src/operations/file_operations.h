@@ -130,8 +130,9 @@ private:
     using Answer = std::function<void(ConflictChoice)>;
 
     // Measures the sources, then runs one job that copies the pairs in order and calls
-    // `done` with one outcome per pair.
-    void runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, CopyDone done);
+    // `done` with one outcome per pair, unless `context` is gone by then.
+    void runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context,
+                    CopyDone done);
     void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
                   const std::vector<qint64> &sizes, CopyDone done);
     void publishProgress(const QUuid &jobId, qint64 bytes, const QString &name);

@@ -46,11 +46,8 @@ void RestoreTask::start()
         return;
     }
     const QString title = transferTitle(m_copies.front().source, qsizetype(m_copies.size()), m_folder, true);
-    QPointer<RestoreTask> self(this);
-    m_operations.runCopyJob(m_copies, true, title, [self](const std::vector<CopyOutcome> &outcomes) {
-        if (self)
-            self->takeCopyOutcomes(outcomes);
-    });
+    m_operations.runCopyJob(m_copies, true, title, this,
+                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void RestoreTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)

@@ -224,11 +224,8 @@ void TransferTask::copyTheRest()
         pairs.push_back(CopyPair{plan.source, plan.destination});
     }
     const QString title = transferTitle(m_copyPlans.front().source, qsizetype(m_copyPlans.size()), m_folder, m_move);
-    QPointer<TransferTask> self(this);
-    m_operations.runCopyJob(pairs, m_move, title, [self](const std::vector<CopyOutcome> &outcomes) {
-        if (self)
-            self->takeCopyOutcomes(outcomes);
-    });
+    m_operations.runCopyJob(pairs, m_move, title, this,
+                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void TransferTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)

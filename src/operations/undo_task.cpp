@@ -80,11 +80,8 @@ void UndoTask::runQueuedCopies()
     for (const QueuedCopy &queued : m_queued)
         pairs.push_back(queued.pair);
     const QString title = Quillbrook::tr("Desfazer %1").arg(m_action.title);
-    QPointer<UndoTask> self(this);
-    m_operations.runCopyJob(pairs, true, title, [self](const std::vector<CopyOutcome> &outcomes) {
-        if (self)
-            self->takeCopyOutcomes(outcomes);
-    });
+    m_operations.runCopyJob(pairs, true, title, this,
+                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void UndoTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)

@@ -172,14 +172,20 @@ private:
         return got;
     }
 
+    // A folder opened for reading (never through a symlink), with its status.
+    static UniqueFd openFolder(int parent, const QByteArray &name, struct stat &st)
+    {
+        UniqueFd fd(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd && ::fstat(fd.get(), &st) != 0)
+            fd.reset();
+        return fd;
+    }
+
     std::optional<CopyFailure> copyFolder(const Entry &entry)
     {
-        UniqueFd in(::openat(entry.sourceFolder, entry.name.constData(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!in)
-            return systemFailure(entry.sourcePath);
         struct stat st {};
-        if (::fstat(in.get(), &st) != 0)
+        UniqueFd in = openFolder(entry.sourceFolder, entry.name, st);
+        if (!in)
             return systemFailure(entry.sourcePath);
         const EntryId id{st.st_dev, st.st_ino};
         // A folder this copy made: the destination lies inside the source.
@@ -193,12 +199,9 @@ private:
         if (::mkdirat(entry.targetFolder, entry.targetName.constData(), 0700) != 0)
             return systemFailure(entry.sourcePath);
         created(entry);
-        UniqueFd out(::openat(entry.targetFolder, entry.targetName.constData(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!out)
-            return systemFailure(entry.sourcePath);
         struct stat made {};
-        if (::fstat(out.get(), &made) != 0)
+        UniqueFd out = openFolder(entry.targetFolder, entry.targetName, made);
+        if (!out)
             return systemFailure(entry.sourcePath);
         m_made.insert({made.st_dev, made.st_ino});
 

@@ -8,6 +8,11 @@
 
 namespace qb::test {
 
+inline FileOperations &operations()
+{
+    return FileOperations::shared();
+}
+
 // One transfer through FileOperations::shared(), run to its end on the event loop.
 // A name question is answered with `answer` (its names land in `askedNames`); a
 // question without an answer given fails the test and is cancelled.

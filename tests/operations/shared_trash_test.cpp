@@ -43,16 +43,16 @@ QStringList inBackground(const std::function<void(FileOperations::ErrorsDone)> &
     return errors.value_or(QStringList{QStringLiteral("did not end")});
 }
 
+class SharedVolumeTrash : public qb::test::VolumeTrashTest
+{
+};
+
 } // namespace
 
-TEST(SharedTrash, AReplacedItemOnAnotherFileSystemComesBackFromItsTrash)
+TEST_F(SharedVolumeTrash, AReplacedItemOnAnotherFileSystemComesBackFromItsTrash)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    const OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
-    const qb::test::VolumeTrashGuard guard;
     TestDir dir;
     dir.createDir("folder");
     dir.createFile("folder/unreadable", "x", 0000);
@@ -91,12 +91,8 @@ TEST(SharedTrash, TheTrashIsListedUnderTheOriginalNames)
     EXPECT_EQ(items[2].size, 1);
 }
 
-TEST(SharedTrash, RestoringFindsFreeNamesAndCopiesAcrossFileSystems)
+TEST_F(SharedVolumeTrash, RestoringFindsFreeNamesAndCopiesAcrossFileSystems)
 {
-    const OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
-    const qb::test::VolumeTrashGuard guard;
     TestDir dir;
     dir.createDir("to");
     dir.createFile("to/a.txt", "taken");

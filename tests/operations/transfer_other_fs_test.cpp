@@ -15,12 +15,13 @@ using namespace qb;
 using qb::test::runTransfer;
 using qb::test::TestDir;
 
-TEST(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJob)
+class TransferAcrossFileSystems : public qb::test::OtherFileSystemTest
+{
+};
+
+TEST_F(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJob)
 {
     TestDir dir;
-    const qb::test::OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
     const FilePath folder = dir.createDir("folder");
     dir.createFile("folder/a", "a");
     dir.createDir("folder/sub");
@@ -45,14 +46,11 @@ TEST(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJob
     EXPECT_FALSE(pathExists(other / "folder"));
 }
 
-TEST(TransferAcrossFileSystems, AnOriginalThatCannotBeRemovedIsReported)
+TEST_F(TransferAcrossFileSystems, AnOriginalThatCannotBeRemovedIsReported)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root removes anything";
     TestDir dir;
-    const qb::test::OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
     const FilePath folder = dir.createDir("folder");
     dir.createFile("folder/a", "a");
     dir.createDir("folder/locked");

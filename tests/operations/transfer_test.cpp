@@ -15,14 +15,10 @@
 
 using namespace qb;
 using qb::test::runTransfer;
+using qb::test::operations;
 using qb::test::TestDir;
 
 namespace {
-
-FileOperations &operations()
-{
-    return FileOperations::shared();
-}
 
 QList<UndoStep> newestSteps()
 {

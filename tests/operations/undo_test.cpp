@@ -9,14 +9,9 @@
 
 using namespace qb;
 using qb::test::runUndo;
+using qb::test::operations;
 using qb::test::TestDir;
 
-namespace {
-FileOperations &operations()
-{
-    return FileOperations::shared();
-}
-} // namespace
 
 TEST(UndoStack, KeepsTheNewestHundredEntries)
 {

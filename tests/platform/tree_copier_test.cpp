@@ -236,13 +236,14 @@ TEST(TreeCopier, SocketsAreAnErrorNeverSkipped)
     EXPECT_FALSE(pathExists(dir / "copy"));
 }
 
-TEST(TreeCopier, CopiesAcrossFileSystems)
+class TreeCopierAcrossFileSystems : public qb::test::OtherFileSystemTest
+{
+};
+
+TEST_F(TreeCopierAcrossFileSystems, CopiesExactlyAsCpArchiveDoes)
 {
     TestDir dir;
     const FilePath source = makeRichTree(dir);
-    const qb::test::OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
     ASSERT_FALSE(copyTree(source, other / "ours"));
     ASSERT_TRUE(qb::test::runCpArchive(source, other / "theirs"));
     EXPECT_EQ(qb::test::treeSnapshot(other / "ours"), qb::test::treeSnapshot(other / "theirs"));

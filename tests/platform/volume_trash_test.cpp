@@ -40,14 +40,14 @@ struct SharedTrashGuard
     }
 };
 
+class VolumeTrash : public qb::test::VolumeTrashTest
+{
+};
+
 } // namespace
 
-TEST(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
+TEST_F(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
 {
-    const OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
-    const qb::test::VolumeTrashGuard guard;
     const FilePath item = other.dir().createDir("caf\xe9 item");
     const FilePath trashed = trash(item);
     const TrashFolder volume{guard.trashRoot(), topDirectory, false};
@@ -72,12 +72,8 @@ TEST(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
     EXPECT_FALSE(pathExists(volume.infoFile(trashed.lastComponentBytes())));
 }
 
-TEST(VolumeTrash, TheSharedTrashFolderIsUsedOnlyWhenItIsSafe)
+TEST_F(VolumeTrash, TheSharedTrashFolderIsUsedOnlyWhenItIsSafe)
 {
-    const OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
-    const qb::test::VolumeTrashGuard guard;
     const SharedTrashGuard shared;
     if (shared.existed)
         GTEST_SKIP() << "/dev/shm/.Trash belongs to someone else here";
@@ -102,12 +98,8 @@ TEST(VolumeTrash, TheSharedTrashFolderIsUsedOnlyWhenItIsSafe)
     EXPECT_FALSE(pathExists((other / "elsewhere").child(uid)));
 }
 
-TEST(VolumeTrash, ListingAndEmptyingCoverEveryTrash)
+TEST_F(VolumeTrash, ListingAndEmptyingCoverEveryTrash)
 {
-    const OtherFileSystemDir other;
-    if (!other.isValid())
-        GTEST_SKIP() << other.reason();
-    const qb::test::VolumeTrashGuard guard;
     TestDir dir;
     const FilePath here = dir.createFile("here", "h");
     const FilePath there = other.dir().createFile("there");

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qb::test {
@@ -48,6 +50,26 @@ public:
 private:
     FilePath m_root;
     bool m_existed = false;
+};
+
+// A test on the second file system, skipped with the reason where there is none.
+class OtherFileSystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!other.isValid())
+            GTEST_SKIP() << other.reason();
+    }
+
+    const OtherFileSystemDir other;
+};
+
+// A test that also uses the trash of the second file system.
+class VolumeTrashTest : public OtherFileSystemTest
+{
+protected:
+    const VolumeTrashGuard guard;
 };
 
 } // namespace qb::test
