@@ -1,10 +1,12 @@
 #include "support/other_file_system.h"
 
+#include "platform/directory_listing.h"
 #include "support/test_environment.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qb::test {
@@ -28,17 +30,36 @@ OtherFileSystemDir::OtherFileSystemDir()
     m_dir = std::make_unique<TestDir>(topDirectory);
 }
 
+static std::vector<QByteArray> trashEntries(const FilePath &root)
+{
+    std::vector<QByteArray> entries;
+    for (const char *folder : {"files", "info"}) {
+        const FilePath path = root.child(QByteArray(folder));
+        for (const DirectoryEntry &entry : listDirectory(path).entries)
+            entries.push_back(path.child(entry.name).bytes());
+    }
+    return entries;
+}
+
 VolumeTrashGuard::VolumeTrashGuard()
     : m_root(FilePath(OtherFileSystemDir::topDirectory).child(".Trash-" + QByteArray::number(::geteuid())))
 {
     struct stat st {};
     m_existed = ::lstat(m_root.c_str(), &st) == 0;
+    if (m_existed)
+        m_entries = trashEntries(m_root);
 }
 
 VolumeTrashGuard::~VolumeTrashGuard()
 {
-    if (!m_existed)
+    if (!m_existed) {
         removeTree(m_root.bytes());
+        return;
+    }
+    for (const QByteArray &entry : trashEntries(m_root)) {
+        if (std::find(m_entries.begin(), m_entries.end(), entry) == m_entries.end())
+            removeTree(entry);
+    }
 }
 
 } // namespace qb::test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace qb::test {
 
@@ -36,7 +37,8 @@ private:
 
 // The volume trash of the second file system ($topdir/.Trash-$uid) is shared by every
 // test process: tests that use it hold a CTest resource lock and use this guard, which
-// removes that trash afterwards when it did not exist before.
+// afterwards removes that trash when it did not exist before, or else the entries the
+// test added to it.
 class VolumeTrashGuard final
 {
 public:
@@ -50,6 +52,7 @@ public:
 private:
     FilePath m_root;
     bool m_existed = false;
+    std::vector<QByteArray> m_entries; // of files/ and info/, before the test
 };
 
 // A test on the second file system, skipped with the reason where there is none.
