@@ -86,7 +86,7 @@ TEST(SharedTrash, TheTrashIsListedUnderTheOriginalNames)
     EXPECT_EQ(items[0].kind, QStringLiteral("Pasta de arquivos"));
     EXPECT_EQ(items[1].url, second);
     EXPECT_EQ(items[1].name, QStringLiteral("Relatório.pdf"));
-    EXPECT_EQ(items[1].kind, FileItem::kindText(QStringLiteral("Relatório.pdf"), false));
+    EXPECT_EQ(items[1].kind, FileItem::kindText("Relatório.pdf", false));
     EXPECT_EQ(items[2].url, first);
     EXPECT_EQ(items[2].size, 1);
 }
