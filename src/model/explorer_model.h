@@ -2,6 +2,7 @@
 
 #include "disk/disk_info_target.h"
 #include "model/displayed_items.h"
+#include "model/item_opener.h"
 #include "model/items/file_item.h"
 #include "model/items/sort_field.h"
 #include "model/items/view_mode.h"
@@ -177,7 +178,9 @@ public:
     // The address bar's text: trimmed of spaces and tabs, a leading "~" or "~user"
     // expanded from the user database, a relative path taken from the working
     // directory. A folder is navigated to, another entry opened with its default
-    // application; a missing path sets alertMessage quoting the text as typed.
+    // application as open() opens files (a failure named in alertMessage, nothing
+    // noted in the recent files); a missing path sets alertMessage quoting the text
+    // as typed.
     void goToTypedPath(const QString &text);
 
     // The folders from "/" down to currentURL.
@@ -270,6 +273,40 @@ public:
     void setRenameText(const QString &text);
     const std::optional<FilePath> &inlineRenameURL() const { return m_inlineRenameURL; }
     void setInlineRenameURL(const std::optional<FilePath> &url);
+
+    // ===== Opening items, viewers and the terminal (explorer_model_open.cpp) ==
+
+    // Opens the listed items among `urls` (currentItems; others are ignored): one
+    // folder is navigated to; one image or video goes to the media viewer while
+    // openMediaInViewer is on; otherwise, in the list's order, folders open in new
+    // tabs (through openInNewTab; nothing without it) and every other item is noted in
+    // the recent files and handed to its type's default application. Files no
+    // application takes are named in alertMessage.
+    void open(const QSet<FilePath> &urls);
+    // Notes `url` in the recent files, closes Quick Look and shows `url` in the viewer.
+    void openInViewer(const FilePath &url);
+    // Selects the file the viewer shows now (the user may have paged), then closes it.
+    void closeViewer();
+    // The displayed images and videos, in display order: what the viewer pages through.
+    QList<FilePath> mediaURLs() const;
+
+    // The chooser openWith runs ("Outro…"), installed by the views; not owned: it must
+    // outlive the tab or be uninstalled (null) first. Without one, openWith does nothing.
+    void setApplicationChooser(ApplicationChooser *chooser);
+    // Asks the chooser for an application and opens `url` with it; a cancelled chooser
+    // does nothing. Not noted in the recent files; a failed launch sets alertMessage.
+    void openWith(const FilePath &url);
+
+    // Closes Quick Look when open, else opens it on the first selected displayed item.
+    void toggleQuickLook();
+    // What Quick Look pages through: the selected displayed items when two or more are
+    // selected, else every displayed item, in display order.
+    QList<FilePath> quickLookURLs() const;
+
+    // Opens a terminal at `url`, else at the one selected item, else at currentURL. A
+    // file opens the terminal in its folder with its name offered to `shell` (bash or
+    // zsh; others get the folder alone). Failures set alertMessage.
+    void openInTerminal(const std::optional<FilePath> &url = std::nullopt, const QString &shell = loginShell());
 
     // ===== Special pages =======================================================
 
@@ -470,6 +507,32 @@ private:
     bool m_trashViaFinder = false;
     bool m_trashNeedsFinder = false;
     std::optional<FilePath> m_viewerURL;
+
+    // Opening items (explorer_model_open.cpp). The opener reaches the tab through
+    // this adapter, so the tab's own getters keep their list types.
+    class OpenerTab final : public ItemOpener::Tab
+    {
+    public:
+        explicit OpenerTab(ExplorerModel &model) : m_model(model) {}
+        std::span<const FileItem> currentItems() const override;
+        std::span<const FileItem> displayedItems() const override;
+        QSet<FilePath> selection() const override;
+        void setSelection(const QSet<FilePath> &urls) override;
+        FilePath currentURL() const override;
+        void navigate(const FilePath &folder) override;
+        void openInNewTab(const FilePath &folder) override;
+        std::optional<FilePath> viewerURL() const override;
+        void setViewerURL(const std::optional<FilePath> &url) override;
+        std::optional<FilePath> quickLookURL() const override;
+        void setQuickLookURL(const std::optional<FilePath> &url) override;
+        void setAlertMessage(const QString &text) override;
+
+    private:
+        ExplorerModel &m_model;
+        mutable QList<FileItem> m_displayed; // keeps the list a returned span points into
+    };
+    OpenerTab m_openerTab{*this};
+    ItemOpener m_opener{m_openerTab};
 
     // Watching the folder shown
     std::unique_ptr<FolderWatcher> m_watcher;

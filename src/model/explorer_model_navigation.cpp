@@ -2,7 +2,6 @@
 #include "model/explorer_model.h"
 
 #include "model/folder_names.h"
-#include "platform/applications.h"
 #include "platform/file_status.h"
 #include "platform/texts.h"
 #include "platform/user_defaults.h"
@@ -94,7 +93,7 @@ void ExplorerModel::goToTypedPath(const QString &text)
             if (status->isDirectory())
                 navigate(path);
             else
-                openWithDefaultApplications(std::span<const FilePath>(&path, 1));
+                m_opener.openFiles(std::span<const FilePath>(&path, 1));
             return;
         }
     }

@@ -60,6 +60,11 @@ void ItemOpener::open(const QSet<FilePath> &urls)
             files.push_back(item->url);
         }
     }
+    openFiles(files);
+}
+
+void ItemOpener::openFiles(std::span<const FilePath> files)
+{
     if (files.empty())
         return;
     const std::vector<OpenFailure> failures = openWithDefaultApplications(files);
@@ -132,7 +137,7 @@ QList<FilePath> ItemOpener::quickLookURLs() const
     return selected.size() >= 2 ? selected : all;
 }
 
-void ItemOpener::openInTerminal(const std::optional<FilePath> &url)
+void ItemOpener::openInTerminal(const std::optional<FilePath> &url, const QString &shell)
 {
     FilePath target;
     if (url) {
@@ -145,8 +150,9 @@ void ItemOpener::openInTerminal(const std::optional<FilePath> &url)
     target = target.standardized();
 
     const std::optional<FileStatus> status = statPath(target, FollowLinks::Yes);
-    const std::optional<QString> failure
-        = !status || status->isDirectory() ? openFolderInTerminal(target) : openFileInTerminal(target.parent(), target);
+    const std::optional<QString> failure = !status || status->isDirectory()
+        ? openFolderInTerminal(target)
+        : openFileInTerminal(target.parent(), target, shell);
     if (failure)
         m_tab.setAlertMessage(*failure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_path.h"
+#include "platform/terminal_launcher.h"
 
 #include <QList>
 #include <QSet>
@@ -56,9 +57,12 @@ public:
     // one folder is navigated to; one image or video goes to the media viewer while
     // the setting "openMediaInViewer" (default true) is on; otherwise, in the items'
     // order, folders open in new tabs, and every other item is noted in the recent
-    // files and handed to its type's default application (one launch per
-    // application). Files no application could take are named in the alert.
+    // files and handed to openFiles.
     void open(const QSet<FilePath> &urls);
+    // Hands `files` to their types' default applications, one launch per application;
+    // files no application could take are named in the alert. Notes nothing in the
+    // recent files: open() does that for the items it opens.
+    void openFiles(std::span<const FilePath> files);
 
     // Notes `url` in the recent files, closes Quick Look and shows `url`, standardized,
     // in the media viewer.
@@ -83,8 +87,9 @@ public:
     // Opens a terminal: at `url` when given, else at the one selected item, else at the
     // tab's folder. A folder (or a path where nothing exists) is opened as it is; for
     // a file, the terminal opens at its folder with the file's name offered to the
-    // shell. A failure sets the alert; the folder is still opened when it can be.
-    void openInTerminal(const std::optional<FilePath> &url);
+    // shell (`shell`: the login shell, see openFileInTerminal). A failure sets the
+    // alert; the folder is still opened when it can be.
+    void openInTerminal(const std::optional<FilePath> &url, const QString &shell = loginShell());
 
 private:
     Tab &m_tab;

@@ -1,0 +1,121 @@
+// ExplorerModel: opening items, the media viewer, Quick Look and the terminal. The
+// decisions live in ItemOpener; the tab hands it its state through OpenerTab.
+#include "model/explorer_model.h"
+
+namespace qb {
+
+void ExplorerModel::open(const QSet<FilePath> &urls)
+{
+    m_opener.open(urls);
+}
+
+void ExplorerModel::openInViewer(const FilePath &url)
+{
+    m_opener.openInViewer(url);
+}
+
+void ExplorerModel::closeViewer()
+{
+    m_opener.closeViewer();
+}
+
+QList<FilePath> ExplorerModel::mediaURLs() const
+{
+    return m_opener.mediaURLs();
+}
+
+void ExplorerModel::setApplicationChooser(ApplicationChooser *chooser)
+{
+    m_opener.setApplicationChooser(chooser);
+}
+
+void ExplorerModel::openWith(const FilePath &url)
+{
+    m_opener.openWith(url);
+}
+
+void ExplorerModel::toggleQuickLook()
+{
+    m_opener.toggleQuickLook();
+}
+
+QList<FilePath> ExplorerModel::quickLookURLs() const
+{
+    return m_opener.quickLookURLs();
+}
+
+void ExplorerModel::openInTerminal(const std::optional<FilePath> &url, const QString &shell)
+{
+    m_opener.openInTerminal(url, shell);
+}
+
+// ===== What the opener sees of the tab ========================================
+
+std::span<const FileItem> ExplorerModel::OpenerTab::currentItems() const
+{
+    const QList<FileItem> &items = m_model.currentItems();
+    return {items.constData(), size_t(items.size())};
+}
+
+std::span<const FileItem> ExplorerModel::OpenerTab::displayedItems() const
+{
+    // The displayed list is handed out by value (it shares the cached data); the
+    // span needs it kept somewhere until the opener's call is over.
+    m_displayed = m_model.displayedItems();
+    return {m_displayed.constData(), size_t(m_displayed.size())};
+}
+
+QSet<FilePath> ExplorerModel::OpenerTab::selection() const
+{
+    return m_model.selection();
+}
+
+void ExplorerModel::OpenerTab::setSelection(const QSet<FilePath> &urls)
+{
+    m_model.setSelection(urls);
+}
+
+FilePath ExplorerModel::OpenerTab::currentURL() const
+{
+    return m_model.currentURL();
+}
+
+void ExplorerModel::OpenerTab::navigate(const FilePath &folder)
+{
+    // `folder` may name an entry of the listing that navigating replaces.
+    const FilePath target = folder;
+    m_model.navigate(target);
+}
+
+void ExplorerModel::OpenerTab::openInNewTab(const FilePath &folder)
+{
+    if (m_model.m_openInNewTab)
+        m_model.m_openInNewTab(folder);
+}
+
+std::optional<FilePath> ExplorerModel::OpenerTab::viewerURL() const
+{
+    return m_model.viewerURL();
+}
+
+void ExplorerModel::OpenerTab::setViewerURL(const std::optional<FilePath> &url)
+{
+    m_model.setViewerURL(url);
+}
+
+std::optional<FilePath> ExplorerModel::OpenerTab::quickLookURL() const
+{
+    return m_model.quickLookURL();
+}
+
+void ExplorerModel::OpenerTab::setQuickLookURL(const std::optional<FilePath> &url)
+{
+    m_model.setQuickLookURL(url);
+}
+
+void ExplorerModel::OpenerTab::setAlertMessage(const QString &text)
+{
+    m_model.setAlertMessage(text);
+}
+
+} // namespace qb
