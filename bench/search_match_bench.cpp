@@ -6,6 +6,7 @@
 
 #include "model/items/file_item.h"
 #include "search/search_query.h"
+#include "search/search_sources.h"
 
 #include <QCoreApplication>
 
@@ -39,22 +40,6 @@ static std::vector<FileItem> records(int count)
     return items;
 }
 
-static bool clausesMatch(const SearchQuery &query, const QString &name)
-{
-    for (const auto &clause : query.clauses) {
-        bool any = false;
-        for (const SearchQuery::Term &term : clause) {
-            if (term.scope() != SearchQuery::Term::Scope::Content && term.matchesName(name)) {
-                any = true;
-                break;
-            }
-        }
-        if (!any)
-            return false;
-    }
-    return true;
-}
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -69,7 +54,7 @@ int main(int argc, char *argv[])
         kept = 0;
         scoreSum = 0;
         for (const FileItem &item : items) {
-            if (!clausesMatch(query, item.name) || !query.matches(item))
+            if (!namePassesClauses(query, item.name) || !query.matches(item))
                 continue;
             scoreSum += query.relevance(item.name);
             ++kept;

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-static EntryType typeOfMode(mode_t mode)
+EntryType entryTypeOfMode(mode_t mode)
 {
     switch (mode & S_IFMT) {
     case S_IFREG: return EntryType::File;
@@ -33,7 +33,7 @@ static struct timespec toTimespec(const struct statx_timestamp &t)
 static FileStatus fromStatx(const struct statx &sx)
 {
     FileStatus status;
-    status.type = typeOfMode(sx.stx_mode);
+    status.type = entryTypeOfMode(sx.stx_mode);
     status.mode = sx.stx_mode;
     status.uid = sx.stx_uid;
     status.gid = sx.stx_gid;

@@ -14,6 +14,9 @@ namespace qb {
 
 enum class EntryType { File, Directory, Symlink, Fifo, Socket, CharDevice, BlockDevice, Unknown };
 
+// The type named by the file-type bits of a stat mode.
+EntryType entryTypeOfMode(mode_t mode);
+
 // What statx says about one entry. For a symlink that resolves, the values are
 // the target's and `isSymlink` is set; for a dangling symlink they are the link's own.
 struct FileStatus

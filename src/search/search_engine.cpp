@@ -1,10 +1,151 @@
 #include "search/search_engine.h"
 
+#include "platform/metadata_index.h"
+#include "search/search_sources.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
 namespace qb {
 
-SearchEngine::SearchEngine() = default;
-SearchEngine::~SearchEngine() = default;
+namespace {
 
-void SearchEngine::cancel() {}
+// The pool every search's workers run on, apart from copying, thumbnails and walks.
+// It lives on the main thread as a child of the application, which also makes it the
+// object the workers queue their deliveries to: it outlives every task it runs (its
+// destructor waits for them), so a queued call is never posted to a deleted object.
+QThreadPool *searchThreadPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setObjectName(QStringLiteral("search"));
+        // Two workers per search; a cancelled search's workers may still be winding down.
+        pool->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    }
+    return pool;
+}
+
+// Runs `call` later on the main thread (the pool's thread).
+void postToMainThread(QThreadPool *pool, std::function<void()> call)
+{
+    QMetaObject::invokeMethod(pool, std::move(call), Qt::QueuedConnection);
+}
+
+} // namespace
+
+SearchEngine::SearchEngine(QObject *parent) : SearchEngine(MetadataIndex::shared(), parent) {}
+
+SearchEngine::SearchEngine(std::shared_ptr<MetadataIndex> index, QObject *parent)
+    : QObject(parent), m_index(std::move(index)), m_cancelled(std::make_shared<std::atomic<bool>>(false))
+{
+}
+
+SearchEngine::~SearchEngine()
+{
+    m_cancelled->store(true);
+}
+
+void SearchEngine::start(const SearchQuery &query, const FilePath &root, const Options &options)
+{
+    cancel();
+    auto spec = std::make_shared<SearchSpec>();
+    spec->query = query;
+    spec->root = root.standardized();
+    spec->includeSubfolders = options.includeSubfolders;
+    spec->showHidden = options.showHidden;
+    spec->includeContents = options.includeContents;
+    m_spec = std::move(spec);
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_pending = 0;
+    ++m_generation;
+    startSpotlight();
+    startScan();
+}
+
+void SearchEngine::cancel()
+{
+    ++m_generation;
+    m_cancelled->store(true);
+    m_pending = 0;
+}
+
+void SearchEngine::startSpotlight()
+{
+    if (!m_index)
+        return;
+    ++m_pending;
+    QThreadPool *pool = searchThreadPool();
+    pool->start([pool, index = m_index, spec = m_spec, cancelled = m_cancelled, generation = m_generation,
+                 self = QPointer(this)] {
+        const IndexRequest request{spec->query.spotlightPredicate(spec->includeContents), spec->root,
+                                   maxResultsPerSource};
+        qint64 taken = 0;
+        // Refused or not, the source is done when this returns; the walk runs on.
+        index->run(
+            request, [&] { return cancelled->load(std::memory_order_relaxed); },
+            [&](std::vector<FilePath> paths) {
+                taken += qint64(paths.size());
+                QList<FileItem> kept = keptIndexAnswers(paths, *spec);
+                if (cancelled->load(std::memory_order_relaxed))
+                    return false;
+                if (!kept.isEmpty()) {
+                    postToMainThread(pool, [self, kept = std::move(kept), generation] {
+                        if (self)
+                            self->deliver(kept, generation);
+                    });
+                }
+                return taken < maxResultsPerSource;
+            });
+        if (!cancelled->load(std::memory_order_relaxed)) {
+            postToMainThread(pool, [self, generation] {
+                if (self)
+                    self->sourceFinished(generation);
+            });
+        }
+    });
+}
+
+void SearchEngine::startScan()
+{
+    ++m_pending;
+    QThreadPool *pool = searchThreadPool();
+    pool->start([pool, spec = m_spec, cancelled = m_cancelled, generation = m_generation, self = QPointer(this)] {
+        ScanLimits limits;
+        limits.maxMatches = maxResultsPerSource;
+        scanTree(*spec, limits, *cancelled, [&](QList<FileItem> batch) {
+            postToMainThread(pool, [self, batch = std::move(batch), generation] {
+                if (self)
+                    self->deliver(batch, generation);
+            });
+        });
+        if (!cancelled->load(std::memory_order_relaxed)) {
+            postToMainThread(pool, [self, generation] {
+                if (self)
+                    self->sourceFinished(generation);
+            });
+        }
+    });
+}
+
+void SearchEngine::deliver(const QList<FileItem> &batch, qint64 generation)
+{
+    if (generation != m_generation || batch.isEmpty() || !onResults)
+        return;
+    onResults(batch);
+}
+
+void SearchEngine::sourceFinished(qint64 generation)
+{
+    if (generation != m_generation)
+        return;
+    if (--m_pending > 0)
+        return;
+    m_pending = 0;
+    if (onFinished)
+        onFinished();
+}
 
 } // namespace qb

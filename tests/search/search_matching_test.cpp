@@ -3,6 +3,7 @@
 #include "search/search_query.h"
 
 #include "model/items/file_item.h"
+#include "search/search_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,6 @@ FileItem folder(const char *name)
     FileItem item = file(name, std::nullopt);
     item.isDirectory = true;
     return item;
-}
-
-// Whether every clause has a term that matches the name, as the folder scan tests it.
-bool clausesMatchName(const SearchQuery &query, const QString &name)
-{
-    for (const auto &clause : query.clauses) {
-        if (std::none_of(clause.begin(), clause.end(), [&](const SearchQuery::Term &term) {
-                return term.scope() != SearchQuery::Term::Scope::Content && term.matchesName(name);
-            }))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -102,10 +91,10 @@ TEST(SearchMatching, NameTest)
 TEST(SearchMatching, ClausesAndAlternatives)
 {
     const SearchQuery query = SearchQuery::parse(u("relatorio OR resumo 2024"));
-    EXPECT_TRUE(clausesMatchName(query, u("Resumo 2024.pdf")));
-    EXPECT_TRUE(clausesMatchName(query, u("relatorio-2024.pdf")));
-    EXPECT_FALSE(clausesMatchName(query, u("relatorio.pdf")));
-    EXPECT_FALSE(clausesMatchName(query, u("notas 2024.pdf")));
+    EXPECT_TRUE(qb::namePassesClauses(query, u("Resumo 2024.pdf")));
+    EXPECT_TRUE(qb::namePassesClauses(query, u("relatorio-2024.pdf")));
+    EXPECT_FALSE(qb::namePassesClauses(query, u("relatorio.pdf")));
+    EXPECT_FALSE(qb::namePassesClauses(query, u("notas 2024.pdf")));
 }
 
 TEST(SearchMatching, Exclusions)

@@ -1,0 +1,128 @@
+#include "search/search_sources.h"
+
+#include "platform/directory_walk.h"
+
+#include <QElapsedTimer>
+
+namespace qb {
+
+namespace {
+
+using Scope = SearchQuery::Term::Scope;
+
+template<typename TermPasses>
+bool everyClauseHasPassingTerm(const SearchQuery &query, TermPasses passes)
+{
+    for (const QList<SearchQuery::Term> &clause : query.clauses) {
+        if (std::none_of(clause.cbegin(), clause.cend(), passes))
+            return false;
+    }
+    return true;
+}
+
+// Whether a path below the root passes through, or is, an entry whose name begins
+// with ".". Hidden folders above the root do not count: the user is already inside.
+bool isHiddenBelow(const FilePath &path, const FilePath &root)
+{
+    const QByteArray &bytes = path.bytes();
+    qsizetype start = root.bytes().size();
+    while (start < bytes.size()) {
+        while (start < bytes.size() && bytes[start] == '/')
+            ++start;
+        if (start < bytes.size() && bytes[start] == '.')
+            return true;
+        start = bytes.indexOf('/', start);
+        if (start < 0)
+            break;
+    }
+    return false;
+}
+
+FileItem withRelevance(FileItem item, const SearchQuery &query)
+{
+    item.relevance = query.relevance(item.name);
+    return item;
+}
+
+} // namespace
+
+const std::vector<FilePath> &systemPathsSkippedBySearch()
+{
+    static const std::vector<FilePath> paths{FilePath("/proc"), FilePath("/sys"), FilePath("/dev"), FilePath("/run")};
+    return paths;
+}
+
+bool namePassesClauses(const SearchQuery &query, const QString &name)
+{
+    return everyClauseHasPassingTerm(query, [&](const SearchQuery::Term &term) {
+        return term.scope() != Scope::Content && term.matchesName(name);
+    });
+}
+
+bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, bool includeContents)
+{
+    return everyClauseHasPassingTerm(query, [&](const SearchQuery::Term &term) {
+        return term.scope() == Scope::Content || term.matchesName(name)
+            || (includeContents && term.scope() == Scope::Any && !term.regex());
+    });
+}
+
+QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchSpec &spec)
+{
+    QList<FileItem> kept;
+    for (const FilePath &path : paths) {
+        const FilePath address = path.standardized();
+        if (address == spec.root || !address.isSameOrInside(spec.root))
+            continue;
+        if (!spec.includeSubfolders && address.parent() != spec.root)
+            continue;
+        if (!spec.showHidden && isHiddenBelow(address, spec.root))
+            continue;
+        if (!indexAnswerPassesClauses(spec.query, address.lastComponent(), spec.includeContents))
+            continue;
+        std::optional<FileItem> record = FileItem::fromPath(address);
+        if (!record || !spec.query.matches(*record))
+            continue;
+        kept.append(withRelevance(std::move(*record), spec.query));
+    }
+    return kept;
+}
+
+void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomic<bool> &cancelled,
+              const std::function<void(QList<FileItem>)> &deliver)
+{
+    WalkOptions options;
+    options.descend = spec.includeSubfolders;
+    options.includeHidden = spec.showHidden;
+    options.skippedPaths = systemPathsSkippedBySearch();
+    const bool testsNames = !spec.query.clauses.isEmpty();
+
+    QList<FileItem> batch;
+    int matches = 0;
+    QElapsedTimer sinceDelivery;
+    sinceDelivery.start();
+    walkTree(spec.root, options, [&](const WalkEntry &entry) {
+        if (cancelled.load(std::memory_order_relaxed))
+            return WalkStep::Stop;
+        if (testsNames && !namePassesClauses(spec.query, FilePath::displayText(entry.name.toByteArray())))
+            return WalkStep::Continue;
+        const std::optional<FileStatus> status = entry.status();
+        if (!status)
+            return WalkStep::Continue;
+        FileItem record = FileItem::fromStatus(entry.path(), *status);
+        if (!spec.query.matches(record))
+            return WalkStep::Continue;
+        batch.append(withRelevance(std::move(record), spec.query));
+        if (++matches >= limits.maxMatches)
+            return WalkStep::Stop;
+        if (batch.size() >= limits.batchSize || sinceDelivery.elapsed() > limits.batchAgeMs) {
+            deliver(std::exchange(batch, {}));
+            sinceDelivery.restart();
+        }
+        return WalkStep::Continue;
+    });
+    if (!batch.isEmpty() && !cancelled.load(std::memory_order_relaxed))
+        deliver(std::move(batch));
+}
+
+} // namespace qb

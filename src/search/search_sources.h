@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/items/file_item.h"
+#include "search/search_query.h"
+
+#include <QList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// The two sources of a search, as plain functions that run on a worker thread: the
+// walk of the folder tree and the filter of the metadata index's answers. SearchEngine
+// runs them side by side; they share nothing but the spec they are given.
+
+namespace qb {
+
+// What one search looks for, and where. Each source works from its own copy.
+struct SearchSpec
+{
+    SearchQuery query;
+    FilePath root;                // standardized; never a result itself
+    bool includeSubfolders = true; // false: only the root's direct entries
+    bool showHidden = false;      // false: no entry whose name, or a folder's below the root, begins with "."
+    bool includeContents = true;  // the index may match a term in a file's contents
+};
+
+// How much the walk hands over and when.
+struct ScanLimits
+{
+    int maxMatches = 5000;  // the walk ends at this many results
+    int batchSize = 200;    // a batch this big is handed over at once
+    int batchAgeMs = 300;   // a hit found longer than this after the last hand-over is handed over with its batch
+};
+
+// Folders a walk from "/" never enters: kernel and device file systems whose entries
+// are not files anyone searches for, and which can be endless or block on reads.
+const std::vector<FilePath> &systemPathsSkippedBySearch();
+
+// The clause test of the walk: every clause has a term whose name test passes; a
+// term of contents scope never passes. A query without clauses passes.
+bool namePassesClauses(const SearchQuery &query, const QString &name);
+
+// The clause test of the index's answers, looser than the walk's: a term of contents
+// scope passes (the index has looked at the contents), and with `includeContents` so
+// does a term of any scope without a wildcard (the index may have matched it in the
+// contents, and a wildcard always describes a name).
+bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, bool includeContents);
+
+// The records of the index's answers that the search keeps, in the order given: below
+// the root (and directly in it without subfolders), not hidden below the root unless
+// hidden entries are shown, passing the clause test, still there, and passing
+// SearchQuery::matches. Each carries its relevance.
+QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchSpec &spec);
+
+// Walks the tree below the root (see walkTree: raw names, no symlinks followed, loops
+// guarded) without entering systemPathsSkippedBySearch(), and hands every record that
+// passes the clause test on its name and SearchQuery::matches to `deliver`, with its
+// relevance, in batches (see ScanLimits). Entries are read from disk only once their
+// name has passed. Stops at the first entry after `cancelled` is set, delivering
+// nothing more. Runs on the calling thread.
+void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomic<bool> &cancelled,
+              const std::function<void(QList<FileItem>)> &deliver);
+
+} // namespace qb

@@ -1,0 +1,268 @@
+// The two sources of a search on their own: the clause tests, the filter of the
+// index's answers and the walk of the folder tree.
+#include "search/search_sources.h"
+
+#include "support/test_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qb;
+using qb::test::TestDir;
+
+namespace {
+
+SearchSpec specFor(const char *text, const FilePath &root)
+{
+    SearchSpec spec;
+    spec.query = SearchQuery::parse(QString::fromUtf8(text));
+    spec.root = root;
+    return spec;
+}
+
+struct ScanRun
+{
+    std::vector<QList<FileItem>> batches;
+    QList<FileItem> all() const
+    {
+        QList<FileItem> items;
+        for (const QList<FileItem> &batch : batches)
+            items += batch;
+        return items;
+    }
+};
+
+ScanRun scan(const SearchSpec &spec, ScanLimits limits = {})
+{
+    ScanRun run;
+    std::atomic<bool> cancelled{false};
+    scanTree(spec, limits, cancelled, [&](QList<FileItem> batch) { run.batches.push_back(std::move(batch)); });
+    return run;
+}
+
+std::vector<QByteArray> sortedRelativePaths(const QList<FileItem> &items, const FilePath &root)
+{
+    std::vector<QByteArray> paths;
+    for (const FileItem &item : items)
+        paths.push_back(item.url.bytes().mid(root.bytes().size() + 1));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+} // namespace
+
+TEST(SearchClauses, TheWalkAndTheIndexTestTermsDifferently)
+{
+    struct Row
+    {
+        const char *query;
+        const char *name;
+        bool byWalk;
+        bool byIndexWithContents;
+        bool byIndexWithoutContents;
+    };
+    const Row rows[] = {
+        {"relatorio", "Relatório anual.pdf", true, true, true},
+        // The index may have found the word in the contents.
+        {"orcamento", "notas.txt", false, true, false},
+        {"conteudo:orcamento", "notas.txt", false, true, true},
+        {"nome:orcamento", "notas.txt", false, false, false},
+        // A wildcard describes a name, never contents.
+        {"*.pdf", "notas.txt", false, false, false},
+        {"*.pdf", "notas.pdf", true, true, true},
+        {"relatorio OR notas", "notas.txt", true, true, true},
+        {"relatorio notas", "notas.txt", false, true, false},
+        {"tipo:pdf", "qualquer.txt", true, true, true}, // no clauses: the filters decide
+    };
+    for (const Row &row : rows) {
+        const SearchQuery query = SearchQuery::parse(QString::fromUtf8(row.query));
+        const QString name = QString::fromUtf8(row.name);
+        EXPECT_EQ(namePassesClauses(query, name), row.byWalk) << row.query << " / " << row.name;
+        EXPECT_EQ(indexAnswerPassesClauses(query, name, true), row.byIndexWithContents) << row.query << " / " << row.name;
+        EXPECT_EQ(indexAnswerPassesClauses(query, name, false), row.byIndexWithoutContents) << row.query << " / " << row.name;
+    }
+}
+
+TEST(IndexAnswers, OnlyEntriesBelowTheRootThatStillExistAndPass)
+{
+    TestDir dir;
+    const FilePath root = dir.createDir("raiz");
+    const FilePath direct = dir.createFile("raiz/relatorio.txt");
+    dir.createDir("raiz/sub");
+    const FilePath nested = dir.createFile("raiz/relatorio2.txt");
+    const FilePath deep = dir.createFile("raiz/sub/relatorio3.txt");
+    const FilePath outside = dir.createFile("relatorio-fora.txt");
+    const FilePath sibling = dir.createFile("raiz2-relatorio.txt");
+
+    SearchSpec spec = specFor("relatorio", root);
+    const std::vector<FilePath> answers{
+        root,
+        direct,
+        FilePath(root.bytes() + "/sub/../relatorio2.txt"), // standardized on the way
+        deep,
+        outside,
+        sibling,
+        root.child(QByteArray("sumiu-relatorio.txt")), // gone since it was indexed
+        direct,
+    };
+    QList<FileItem> kept = keptIndexAnswers(answers, spec);
+    ASSERT_EQ(kept.size(), 4);
+    EXPECT_EQ(kept[0].url, direct);
+    EXPECT_EQ(kept[1].url, nested);
+    EXPECT_EQ(kept[2].url, deep);
+    EXPECT_EQ(kept[3].url, direct); // repeats are the receiver's business
+    EXPECT_GT(kept[0].relevance, 0);
+
+    spec.includeSubfolders = false;
+    kept = keptIndexAnswers(answers, spec);
+    EXPECT_EQ(sortedRelativePaths(kept, root), (std::vector<QByteArray>{"relatorio.txt", "relatorio.txt", "relatorio2.txt"}));
+}
+
+TEST(IndexAnswers, HiddenBelowTheRootIsDroppedButAHiddenRootIsNot)
+{
+    TestDir dir;
+    const FilePath hiddenRoot = dir.createDir(".oculta");
+    dir.createDir(".oculta/.interna");
+    dir.createDir(".oculta/pasta");
+    const std::vector<FilePath> answers{
+        dir.createFile(".oculta/nota.txt"),
+        dir.createFile(".oculta/.nota.txt"),
+        dir.createFile(".oculta/.interna/nota.txt"),
+        dir.createFile(".oculta/pasta/nota.txt"),
+    };
+    SearchSpec spec = specFor("nota", hiddenRoot);
+    EXPECT_EQ(sortedRelativePaths(keptIndexAnswers(answers, spec), hiddenRoot),
+              (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
+    spec.showHidden = true;
+    EXPECT_EQ(keptIndexAnswers(answers, spec).size(), 4);
+}
+
+TEST(IndexAnswers, ContentMatchesKeepTheirNameAndStillPassTheFilters)
+{
+    TestDir dir;
+    const std::vector<FilePath> answers{dir.createFile("notas.txt", "12345"), dir.createFile("grande.txt", QByteArray(5000, 'x'))};
+    SearchSpec spec = specFor("orcamento tamanho:<1kb", dir.path());
+    const QList<FileItem> kept = keptIndexAnswers(answers, spec);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].name, QStringLiteral("notas.txt"));
+    EXPECT_EQ(kept[0].relevance, 1);
+    spec.includeContents = false;
+    EXPECT_TRUE(keptIndexAnswers(answers, spec).isEmpty());
+}
+
+TEST(SearchWalk, FindsNamesEverywhereBelowTheRootWithoutFollowingSymlinks)
+{
+    TestDir dir;
+    dir.createFile("Relat\xc3\xb3rio.pdf", "abc");
+    dir.createDir("a");
+    dir.createDir("a/b");
+    dir.createDir("a/b/c");
+    dir.createFile("a/b/c/relatorio fundo.txt");
+    dir.createFile("a/relat\xf3rio-latin1.txt"); // not valid UTF-8: shown with a replacement character
+    dir.createFile("a/outro.txt");
+    dir.createDir("fora");
+    dir.createDir("fora/relatorios");
+    dir.createFile("fora/relatorios/relatorio-dentro.txt");
+    dir.createSymlink("../fora/relatorios", "a/atalho-relatorios");
+    dir.createSymlink("..", "a/b/volta"); // a loop, if it were followed
+
+    const QList<FileItem> found = scan(specFor("relat", dir.path())).all();
+    EXPECT_EQ(sortedRelativePaths(found, dir.path()),
+              (std::vector<QByteArray>{"Relat\xc3\xb3rio.pdf", "a/atalho-relatorios", "a/b/c/relatorio fundo.txt",
+                                       "a/relat\xf3rio-latin1.txt", "fora/relatorios",
+                                       "fora/relatorios/relatorio-dentro.txt"}));
+    const auto pdf = std::find_if(found.begin(), found.end(), [](const FileItem &item) { return item.name.endsWith(u".pdf"); });
+    ASSERT_NE(pdf, found.end());
+    EXPECT_EQ(pdf->size, 3);
+    EXPECT_GT(pdf->relevance, 0);
+    // The link to a folder is listed as the folder it leads to, but not walked into.
+    const auto link = std::find_if(found.begin(), found.end(), [](const FileItem &item) { return item.name == u"atalho-relatorios"; });
+    ASSERT_NE(link, found.end());
+    EXPECT_TRUE(link->isDirectory);
+}
+
+TEST(SearchWalk, HiddenFoldersBelowTheRootAreSkippedAndAHiddenRootIsSearched)
+{
+    TestDir dir;
+    const FilePath root = dir.createDir(".config-projeto");
+    dir.createFile(".config-projeto/nota.txt");
+    dir.createFile(".config-projeto/.nota-oculta.txt");
+    dir.createDir(".config-projeto/.git");
+    dir.createFile(".config-projeto/.git/nota.txt");
+    dir.createDir(".config-projeto/pasta");
+    dir.createFile(".config-projeto/pasta/nota.txt");
+
+    SearchSpec spec = specFor("nota", root);
+    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root), (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
+    spec.showHidden = true;
+    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root),
+              (std::vector<QByteArray>{".git/nota.txt", ".nota-oculta.txt", "nota.txt", "pasta/nota.txt"}));
+}
+
+TEST(SearchWalk, WithoutSubfoldersOnlyDirectEntriesAreFound)
+{
+    TestDir dir;
+    dir.createFile("nota.txt");
+    dir.createDir("notas");
+    dir.createFile("notas/nota.txt");
+    SearchSpec spec = specFor("nota", dir.path());
+    spec.includeSubfolders = false;
+    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), dir.path()), (std::vector<QByteArray>{"nota.txt", "notas"}));
+}
+
+TEST(SearchWalk, ContentTermsAndFiltersAreLeftToTheIndexAndTheRecord)
+{
+    TestDir dir;
+    dir.createFile("orcamento.txt", "orcamento");
+    dir.createFile("orcamento.pdf");
+    dir.createDir("orcamentos");
+    EXPECT_TRUE(scan(specFor("conteudo:orcamento", dir.path())).all().isEmpty());
+    EXPECT_EQ(sortedRelativePaths(scan(specFor("orcamento tipo:pdf", dir.path())).all(), dir.path()),
+              (std::vector<QByteArray>{"orcamento.pdf"}));
+    // Without clauses every entry is a candidate for the filters.
+    EXPECT_EQ(sortedRelativePaths(scan(specFor("tipo:pasta", dir.path())).all(), dir.path()),
+              (std::vector<QByteArray>{"orcamentos"}));
+}
+
+TEST(SearchWalk, HandsOverFullBatchesAndStopsAtTheCap)
+{
+    TestDir dir;
+    for (int i = 0; i < 25; ++i)
+        dir.createFile("nota" + QByteArray::number(i));
+    ScanLimits limits;
+    limits.batchSize = 10;
+    limits.batchAgeMs = 60'000;
+    ScanRun run = scan(specFor("nota", dir.path()), limits);
+    ASSERT_EQ(run.batches.size(), 3u);
+    EXPECT_EQ(run.batches[0].size(), 10);
+    EXPECT_EQ(run.batches[1].size(), 10);
+    EXPECT_EQ(run.batches[2].size(), 5);
+
+    limits.maxMatches = 12;
+    run = scan(specFor("nota", dir.path()), limits);
+    EXPECT_EQ(run.all().size(), 12);
+}
+
+TEST(SearchWalk, ACancelledWalkDeliversNothingMore)
+{
+    TestDir dir;
+    for (int i = 0; i < 50; ++i)
+        dir.createFile("nota" + QByteArray::number(i));
+    std::atomic<bool> cancelled{false};
+    ScanLimits limits;
+    limits.batchSize = 10;
+    limits.batchAgeMs = 60'000;
+    int delivered = 0;
+    scanTree(specFor("nota", dir.path()), limits, cancelled, [&](QList<FileItem> batch) {
+        delivered += int(batch.size());
+        cancelled = true;
+    });
+    EXPECT_EQ(delivered, 10);
+}
+
+TEST(SearchWalk, AFolderThatCannotBeOpenedFindsNothing)
+{
+    TestDir dir;
+    EXPECT_TRUE(scan(specFor("x", dir / "sumiu")).all().isEmpty());
+}
