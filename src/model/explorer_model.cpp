@@ -27,6 +27,8 @@ ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
     , m_watcher(std::make_unique<FolderWatcher>())
 {
     m_searchDebounce->setSingleShot(true);
+    m_searchDebounce->setInterval(searchTypingDelayMs);
+    connect(m_searchDebounce, &QTimer::timeout, this, &ExplorerModel::runSearch);
 
     const UserDefaults &defaults = UserDefaults::shared();
     setShowHidden(defaults.boolean(QStringLiteral("showHiddenByDefault")).value_or(false));

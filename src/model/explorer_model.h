@@ -169,7 +169,8 @@ public:
     // Otherwise the folder shown goes onto the back stack and forward is emptied.
     // Ends any search, lists the folder and stores its path under "lastFolder".
     void navigate(const FilePath &url);
-    // Closes a special page or ends a search first; otherwise one step back.
+    // Closes a special page or ends a search first; otherwise one step back. A search
+    // still waiting for typing to pause never starts.
     void goBack();
     // One step forward; ends any search, keeps a special page.
     void goForward();
@@ -234,22 +235,45 @@ public:
 
     // ===== Search in the tab ===================================================
 
+    // How the search in the tab paces itself.
+    static constexpr int searchTypingDelayMs = 350; // after the last keystroke, before a search starts
+    static constexpr int resultsMergeDelayMs = 250; // results are merged at most this often
+    static constexpr int maxSearchResults = 5000;
+
     const QString &searchText() const { return m_searchText; }
     // Set by views (the search field). Effect, only when the text changes: the
-    // displayed items filter anew and the search logic reacts.
+    // displayed items filter anew and the search logic reacts: a text that is not
+    // blank leaves a special page at once (an empty result list with the activity
+    // indicator shows) and starts the search once typing has paused for
+    // searchTypingDelayMs; a blank text ends the search at once.
     void setSearchText(const QString &text);
     bool searchSubfolders() const { return m_searchSubfolders; }
     void setSearchSubfolders(bool include); // restarts a running search
     bool searchContents() const { return m_searchContents; }
     void setSearchContents(bool include); // restarts a running search
+    // The results so far, each URL once, in the order they were merged (at most
+    // maxSearchResults); views show them sorted by sortOrder.
     const QList<FileItem> &searchResults() const { return m_searchResults; }
+    // Results replace the listing, in relevance order (the folder's order comes back
+    // when the search ends).
     bool isSearchActive() const { return m_isSearchActive; }
+    // The activity indicator: a search is running, or about to start after a special
+    // page was left for it.
     bool isSearching() const { return m_isSearching; }
 
-    // Starts the search of searchText below currentURL.
+    // Starts the search of searchText below currentURL, at once (a pending typing
+    // delay is dropped). A text that parses to an empty query changes nothing.
     void runSearch();
     // Ends the search: no results, the folder's sort order back, no search text.
     void clearSearch();
+    // The command bar's filter menus: inserts a Portuguese filter token ("tipo:pdf"),
+    // in English when the interface does not run in Portuguese, replacing a token
+    // with the same key already in searchText; other words and tokens stay.
+    void applySearchFilter(const QString &token);
+    // The English token of the same row for a Portuguese filter token of the menus;
+    // another "tipo:", "data:" or "tamanho:" token gets "type:", "date:" or "size:";
+    // any other text comes back unchanged.
+    static QString englishFilterToken(const QString &token);
 
     // ===== Focus requests (views add one to ask) ===============================
 
@@ -440,7 +464,12 @@ private:
     void reactToSearchText();
     void restoreFolderSortOrder();
     void receiveResults(const QList<FileItem> &batch);
+    void flushPendingResults();
     void searchFinished();
+    void leaveSpecialPageForSearch();
+    // Makes the search active; on the way in, saves the folder's sort order and sorts
+    // by relevance.
+    void showResultsByRelevance();
 
     // Identity and window wiring
     QUuid m_id;

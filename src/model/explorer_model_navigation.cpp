@@ -7,6 +7,8 @@
 #include "platform/user_defaults.h"
 #include "platform/user_folders.h"
 
+#include <QTimer>
+
 namespace qb {
 
 void ExplorerModel::navigate(const FilePath &url)
@@ -31,6 +33,9 @@ void ExplorerModel::navigate(const FilePath &url)
 
 void ExplorerModel::goBack()
 {
+    // A search still waiting for typing to pause would otherwise start in the folder
+    // gone back to.
+    m_searchDebounce->stop();
     if (m_diskUsage) {
         setDiskUsage(nullptr);
         return;

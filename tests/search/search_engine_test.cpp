@@ -6,6 +6,7 @@
 
 #include "platform/metadata_index.h"
 
+#include "support/scripted_index.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -13,76 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 
 using namespace qb;
+using qb::test::ScriptedIndex;
 using qb::test::TestDir;
 
 namespace {
-
-// Answers every run with the bursts it was given, or refuses. A run can be held at
-// its start until the test lets it go.
-class ScriptedIndex final : public MetadataIndex
-{
-public:
-    std::vector<std::vector<FilePath>> bursts;
-    bool refuse = false;
-
-    IndexOutcome run(const IndexRequest &request, const CancelCheck &cancelled, const BurstHandler &burst) override
-    {
-        {
-            std::unique_lock lock(m_mutex);
-            m_requests.push_back(request);
-            m_released.wait(lock, [&] { return !m_held; });
-        }
-        IndexOutcome outcome = IndexOutcome::Finished;
-        if (refuse) {
-            outcome = IndexOutcome::Refused;
-        } else {
-            for (const std::vector<FilePath> &paths : bursts) {
-                if (cancelled())
-                    break;
-                ++burstsTaken;
-                if (!burst(paths)) {
-                    toldToStop = true;
-                    break;
-                }
-            }
-        }
-        ++runsEnded;
-        return outcome;
-    }
-
-    void hold()
-    {
-        std::lock_guard lock(m_mutex);
-        m_held = true;
-    }
-    void release()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_held = false;
-        }
-        m_released.notify_all();
-    }
-    std::vector<IndexRequest> requests()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-
-    std::atomic<int> runsEnded{0};
-    std::atomic<int> burstsTaken{0};
-    std::atomic<bool> toldToStop{false};
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_held = false;
-    std::vector<IndexRequest> m_requests;
-};
 
 // What an engine handed to its owner.
 struct Receiver
@@ -137,7 +74,7 @@ TEST(SearchEngine, BothSourcesDeliverAndAFileBothFindComesOncePerSource)
     const FilePath nested = dir.createFile("sub/relatorio-2.txt");
     const FilePath byContents = dir.createFile("notas.txt");
     auto index = std::make_shared<ScriptedIndex>();
-    index->bursts = {{report}, {byContents}};
+    index->setBursts({{report}, {byContents}});
 
     SearchEngine engine(index);
     Receiver receiver;
@@ -166,7 +103,7 @@ TEST(SearchEngine, AnIndexThatDoesNotAnswerEndsTheSearchOnceAfterTheWalk)
     for (int i = 0; i < 450; ++i)
         dir.createFile("nota" + QByteArray::number(i));
     auto refusing = std::make_shared<ScriptedIndex>();
-    refusing->refuse = true;
+    refusing->setRefuses(true);
     // A refusing index, Tracker with no session bus (the test's bus address leads
     // nowhere), and no index at all.
     const std::shared_ptr<MetadataIndex> indexes[] = {refusing, makeTrackerIndex(), nullptr};
@@ -194,8 +131,10 @@ TEST(SearchEngine, ARestartDropsEveryQueuedBatchOfTheOldSearch)
         old.push_back(dir.createFile("velha/nota" + QByteArray::number(i)));
     const FilePath fresh = dir.createFile("nova/nota-nova");
     auto index = std::make_shared<ScriptedIndex>();
+    std::vector<std::vector<FilePath>> bursts;
     for (const FilePath &path : old)
-        index->bursts.push_back({path});
+        bursts.push_back({path});
+    index->setBursts(bursts);
 
     SearchEngine engine(index);
     Receiver receiver;
@@ -207,7 +146,7 @@ TEST(SearchEngine, ARestartDropsEveryQueuedBatchOfTheOldSearch)
     ASSERT_TRUE(waitWithoutEvents([&] { return index->runsEnded == 1; }));
     QThread::msleep(200);
 
-    index->bursts = {{fresh}};
+    index->setBursts({{fresh}});
     engine.start(query("nota"), dir / "nova", {});
     EXPECT_GT(engine.generation(), firstGeneration);
     ASSERT_TRUE(qb::test::waitUntil([&] { return receiver.finished > 0; }));
@@ -227,7 +166,7 @@ protected:
     void SetUp() override
     {
         file = dir.createFile("nota.txt");
-        index->bursts = {{file}};
+        index->setBursts({{file}});
         index->hold();
         receiver.attach(engine);
         engine.start(query("nota"), dir.path(), {});
@@ -270,12 +209,12 @@ TEST(SearchEngine, TheIndexSourceStopsAfter5000Answers)
 {
     TestDir dir;
     auto index = std::make_shared<ScriptedIndex>();
+    std::vector<std::vector<FilePath>> bursts(8);
     for (int burst = 0; burst < 8; ++burst) {
-        std::vector<FilePath> paths;
         for (int i = 0; i < 1000; ++i)
-            paths.push_back(dir.path().child("sumiu-" + QByteArray::number(burst * 1000 + i)));
-        index->bursts.push_back(std::move(paths));
+            bursts[burst].push_back(dir.path().child("sumiu-" + QByteArray::number(burst * 1000 + i)));
     }
+    index->setBursts(bursts);
     SearchEngine engine(index);
     Receiver receiver;
     receiver.attach(engine);
@@ -296,7 +235,7 @@ TEST(SearchEngine, OptionsApplyToBothSources)
     const FilePath nested = dir.createFile(".projeto/sub/nota.txt");
     const FilePath hidden = dir.createFile(".projeto/.cache/nota.txt");
     auto index = std::make_shared<ScriptedIndex>();
-    index->bursts = {{direct, nested, hidden}};
+    index->setBursts({{direct, nested, hidden}});
 
     struct Row
     {
@@ -345,7 +284,7 @@ TEST(SearchEngine, AClosedTabsEngineLeavesItsWorkersHarmless)
     for (int i = 0; i < 300; ++i)
         dir.createFile("nota" + QByteArray::number(i));
     auto index = std::make_shared<ScriptedIndex>();
-    index->bursts = {{dir.path().child(QByteArray("nota1"))}};
+    index->setBursts({{dir.path().child(QByteArray("nota1"))}});
     index->hold();
     int calls = 0;
     {

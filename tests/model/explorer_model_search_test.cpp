@@ -1,0 +1,211 @@
+// The search in the tab: the typing delay, merging results, the cap, the sort order
+// and the special pages. The folder walk is real; the desktop's metadata index is the
+// scripted stand-in, installed as the process's index before each tab is made.
+#include "model/explorer_model.h"
+
+#include "disk/disk_usage_model.h"
+#include "search/search_query.h"
+#include "support/scripted_index.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::ScriptedIndex;
+using qb::test::TestDir;
+
+namespace {
+
+const QList<SortComparator> byRelevance{comparator(SortField::relevance, SortOrder::reverse)};
+
+class ExplorerModelSearch : public ::testing::Test
+{
+protected:
+    void SetUp() override { MetadataIndex::setShared(index); }
+    void TearDown() override { MetadataIndex::setShared(nullptr); }
+
+    // Types the text and waits until the search it starts has ended.
+    void searchFor(ExplorerModel &model, const QString &text)
+    {
+        model.setSearchText(text);
+        ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
+    }
+
+    static int count(const ExplorerModel &model, const FilePath &url)
+    {
+        const QList<FileItem> &results = model.searchResults();
+        return int(std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == url; }));
+    }
+
+    std::shared_ptr<ScriptedIndex> index = std::make_shared<ScriptedIndex>();
+    TestDir dir;
+};
+
+} // namespace
+
+TEST_F(ExplorerModelSearch, TheSearchStartsOnceTypingHasPaused)
+{
+    const FilePath report = dir.createFile("relatorio.txt");
+    dir.createFile("outro.txt");
+    ExplorerModel model(dir.path());
+    for (const char *text : {"r", "re", "rel"}) {
+        model.setSearchText(QString::fromLatin1(text));
+        qb::test::spin(120);
+    }
+    EXPECT_TRUE(index->requests().empty());
+    EXPECT_FALSE(model.isSearchActive());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
+    qb::test::spin(ExplorerModel::searchTypingDelayMs + 100);
+
+    const std::vector<IndexRequest> requests = index->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].predicate, SearchQuery::parse(QStringLiteral("rel")).spotlightPredicate(true));
+    EXPECT_EQ(requests[0].root, dir.path());
+    ASSERT_EQ(model.searchResults().size(), 1);
+    EXPECT_EQ(model.searchResults()[0].url, report);
+    EXPECT_EQ(model.sortOrder(), byRelevance);
+}
+
+TEST_F(ExplorerModelSearch, AFileBothSourcesFindIsListedOnce)
+{
+    const FilePath note = dir.createFile("nota.txt");
+    const FilePath byContents = dir.createFile("ata.txt");
+    index->setBursts({{note, byContents, note}});
+    ExplorerModel model(dir.path());
+    searchFor(model, QStringLiteral("nota"));
+    EXPECT_EQ(model.searchResults().size(), 2);
+    EXPECT_EQ(count(model, note), 1);
+    EXPECT_EQ(count(model, byContents), 1);
+}
+
+TEST_F(ExplorerModelSearch, At4990ResultsAMergeOf30AddsOnlyTheFirst10)
+{
+    for (int i = 0; i < 4990; ++i)
+        dir.createFile("nota-" + QByteArray::number(i));
+    std::vector<FilePath> late;
+    for (int i = 0; i < 30; ++i)
+        late.push_back(dir.createFile("outro-" + QByteArray::number(i)));
+    // The index answers only once the walk's results are in; it matched the
+    // contents of 30 files whose names do not hold the word.
+    index->setBursts({late});
+    index->hold();
+    ExplorerModel model(dir.path());
+    model.setSearchText(QStringLiteral("nota"));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.searchResults().size() == 4990; }, 30000));
+    index->release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isSearching(); }, 30000));
+
+    const QList<FileItem> &results = model.searchResults();
+    ASSERT_EQ(results.size(), ExplorerModel::maxSearchResults);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(results[4990 + i].url, late[size_t(i)]);
+}
+
+TEST_F(ExplorerModelSearch, EndingTheSearchBringsBackTheFolderSortOrderSavedAtItsStart)
+{
+    dir.createFile("nota.txt");
+    const QList<SortComparator> folderOrder{comparator(SortField::size, SortOrder::reverse)};
+    for (const char *ending : {"", " \t "}) {
+        ExplorerModel model(dir.path());
+        model.setSortOrder(folderOrder);
+        searchFor(model, QStringLiteral("nota"));
+        EXPECT_EQ(model.sortOrder(), byRelevance);
+        // A change made during the search, and a restart, do not touch the saved order.
+        model.setSortOrder({comparator(SortField::modified, SortOrder::forward)});
+        model.runSearch();
+        EXPECT_EQ(model.sortOrder(), (QList<SortComparator>{comparator(SortField::modified, SortOrder::forward)}));
+
+        model.setSearchText(QString::fromLatin1(ending));
+        EXPECT_FALSE(model.isSearchActive());
+        EXPECT_FALSE(model.isSearching());
+        EXPECT_TRUE(model.searchResults().isEmpty());
+        EXPECT_EQ(model.sortOrder(), folderOrder);
+    }
+}
+
+TEST_F(ExplorerModelSearch, TheSubfoldersOptionRestartsARunningSearchOnly)
+{
+    const FilePath direct = dir.createFile("nota.txt");
+    dir.createDir("sub");
+    dir.createFile("sub/nota.txt");
+    ExplorerModel model(dir.path());
+    model.setSearchSubfolders(false);
+    model.setSearchSubfolders(true);
+    qb::test::spin(100);
+    EXPECT_TRUE(index->requests().empty());
+
+    searchFor(model, QStringLiteral("nota"));
+    EXPECT_EQ(model.searchResults().size(), 2);
+    model.setSearchSubfolders(false);
+    EXPECT_TRUE(model.isSearching());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isSearching(); }));
+    EXPECT_EQ(index->requests().size(), 2u);
+    ASSERT_EQ(model.searchResults().size(), 1);
+    EXPECT_EQ(model.searchResults()[0].url, direct);
+}
+
+TEST_F(ExplorerModelSearch, TypingOnAPageShowsAnEmptyResultListWithTheIndicatorAtOnce)
+{
+    const FilePath note = dir.createFile("nota.txt");
+    ExplorerModel model(dir.path());
+    model.showHomePage();
+    model.setSearchText(QStringLiteral("nota"));
+    EXPECT_FALSE(model.isShowingSpecialPage());
+    EXPECT_TRUE(model.isSearchActive());
+    EXPECT_TRUE(model.isSearching());
+    EXPECT_TRUE(model.searchResults().isEmpty());
+    EXPECT_EQ(model.sortOrder(), byRelevance);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isSearching(); }));
+    EXPECT_EQ(count(model, note), 1);
+}
+
+TEST_F(ExplorerModelSearch, TypingOnAPageATextWithNothingToLookForLeavesNoIndicatorRunning)
+{
+    dir.createFile("nota.txt");
+    ASSERT_TRUE(SearchQuery::parse(QStringLiteral("E")).isEmpty()); // a joining word alone
+    ExplorerModel model(dir.path());
+    model.showDiskUsage(dir.path());
+    model.setSearchText(QStringLiteral("E"));
+    EXPECT_TRUE(model.isSearching());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isSearching(); }));
+    // The empty result list that replaced the page stays; no search ran.
+    EXPECT_TRUE(model.isSearchActive());
+    EXPECT_TRUE(model.searchResults().isEmpty());
+    EXPECT_FALSE(model.diskUsage());
+    EXPECT_TRUE(index->requests().empty());
+}
+
+TEST_F(ExplorerModelSearch, BackDuringTheTypingDelayStartsNoSearch)
+{
+    const FilePath first = dir.createDir("primeira");
+    dir.createFile("primeira/nota.txt");
+    const FilePath second = dir.createDir("segunda");
+    ExplorerModel model(first);
+    model.navigate(second);
+    model.setSearchText(QStringLiteral("nota"));
+    model.goBack();
+    EXPECT_EQ(model.currentURL(), first);
+    qb::test::spin(ExplorerModel::searchTypingDelayMs * 2);
+    EXPECT_TRUE(index->requests().empty());
+    EXPECT_FALSE(model.isSearchActive());
+    EXPECT_FALSE(model.isSearching());
+}
+
+TEST_F(ExplorerModelSearch, ClearingEndsARunningSearchAndDropsItsLateResults)
+{
+    dir.createFile("nota.txt");
+    index->setBursts({{dir / "nota.txt"}});
+    index->hold();
+    ExplorerModel model(dir.path());
+    model.setSearchText(QStringLiteral("nota"));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.searchResults().isEmpty(); }));
+    model.clearSearch();
+    index->release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return index->runsEnded == 1; }));
+    qb::test::spin(ExplorerModel::resultsMergeDelayMs + 100);
+    EXPECT_TRUE(model.searchText().isEmpty());
+    EXPECT_FALSE(model.isSearchActive());
+    EXPECT_FALSE(model.isSearching());
+    EXPECT_TRUE(model.searchResults().isEmpty());
+}
