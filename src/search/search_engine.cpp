@@ -1,5 +1,6 @@
 #include "search/search_engine.h"
 
+#include "platform/cancel_flag.h"
 #include "platform/metadata_index.h"
 #include "search/search_sources.h"
 
@@ -39,13 +40,13 @@ void postToMainThread(QThreadPool *pool, std::function<void()> call)
 SearchEngine::SearchEngine(QObject *parent) : SearchEngine(MetadataIndex::shared(), parent) {}
 
 SearchEngine::SearchEngine(std::shared_ptr<MetadataIndex> index, QObject *parent)
-    : QObject(parent), m_index(std::move(index)), m_cancelled(std::make_shared<std::atomic<bool>>(false))
+    : QObject(parent), m_index(std::move(index)), m_cancelled(std::make_shared<CancelFlag>())
 {
 }
 
 SearchEngine::~SearchEngine()
 {
-    m_cancelled->store(true);
+    m_cancelled->cancel();
 }
 
 void SearchEngine::start(const SearchQuery &query, const FilePath &root, const Options &options)
@@ -58,7 +59,7 @@ void SearchEngine::start(const SearchQuery &query, const FilePath &root, const O
     spec->showHidden = options.showHidden;
     spec->includeContents = options.includeContents;
     m_spec = std::move(spec);
-    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_cancelled = std::make_shared<CancelFlag>();
     m_pending = 0;
     ++m_generation;
     startSpotlight();
@@ -68,7 +69,7 @@ void SearchEngine::start(const SearchQuery &query, const FilePath &root, const O
 void SearchEngine::cancel()
 {
     ++m_generation;
-    m_cancelled->store(true);
+    m_cancelled->cancel();
     m_pending = 0;
 }
 
@@ -85,11 +86,11 @@ void SearchEngine::startSpotlight()
         qint64 taken = 0;
         // Refused or not, the source is done when this returns; the walk runs on.
         index->run(
-            request, [&] { return cancelled->load(std::memory_order_relaxed); },
+            request, [&] { return cancelled->isCancelled(); },
             [&](std::vector<FilePath> paths) {
                 taken += qint64(paths.size());
                 QList<FileItem> kept = keptIndexAnswers(paths, *spec);
-                if (cancelled->load(std::memory_order_relaxed))
+                if (cancelled->isCancelled())
                     return false;
                 if (!kept.isEmpty()) {
                     postToMainThread(pool, [self, kept = std::move(kept), generation] {
@@ -99,7 +100,7 @@ void SearchEngine::startSpotlight()
                 }
                 return taken < maxResultsPerSource;
             });
-        if (!cancelled->load(std::memory_order_relaxed)) {
+        if (!cancelled->isCancelled()) {
             postToMainThread(pool, [self, generation] {
                 if (self)
                     self->sourceFinished(generation);
@@ -121,7 +122,7 @@ void SearchEngine::startScan()
                     self->deliver(batch, generation);
             });
         });
-        if (!cancelled->load(std::memory_order_relaxed)) {
+        if (!cancelled->isCancelled()) {
             postToMainThread(pool, [self, generation] {
                 if (self)
                     self->sourceFinished(generation);

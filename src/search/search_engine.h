@@ -6,12 +6,12 @@
 #include <QList>
 #include <QObject>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 namespace qb {
 
+class CancelFlag;
 class MetadataIndex;
 struct SearchSpec;
 
@@ -82,7 +82,7 @@ private:
     std::shared_ptr<MetadataIndex> m_index;
     std::shared_ptr<const SearchSpec> m_spec;
     // Set by cancel: the workers of the search stop at their next step.
-    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    std::shared_ptr<CancelFlag> m_cancelled;
     qint64 m_generation = 0;
     int m_pending = 0;
 };

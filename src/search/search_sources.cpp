@@ -1,5 +1,6 @@
 #include "search/search_sources.h"
 
+#include "platform/cancel_flag.h"
 #include "platform/directory_walk.h"
 
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
     return kept;
 }
 
-void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomic<bool> &cancelled,
+void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
               const std::function<void(QList<FileItem>)> &deliver)
 {
     WalkOptions options;
@@ -102,7 +103,7 @@ void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomi
     QElapsedTimer sinceDelivery;
     sinceDelivery.start();
     walkTree(spec.root, options, [&](const WalkEntry &entry) {
-        if (cancelled.load(std::memory_order_relaxed))
+        if (cancelled.isCancelled())
             return WalkStep::Stop;
         if (testsNames && !namePassesClauses(spec.query, FilePath::displayText(entry.name.toByteArray())))
             return WalkStep::Continue;
@@ -121,7 +122,7 @@ void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomi
         }
         return WalkStep::Continue;
     });
-    if (!batch.isEmpty() && !cancelled.load(std::memory_order_relaxed))
+    if (!batch.isEmpty() && !cancelled.isCancelled())
         deliver(std::move(batch));
 }
 

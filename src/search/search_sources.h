@@ -5,7 +5,6 @@
 
 #include <QList>
 
-#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -14,6 +13,8 @@
 // runs them side by side; they share nothing but the spec they are given.
 
 namespace qb {
+
+class CancelFlag;
 
 // What one search looks for, and where. Each source works from its own copy.
 struct SearchSpec
@@ -59,7 +60,7 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
 // relevance, in batches (see ScanLimits). Entries are read from disk only once their
 // name has passed. Stops at the first entry after `cancelled` is set, delivering
 // nothing more. Runs on the calling thread.
-void scanTree(const SearchSpec &spec, const ScanLimits &limits, const std::atomic<bool> &cancelled,
+void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
               const std::function<void(QList<FileItem>)> &deliver);
 
 } // namespace qb

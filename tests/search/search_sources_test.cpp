@@ -2,6 +2,8 @@
 // index's answers and the walk of the folder tree.
 #include "search/search_sources.h"
 
+#include "platform/cancel_flag.h"
+
 #include "support/test_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ struct ScanRun
 ScanRun scan(const SearchSpec &spec, ScanLimits limits = {})
 {
     ScanRun run;
-    std::atomic<bool> cancelled{false};
+    CancelFlag cancelled;
     scanTree(spec, limits, cancelled, [&](QList<FileItem> batch) { run.batches.push_back(std::move(batch)); });
     return run;
 }
@@ -249,14 +251,14 @@ TEST(SearchWalk, ACancelledWalkDeliversNothingMore)
     TestDir dir;
     for (int i = 0; i < 50; ++i)
         dir.createFile("nota" + QByteArray::number(i));
-    std::atomic<bool> cancelled{false};
+    CancelFlag cancelled;
     ScanLimits limits;
     limits.batchSize = 10;
     limits.batchAgeMs = 60'000;
     int delivered = 0;
     scanTree(specFor("nota", dir.path()), limits, cancelled, [&](QList<FileItem> batch) {
         delivered += int(batch.size());
-        cancelled = true;
+        cancelled.cancel();
     });
     EXPECT_EQ(delivered, 10);
 }
