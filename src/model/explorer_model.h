@@ -457,6 +457,9 @@ private:
     // Moves the folder shown onto one stack and shows the last folder of the other.
     void stepThroughHistory(HistoryStep step);
 
+    // What every special page does first: close the viewers, drop a search waiting for
+    // typing to pause and end an active search.
+    void leaveFileList();
     void showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(), bool ExplorerModel::*switchOn,
                   void (ExplorerModel::*notifyOn)());
 

@@ -12,12 +12,20 @@ bool ExplorerModel::isShowingSpecialPage() const
     return m_diskUsage || m_showMonitor || m_showHome;
 }
 
-void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
+void ExplorerModel::leaveFileList()
 {
     setQuickLookURL(std::nullopt);
     setViewerURL(std::nullopt);
+    // A search still waiting for typing to pause would otherwise start after the page
+    // opened and close it again.
+    m_searchDebounce->stop();
     if (m_isSearchActive)
         clearSearch();
+}
+
+void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
+{
+    leaveFileList();
     setShowMonitor(false);
     setShowHome(false);
     DiskUsageModel &model = DiskUsageModel::shared();
@@ -29,10 +37,7 @@ void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
 void ExplorerModel::showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(),
                              bool ExplorerModel::*switchOn, void (ExplorerModel::*notifyOn)())
 {
-    setQuickLookURL(std::nullopt);
-    setViewerURL(std::nullopt);
-    if (m_isSearchActive)
-        clearSearch();
+    leaveFileList();
     setDiskUsage(nullptr);
     assign(this->*switchOff, false, notifyOff);
     assign(this->*switchOn, true, notifyOn);

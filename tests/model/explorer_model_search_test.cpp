@@ -192,6 +192,26 @@ TEST_F(ExplorerModelSearch, BackDuringTheTypingDelayStartsNoSearch)
     EXPECT_FALSE(model.isSearching());
 }
 
+TEST_F(ExplorerModelSearch, OpeningAPageDuringTheTypingDelayStartsNoSearch)
+{
+    dir.createFile("nota.txt");
+    const std::vector<std::pair<const char *, std::function<void(ExplorerModel &)>>> pages{
+        {"desk", [](ExplorerModel &m) { m.showHomePage(); }},
+        {"monitor", [](ExplorerModel &m) { m.showMonitorPage(); }},
+        {"disk usage", [](ExplorerModel &m) { m.showDiskUsage(std::nullopt); }},
+    };
+    for (const auto &[name, open] : pages) {
+        ExplorerModel model(dir.path());
+        model.setSearchText(QStringLiteral("nota"));
+        open(model);
+        qb::test::spin(ExplorerModel::searchTypingDelayMs * 2);
+        EXPECT_TRUE(model.isShowingSpecialPage()) << name;
+        EXPECT_FALSE(model.isSearchActive()) << name;
+        EXPECT_FALSE(model.isSearching()) << name;
+    }
+    EXPECT_TRUE(index->requests().empty());
+}
+
 TEST_F(ExplorerModelSearch, ClearingEndsARunningSearchAndDropsItsLateResults)
 {
     dir.createFile("nota.txt");
