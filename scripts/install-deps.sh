@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-charts-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libglib2.0-dev libarchive-dev libplist-dev libtracker-sparql-3.0-dev
+  libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme shared-mime-info
 )
 if [[ "${1:-}" == "test" ]]; then

@@ -1,5 +1,7 @@
 #include "platform/file_name.h"
 
+#include "platform/texts.h"
+
 namespace qb {
 
 NameParts NameParts::of(const QByteArray &name)
@@ -27,6 +29,38 @@ QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes)
     while (cut > 0 && (uchar(text.at(cut)) & 0xC0) == 0x80)
         --cut;
     return text.left(cut);
+}
+
+std::optional<NameProblem> fileNameProblem(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return NameProblem::Empty;
+    if (name.contains('/'))
+        return NameProblem::Slash;
+    if (name == "." || name == "..")
+        return NameProblem::DotName;
+    if (name.contains('\0'))
+        return NameProblem::Nul;
+    if (name.size() > 255)
+        return NameProblem::TooLong;
+    return std::nullopt;
+}
+
+QString fileNameProblemText(NameProblem problem, const QString &name)
+{
+    switch (problem) {
+    case NameProblem::Empty:
+        return Quillbrook::tr("O nome do arquivo não pode ficar vazio.");
+    case NameProblem::Slash:
+        return Quillbrook::tr("O nome do arquivo não pode conter o caractere /");
+    case NameProblem::DotName:
+        return Quillbrook::tr("“%1” não pode ser usado como nome de arquivo.").arg(name);
+    case NameProblem::Nul:
+        return Quillbrook::tr("O nome do arquivo não pode conter o caractere nulo.");
+    case NameProblem::TooLong:
+        return Quillbrook::tr("O nome do arquivo é longo demais.");
+    }
+    return {};
 }
 
 } // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/file_path.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace qb::test {
+
+// One entry of a ZIP archive as tests build and read them: names are raw bytes, exactly
+// as they stand in the archive.
+struct ZipEntry {
+    enum class Type { File, Folder, Symlink, Hardlink };
+    Type type = Type::File;
+    QByteArray name;
+    QByteArray data; // a file's content, a link's target
+
+    friend bool operator==(const ZipEntry &, const ZipEntry &) = default;
+};
+
+// Writes an archive holding exactly `entries`, in order, with libarchive: any name,
+// including absolute ones and ".." components, as a hostile archive would carry.
+void writeZip(const FilePath &path, const QList<ZipEntry> &entries);
+
+// The entries of an archive in archive order; fails the test when it cannot be read.
+QList<ZipEntry> readZip(const FilePath &path);
+
+} // namespace qb::test
