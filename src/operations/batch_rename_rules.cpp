@@ -1,0 +1,287 @@
+#include "operations/batch_rename_rules.h"
+
+#include "platform/bounded_regex.h"
+#include "platform/texts.h"
+
+namespace qb {
+
+namespace {
+
+struct NameSplit {
+    QString stem;
+    QString extension;
+
+    // The text after the last period; none when that period opens or ends the name.
+    static NameSplit of(const QString &name, bool isDirectory)
+    {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (isDirectory || dot <= 0 || dot == name.size() - 1)
+            return {name, {}};
+        return {name.left(dot), name.mid(dot + 1)};
+    }
+};
+
+// Expands a replacement template for one match; none when it names a missing group.
+std::optional<QString> expandTemplate(
+    const QString &pattern, const QString &text, const BoundedRegex &regex, const BoundedRegex::Match &match)
+{
+    const auto groupText = [&](int group) {
+        const BoundedRegex::Span span = match.value(group);
+        return span.start < 0 ? QString() : text.mid(span.start, span.length);
+    };
+    const int groups = regex.groupCount();
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            out += pattern.at(++i);
+            continue;
+        }
+        if (c != QLatin1Char('$') || i + 1 >= pattern.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = pattern.at(i + 1);
+        if (next == QLatin1Char('{')) {
+            const qsizetype close = pattern.indexOf(QLatin1Char('}'), i + 2);
+            if (close < 0)
+                return std::nullopt;
+            const QString name = pattern.mid(i + 2, close - i - 2);
+            bool isNumber = false;
+            const int number = name.toInt(&isNumber);
+            const std::optional<int> group = isNumber ? std::optional<int>(number) : regex.groupNumber(name);
+            if (!group || *group < 0 || *group > groups)
+                return std::nullopt;
+            out += groupText(*group);
+            i = close;
+            continue;
+        }
+        if (!next.isDigit()) {
+            out += c;
+            continue;
+        }
+        // The longest run of digits that still names a group.
+        int group = next.digitValue();
+        if (group > groups)
+            return std::nullopt;
+        qsizetype end = i + 2;
+        while (
+            end < pattern.size() && pattern.at(end).isDigit() && group * 10 + pattern.at(end).digitValue() <= groups) {
+            group = group * 10 + pattern.at(end).digitValue();
+            ++end;
+        }
+        out += groupText(group);
+        i = end - 1;
+    }
+    return out;
+}
+
+std::optional<QString> replaced(const QString &text, const BatchRenameRules &rules)
+{
+    if (rules.find.isEmpty())
+        return text;
+    if (!rules.useRegex) {
+        QString out = text;
+        return out.replace(rules.find, rules.replace, rules.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    }
+    const std::optional<BoundedRegex> regex = BoundedRegex::compile(rules.find, rules.caseSensitive);
+    if (!regex)
+        return std::nullopt;
+    const std::optional<QList<BoundedRegex::Match>> matches = regex->matchAll(text);
+    if (!matches)
+        return std::nullopt;
+    QString out;
+    qsizetype copied = 0;
+    for (const BoundedRegex::Match &match : *matches) {
+        const BoundedRegex::Span whole = match.first();
+        out += QStringView(text).mid(copied, whole.start - copied);
+        const std::optional<QString> replacement = expandTemplate(rules.replace, text, *regex, match);
+        if (!replacement)
+            return std::nullopt;
+        out += *replacement;
+        copied = whole.start + whole.length;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
+// Every word (a run between white space) with a capital first letter, the rest lowered.
+QString titleCased(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool wordStart = true;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t point = text.at(i).isHighSurrogate() && i + 1 < text.size()
+            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+            : text.at(i).unicode();
+        const qsizetype width = QChar::requiresSurrogates(point) ? 2 : 1;
+        const QString character = text.mid(i, width);
+        if (QChar::isSpace(point)) {
+            out += character;
+            wordStart = true;
+        } else if (wordStart) {
+            const char32_t titled = QChar::toTitleCase(point);
+            out += QString::fromUcs4(&titled, 1);
+            wordStart = false;
+        } else {
+            out += character.toLower();
+        }
+        i += width;
+    }
+    return out;
+}
+
+QString caseChanged(const QString &text, BatchRenameRules::CaseMode mode, bool isExtension)
+{
+    switch (mode) {
+    case BatchRenameRules::CaseMode::keep:
+        return text;
+    case BatchRenameRules::CaseMode::lower:
+        return text.toLower();
+    case BatchRenameRules::CaseMode::upper:
+        return text.toUpper();
+    // An extension is never title-cased: "TXT" becomes "txt".
+    case BatchRenameRules::CaseMode::title:
+        return isExtension ? text.toLower() : titleCased(text);
+    }
+    return text;
+}
+
+// The number in decimal, padded with zeros after any sign to `width` characters.
+QString paddedNumber(qint64 number, qint64 width)
+{
+    // No name is longer than this; a larger width only builds a huge string.
+    constexpr qint64 maxWidth = 255;
+    const QString digits = QString::number(number < 0 ? -(number + 1) + 1ULL : quint64(number));
+    const QString sign = number < 0 ? QStringLiteral("-") : QString();
+    const qint64 zeros = std::min(width, maxWidth) - sign.size() - digits.size();
+    return sign + QString(qsizetype(std::max<qint64>(zeros, 0)), QLatin1Char('0')) + digits;
+}
+
+} // namespace
+
+std::optional<QString> BatchRenameRules::newName(const QString &name, qint64 index, bool isDirectory) const
+{
+    NameSplit parts = NameSplit::of(name, isDirectory);
+    bool stemInScope = true;
+    bool extensionInScope = false;
+    if (numbering) {
+        qint64 number = 0;
+        if (__builtin_add_overflow(start, index, &number))
+            return std::nullopt;
+        const QString numberText = paddedNumber(number, digits >= 2 ? digits : 1);
+        parts.stem = baseName.isEmpty() ? numberText : baseName + QLatin1Char(' ') + numberText;
+    } else {
+        switch (target) {
+        case Target::name: {
+            const std::optional<QString> stem = replaced(parts.stem, *this);
+            if (!stem)
+                return std::nullopt;
+            parts.stem = *stem;
+            break;
+        }
+        case Target::ext: {
+            const std::optional<QString> extension = replaced(parts.extension, *this);
+            if (!extension)
+                return std::nullopt;
+            parts.extension = *extension;
+            stemInScope = false;
+            extensionInScope = true;
+            break;
+        }
+        case Target::both: {
+            const std::optional<QString> whole = replaced(name, *this);
+            if (!whole)
+                return std::nullopt;
+            parts = NameSplit::of(*whole, isDirectory);
+            extensionInScope = true;
+            break;
+        }
+        }
+    }
+    if (stemInScope)
+        parts.stem = caseChanged(parts.stem, caseMode, false);
+    if (extensionInScope)
+        parts.extension = caseChanged(parts.extension, caseMode, true);
+    QString result = prefix + parts.stem + suffix;
+    if (!parts.extension.isEmpty())
+        result += QLatin1Char('.') + parts.extension;
+    return result;
+}
+
+QString rawValue(BatchRenameRules::Target target)
+{
+    switch (target) {
+    case BatchRenameRules::Target::name:
+        return QStringLiteral("name");
+    case BatchRenameRules::Target::ext:
+        return QStringLiteral("ext");
+    case BatchRenameRules::Target::both:
+        return QStringLiteral("both");
+    }
+    return {};
+}
+
+std::optional<BatchRenameRules::Target> batchRenameTargetFromRaw(const QString &raw)
+{
+    for (const BatchRenameRules::Target target : allBatchRenameTargets) {
+        if (rawValue(target) == raw)
+            return target;
+    }
+    return std::nullopt;
+}
+
+QString title(BatchRenameRules::Target target)
+{
+    switch (target) {
+    case BatchRenameRules::Target::name:
+        return Quillbrook::tr("Só o nome");
+    case BatchRenameRules::Target::ext:
+        return Quillbrook::tr("Só a extensão");
+    case BatchRenameRules::Target::both:
+        return Quillbrook::tr("Nome e extensão");
+    }
+    return {};
+}
+
+QString rawValue(BatchRenameRules::CaseMode mode)
+{
+    switch (mode) {
+    case BatchRenameRules::CaseMode::keep:
+        return QStringLiteral("keep");
+    case BatchRenameRules::CaseMode::lower:
+        return QStringLiteral("lower");
+    case BatchRenameRules::CaseMode::upper:
+        return QStringLiteral("upper");
+    case BatchRenameRules::CaseMode::title:
+        return QStringLiteral("title");
+    }
+    return {};
+}
+
+std::optional<BatchRenameRules::CaseMode> batchRenameCaseModeFromRaw(const QString &raw)
+{
+    for (const BatchRenameRules::CaseMode mode : allBatchRenameCaseModes) {
+        if (rawValue(mode) == raw)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+QString title(BatchRenameRules::CaseMode mode)
+{
+    switch (mode) {
+    case BatchRenameRules::CaseMode::keep:
+        return Quillbrook::tr("Manter");
+    case BatchRenameRules::CaseMode::lower:
+        return Quillbrook::tr("minúsculas");
+    case BatchRenameRules::CaseMode::upper:
+        return Quillbrook::tr("MAIÚSCULAS");
+    case BatchRenameRules::CaseMode::title:
+        return Quillbrook::tr("Primeira Letra Maiúscula");
+    }
+    return {};
+}
+
+} // namespace qb
