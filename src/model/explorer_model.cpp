@@ -3,6 +3,7 @@
 
 #include "disk/disk_usage_model.h"
 #include "model/folder_watcher.h"
+#include "operations/trash_items.h"
 #include "platform/directory_listing.h"
 #include "platform/files_changed.h"
 #include "platform/texts.h"
@@ -291,25 +292,56 @@ static QString listingErrorText(const FsError &error, const QString &folderName)
     return Quillbrook::tr("Não foi possível abrir a pasta “%1”: %2").arg(folderName, error.message);
 }
 
+namespace {
+
+struct Listing
+{
+    QList<FileItem> items;
+    std::optional<FsError> error;
+};
+
+Listing listFolder(const FilePath &folder, bool showHidden)
+{
+    const DirectoryListing listing = listDirectory(folder, {.includeHidden = showHidden});
+    if (listing.error)
+        return {{}, listing.error};
+    Listing listed;
+    listed.items.reserve(qsizetype(listing.entries.size()));
+    for (const DirectoryEntry &entry : listing.entries)
+        listed.items.append(FileItem::fromStatus(folder.child(entry.name), entry.status));
+    return listed;
+}
+
+// The Trash shows what every trash holds, as a desktop's Trash does: the home trash
+// and those of the mounted volumes. Hidden means a name that began with "." before
+// the item was trashed.
+Listing listTrash(bool showHidden)
+{
+    Listing listed;
+    for (FileItem &item : trashFileItems()) {
+        if (showHidden || !item.name.startsWith(QLatin1Char('.')))
+            listed.items.append(std::move(item));
+    }
+    return listed;
+}
+
+} // namespace
+
 void ExplorerModel::reload()
 {
     // A new account has no home trash yet: showing it empty beats an error.
     if (m_currentURL == trashURL())
         ensureHomeTrash();
 
-    const DirectoryListing listing = listDirectory(m_currentURL, {.includeHidden = m_showHidden});
+    Listing listing = m_currentURL == trashURL() ? listTrash(m_showHidden) : listFolder(m_currentURL, m_showHidden);
     if (listing.error) {
         setItems({});
         setLoadError(listingErrorText(*listing.error, displayName(m_currentURL)));
     } else {
-        QList<FileItem> listed;
-        listed.reserve(qsizetype(listing.entries.size()));
-        for (const DirectoryEntry &entry : listing.entries)
-            listed.append(FileItem::fromStatus(m_currentURL.child(entry.name), entry.status));
-        setItems(std::move(listed));
+        setItems(std::move(listing.items));
         setLoadError(std::nullopt);
     }
-    // There is no second way to list the Trash here: it is an ordinary folder.
+    // There is no second way to list the Trash here: its folders are read directly.
     setTrashViaFinder(false);
     setTrashNeedsFinder(false);
     setLoadErrorIsPermission(listing.error && listing.error->isPermission());

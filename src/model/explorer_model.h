@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -27,6 +28,7 @@ class QTimer;
 namespace qb {
 
 class DiskUsageModel;
+class FolderChooser;
 class FolderWatcher;
 class SearchEngine;
 
@@ -42,7 +44,9 @@ class SearchEngine;
 //
 // The class is split by concern over several files: explorer_model.cpp (state,
 // construction, listing), explorer_model_navigation.cpp, explorer_model_display.cpp,
-// explorer_model_search.cpp and explorer_model_pages.cpp; file commands add their own.
+// explorer_model_search.cpp and explorer_model_pages.cpp; the file commands in
+// explorer_model_clipboard.cpp, explorer_model_rename.cpp, explorer_model_trash.cpp
+// and explorer_model_archives.cpp.
 class ExplorerModel final : public QObject
 {
     Q_OBJECT
@@ -150,7 +154,9 @@ public:
     // points the folder watch at the folder. The watch is left alone when it already
     // watches this folder, and made anew when the system dropped it (the folder was
     // deleted and may have been made again). Showing the Trash creates the home trash
-    // when it is missing.
+    // when it is missing, and lists the items of every trash (the home trash and those
+    // of the mounted volumes) under the names they had before they were trashed; each
+    // item's url is its entry in its own trash.
     void reload();
     // The files-changed notice: lists the folder again and, during a search, drops
     // the results whose files are gone (results are not read again).
@@ -375,6 +381,99 @@ public:
     const std::optional<QString> &alertMessage() const { return m_alertMessage; }
     void setAlertMessage(const std::optional<QString> &message);
 
+    // ===== Clipboard, paste and drop ===========================================
+
+    // Puts `urls` on the clipboard as files (in the forms other file managers read)
+    // and forgets this tab's last cut. An empty set changes nothing.
+    void copy(const QSet<FilePath> &urls);
+    // The same, marked as a cut, and remembers `urls` as this tab's last cut.
+    void cut(const QSet<FilePath> &urls);
+    // The items last cut in this tab; emptied by a copy and by the paste that moves them.
+    const QSet<FilePath> &cutURLs() const { return m_cutURLs; }
+    // Hands the files on the clipboard to FileOperations::transfer into currentURL.
+    // They are moved when they are exactly this tab's last cut (which is then
+    // forgotten), or when another program put them there as cut; otherwise copied.
+    // No files on the clipboard: nothing happens. When the transfer ends the folder is
+    // listed again, what arrived is selected (when the tab still shows that folder and
+    // no search), and failures go to the alert, one a line.
+    void paste();
+    // Whether the clipboard holds at least one local file.
+    bool canPaste() const;
+    // Puts the paths of `urls` (sorted), or of currentURL when empty, on the clipboard
+    // as text, one a line. The cut is left as it is.
+    void copyPaths(const QSet<FilePath> &urls);
+    // Files dropped on `folder` (in drag order): an item that is the folder or holds it
+    // is skipped; an item already in the folder is skipped, or copied beside itself
+    // when a copy is forced; an item on the folder's file system is moved, any other
+    // copied. Alt or Ctrl held forces a copy. A drop on the Trash moves the items to
+    // the trash instead. The moves run first, then the copies, each finished as a
+    // paste is. Returns false when nothing was taken, so the view can refuse the drop.
+    bool drop(const QList<FilePath> &urls, const FilePath &folder, Qt::KeyboardModifiers modifiers);
+
+    // ===== New items and renaming ==============================================
+
+    // Creates an empty file (or a folder) in currentURL under the first free name
+    // "baseName", "baseName (2)" … with ".extension" appended, never opening anything
+    // that exists; ends a search first. Then registers the undo entry "Novo", lists the
+    // folder, selects the item and starts its inline rename. A failure sets the alert.
+    void newFile(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
+    void newFolder(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
+    // Starts the inline rename of `url`: renameText becomes its name, it becomes the
+    // selection and inlineRenameURL shows the field on it.
+    void beginRename(const FilePath &url);
+    // Inline rename of the single selected item, or the batch-rename sheet (the
+    // selected displayed items, in display order) for several. Nothing on a special page.
+    void renameSelection();
+    // Applies renameText (trimmed of spaces and tabs) to the item under rename. The
+    // field closes first whatever happens; an empty or unchanged name changes nothing
+    // and says nothing; an invalid name or a name already taken sets the alert and
+    // leaves the item as it was. Registers "Renomear", updates a search result in
+    // place, lists the folder and selects the renamed item.
+    void commitRename();
+    // Closes the field without renaming (the views' cancel).
+    void cancelRename();
+    // The batch-rename sheet's changed names, in its order. Goes through temporary
+    // ".quillbrook-" names so that items can swap names; an item whose new name is
+    // invalid or taken keeps (or gets back) its old name and is reported in the alert,
+    // one line per item. Registers one "Renomear" entry for what changed, posts
+    // FilesChanged, lists the folder and selects the renamed items.
+    void applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs);
+
+    // ===== Trash ===============================================================
+
+    // Moves `urls` to the trash (their own volume's, or the home trash). With the
+    // setting "confirmTrash" on and not `confirmed`, only asks (confirmTrashURLs).
+    // Items that all lie directly in a trash are offered for deletion for good
+    // instead (confirmPermanentDelete). Registers "Excluir" with the items' new
+    // places, drops them from the selection and posts FilesChanged; the last failure
+    // goes to the alert.
+    void moveToTrash(const QSet<FilePath> &urls, bool confirmed = false);
+    // Deletes trashed items for good, in the background; anything not in a trash is
+    // kept and reported. Drops them from the selection.
+    void deletePermanently(const QSet<FilePath> &urls);
+    // Asks the folder chooser where trashed items go, then takes them out of the
+    // trash into that folder under free names. Without a chooser, or when the user
+    // cancels, nothing happens.
+    void restoreFromTrash(const QSet<FilePath> &urls);
+    // Empties every trash in the background; a failure goes to the alert.
+    void emptyTrash();
+    // The chooser restoreFromTrash runs; not owned, may be null.
+    void setFolderChooser(FolderChooser *chooser) { m_folderChooser = chooser; }
+
+    // ===== Archives ============================================================
+
+    // Packs `urls` into a ZIP archive beside the first of them by name: "item.zip"
+    // (extension kept) for one, "first.zip" (extension dropped) for several, numbered
+    // when taken and claimed at once. Each item goes in under its own name. Runs in
+    // the background; on success the new archive is selected when the tab shows its
+    // folder, on failure the alert says so and nothing is left behind.
+    void compress(const QSet<FilePath> &urls);
+    // Extracts the ZIP archive `url` into a new folder beside it, named after it
+    // without the extension (numbered when taken). Runs in the background; on success
+    // the folder is selected when the tab shows its folder, on failure the alert names
+    // the archive.
+    void extract(const FilePath &url);
+
 Q_SIGNALS:
     void currentURLChanged();
     void itemsChanged();
@@ -463,6 +562,13 @@ private:
     void showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(), bool ExplorerModel::*switchOn,
                   void (ExplorerModel::*notifyOn)());
 
+    // File commands: the end of a paste's or a drop's transfer, and of an archive job.
+    void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
+    void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
+    bool dropOnTrash(const QList<FilePath> &urls);
+    void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
+    void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
+
     // Search steps (explorer_model_search.cpp).
     void reactToSearchText();
     void restoreFolderSortOrder();
@@ -539,6 +645,7 @@ private:
     bool m_trashViaFinder = false;
     bool m_trashNeedsFinder = false;
     std::optional<FilePath> m_viewerURL;
+    FolderChooser *m_folderChooser = nullptr;
 
     // Opening items (explorer_model_open.cpp). The opener reaches the tab through
     // this adapter, so the tab's own getters keep their list types.

@@ -1,6 +1,6 @@
 #include "model/folder_tree.h"
 
-#include "model/folder_names.h"
+#include "platform/folder_names.h"
 #include "platform/directory_listing.h"
 #include "platform/name_collation.h"
 

@@ -3,6 +3,7 @@
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
 #include "model/items/start_page.h"
+#include "operations/file_operations.h"
 #include "platform/user_folders.h"
 
 #include <QPointer>
@@ -23,7 +24,12 @@ TabsModel::TabsModel(QObject *parent) : QObject(parent), m_tree(new FolderTree(m
     m_tabs = {tab};
 }
 
-TabsModel::~TabsModel() = default;
+TabsModel::~TabsModel()
+{
+    // The window goes with its tabs: their name questions have nobody left to ask.
+    for (const ExplorerModel *tab : std::as_const(m_tabs))
+        FileOperations::shared().tabClosed(tab->id());
+}
 
 ExplorerModel *TabsModel::makeTab(const FilePath &folder)
 {
@@ -49,10 +55,13 @@ void TabsModel::setTabs(const QList<ExplorerModel *> &tabs)
     const QList<ExplorerModel *> previous = m_tabs;
     m_tabs = tabs;
     Q_EMIT tabsChanged();
-    // Later, so that a tab may close itself from inside one of its own calls.
+    // Later, so that a tab may close itself from inside one of its own calls. Its
+    // pending name questions are answered with cancel: nobody is left to ask.
     for (ExplorerModel *tab : previous) {
-        if (!m_tabs.contains(tab))
+        if (!m_tabs.contains(tab)) {
+            FileOperations::shared().tabClosed(tab->id());
             tab->deleteLater();
+        }
     }
 }
 

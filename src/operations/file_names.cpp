@@ -34,10 +34,4 @@ FilePath duplicateAddress(const FilePath &folder, const QByteArray &name, const 
     });
 }
 
-QString folderDisplayName(const FilePath &folder)
-{
-    const FilePath standardized = folder.standardized();
-    return standardized.isRoot() ? QStringLiteral("/") : standardized.lastComponent();
-}
-
 } // namespace qb

@@ -18,7 +18,4 @@ FilePath uniqueAddress(const QByteArray &name, const FilePath &folder, const Nam
 // "base - Cópia.ext", "base - Cópia (2).ext" …
 FilePath duplicateAddress(const FilePath &folder, const QByteArray &name, const NameTaken &taken);
 
-// A folder's name as titles and questions show it ("/" for the root).
-QString folderDisplayName(const FilePath &folder);
-
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "operations/operation_texts.h"
 
 #include "operations/file_names.h"
+#include "platform/folder_names.h"
 #include "platform/fs_error.h"
 #include "platform/texts.h"
 #include "platform/tree_copier.h"

@@ -6,6 +6,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
+#include "platform/folder_names.h"
 #include "platform/rename_no_replace.h"
 #include "platform/texts.h"
 #include "platform/trash.h"

@@ -1,4 +1,4 @@
-#include "model/folder_names.h"
+#include "platform/folder_names.h"
 
 #include "platform/file_status.h"
 #include "platform/mounted_volumes.h"

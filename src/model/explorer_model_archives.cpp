@@ -1,0 +1,88 @@
+// ExplorerModel: packing items into a ZIP archive and extracting one.
+#include "model/explorer_model.h"
+
+#include "operations/archive_jobs.h"
+#include "operations/file_operations.h"
+#include "platform/file_name.h"
+#include "platform/new_entries.h"
+#include "platform/texts.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qb {
+
+namespace {
+
+// Claims the first free numbered form of `name` in `folder` with `create`, which
+// never takes over what exists; tries the next one when another program was faster.
+std::optional<FilePath> claimFreeName(const QByteArray &name, const FilePath &folder,
+    const std::function<std::optional<FsError>(const FilePath &)> &create)
+{
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const FilePath candidate = FileOperations::uniqueURL(name, folder);
+        const std::optional<FsError> error = create(candidate);
+        if (!error)
+            return candidate;
+        if (!error->isAlreadyExists())
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ExplorerModel::compress(const QSet<FilePath> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    QList<FilePath> sorted;
+    for (const FilePath &url : urls)
+        sorted.append(url.standardized());
+    std::sort(sorted.begin(), sorted.end(),
+        [](const FilePath &a, const FilePath &b) { return a.lastComponentBytes() < b.lastComponentBytes(); });
+    const FilePath &first = sorted.first();
+    const QByteArray firstName = first.lastComponentBytes();
+    const QByteArray name = (sorted.size() == 1 ? firstName : NameParts::of(firstName).base) + ".zip";
+    const QString failureText = Quillbrook::tr("Não foi possível criar o arquivo ZIP.");
+
+    const std::optional<FilePath> archive = claimFreeName(name, first.parent(), createNewFile);
+    if (!archive) {
+        setAlertMessage(failureText);
+        return;
+    }
+    // Each item goes in under its own name, at the top of the archive.
+    QList<ArchiveItem> items;
+    for (const FilePath &url : std::as_const(sorted))
+        items.append({url, url.lastComponentBytes()});
+    const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
+    ArchiveJobs::shared().compress(items, *archive, options, this,
+        [this, created = *archive, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+}
+
+void ExplorerModel::extract(const FilePath &url)
+{
+    const FilePath archive = url.standardized();
+    const QString failureText = Quillbrook::tr("Não foi possível extrair “%1”.").arg(archive.lastComponent());
+    const QByteArray name = NameParts::of(archive.lastComponentBytes()).base;
+    const std::optional<FilePath> folder = claimFreeName(name, archive.parent(), createNewFolder);
+    if (!folder) {
+        setAlertMessage(failureText);
+        return;
+    }
+    ArchiveJobs::shared().extract(archive, *folder, this,
+        [this, created = *folder, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+}
+
+void ExplorerModel::finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText)
+{
+    if (!succeeded) {
+        setAlertMessage(failureText);
+        return;
+    }
+    if (created.parent() == m_currentURL)
+        setSelection({created});
+}
+
+} // namespace qb

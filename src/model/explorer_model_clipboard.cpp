@@ -1,0 +1,150 @@
+// ExplorerModel: the clipboard, paste and drag and drop.
+#include "model/explorer_model.h"
+
+#include "operations/file_operations.h"
+#include "platform/file_list_mime.h"
+#include "platform/trash_folder.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace qb {
+
+static QList<FilePath> sortedList(const QSet<FilePath> &urls)
+{
+    QList<FilePath> list(urls.cbegin(), urls.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+static FileList clipboardFiles()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? readFileList(*data) : FileList{};
+}
+
+void ExplorerModel::copy(const QSet<FilePath> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    m_cutURLs.clear();
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedList(urls), false));
+}
+
+void ExplorerModel::cut(const QSet<FilePath> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    m_cutURLs = urls;
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedList(urls), true));
+}
+
+void ExplorerModel::paste()
+{
+    const FileList files = clipboardFiles();
+    if (files.paths.isEmpty())
+        return;
+    bool move = false;
+    if (!m_cutURLs.isEmpty() && QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs) {
+        m_cutURLs.clear();
+        move = true;
+    } else if (files.markedCut && !files.fromQuillbrook) {
+        // Cut in another file manager: pasting here finishes that move. Quillbrook's
+        // own cuts belong to the tab that made them.
+        move = true;
+    }
+    const FilePath folder = m_currentURL;
+    FileOperations::shared().transfer(files.paths, folder, move, m_id, this,
+        [this, folder](const TransferResult &result) { finishTransfer(result.destinations, result.errors, folder); });
+}
+
+bool ExplorerModel::canPaste() const
+{
+    return !clipboardFiles().paths.isEmpty();
+}
+
+void ExplorerModel::copyPaths(const QSet<FilePath> &urls)
+{
+    const QList<FilePath> paths = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedList(urls);
+    QStringList lines;
+    for (const FilePath &path : paths)
+        lines.append(path.toString());
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+bool ExplorerModel::drop(const QList<FilePath> &urls, const FilePath &folder, Qt::KeyboardModifiers modifiers)
+{
+    const FilePath destination = folder.standardized();
+    if (destination == trashURL())
+        return dropOnTrash(urls);
+    const bool forceCopy = modifiers & (Qt::AltModifier | Qt::ControlModifier);
+    QList<FilePath> moves;
+    QList<FilePath> copies;
+    for (const FilePath &url : urls) {
+        const FilePath source = url.standardized();
+        if (destination.isSameOrInside(source))
+            continue; // the folder itself, or a folder that holds it
+        if (source.parent() == destination) {
+            if (forceCopy)
+                copies.append(source);
+            continue;
+        }
+        if (!forceCopy && FileOperations::isSameVolume(source, destination))
+            moves.append(source);
+        else
+            copies.append(source);
+    }
+    if (moves.isEmpty() && copies.isEmpty())
+        return false;
+    startTransfers(moves, copies, destination);
+    return true;
+}
+
+bool ExplorerModel::dropOnTrash(const QList<FilePath> &urls)
+{
+    // Trashed properly, with their info files, so that they can be put back; a move
+    // into the trash's folder would leave orphans.
+    QSet<FilePath> items;
+    for (const FilePath &url : urls) {
+        const FilePath source = url.standardized();
+        if (trashPlaceOf(source) == TrashPlace::Outside && !trashURL().isSameOrInside(source))
+            items.insert(source);
+    }
+    if (items.isEmpty())
+        return false;
+    moveToTrash(items);
+    return true;
+}
+
+void ExplorerModel::startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder)
+{
+    if (moves.isEmpty()) {
+        FileOperations::shared().transfer(
+            copies, folder, false, m_id, this, [this, folder](const TransferResult &result) {
+                finishTransfer(result.destinations, result.errors, folder);
+            });
+        return;
+    }
+    // One after the other: the copies start once the moves have finished.
+    FileOperations::shared().transfer(
+        moves, folder, true, m_id, this, [this, folder, copies](const TransferResult &result) {
+            finishTransfer(result.destinations, result.errors, folder);
+            if (!copies.isEmpty())
+                startTransfers({}, copies, folder);
+        });
+}
+
+void ExplorerModel::finishTransfer(
+    const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder)
+{
+    filesChanged();
+    if (folder == m_currentURL && !destinations.isEmpty() && !m_isSearchActive)
+        setSelection(QSet<FilePath>(destinations.cbegin(), destinations.cend()));
+    if (!errors.isEmpty())
+        setAlertMessage(errors.join(QLatin1Char('\n')));
+}
+
+} // namespace qb

@@ -1,0 +1,208 @@
+// ExplorerModel: new items, the inline rename and the batch rename.
+#include "model/explorer_model.h"
+
+#include "operations/file_operations.h"
+#include "platform/file_name.h"
+#include "platform/file_status.h"
+#include "platform/files_changed.h"
+#include "platform/new_entries.h"
+#include "platform/rename_no_replace.h"
+#include "platform/texts.h"
+
+namespace qb {
+
+namespace {
+
+// The first name of "base", "base (2)", "base (3)" … (each with ".extension") that
+// nothing in `folder` holds.
+FilePath firstFreeName(const FilePath &folder, const QString &baseName, const std::optional<QString> &extension)
+{
+    const QString tail = extension ? QLatin1Char('.') + *extension : QString();
+    for (qint64 n = 1;; ++n) {
+        const QString number = n == 1 ? QString() : QStringLiteral(" (%1)").arg(n);
+        const QString name = baseName + number + tail;
+        const FilePath candidate = folder.child(name);
+        if (!pathExists(candidate))
+            return candidate;
+    }
+}
+
+// Why renaming to `target` failed, in words for the alert.
+QString renameFailureReason(const FilePath &target, const FsError &error)
+{
+    if (error.isAlreadyExists())
+        return Quillbrook::tr("já existe um item chamado “%1”").arg(target.lastComponent());
+    return error.message;
+}
+
+} // namespace
+
+void ExplorerModel::newFile(const QString &baseName, const std::optional<QString> &extension)
+{
+    createItem(baseName, extension, false);
+}
+
+void ExplorerModel::newFolder(const QString &baseName, const std::optional<QString> &extension)
+{
+    createItem(baseName, extension, true);
+}
+
+void ExplorerModel::createItem(const QString &baseName, const std::optional<QString> &extension, bool folder)
+{
+    if (m_isSearchActive)
+        clearSearch();
+    // Another program may take the free name first; the creation itself never
+    // reuses what exists, so then the next free name is tried.
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const FilePath url = firstFreeName(m_currentURL, baseName, extension).standardized();
+        if (const std::optional<NameProblem> problem = fileNameProblem(url.lastComponentBytes())) {
+            setAlertMessage(fileNameProblemText(*problem, url.lastComponent()));
+            return;
+        }
+        const std::optional<FsError> error = folder ? createNewFolder(url) : createNewFile(url);
+        if (error && error->isAlreadyExists())
+            continue;
+        if (error) {
+            setAlertMessage(Quillbrook::tr("Não foi possível criar “%1”: %2").arg(url.lastComponent(), error->message));
+            return;
+        }
+        FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(url)});
+        reload();
+        setSelection({url});
+        beginRename(url);
+        return;
+    }
+}
+
+void ExplorerModel::beginRename(const FilePath &url)
+{
+    // A copy: `url` may be an element of the selection replaced below.
+    const FilePath target = url;
+    m_renameTarget = target;
+    setRenameText(target.lastComponent());
+    setSelection({target});
+    setInlineRenameURL(target);
+}
+
+void ExplorerModel::renameSelection()
+{
+    if (isShowingSpecialPage() || m_selection.isEmpty())
+        return;
+    if (m_selection.size() == 1) {
+        beginRename(*m_selection.cbegin());
+        return;
+    }
+    BatchRenameTarget target;
+    for (const FileItem &item : displayedItems()) {
+        if (m_selection.contains(item.url))
+            target.items.append(item);
+    }
+    setBatchRename(target);
+}
+
+void ExplorerModel::cancelRename()
+{
+    m_renameTarget.reset();
+    setInlineRenameURL(std::nullopt);
+}
+
+void ExplorerModel::commitRename()
+{
+    setInlineRenameURL(std::nullopt);
+    if (!m_renameTarget)
+        return;
+    const FilePath target = *m_renameTarget;
+    m_renameTarget.reset();
+
+    const QString name = trimmedSpacesAndTabs(m_renameText);
+    const QByteArray nameBytes = FilePath::encode(name);
+    // A name that is not UTF-8 shows with replacement characters: committing the text
+    // as it was shown must not write those in place of the real bytes.
+    if (name.isEmpty() || nameBytes == target.lastComponentBytes() || name == target.lastComponent())
+        return;
+    if (const std::optional<NameProblem> problem = fileNameProblem(nameBytes)) {
+        setAlertMessage(fileNameProblemText(*problem, name));
+        return;
+    }
+    const FilePath destination = target.parent().child(nameBytes).standardized();
+    if (const std::optional<FsError> error = renameNoReplace(target, destination)) {
+        setAlertMessage(Quillbrook::tr("Não foi possível renomear “%1”: %2")
+                            .arg(target.lastComponent(), renameFailureReason(destination, *error)));
+        return;
+    }
+    FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), {UndoStep::moved(target, destination)});
+
+    if (m_isSearchActive) {
+        const auto found = std::find_if(
+            m_searchResults.cbegin(), m_searchResults.cend(), [&](const FileItem &item) { return item.url == target; });
+        const std::optional<FileItem> renamed = FileItem::fromPath(destination);
+        if (found != m_searchResults.cend() && renamed) {
+            QList<FileItem> results = m_searchResults;
+            FileItem replacement = *renamed;
+            replacement.relevance = found->relevance;
+            results[found - m_searchResults.cbegin()] = replacement;
+            setSearchResults(std::move(results));
+            m_resultURLs.remove(target);
+            m_resultURLs.insert(destination);
+        }
+    }
+    reload();
+    setSelection({destination});
+}
+
+void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs)
+{
+    struct Pending {
+        FilePath temporary;
+        FilePath old;
+        FilePath final;
+    };
+    QStringList errors;
+    const auto report = [&errors](const FilePath &item, const QString &reason) {
+        errors.append(item.lastComponent() + QStringLiteral(": ") + reason);
+    };
+
+    // First every item leaves its name, so that names can be exchanged among them.
+    QList<Pending> pending;
+    for (const auto &[url, newName] : pairs) {
+        const QByteArray nameBytes = FilePath::encode(newName);
+        if (const std::optional<NameProblem> problem = fileNameProblem(nameBytes)) {
+            report(url, fileNameProblemText(*problem, newName));
+            continue;
+        }
+        const FilePath temporary
+            = url.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
+        if (const std::optional<FsError> error = renameNoReplace(url, temporary)) {
+            report(url, error->message);
+            continue;
+        }
+        pending.append({temporary, url, url.parent().child(nameBytes).standardized()});
+    }
+
+    QList<UndoStep> steps;
+    QSet<FilePath> renamed;
+    for (const Pending &item : pending) {
+        const std::optional<FsError> error = renameNoReplace(item.temporary, item.final);
+        if (!error) {
+            steps.append(UndoStep::moved(item.old, item.final));
+            renamed.insert(item.final);
+            continue;
+        }
+        report(item.old, renameFailureReason(item.final, *error));
+        // Back to its old name; should that have been taken meanwhile, to a free
+        // numbered form of it, never left under the temporary name.
+        if (renameNoReplace(item.temporary, item.old))
+            renameNoReplace(
+                item.temporary, FileOperations::uniqueURL(item.old.lastComponentBytes(), item.old.parent()));
+    }
+
+    FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), steps);
+    FilesChanged::post();
+    reload();
+    setSelection(renamed);
+    if (!errors.isEmpty())
+        setAlertMessage(errors.join(QLatin1Char('\n')));
+}
+
+} // namespace qb

@@ -1,0 +1,114 @@
+// ExplorerModel: moving to the trash, deleting for good, taking items out of the
+// trash and emptying it.
+#include "model/explorer_model.h"
+
+#include "model/folder_chooser.h"
+#include "operations/file_operations.h"
+#include "platform/file_status.h"
+#include "platform/files_changed.h"
+#include "platform/texts.h"
+#include "platform/trash.h"
+#include "platform/user_defaults.h"
+
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+QList<FilePath> sortedItems(const QSet<FilePath> &urls)
+{
+    QList<FilePath> list(urls.cbegin(), urls.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// The folder the chooser opens on: the user's desktop folder when there is one.
+std::optional<FilePath> desktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty())
+        return std::nullopt;
+    const FilePath folder = FilePath::fromString(desktop);
+    const std::optional<FileStatus> status = statPath(folder, FollowLinks::Yes);
+    if (!status || !status->isDirectory())
+        return std::nullopt;
+    return folder;
+}
+
+// The name a trashed item is shown under: the one it had before it was trashed.
+QString trashedItemName(const FilePath &url)
+{
+    if (const std::optional<TrashedItem> item = trashedItem(url))
+        return FilePath::displayText(item->originalName());
+    return url.lastComponent();
+}
+
+} // namespace
+
+void ExplorerModel::moveToTrash(const QSet<FilePath> &urls, bool confirmed)
+{
+    if (urls.isEmpty())
+        return;
+    if (UserDefaults::shared().boolean(QStringLiteral("confirmTrash")).value_or(false) && !confirmed) {
+        setConfirmTrashURLs(urls);
+        return;
+    }
+    if (std::all_of(urls.cbegin(), urls.cend(),
+            [](const FilePath &url) { return trashPlaceOf(url.standardized()) == TrashPlace::Item; })) {
+        setConfirmPermanentDelete(urls);
+        return;
+    }
+    QList<UndoStep> steps;
+    for (const FilePath &url : sortedItems(urls)) {
+        FilePath trashed;
+        if (const std::optional<TrashFailure> failure = qb::moveToTrash(url, &trashed))
+            setAlertMessage(failure->text(url));
+        else if (!trashed.isEmpty())
+            steps.append(UndoStep::moved(url, trashed));
+    }
+    FileOperations::shared().registerUndo(Quillbrook::tr("Excluir"), steps);
+    setSelection(QSet<FilePath>(m_selection).subtract(urls));
+    FilesChanged::post();
+}
+
+void ExplorerModel::deletePermanently(const QSet<FilePath> &urls)
+{
+    FileOperations::shared().deleteFromTrash(sortedItems(urls), this, [this](const QStringList &errors) {
+        if (!errors.isEmpty())
+            setAlertMessage(errors.last());
+    });
+    setSelection(QSet<FilePath>(m_selection).subtract(urls));
+}
+
+void ExplorerModel::restoreFromTrash(const QSet<FilePath> &urls)
+{
+    if (!m_folderChooser || urls.isEmpty())
+        return;
+    const QList<FilePath> items = sortedItems(urls);
+    FolderChooser::Request request;
+    request.startFolder = desktopFolder();
+    request.prompt = Quillbrook::tr("Mover para cá");
+    request.message = items.size() == 1
+        ? Quillbrook::tr("Para onde tirar “%1” da Lixeira?").arg(trashedItemName(items.first()))
+        : Quillbrook::tr("Para onde tirar %1 itens da Lixeira?").arg(items.size());
+    const std::optional<FilePath> folder = m_folderChooser->chooseFolder(request);
+    if (!folder)
+        return;
+    FileOperations::shared().restoreFromTrash(items, *folder, this, [this](const TransferResult &result) {
+        if (!result.errors.isEmpty())
+            setAlertMessage(result.errors.last());
+    });
+}
+
+void ExplorerModel::emptyTrash()
+{
+    FileOperations::shared().emptyTrash(this, [this](const QStringList &errors) {
+        if (!errors.isEmpty())
+            setAlertMessage(errors.last());
+    });
+}
+
+} // namespace qb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/file_path.h"
+#include "platform/zip_writer.h"
+
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+namespace qb {
+
+class CancelFlag;
+
+// Compressing into ZIP archives and extracting them, off the main thread, for every
+// tab. One instance per process, owned by the application object; its destruction
+// cancels the running jobs and waits for them (a cancelled job leaves nothing behind
+// of its archive, and what it extracted so far).
+//
+// A job that succeeds registers its undo entry ("Compactar" or "Extrair", whose undo
+// moves the new archive or folder to the trash) and posts FilesChanged, whether or
+// not the tab that asked still exists; then `done` is called on the main thread,
+// unless `receiver` is gone. A failure registers and posts nothing.
+class ArchiveJobs final : public QObject {
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(bool succeeded)>;
+
+    static ArchiveJobs &shared();
+    ~ArchiveJobs() override;
+
+    // Packs `items` into `reservedArchive`, a name claimed with createNewFile
+    // (see writeZipArchive, which also says what a failure leaves).
+    void compress(const QList<ArchiveItem> &items, const FilePath &reservedArchive, ZipOptions options,
+        QObject *receiver, Done done);
+    // Extracts `archive` into `newFolder`, a folder the caller has just made for it
+    // (see extractArchive). On failure the folder keeps whatever came out safely; it
+    // is removed when nothing did.
+    void extract(const FilePath &archive, const FilePath &newFolder, QObject *receiver, Done done);
+
+private:
+    explicit ArchiveJobs(QObject *parent = nullptr);
+
+    // Runs `work` on the pool; `created` is the new archive or folder.
+    void run(std::function<bool(const CancelFlag &)> work, const QString &title, const FilePath &created,
+        QObject *receiver, Done done);
+
+    QThreadPool m_pool;
+    std::shared_ptr<CancelFlag> m_cancel;
+};
+
+} // namespace qb

@@ -1,0 +1,306 @@
+#include "model/explorer_model.h"
+
+#include "platform/file_list_mime.h"
+#include "platform/file_status.h"
+#include "platform/trash.h"
+#include "support/other_file_system.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+QClipboard &clipboard()
+{
+    return *QGuiApplication::clipboard();
+}
+
+// What another program would put on the clipboard: files, marked as cut or not.
+void putForeignFiles(const QList<FilePath> &paths, bool cut)
+{
+    auto *data = new QMimeData;
+    QByteArray gnome = cut ? "cut" : "copy";
+    for (const FilePath &path : paths)
+        gnome += '\n' + fileUri(path);
+    data->setData("x-special/gnome-copied-files", gnome);
+    clipboard().setMimeData(data);
+}
+
+QSet<FilePath> setOf(std::initializer_list<FilePath> paths)
+{
+    return QSet<FilePath>(paths);
+}
+
+// Waits for a transfer the model started to deliver its end: its alert, or the
+// selection it leaves.
+bool waitForSelection(const ExplorerModel &model, const QSet<FilePath> &expected)
+{
+    return waitUntil([&] { return model.selection() == expected; }, 15000);
+}
+
+} // namespace
+
+TEST(ExplorerModelClipboard, APasteMovesExactlyTheItemsLastCutInThisTabThenCopies)
+{
+    TestDir dir;
+    const FilePath from = dir.createDir("from");
+    const FilePath to = dir.createDir("to");
+    const FilePath a = dir.createFile("from/a.txt", "a");
+    const FilePath b = dir.createFile("from/b.txt", "b");
+    ExplorerModel model(from);
+    model.cut(setOf({a, b}));
+    EXPECT_EQ(model.cutURLs(), setOf({a, b}));
+    EXPECT_TRUE(model.canPaste());
+
+    model.navigate(to);
+    model.paste();
+    EXPECT_TRUE(model.cutURLs().isEmpty());
+    ASSERT_TRUE(waitForSelection(model, setOf({to.child(QByteArray("a.txt")), to.child(QByteArray("b.txt"))})));
+    EXPECT_FALSE(pathExists(a));
+    EXPECT_FALSE(pathExists(b));
+
+    // The clipboard still names the old places: the second paste is a copy of
+    // items that are gone, and says so for each.
+    model.navigate(from);
+    model.paste();
+    ASSERT_TRUE(waitUntil([&] { return model.alertMessage().has_value(); }, 15000));
+    EXPECT_EQ(model.alertMessage()->split('\n').size(), 2) << qPrintable(*model.alertMessage());
+    EXPECT_TRUE(model.items().isEmpty());
+}
+
+TEST(ExplorerModelClipboard, OtherContentOrAnotherTabCopiesAndKeepsTheCut)
+{
+    TestDir dir;
+    const FilePath from = dir.createDir("from");
+    const FilePath to = dir.createDir("to");
+    const FilePath a = dir.createFile("from/a.txt", "a");
+    const FilePath b = dir.createFile("from/b.txt", "b");
+    ExplorerModel first(from);
+    ExplorerModel second(to);
+
+    // Only A put back on the clipboard from elsewhere: a copy, and the cut stays.
+    first.cut(setOf({a, b}));
+    putForeignFiles({a}, false);
+    first.navigate(to);
+    first.paste();
+    ASSERT_TRUE(waitForSelection(first, setOf({to.child(QByteArray("a.txt"))})));
+    EXPECT_TRUE(pathExists(a));
+    EXPECT_EQ(first.cutURLs(), setOf({a, b}));
+
+    // Cut in one tab, pasted in another: a copy.
+    ASSERT_EQ(::unlink(to.child(QByteArray("a.txt")).c_str()), 0);
+    first.cut(setOf({a, b}));
+    second.paste();
+    ASSERT_TRUE(waitForSelection(second, setOf({to.child(QByteArray("a.txt")), to.child(QByteArray("b.txt"))})));
+    EXPECT_TRUE(pathExists(a));
+    EXPECT_TRUE(pathExists(b));
+    EXPECT_EQ(first.cutURLs(), setOf({a, b}));
+}
+
+TEST(ExplorerModelClipboard, ACopyForgetsTheCutAndEmptySetsChangeNothing)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a");
+    const FilePath c = dir.createFile("c");
+    ExplorerModel model(dir.path());
+    model.cut(setOf({a}));
+    model.copy({});
+    model.cut({});
+    EXPECT_EQ(model.cutURLs(), setOf({a}));
+    EXPECT_EQ(readFileList(*clipboard().mimeData()).paths, QList<FilePath>{a});
+
+    model.copy(setOf({c}));
+    EXPECT_TRUE(model.cutURLs().isEmpty());
+    const FileList list = readFileList(*clipboard().mimeData());
+    EXPECT_EQ(list.paths, QList<FilePath>{c});
+    EXPECT_FALSE(list.markedCut);
+    EXPECT_TRUE(clipboard().mimeData()->hasFormat("text/uri-list"));
+}
+
+TEST(ExplorerModelClipboard, ACutInAnotherFileManagerIsMovedByThePaste)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "a");
+    const FilePath to = dir.createDir("to");
+    ExplorerModel model(to);
+    putForeignFiles({a}, true);
+    model.paste();
+    ASSERT_TRUE(waitForSelection(model, setOf({to.child(QByteArray("a.txt"))})));
+    EXPECT_FALSE(pathExists(a));
+}
+
+TEST(ExplorerModelClipboard, NamesThatAreNotUtf8SurviveTheClipboard)
+{
+    TestDir dir;
+    const FilePath odd = dir.createFile("caf\xe9 #1.txt", "bytes");
+    const FilePath to = dir.createDir("to");
+    ExplorerModel model(dir.path());
+    model.copy(setOf({odd}));
+    model.navigate(to);
+    model.paste();
+    const FilePath copied = to.child(QByteArray("caf\xe9 #1.txt"));
+    ASSERT_TRUE(waitForSelection(model, setOf({copied})));
+    EXPECT_EQ(TestDir::readFile(copied), "bytes");
+}
+
+TEST(ExplorerModelClipboard, NothingToPasteDoesNothing)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    clipboard().setText("/etc/hostname");
+    EXPECT_FALSE(model.canPaste());
+    QSignalSpy alerts(&model, &ExplorerModel::alertMessageChanged);
+    model.paste();
+    qb::test::spin(100);
+    EXPECT_EQ(alerts.count(), 0);
+    EXPECT_TRUE(model.items().isEmpty());
+}
+
+TEST(ExplorerModelClipboard, CopyPathsPutsSortedPathsOrTheFolderAsText)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    model.cut(setOf({dir / "x"}));
+    model.copyPaths({});
+    EXPECT_EQ(clipboard().text(), dir.path().toString());
+    model.copyPaths(setOf({FilePath("/b"), FilePath("/a")}));
+    EXPECT_EQ(clipboard().text(), QStringLiteral("/a\n/b"));
+    EXPECT_EQ(model.cutURLs(), setOf({dir / "x"}));
+}
+
+TEST(ExplorerModelClipboard, APasteEndingElsewhereRefreshesButKeepsTheSelection)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "a");
+    const FilePath to = dir.createDir("to");
+    const FilePath elsewhere = dir.createDir("elsewhere");
+    ExplorerModel model(to);
+    model.copy(setOf({a}));
+    model.paste();
+    model.navigate(elsewhere);
+    ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("a.txt"))); }, 15000));
+    qb::test::spin(100);
+    EXPECT_TRUE(model.selection().isEmpty());
+}
+
+// ===== Drops ==================================================================
+
+namespace {
+
+enum class Outcome { skipped, moved, copied };
+
+struct DropRow {
+    const char *situation;
+    Qt::KeyboardModifiers modifiers;
+    Outcome outcome;
+};
+
+} // namespace
+
+TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
+{
+    struct Case {
+        const char *situation;
+        QByteArray item; // below the fixture
+        QByteArray destination; // below the fixture
+        Qt::KeyboardModifiers modifiers;
+        Outcome outcome;
+    } cases[] = {
+        {"the destination itself", "box", "box", Qt::NoModifier, Outcome::skipped},
+        {"the destination itself, Alt", "box", "box", Qt::AltModifier, Outcome::skipped},
+        {"the destination lies inside it", "box", "box/inner", Qt::NoModifier, Outcome::skipped},
+        {"the destination lies inside it, Alt", "box", "box/inner", Qt::AltModifier, Outcome::skipped},
+        {"already in the destination", "box/inner/f.txt", "box/inner", Qt::NoModifier, Outcome::skipped},
+        {"already in the destination, Alt", "box/inner/f.txt", "box/inner", Qt::AltModifier, Outcome::copied},
+        {"other folder, same volume", "f.txt", "box", Qt::NoModifier, Outcome::moved},
+        {"other folder, same volume, Alt", "f.txt", "box", Qt::AltModifier, Outcome::copied},
+        {"other folder, same volume, Ctrl", "f.txt", "box", Qt::ControlModifier, Outcome::copied},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.situation);
+        TestDir dir;
+        dir.createDir("box");
+        dir.createDir("box/inner");
+        dir.createFile("box/inner/f.txt", "in");
+        dir.createFile("f.txt", "out");
+        const FilePath item = dir / row.item;
+        const FilePath destination = dir / row.destination;
+        ExplorerModel model(destination);
+        const bool accepted = model.drop({item}, destination, row.modifiers);
+        EXPECT_EQ(accepted, row.outcome != Outcome::skipped);
+        switch (row.outcome) {
+        case Outcome::skipped:
+            qb::test::spin(50);
+            EXPECT_TRUE(pathExists(item));
+            EXPECT_FALSE(pathExists(destination.child(QByteArray("f - Cópia.txt"))));
+            break;
+        case Outcome::moved:
+            ASSERT_TRUE(waitForSelection(model, setOf({destination.child(item.lastComponentBytes())})));
+            EXPECT_FALSE(pathExists(item));
+            break;
+        case Outcome::copied: {
+            const FilePath copy = item.parent() == destination ? destination.child(QByteArray("f - Cópia.txt"))
+                                                               : destination.child(item.lastComponentBytes());
+            ASSERT_TRUE(waitForSelection(model, setOf({copy})));
+            EXPECT_TRUE(pathExists(item));
+            break;
+        }
+        }
+    }
+}
+
+TEST(ExplorerModelDrop, NonFileItemsAloneAreRefused)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    EXPECT_FALSE(model.drop({}, dir.path(), Qt::NoModifier));
+    EXPECT_FALSE(model.drop({dir.path()}, dir.path(), Qt::NoModifier));
+}
+
+TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "a");
+    ExplorerModel model(dir.path());
+    EXPECT_TRUE(model.drop({a}, ExplorerModel::trashURL(), Qt::NoModifier));
+    EXPECT_FALSE(pathExists(a));
+    const std::optional<TrashedItem> trashed = trashedItem(ExplorerModel::trashURL().child(QByteArray("a.txt")));
+    ASSERT_TRUE(trashed);
+    EXPECT_EQ(trashed->originalPath, a);
+}
+
+class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest { };
+
+TEST_F(ExplorerModelDropAcrossFileSystems, MovesWhatIsLocalAndCopiesTheRestMovesFirst)
+{
+    TestDir dir;
+    const FilePath local = dir.createFile("local.txt", "here");
+    const FilePath remote = other.dir().createFile("remote.txt", "there");
+    const FilePath destination = dir.createDir("into");
+    ExplorerModel model(destination);
+    QList<QSet<FilePath>> selections;
+    QObject::connect(&model, &ExplorerModel::selectionChanged, [&] { selections.append(model.selection()); });
+
+    EXPECT_TRUE(model.drop({remote, local}, destination, Qt::NoModifier));
+    const FilePath movedHere = destination.child(QByteArray("local.txt"));
+    const FilePath copiedHere = destination.child(QByteArray("remote.txt"));
+    ASSERT_TRUE(waitForSelection(model, setOf({copiedHere})));
+    EXPECT_FALSE(pathExists(local));
+    EXPECT_EQ(TestDir::readFile(movedHere), "here");
+    EXPECT_EQ(TestDir::readFile(remote), "there") << "the other file system's item was copied, not moved";
+    EXPECT_EQ(TestDir::readFile(copiedHere), "there");
+    // Each transfer ended on its own: the move's selection came before the copy's.
+    const qsizetype moveEnd = selections.indexOf(setOf({movedHere}));
+    ASSERT_GE(moveEnd, 0);
+    EXPECT_LT(moveEnd, selections.indexOf(setOf({copiedHere})));
+}
