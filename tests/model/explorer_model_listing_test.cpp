@@ -3,7 +3,6 @@
 #include "item_names.h"
 #include "model/folder_watcher.h"
 #include "platform/files_changed.h"
-#include "platform/trash_location.h"
 #include "platform/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
@@ -95,19 +94,6 @@ TEST(ExplorerModelListing, AFolderDeletedWhileShownIsReportedAsGoneNotAsAPermiss
     EXPECT_FALSE(model.loadErrorIsPermission());
     EXPECT_EQ(*model.loadError(), QStringLiteral("A pasta “going” não existe mais."));
     EXPECT_TRUE(model.items().isEmpty());
-}
-
-TEST(ExplorerModelListing, TheTrashIsItsHomeTrashFilesFolderAndIsMadeWhenMissing)
-{
-    EXPECT_EQ(ExplorerModel::trashURL(), homeTrashFilesFolder());
-    ASSERT_FALSE(pathExists(homeTrashFolder()));
-    ExplorerModel model(ExplorerModel::trashURL());
-    EXPECT_FALSE(model.loadError());
-    EXPECT_TRUE(model.items().isEmpty());
-    EXPECT_TRUE(pathExists(homeTrashInfoFolder()));
-    EXPECT_EQ(model.tabTitle(), QStringLiteral("Lixeira"));
-    EXPECT_FALSE(model.trashViaFinder());
-    EXPECT_FALSE(model.trashNeedsFinder());
 }
 
 TEST(ExplorerModelListing, ReloadingTheSameFolderKeepsTheWatchAndNavigatingRestartsIt)

@@ -1,0 +1,169 @@
+#include "model/explorer_model.h"
+
+#include "operations/file_operations.h"
+#include "platform/directory_listing.h"
+#include "platform/file_status.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "support/zip_fixtures.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::readZip;
+using qb::test::TestDir;
+using qb::test::ZipEntry;
+using Type = ZipEntry::Type;
+
+namespace {
+
+QStringList namesIn(const FilePath &folder)
+{
+    QStringList names;
+    for (const DirectoryEntry &entry : listDirectory(folder, {.includeHidden = true}).entries)
+        names.append(FilePath::displayText(entry.name));
+    names.sort();
+    return names;
+}
+
+QList<QByteArray> entryNames(const QList<ZipEntry> &entries)
+{
+    QList<QByteArray> names;
+    for (const ZipEntry &entry : entries)
+        names.append(entry.name);
+    return names;
+}
+
+// Waits for an archive job of `model` to end: the selection of its result, or its alert.
+bool waitForJob(const ExplorerModel &model)
+{
+    return qb::test::waitUntil([&] { return !model.selection().isEmpty() || model.alertMessage(); }, 30000);
+}
+
+} // namespace
+
+TEST(ExplorerModelArchives, OneFolderIsPackedWithItselfAtTheTopUnderAFreeName)
+{
+    TestDir dir;
+    dir.createDir("Fotos");
+    dir.createFile("Fotos/praia.jpg", "sol");
+    dir.createFile("Fotos.zip", "an older archive");
+    ExplorerModel model(dir.path());
+    model.compress({dir / "Fotos"});
+    ASSERT_TRUE(waitForJob(model));
+    const FilePath archive = dir / "Fotos (2).zip";
+    EXPECT_EQ(model.selection(), QSet<FilePath>{archive});
+    EXPECT_FALSE(model.alertMessage());
+    EXPECT_EQ(entryNames(readZip(archive)), (QList<QByteArray>{"Fotos/", "Fotos/praia.jpg"}));
+    EXPECT_EQ(TestDir::readFile(dir / "Fotos.zip"), "an older archive");
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"Fotos", "Fotos (2).zip", "Fotos.zip"}));
+
+    const UndoAction entry = FileOperations::shared().undoStack().last();
+    EXPECT_EQ(entry.title, QStringLiteral("Compactar"));
+    EXPECT_EQ(entry.steps, QList<UndoStep>{UndoStep::created(archive)});
+    std::optional<UndoOutcome> undone;
+    FileOperations::shared().undo(nullptr, [&](const UndoOutcome &outcome) { undone = outcome; });
+    ASSERT_TRUE(qb::test::waitUntil([&] { return undone.has_value(); }));
+    EXPECT_FALSE(pathExists(archive)) << "undo moves the archive to the trash";
+}
+
+TEST(ExplorerModelArchives, SeveralItemsAreNamedAfterTheFirstByName)
+{
+    TestDir dir;
+    dir.createFile("b.png", "b");
+    dir.createFile("a.txt", "a");
+    dir.createDir("c");
+    dir.createFile("c/.DS_Store", "settings");
+    dir.createFile("c/d.txt", "d");
+    ExplorerModel model(dir.path());
+    model.compress({dir / "b.png", dir / "c", dir / "a.txt"});
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "a.zip"});
+    EXPECT_EQ(entryNames(readZip(dir / "a.zip")), (QList<QByteArray>{"a.txt", "b.png", "c/", "c/d.txt"}));
+}
+
+TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
+{
+    TestDir dir;
+    dir.createFile("-T", "test");
+    dir.createFile("--unzip-command=touch pwned", "command");
+    ExplorerModel model(dir.path());
+    model.compress({dir / "-T", dir / "--unzip-command=touch pwned"});
+    ASSERT_TRUE(waitForJob(model));
+    const FilePath archive = dir / "--unzip-command=touch pwned.zip";
+    EXPECT_EQ(model.selection(), QSet<FilePath>{archive});
+    EXPECT_EQ(readZip(archive),
+        (QList<ZipEntry>{{Type::File, "--unzip-command=touch pwned", "command"}, {Type::File, "-T", "test"}}));
+    EXPECT_EQ(
+        namesIn(dir.path()), (QStringList{"--unzip-command=touch pwned", "--unzip-command=touch pwned.zip", "-T"}));
+    EXPECT_FALSE(pathExists(FilePath("pwned").standardized()));
+}
+
+TEST(ExplorerModelArchives, AFailedArchiveLeavesNothingAndSaysSo)
+{
+    TestDir dir;
+    dir.createDir("docs");
+    const FilePath secret = dir.createFile("docs/secret.txt", "x", 0);
+    if (::access(secret.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running with a user that reads everything";
+    ExplorerModel model(dir.path());
+    const qsizetype undoEntries = FileOperations::shared().undoStack().size();
+    model.compress({dir / "docs"});
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível criar o arquivo ZIP."));
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"docs"});
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
+}
+
+TEST(ExplorerModelArchives, ExtractsIntoAFreshFolderBesideTheArchive)
+{
+    TestDir dir;
+    dir.createDir("x");
+    qb::test::writeZip(
+        dir / "x.zip", {{Type::Folder, "fotos/", {}}, {Type::File, "fotos/a.txt", "a"}, {Type::File, "b.txt", "b"}});
+    ExplorerModel model(dir.path());
+    model.extract(dir / "x.zip");
+    ASSERT_TRUE(waitForJob(model));
+    const FilePath folder = dir / "x (2)";
+    EXPECT_EQ(model.selection(), QSet<FilePath>{folder});
+    EXPECT_EQ(TestDir::readFile(folder.child(QByteArray("fotos/a.txt"))), "a");
+    EXPECT_EQ(TestDir::readFile(folder.child(QByteArray("b.txt"))), "b");
+    EXPECT_TRUE(namesIn(dir / "x").isEmpty());
+    const UndoAction entry = FileOperations::shared().undoStack().last();
+    EXPECT_EQ(entry.title, QStringLiteral("Extrair"));
+    EXPECT_EQ(entry.steps, QList<UndoStep>{UndoStep::created(folder)});
+}
+
+TEST(ExplorerModelArchives, ADamagedArchiveShowsTheAlertAndLeavesNoFolder)
+{
+    TestDir dir;
+    dir.createFile("x.zip", QByteArray(2048, '\x7f'));
+    ExplorerModel model(dir.path());
+    const qsizetype undoEntries = FileOperations::shared().undoStack().size();
+    model.extract(dir / "x.zip");
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “x.zip”."));
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"x.zip"});
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
+}
+
+TEST(ExplorerModelArchives, AHostileArchiveStaysInsideItsNewFolder)
+{
+    TestDir dir;
+    const FilePath outside = dir.createDir("outside");
+    const FilePath work = dir.createDir("work");
+    qb::test::writeZip(work.child(QByteArray("evil.zip")),
+        {{Type::File, "fine.txt", "fine"}, {Type::File, "../x", "up"}, {Type::File, (dir / "abs").bytes(), "absolute"},
+            {Type::Symlink, "link", outside.bytes()}, {Type::File, "link/escaped", "through"}});
+    ExplorerModel model(work);
+    model.extract(work.child(QByteArray("evil.zip")));
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “evil.zip”."));
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"outside", "work"}));
+    EXPECT_TRUE(namesIn(outside).isEmpty());
+    EXPECT_EQ(namesIn(work), (QStringList{"evil", "evil.zip"}));
+    EXPECT_EQ(TestDir::readFile(work.child(QByteArray("evil/fine.txt"))), "fine");
+}

@@ -1,0 +1,115 @@
+// These list or empty every trash, the second file system's included, which other test
+// processes share: they hold a CTest resource lock (see CMakeLists.txt).
+#include "model/explorer_model.h"
+
+#include "item_names.h"
+#include "model/folder_chooser.h"
+#include "platform/directory_listing.h"
+#include "platform/file_status.h"
+#include "platform/files_changed.h"
+#include "platform/trash.h"
+#include "platform/trash_location.h"
+#include "support/other_file_system.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::itemNames;
+using qb::test::TestDir;
+
+namespace {
+
+FilePath trash(const FilePath &path)
+{
+    FilePath trashed;
+    EXPECT_FALSE(moveToTrash(path, &trashed)) << path.c_str();
+    return trashed;
+}
+
+int entriesIn(const FilePath &folder)
+{
+    return int(listDirectory(folder, {.includeHidden = true}).entries.size());
+}
+
+class IntoFolder final : public FolderChooser {
+public:
+    explicit IntoFolder(FilePath folder) : m_folder(std::move(folder)) { }
+    std::optional<FilePath> chooseFolder(const Request &) override { return m_folder; }
+
+private:
+    FilePath m_folder;
+};
+
+class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest { };
+
+} // namespace
+
+TEST(ExplorerModelListing, TheTrashIsItsHomeTrashFilesFolderAndIsMadeWhenMissing)
+{
+    EXPECT_EQ(ExplorerModel::trashURL(), homeTrashFilesFolder());
+    ASSERT_FALSE(pathExists(homeTrashFolder()));
+    ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_FALSE(model.loadError());
+    EXPECT_TRUE(model.items().isEmpty());
+    EXPECT_TRUE(pathExists(homeTrashInfoFolder()));
+    EXPECT_EQ(model.tabTitle(), QStringLiteral("Lixeira"));
+    EXPECT_FALSE(model.trashViaFinder());
+    EXPECT_FALSE(model.trashNeedsFinder());
+}
+
+TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
+{
+    TestDir dir;
+    const FilePath home = trash(dir.createFile("Relatório.pdf", "home"));
+    const FilePath volume = trash(other.dir().createFile("Relatório.pdf", "volume"));
+    trash(dir.createFile(".oculto"));
+    ASSERT_TRUE(volume.bytes().startsWith(guard.trashRoot().bytes())) << "trashed on its own volume";
+
+    ExplorerModel model(ExplorerModel::trashURL());
+    QList<FilePath> urls;
+    for (const FileItem &item : model.items())
+        urls.append(item.url);
+    EXPECT_TRUE(urls.contains(home));
+    EXPECT_TRUE(urls.contains(volume));
+    EXPECT_EQ(itemNames(model.items()).count(QStringLiteral("Relatório.pdf")), 2);
+    EXPECT_FALSE(itemNames(model.items()).contains(QStringLiteral(".oculto")));
+    model.setShowHidden(true);
+    EXPECT_TRUE(itemNames(model.items()).contains(QStringLiteral(".oculto")));
+
+    // An item of the volume's trash is selected, restored and deleted like any other.
+    model.setSelection({volume});
+    model.reload();
+    EXPECT_EQ(model.selection(), QSet<FilePath>{volume});
+    IntoFolder chooser(other.path());
+    model.setFolderChooser(&chooser);
+    model.restoreFromTrash({volume});
+    ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(other / "Relatório.pdf"); }));
+    EXPECT_EQ(TestDir::readFile(other / "Relatório.pdf"), "volume");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.selection().contains(volume); }));
+}
+
+TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
+{
+    TestDir dir;
+    trash(dir.createFile("a.txt"));
+    trash(dir.createDir("pasta"));
+    trash(other.dir().createFile("b.txt"));
+    ExplorerModel model(ExplorerModel::trashURL());
+    ASSERT_GE(model.items().size(), 3);
+    QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
+
+    model.emptyTrash();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return notices.count() > 0; }, 30000));
+    qb::test::spin(200);
+    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(entriesIn(homeTrashFilesFolder()), 0);
+    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+    EXPECT_EQ(entriesIn(guard.trashRoot().child(QByteArray("files"))), 0);
+    EXPECT_EQ(entriesIn(guard.trashRoot().child(QByteArray("info"))), 0);
+    EXPECT_TRUE(model.items().isEmpty());
+    EXPECT_FALSE(model.alertMessage());
+}

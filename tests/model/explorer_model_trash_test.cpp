@@ -1,0 +1,196 @@
+#include "model/explorer_model.h"
+
+#include "model/folder_chooser.h"
+#include "operations/file_operations.h"
+#include "platform/directory_listing.h"
+#include "platform/file_status.h"
+#include "platform/files_changed.h"
+#include "platform/trash.h"
+#include "platform/trash_location.h"
+#include "platform/user_defaults.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+// Stands in for the view's modal folder dialog: answers with `answer` and keeps the
+// request it was shown.
+class ScriptedFolderChooser final : public FolderChooser {
+public:
+    std::optional<FilePath> chooseFolder(const Request &request) override
+    {
+        asked.append(request);
+        return answer;
+    }
+
+    std::optional<FilePath> answer;
+    QList<Request> asked;
+};
+
+FilePath homeTrashEntry(const QByteArray &name)
+{
+    return ExplorerModel::trashURL().child(name);
+}
+
+int entriesIn(const FilePath &folder)
+{
+    return int(listDirectory(folder, {.includeHidden = true}).entries.size());
+}
+
+} // namespace
+
+TEST(ExplorerModelTrash, MovesToTheTrashAtOnceAndUndoBringsItBack)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "a");
+    const FilePath kept = dir.createFile("kept.txt");
+    ExplorerModel model(dir.path());
+    model.setSelection({a, kept});
+    QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
+
+    model.moveToTrash({a});
+    EXPECT_FALSE(pathExists(a));
+    EXPECT_EQ(TestDir::readFile(homeTrashEntry("a.txt")), "a");
+    EXPECT_EQ(model.selection(), QSet<FilePath>{kept});
+    const UndoAction entry = FileOperations::shared().undoStack().last();
+    EXPECT_EQ(entry.title, QStringLiteral("Excluir"));
+    EXPECT_EQ(entry.steps, QList<UndoStep>{UndoStep::moved(a, homeTrashEntry("a.txt"))});
+    EXPECT_TRUE(notices.wait(2000));
+    EXPECT_FALSE(model.confirmTrashURLs());
+
+    std::optional<UndoOutcome> undone;
+    FileOperations::shared().undo(nullptr, [&](const UndoOutcome &outcome) { undone = outcome; });
+    ASSERT_TRUE(waitUntil([&] { return undone.has_value(); }));
+    EXPECT_EQ(TestDir::readFile(a), "a");
+    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+}
+
+TEST(ExplorerModelTrash, AskedFirstWhenTheSettingSaysSo)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt");
+    UserDefaults::shared().setBool("confirmTrash", true);
+    ExplorerModel model(dir.path());
+    model.moveToTrash({a});
+    EXPECT_EQ(model.confirmTrashURLs(), QSet<FilePath>{a});
+    EXPECT_TRUE(pathExists(a));
+    model.moveToTrash({a}, true);
+    EXPECT_FALSE(pathExists(a));
+}
+
+TEST(ExplorerModelTrash, ItemsAlreadyInTheTrashAreOfferedForDeletionForGood)
+{
+    TestDir dir;
+    ExplorerModel model(ExplorerModel::trashURL());
+    FilePath trashed;
+    ASSERT_FALSE(moveToTrash(dir.createFile("a.txt"), &trashed));
+    FilePath folder;
+    ASSERT_FALSE(moveToTrash(dir.createDir("pasta"), &folder));
+    dir.createFile("b.txt");
+
+    model.moveToTrash({trashed, folder});
+    EXPECT_EQ(model.confirmPermanentDelete(), (QSet<FilePath>{trashed, folder}));
+    EXPECT_TRUE(pathExists(trashed));
+
+    // Something inside a trashed folder does not lie in the Trash itself; a mix is
+    // handed to the move.
+    model.setConfirmPermanentDelete(std::nullopt);
+    const FilePath nested = folder.child(QByteArray("nota.txt"));
+    ASSERT_EQ(::close(::open(nested.c_str(), O_CREAT | O_WRONLY, 0644)), 0);
+    model.moveToTrash({nested});
+    EXPECT_FALSE(model.confirmPermanentDelete());
+    EXPECT_FALSE(pathExists(nested));
+    model.moveToTrash({trashed, dir / "b.txt"});
+    EXPECT_FALSE(model.confirmPermanentDelete());
+    EXPECT_FALSE(pathExists(dir / "b.txt"));
+    EXPECT_TRUE(pathExists(trashed)) << "an item of the Trash is not trashed again";
+}
+
+TEST(ExplorerModelTrash, AFailureIsReportedAndTheOthersStillGo)
+{
+    TestDir dir;
+    const FilePath locked = dir.createDir("locked");
+    const FilePath stuck = dir.createFile("locked/stuck.txt");
+    const FilePath free = dir.createFile("free.txt");
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    if (::access(locked.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with a user that writes everywhere";
+    ExplorerModel model(dir.path());
+    model.moveToTrash({stuck, free});
+    EXPECT_TRUE(pathExists(stuck));
+    EXPECT_FALSE(pathExists(free));
+    ASSERT_TRUE(model.alertMessage());
+    EXPECT_TRUE(model.alertMessage()->contains(QStringLiteral("stuck.txt"))) << qPrintable(*model.alertMessage());
+    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
+        QList<UndoStep>{UndoStep::moved(free, homeTrashEntry("free.txt"))});
+}
+
+TEST(ExplorerModelTrash, RestoreAsksForAFolderAndNeverReplaces)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "trashed");
+    ExplorerModel model(dir.path());
+    model.moveToTrash({a});
+    dir.createFile("a.txt", "new one");
+    ScriptedFolderChooser chooser;
+    chooser.answer = dir.path();
+    model.setFolderChooser(&chooser);
+
+    model.restoreFromTrash({homeTrashEntry("a.txt")});
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_EQ(chooser.asked[0].prompt, QStringLiteral("Mover para cá"));
+    EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar “a.txt” da Lixeira?"));
+    ASSERT_TRUE(waitUntil([&] { return pathExists(dir / "a (2).txt"); }));
+    EXPECT_EQ(TestDir::readFile(dir / "a (2).txt"), "trashed");
+    EXPECT_EQ(TestDir::readFile(dir / "a.txt"), "new one");
+    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+}
+
+TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    QSet<FilePath> trashed;
+    for (const char *name : {"x", "y", "z"}) {
+        FilePath entry;
+        ASSERT_FALSE(moveToTrash(dir.createFile(name), &entry));
+        trashed.insert(entry);
+    }
+    ScriptedFolderChooser chooser;
+    model.setFolderChooser(&chooser);
+    model.restoreFromTrash(trashed);
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar 3 itens da Lixeira?"));
+    qb::test::spin(100);
+    EXPECT_EQ(entriesIn(ExplorerModel::trashURL()), 3);
+    EXPECT_FALSE(model.alertMessage());
+}
+
+TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
+{
+    TestDir dir;
+    FilePath trashed;
+    ASSERT_FALSE(moveToTrash(dir.createFile("a.txt"), &trashed));
+    const FilePath outside = dir.createFile("b.txt");
+    ExplorerModel model(ExplorerModel::trashURL());
+    model.setSelection({trashed});
+    model.deletePermanently({trashed, outside});
+    EXPECT_TRUE(model.selection().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return model.alertMessage().has_value(); }));
+    EXPECT_TRUE(model.alertMessage()->contains(QStringLiteral("b.txt"))) << "only trashed items are deleted";
+    EXPECT_TRUE(pathExists(outside));
+    EXPECT_FALSE(pathExists(trashed));
+    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+}
