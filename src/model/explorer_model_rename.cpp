@@ -153,7 +153,8 @@ void ExplorerModel::commitRename()
 
 void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs)
 {
-    struct Pending {
+    struct Pending
+    {
         FilePath temporary;
         FilePath old;
         FilePath final;

@@ -7,7 +7,9 @@ namespace qb {
 
 namespace {
 
-struct NameSplit {
+struct NameSplit
+
+{
     QString stem;
     QString extension;
 

@@ -15,12 +15,13 @@ namespace qb {
 // number. Otherwise a find-and-replace, plain or by regular expression, acts on the
 // part of the name `target` chooses. Either way a case change, the prefix and the
 // suffix follow.
-struct BatchRenameRules {
+struct BatchRenameRules
+{
     // The part of the name that find-and-replace and the case change act on.
     enum class Target { name, ext, both };
     enum class CaseMode { keep, lower, upper, title };
 
-    QString find; // empty: no find-and-replace
+    QString find;    // empty: no find-and-replace
     QString replace; // a template with $1, ${name} when useRegex is set
     bool useRegex = false;
     bool caseSensitive = false;
@@ -29,8 +30,8 @@ struct BatchRenameRules {
     QString prefix; // before the name
     QString suffix; // after the name, before the extension
     bool numbering = false;
-    QString baseName; // the fixed part of a numbered name
-    qint64 start = 1; // the number of the first item
+    QString baseName;  // the fixed part of a numbered name
+    qint64 start = 1;  // the number of the first item
     qint64 digits = 2; // the number's minimum width, padded with zeros
 
     // The new name of the item `name` at position `index` (from 0) of the sheet's list.

@@ -12,10 +12,13 @@ namespace {
 constexpr uint32_t matchLimit = 200000;
 constexpr uint32_t depthLimit = 10000;
 
-struct MatchDataFree {
+struct MatchDataFree
+
+{
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };
-struct MatchContextFree {
+struct MatchContextFree
+{
     void operator()(pcre2_match_context *context) const { pcre2_match_context_free(context); }
 };
 

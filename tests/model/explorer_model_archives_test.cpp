@@ -1,7 +1,6 @@
 #include "model/explorer_model.h"
 
 #include "operations/file_operations.h"
-#include "platform/directory_listing.h"
 #include "platform/file_status.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
@@ -19,23 +18,6 @@ using qb::test::ZipEntry;
 using Type = ZipEntry::Type;
 
 namespace {
-
-QStringList namesIn(const FilePath &folder)
-{
-    QStringList names;
-    for (const DirectoryEntry &entry : listDirectory(folder, {.includeHidden = true}).entries)
-        names.append(FilePath::displayText(entry.name));
-    names.sort();
-    return names;
-}
-
-QList<QByteArray> entryNames(const QList<ZipEntry> &entries)
-{
-    QList<QByteArray> names;
-    for (const ZipEntry &entry : entries)
-        names.append(entry.name);
-    return names;
-}
 
 // Waits for an archive job of `model` to end: the selection of its result, or its alert.
 bool waitForJob(const ExplorerModel &model)
@@ -57,9 +39,9 @@ TEST(ExplorerModelArchives, OneFolderIsPackedWithItselfAtTheTopUnderAFreeName)
     const FilePath archive = dir / "Fotos (2).zip";
     EXPECT_EQ(model.selection(), QSet<FilePath>{archive});
     EXPECT_FALSE(model.alertMessage());
-    EXPECT_EQ(entryNames(readZip(archive)), (QList<QByteArray>{"Fotos/", "Fotos/praia.jpg"}));
+    EXPECT_EQ(qb::test::zipEntryNames(readZip(archive)), (QList<QByteArray>{"Fotos/", "Fotos/praia.jpg"}));
     EXPECT_EQ(TestDir::readFile(dir / "Fotos.zip"), "an older archive");
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"Fotos", "Fotos (2).zip", "Fotos.zip"}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"Fotos", "Fotos (2).zip", "Fotos.zip"}));
 
     const UndoAction entry = FileOperations::shared().undoStack().last();
     EXPECT_EQ(entry.title, QStringLiteral("Compactar"));
@@ -82,7 +64,7 @@ TEST(ExplorerModelArchives, SeveralItemsAreNamedAfterTheFirstByName)
     model.compress({dir / "b.png", dir / "c", dir / "a.txt"});
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "a.zip"});
-    EXPECT_EQ(entryNames(readZip(dir / "a.zip")), (QList<QByteArray>{"a.txt", "b.png", "c/", "c/d.txt"}));
+    EXPECT_EQ(qb::test::zipEntryNames(readZip(dir / "a.zip")), (QList<QByteArray>{"a.txt", "b.png", "c/", "c/d.txt"}));
 }
 
 TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
@@ -97,8 +79,8 @@ TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
     EXPECT_EQ(model.selection(), QSet<FilePath>{archive});
     EXPECT_EQ(readZip(archive),
         (QList<ZipEntry>{{Type::File, "--unzip-command=touch pwned", "command"}, {Type::File, "-T", "test"}}));
-    EXPECT_EQ(
-        namesIn(dir.path()), (QStringList{"--unzip-command=touch pwned", "--unzip-command=touch pwned.zip", "-T"}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()),
+        (QStringList{"--unzip-command=touch pwned", "--unzip-command=touch pwned.zip", "-T"}));
     EXPECT_FALSE(pathExists(FilePath("pwned").standardized()));
 }
 
@@ -114,7 +96,7 @@ TEST(ExplorerModelArchives, AFailedArchiveLeavesNothingAndSaysSo)
     model.compress({dir / "docs"});
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível criar o arquivo ZIP."));
-    EXPECT_EQ(namesIn(dir.path()), QStringList{"docs"});
+    EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"docs"});
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
 }
 
@@ -131,7 +113,7 @@ TEST(ExplorerModelArchives, ExtractsIntoAFreshFolderBesideTheArchive)
     EXPECT_EQ(model.selection(), QSet<FilePath>{folder});
     EXPECT_EQ(TestDir::readFile(folder.child(QByteArray("fotos/a.txt"))), "a");
     EXPECT_EQ(TestDir::readFile(folder.child(QByteArray("b.txt"))), "b");
-    EXPECT_TRUE(namesIn(dir / "x").isEmpty());
+    EXPECT_TRUE(TestDir::namesIn(dir / "x").isEmpty());
     const UndoAction entry = FileOperations::shared().undoStack().last();
     EXPECT_EQ(entry.title, QStringLiteral("Extrair"));
     EXPECT_EQ(entry.steps, QList<UndoStep>{UndoStep::created(folder)});
@@ -146,7 +128,7 @@ TEST(ExplorerModelArchives, ADamagedArchiveShowsTheAlertAndLeavesNoFolder)
     model.extract(dir / "x.zip");
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “x.zip”."));
-    EXPECT_EQ(namesIn(dir.path()), QStringList{"x.zip"});
+    EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"x.zip"});
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
 }
 
@@ -162,8 +144,8 @@ TEST(ExplorerModelArchives, AHostileArchiveStaysInsideItsNewFolder)
     model.extract(work.child(QByteArray("evil.zip")));
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “evil.zip”."));
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"outside", "work"}));
-    EXPECT_TRUE(namesIn(outside).isEmpty());
-    EXPECT_EQ(namesIn(work), (QStringList{"evil", "evil.zip"}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"outside", "work"}));
+    EXPECT_TRUE(TestDir::namesIn(outside).isEmpty());
+    EXPECT_EQ(TestDir::namesIn(work), (QStringList{"evil", "evil.zip"}));
     EXPECT_EQ(TestDir::readFile(work.child(QByteArray("evil/fine.txt"))), "fine");
 }

@@ -48,15 +48,21 @@ bool waitForSelection(const ExplorerModel &model, const QSet<FilePath> &expected
     return waitUntil([&] { return model.selection() == expected; }, 15000);
 }
 
-} // namespace
-
-TEST(ExplorerModelClipboard, APasteMovesExactlyTheItemsLastCutInThisTabThenCopies)
+// Two files a.txt and b.txt in "from", and an empty folder "to".
+class ExplorerModelCutAndPaste : public ::testing::Test
 {
+protected:
     TestDir dir;
     const FilePath from = dir.createDir("from");
     const FilePath to = dir.createDir("to");
     const FilePath a = dir.createFile("from/a.txt", "a");
     const FilePath b = dir.createFile("from/b.txt", "b");
+};
+
+} // namespace
+
+TEST_F(ExplorerModelCutAndPaste, APasteMovesExactlyTheItemsLastCutInThisTabThenCopies)
+{
     ExplorerModel model(from);
     model.cut(setOf({a, b}));
     EXPECT_EQ(model.cutURLs(), setOf({a, b}));
@@ -78,13 +84,8 @@ TEST(ExplorerModelClipboard, APasteMovesExactlyTheItemsLastCutInThisTabThenCopie
     EXPECT_TRUE(model.items().isEmpty());
 }
 
-TEST(ExplorerModelClipboard, OtherContentOrAnotherTabCopiesAndKeepsTheCut)
+TEST_F(ExplorerModelCutAndPaste, OtherContentOrAnotherTabCopiesAndKeepsTheCut)
 {
-    TestDir dir;
-    const FilePath from = dir.createDir("from");
-    const FilePath to = dir.createDir("to");
-    const FilePath a = dir.createFile("from/a.txt", "a");
-    const FilePath b = dir.createFile("from/b.txt", "b");
     ExplorerModel first(from);
     ExplorerModel second(to);
 
@@ -199,7 +200,9 @@ namespace {
 
 enum class Outcome { skipped, moved, copied };
 
-struct DropRow {
+struct DropRow
+
+{
     const char *situation;
     Qt::KeyboardModifiers modifiers;
     Outcome outcome;
@@ -209,9 +212,10 @@ struct DropRow {
 
 TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
 {
-    struct Case {
+    struct Case
+    {
         const char *situation;
-        QByteArray item; // below the fixture
+        QByteArray item;        // below the fixture
         QByteArray destination; // below the fixture
         Qt::KeyboardModifiers modifiers;
         Outcome outcome;
@@ -279,7 +283,11 @@ TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
     EXPECT_EQ(trashed->originalPath, a);
 }
 
-class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest { };
+class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest
+
+{
+
+};
 
 TEST_F(ExplorerModelDropAcrossFileSystems, MovesWhatIsLocalAndCopiesTheRestMovesFirst)
 {

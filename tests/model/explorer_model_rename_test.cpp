@@ -2,7 +2,6 @@
 
 #include "item_names.h"
 #include "operations/file_operations.h"
-#include "platform/directory_listing.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
 #include "support/test_dir.h"
@@ -19,15 +18,6 @@ using namespace qb;
 using qb::test::TestDir;
 
 namespace {
-
-QStringList namesIn(const FilePath &folder)
-{
-    QStringList names;
-    for (const DirectoryEntry &entry : listDirectory(folder, {.includeHidden = true}).entries)
-        names.append(FilePath::displayText(entry.name));
-    names.sort();
-    return names;
-}
 
 UndoAction lastUndo()
 {
@@ -128,7 +118,7 @@ TEST(ExplorerModelRename, EmptyBlankOrUnchangedNamesChangeNothingAndSayNothing)
     // as shown keeps the real bytes.
     model.beginRename(odd);
     model.commitRename();
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"a.txt", FilePath::displayText("caf\xe9.txt")}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a.txt", FilePath::displayText("caf\xe9.txt")}));
     EXPECT_TRUE(pathExists(odd));
     EXPECT_EQ(alerts.count(), 0);
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
@@ -139,7 +129,8 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
-    const struct {
+    const struct
+    {
         QString text;
         QString alert;
     } cases[] = {
@@ -154,7 +145,7 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
         model.commitRename();
         EXPECT_FALSE(model.inlineRenameURL());
         EXPECT_EQ(model.alertMessage(), row.alert);
-        EXPECT_EQ(namesIn(dir.path()), QStringList{"a.txt"});
+        EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"a.txt"});
     }
     // A colon is an ordinary character here.
     model.beginRename(a);
@@ -208,7 +199,7 @@ TEST(ExplorerModelBatchRename, ItemsCanSwapNames)
     model.applyBatchRename({{a, "b"}, {b, "a"}});
     EXPECT_EQ(TestDir::readFile(a), "was b");
     EXPECT_EQ(TestDir::readFile(b), "was a");
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"a", "b"}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a", "b"}));
     EXPECT_EQ(model.selection(), (QSet<FilePath>{a, b}));
     EXPECT_FALSE(model.alertMessage());
     EXPECT_EQ(lastUndo().title, QStringLiteral("Renomear"));
@@ -225,7 +216,7 @@ TEST(ExplorerModelBatchRename, TheSecondOfTwoEqualNamesIsReportedAndKeepsItsName
     model.applyBatchRename({{a, "same.txt"}, {b, "same.txt"}});
     EXPECT_EQ(TestDir::readFile(dir / "same.txt"), "A");
     EXPECT_EQ(TestDir::readFile(b), "B");
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"b.txt", "same.txt"})) << "no temporary name is left";
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"b.txt", "same.txt"})) << "no temporary name is left";
     EXPECT_EQ(model.alertMessage(), QStringLiteral("b.txt: já existe um item chamado “same.txt”"));
     EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "same.txt"});
     EXPECT_EQ(lastUndo().steps, QList<UndoStep>{UndoStep::moved(a, dir / "same.txt")});
@@ -246,7 +237,7 @@ TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
     EXPECT_EQ(lines[0], QStringLiteral("a.txt: O nome do arquivo não pode conter o caractere /"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("gone.txt: "))) << qPrintable(lines[1]);
     EXPECT_EQ(lines[2], QStringLiteral("b.txt: “.” não pode ser usado como nome de arquivo."));
-    EXPECT_EQ(namesIn(dir.path()), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a.txt", "b.txt"}));
     EXPECT_TRUE(model.selection().isEmpty());
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries) << "nothing changed, nothing to undo";
 }

@@ -4,13 +4,13 @@
 
 #include "item_names.h"
 #include "model/folder_chooser.h"
-#include "platform/directory_listing.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
 #include "platform/trash.h"
 #include "platform/trash_location.h"
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
+#include "support/trash_fixtures.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -23,19 +23,9 @@ using qb::test::TestDir;
 
 namespace {
 
-FilePath trash(const FilePath &path)
-{
-    FilePath trashed;
-    EXPECT_FALSE(moveToTrash(path, &trashed)) << path.c_str();
-    return trashed;
-}
+class IntoFolder final : public FolderChooser
 
-int entriesIn(const FilePath &folder)
 {
-    return int(listDirectory(folder, {.includeHidden = true}).entries.size());
-}
-
-class IntoFolder final : public FolderChooser {
 public:
     explicit IntoFolder(FilePath folder) : m_folder(std::move(folder)) { }
     std::optional<FilePath> chooseFolder(const Request &) override { return m_folder; }
@@ -44,7 +34,11 @@ private:
     FilePath m_folder;
 };
 
-class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest { };
+class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest
+
+{
+
+};
 
 } // namespace
 
@@ -64,9 +58,9 @@ TEST(ExplorerModelListing, TheTrashIsItsHomeTrashFilesFolderAndIsMadeWhenMissing
 TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
 {
     TestDir dir;
-    const FilePath home = trash(dir.createFile("Relatório.pdf", "home"));
-    const FilePath volume = trash(other.dir().createFile("Relatório.pdf", "volume"));
-    trash(dir.createFile(".oculto"));
+    const FilePath home = qb::test::trashForTest(dir.createFile("Relatório.pdf", "home"));
+    const FilePath volume = qb::test::trashForTest(other.dir().createFile("Relatório.pdf", "volume"));
+    qb::test::trashForTest(dir.createFile(".oculto"));
     ASSERT_TRUE(volume.bytes().startsWith(guard.trashRoot().bytes())) << "trashed on its own volume";
 
     ExplorerModel model(ExplorerModel::trashURL());
@@ -95,9 +89,9 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
 TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
 {
     TestDir dir;
-    trash(dir.createFile("a.txt"));
-    trash(dir.createDir("pasta"));
-    trash(other.dir().createFile("b.txt"));
+    qb::test::trashForTest(dir.createFile("a.txt"));
+    qb::test::trashForTest(dir.createDir("pasta"));
+    qb::test::trashForTest(other.dir().createFile("b.txt"));
     ExplorerModel model(ExplorerModel::trashURL());
     ASSERT_GE(model.items().size(), 3);
     QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
@@ -106,10 +100,10 @@ TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
     ASSERT_TRUE(qb::test::waitUntil([&] { return notices.count() > 0; }, 30000));
     qb::test::spin(200);
     EXPECT_EQ(notices.count(), 1);
-    EXPECT_EQ(entriesIn(homeTrashFilesFolder()), 0);
-    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
-    EXPECT_EQ(entriesIn(guard.trashRoot().child(QByteArray("files"))), 0);
-    EXPECT_EQ(entriesIn(guard.trashRoot().child(QByteArray("info"))), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashFilesFolder()).isEmpty());
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
+    EXPECT_TRUE(TestDir::namesIn(guard.trashRoot().child(QByteArray("files"))).isEmpty());
+    EXPECT_TRUE(TestDir::namesIn(guard.trashRoot().child(QByteArray("info"))).isEmpty());
     EXPECT_TRUE(model.items().isEmpty());
     EXPECT_FALSE(model.alertMessage());
 }

@@ -2,13 +2,13 @@
 
 #include "model/folder_chooser.h"
 #include "operations/file_operations.h"
-#include "platform/directory_listing.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
 #include "platform/trash.h"
 #include "platform/trash_location.h"
 #include "platform/user_defaults.h"
 #include "support/test_dir.h"
+#include "support/trash_fixtures.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -27,7 +27,8 @@ namespace {
 
 // Stands in for the view's modal folder dialog: answers with `answer` and keeps the
 // request it was shown.
-class ScriptedFolderChooser final : public FolderChooser {
+class ScriptedFolderChooser final : public FolderChooser
+{
 public:
     std::optional<FilePath> chooseFolder(const Request &request) override
     {
@@ -42,11 +43,6 @@ public:
 FilePath homeTrashEntry(const QByteArray &name)
 {
     return ExplorerModel::trashURL().child(name);
-}
-
-int entriesIn(const FilePath &folder)
-{
-    return int(listDirectory(folder, {.includeHidden = true}).entries.size());
 }
 
 } // namespace
@@ -74,7 +70,7 @@ TEST(ExplorerModelTrash, MovesToTheTrashAtOnceAndUndoBringsItBack)
     FileOperations::shared().undo(nullptr, [&](const UndoOutcome &outcome) { undone = outcome; });
     ASSERT_TRUE(waitUntil([&] { return undone.has_value(); }));
     EXPECT_EQ(TestDir::readFile(a), "a");
-    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
 }
 
 TEST(ExplorerModelTrash, AskedFirstWhenTheSettingSaysSo)
@@ -94,10 +90,8 @@ TEST(ExplorerModelTrash, ItemsAlreadyInTheTrashAreOfferedForDeletionForGood)
 {
     TestDir dir;
     ExplorerModel model(ExplorerModel::trashURL());
-    FilePath trashed;
-    ASSERT_FALSE(moveToTrash(dir.createFile("a.txt"), &trashed));
-    FilePath folder;
-    ASSERT_FALSE(moveToTrash(dir.createDir("pasta"), &folder));
+    const FilePath trashed = qb::test::trashForTest(dir.createFile("a.txt"));
+    const FilePath folder = qb::test::trashForTest(dir.createDir("pasta"));
     dir.createFile("b.txt");
 
     model.moveToTrash({trashed, folder});
@@ -155,7 +149,7 @@ TEST(ExplorerModelTrash, RestoreAsksForAFolderAndNeverReplaces)
     ASSERT_TRUE(waitUntil([&] { return pathExists(dir / "a (2).txt"); }));
     EXPECT_EQ(TestDir::readFile(dir / "a (2).txt"), "trashed");
     EXPECT_EQ(TestDir::readFile(dir / "a.txt"), "new one");
-    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
 }
 
 TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
@@ -163,26 +157,22 @@ TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
     TestDir dir;
     ExplorerModel model(dir.path());
     QSet<FilePath> trashed;
-    for (const char *name : {"x", "y", "z"}) {
-        FilePath entry;
-        ASSERT_FALSE(moveToTrash(dir.createFile(name), &entry));
-        trashed.insert(entry);
-    }
+    for (const char *name : {"x", "y", "z"})
+        trashed.insert(qb::test::trashForTest(dir.createFile(name)));
     ScriptedFolderChooser chooser;
     model.setFolderChooser(&chooser);
     model.restoreFromTrash(trashed);
     ASSERT_EQ(chooser.asked.size(), 1);
     EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar 3 itens da Lixeira?"));
     qb::test::spin(100);
-    EXPECT_EQ(entriesIn(ExplorerModel::trashURL()), 3);
+    EXPECT_EQ(TestDir::namesIn(ExplorerModel::trashURL()).size(), 3);
     EXPECT_FALSE(model.alertMessage());
 }
 
 TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
 {
     TestDir dir;
-    FilePath trashed;
-    ASSERT_FALSE(moveToTrash(dir.createFile("a.txt"), &trashed));
+    const FilePath trashed = qb::test::trashForTest(dir.createFile("a.txt"));
     const FilePath outside = dir.createFile("b.txt");
     ExplorerModel model(ExplorerModel::trashURL());
     model.setSelection({trashed});
@@ -192,5 +182,5 @@ TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
     EXPECT_TRUE(model.alertMessage()->contains(QStringLiteral("b.txt"))) << "only trashed items are deleted";
     EXPECT_TRUE(pathExists(outside));
     EXPECT_FALSE(pathExists(trashed));
-    EXPECT_EQ(entriesIn(homeTrashInfoFolder()), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "platform/trash.h"
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
+#include "support/trash_fixtures.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -19,13 +20,6 @@ using qb::test::OtherFileSystemDir;
 using qb::test::TestDir;
 
 namespace {
-
-FilePath trash(const FilePath &path)
-{
-    FilePath trashed;
-    EXPECT_FALSE(moveToTrash(path, &trashed)) << path.c_str();
-    return trashed;
-}
 
 TransferResult restore(const QList<FilePath> &items, const FilePath &folder)
 {
@@ -74,9 +68,9 @@ TEST(SharedTrash, TheTrashIsListedUnderTheOriginalNames)
     TestDir dir;
     dir.createDir("one");
     dir.createDir("two");
-    const FilePath first = trash(dir.createFile("one/Relatório.pdf", "1"));
-    const FilePath second = trash(dir.createFile("two/Relatório.pdf", "2"));
-    trash(dir.createDir("Fotos"));
+    const FilePath first = qb::test::trashForTest(dir.createFile("one/Relatório.pdf", "1"));
+    const FilePath second = qb::test::trashForTest(dir.createFile("two/Relatório.pdf", "2"));
+    qb::test::trashForTest(dir.createDir("Fotos"));
 
     std::vector<FileItem> items = trashFileItems();
     ASSERT_EQ(items.size(), 3u);
@@ -96,10 +90,10 @@ TEST_F(SharedVolumeTrash, RestoringFindsFreeNamesAndCopiesAcrossFileSystems)
     TestDir dir;
     dir.createDir("to");
     dir.createFile("to/a.txt", "taken");
-    const FilePath home = trash(dir.createFile("a.txt", "home"));
+    const FilePath home = qb::test::trashForTest(dir.createFile("a.txt", "home"));
     other.dir().createDir("far");
     other.dir().createFile("far/inner", "i");
-    const FilePath far = trash(other / "far");
+    const FilePath far = qb::test::trashForTest(other / "far");
     const FilePath farInfo = TrashFolder{guard.trashRoot(), {}, false}.infoFile(far.lastComponentBytes());
     ASSERT_TRUE(pathExists(farInfo));
 
@@ -124,8 +118,8 @@ TEST(SharedTrash, DeletingForGoodTouchesOnlyWhatIsInTheTrash)
     dir.createDir("folder/read-only");
     dir.createFile("folder/read-only/file");
     ::chmod((dir / "folder/read-only").c_str(), 0555);
-    const FilePath folder = trash(dir / "folder");
-    const FilePath kept = trash(dir.createFile("kept"));
+    const FilePath folder = qb::test::trashForTest(dir / "folder");
+    const FilePath kept = qb::test::trashForTest(dir.createFile("kept"));
 
     const QStringList errors = inBackground([&](FileOperations::ErrorsDone done) {
         FileOperations::shared().deleteFromTrash({folder, outside}, nullptr, std::move(done));

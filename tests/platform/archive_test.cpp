@@ -36,7 +36,9 @@ std::map<QByteArray, QByteArray> contentsBelow(const FilePath &root, const QByte
             continue;
         const FilePath path = root.child(name);
         const QByteArray relative = prefix.isEmpty() ? name : prefix + '/' + name;
-        struct stat st { };
+        struct stat st
+        {
+        };
         ::lstat(path.c_str(), &st);
         if (S_ISLNK(st.st_mode)) {
             char target[4096];
@@ -51,14 +53,6 @@ std::map<QByteArray, QByteArray> contentsBelow(const FilePath &root, const QByte
     }
     ::closedir(dir);
     return found;
-}
-
-QList<QByteArray> entryNames(const QList<ZipEntry> &entries)
-{
-    QList<QByteArray> names;
-    for (const ZipEntry &entry : entries)
-        names.append(entry.name);
-    return names;
 }
 
 FilePath reserve(const FilePath &path)
@@ -84,7 +78,7 @@ TEST(ZipWriter, StoresFoldersRawNamesAndSymlinksAsLinks)
     ASSERT_FALSE(writeZipArchive({{dir / "Fotos", "Fotos"}}, zip));
 
     const QList<ZipEntry> entries = qb::test::readZip(zip);
-    EXPECT_EQ(entryNames(entries),
+    EXPECT_EQ(qb::test::zipEntryNames(entries),
         (QList<QByteArray>{"Fotos/", "Fotos/2024/", "Fotos/2024/-T", "Fotos/2024/atalho", "Fotos/caf\xe9.txt",
             "Fotos/praia.jpg", "Fotos/quebrado"}));
     EXPECT_TRUE(entries.contains(ZipEntry{Type::Symlink, "Fotos/2024/atalho", "../praia.jpg"}));
@@ -102,7 +96,7 @@ TEST(ZipWriter, CanLeaveOutFolderSettingsFiles)
     dir.createFile("a/nota.txt", "y");
     const FilePath zip = reserve(dir / "a.zip");
     ASSERT_FALSE(writeZipArchive({{dir / "a", "a"}}, zip, ZipOptions{.skipFolderSettingsFiles = true}));
-    EXPECT_EQ(entryNames(qb::test::readZip(zip)), (QList<QByteArray>{"a/", "a/nota.txt"}));
+    EXPECT_EQ(qb::test::zipEntryNames(qb::test::readZip(zip)), (QList<QByteArray>{"a/", "a/nota.txt"}));
 }
 
 TEST(ZipWriter, AFailureRemovesThePartialArchiveAndTheReservation)
@@ -166,7 +160,8 @@ TEST(ArchiveExtractor, AHostileArchiveWritesNothingOutsideItsFolder)
             {Type::File, "link/escaped", "through the link"}, {Type::Hardlink, "hard", "../outside/secret"},
             {Type::File, "ok.txt", "second copy"}});
     dir.createDir("work");
-    ASSERT_EQ(entryNames(qb::test::readZip(zip)).mid(1, 3), (QList<QByteArray>{"../x", "sub/../../y", absolute}));
+    ASSERT_EQ(qb::test::zipEntryNames(qb::test::readZip(zip)).mid(1, 3),
+        (QList<QByteArray>{"../x", "sub/../../y", absolute}));
     const FilePath target = dir.createDir("work/new");
 
     EXPECT_TRUE(extractArchive(zip, target));
@@ -176,7 +171,9 @@ TEST(ArchiveExtractor, AHostileArchiveWritesNothingOutsideItsFolder)
     EXPECT_FALSE(pathExists(dir / "work/y"));
     EXPECT_FALSE(pathExists(FilePath(absolute)));
     EXPECT_EQ(contentsBelow(outside), (std::map<QByteArray, QByteArray>{{"secret", "file:keep me"}}));
-    struct stat st { };
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat((dir / "outside/secret").c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 1u) << "no hard link to a file outside";
     // The harmless entries come out; nothing that existed is overwritten.

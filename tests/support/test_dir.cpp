@@ -1,5 +1,6 @@
 #include "support/test_dir.h"
 
+#include "platform/directory_listing.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -92,6 +93,15 @@ QByteArray TestDir::readFile(const FilePath &path)
         out.append(buffer, n);
     ::close(fd);
     return out;
+}
+
+QStringList TestDir::namesIn(const FilePath &folder)
+{
+    QStringList names;
+    for (const DirectoryEntry &entry : listDirectory(folder, {.includeHidden = true}).entries)
+        names.append(FilePath::displayText(entry.name));
+    names.sort();
+    return names;
 }
 
 } // namespace qb::test

@@ -3,6 +3,7 @@
 #include "platform/file_path.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -37,6 +38,8 @@ public:
     FilePath createFifo(const QByteArray &relative) const;
 
     static QByteArray readFile(const FilePath &path);
+    // The names in `folder`, hidden ones included, sorted, as text.
+    static QStringList namesIn(const FilePath &folder);
 
 private:
     FilePath m_path;

@@ -87,4 +87,12 @@ QList<ZipEntry> readZip(const FilePath &path)
     return entries;
 }
 
+QList<QByteArray> zipEntryNames(const QList<ZipEntry> &entries)
+{
+    QList<QByteArray> names;
+    for (const ZipEntry &entry : entries)
+        names.append(entry.name);
+    return names;
+}
+
 } // namespace qb::test

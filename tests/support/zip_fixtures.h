@@ -9,7 +9,8 @@ namespace qb::test {
 
 // One entry of a ZIP archive as tests build and read them: names are raw bytes, exactly
 // as they stand in the archive.
-struct ZipEntry {
+struct ZipEntry
+{
     enum class Type { File, Folder, Symlink, Hardlink };
     Type type = Type::File;
     QByteArray name;
@@ -24,5 +25,7 @@ void writeZip(const FilePath &path, const QList<ZipEntry> &entries);
 
 // The entries of an archive in archive order; fails the test when it cannot be read.
 QList<ZipEntry> readZip(const FilePath &path);
+// The names of entries, in their order.
+QList<QByteArray> zipEntryNames(const QList<ZipEntry> &entries);
 
 } // namespace qb::test
