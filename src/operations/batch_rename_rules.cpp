@@ -8,7 +8,6 @@ namespace qb {
 namespace {
 
 struct NameSplit
-
 {
     QString stem;
     QString extension;

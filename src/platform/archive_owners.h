@@ -10,7 +10,6 @@ struct archive_entry;
 namespace qb {
 
 struct ArchiveFree
-
 {
     void operator()(archive *handle) const; // readers, writers and disk writers alike
 };

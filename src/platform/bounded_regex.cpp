@@ -13,7 +13,6 @@ constexpr uint32_t matchLimit = 200000;
 constexpr uint32_t depthLimit = 10000;
 
 struct MatchDataFree
-
 {
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };

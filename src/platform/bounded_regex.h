@@ -21,7 +21,6 @@ public:
     static constexpr qsizetype maxTextLength = 1024;
 
     struct Span
-
     {
         qsizetype start = -1; // -1 when the group took no part in the match
         qsizetype length = 0;

@@ -23,7 +23,6 @@ QByteArray fileUri(const FilePath &path);
 std::optional<FilePath> pathFromFileUri(QByteArrayView uri);
 
 struct FileList
-
 {
     QList<FilePath> paths;       // the local files, in the order given
     bool markedCut = false;      // the writer marked the files as cut

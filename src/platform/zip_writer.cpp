@@ -28,7 +28,6 @@ namespace {
 constexpr size_t chunkSize = 256 * 1024;
 
 class ZipWriter
-
 {
 public:
     ZipWriter(archive *output, ZipOptions options, const CancelFlag *cancel)

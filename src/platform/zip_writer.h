@@ -19,7 +19,6 @@ struct ArchiveItem
 };
 
 struct ZipOptions
-
 {
     // Leaves out every entry whose name ends in ".DS_Store" (folder settings that
     // other systems scatter over shared folders).

@@ -200,14 +200,6 @@ namespace {
 
 enum class Outcome { skipped, moved, copied };
 
-struct DropRow
-
-{
-    const char *situation;
-    Qt::KeyboardModifiers modifiers;
-    Outcome outcome;
-};
-
 } // namespace
 
 TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
@@ -284,7 +276,6 @@ TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
 }
 
 class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest
-
 {
 
 };

@@ -3,7 +3,7 @@
 #include "model/explorer_model.h"
 
 #include "item_names.h"
-#include "model/folder_chooser.h"
+#include "scripted_folder_chooser.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
 #include "platform/trash.h"
@@ -23,19 +23,7 @@ using qb::test::TestDir;
 
 namespace {
 
-class IntoFolder final : public FolderChooser
-
-{
-public:
-    explicit IntoFolder(FilePath folder) : m_folder(std::move(folder)) { }
-    std::optional<FilePath> chooseFolder(const Request &) override { return m_folder; }
-
-private:
-    FilePath m_folder;
-};
-
 class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest
-
 {
 
 };
@@ -78,7 +66,8 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
     model.setSelection({volume});
     model.reload();
     EXPECT_EQ(model.selection(), QSet<FilePath>{volume});
-    IntoFolder chooser(other.path());
+    qb::test::ScriptedFolderChooser chooser;
+    chooser.answer = other.path();
     model.setFolderChooser(&chooser);
     model.restoreFromTrash({volume});
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(other / "Relatório.pdf"); }));

@@ -1,6 +1,6 @@
 #include "model/explorer_model.h"
 
-#include "model/folder_chooser.h"
+#include "scripted_folder_chooser.h"
 #include "operations/file_operations.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
@@ -20,25 +20,11 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
+using qb::test::ScriptedFolderChooser;
 using qb::test::TestDir;
 using qb::test::waitUntil;
 
 namespace {
-
-// Stands in for the view's modal folder dialog: answers with `answer` and keeps the
-// request it was shown.
-class ScriptedFolderChooser final : public FolderChooser
-{
-public:
-    std::optional<FilePath> chooseFolder(const Request &request) override
-    {
-        asked.append(request);
-        return answer;
-    }
-
-    std::optional<FilePath> answer;
-    QList<Request> asked;
-};
 
 FilePath homeTrashEntry(const QByteArray &name)
 {

@@ -12,7 +12,6 @@ using Rules = BatchRenameRules;
 namespace {
 
 struct Row
-
 {
     const char *what;
     std::function<void(Rules &)> set;
