@@ -1,8 +1,8 @@
 // ExplorerModel: navigation, history, typed paths and the texts that name a location.
 #include "model/explorer_model.h"
 
-#include "platform/folder_names.h"
 #include "platform/file_status.h"
+#include "platform/folder_names.h"
 #include "platform/texts.h"
 #include "platform/user_defaults.h"
 #include "platform/user_folders.h"

@@ -4,6 +4,7 @@
 #include "operations/file_operations.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
+#include "support/scripted_index.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -240,4 +241,53 @@ TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
     EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a.txt", "b.txt"}));
     EXPECT_TRUE(model.selection().isEmpty());
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries) << "nothing changed, nothing to undo";
+}
+
+// During a search: the desktop's metadata index is the scripted stand-in, the folder
+// walk is real.
+class ExplorerModelRenameInSearch : public ::testing::Test
+{
+protected:
+    void SetUp() override { MetadataIndex::setShared(index); }
+    void TearDown() override { MetadataIndex::setShared(nullptr); }
+
+    void searchFor(ExplorerModel &model, const QString &text)
+    {
+        model.setSearchText(text);
+        ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
+    }
+
+    std::shared_ptr<qb::test::ScriptedIndex> index = std::make_shared<qb::test::ScriptedIndex>();
+    TestDir dir;
+};
+
+TEST_F(ExplorerModelRenameInSearch, ARenamedResultIsReplacedInPlace)
+{
+    dir.createDir("sub");
+    const FilePath report = dir.createFile("sub/relatorio.txt", "r");
+    ExplorerModel model(dir.path());
+    searchFor(model, QStringLiteral("relatorio"));
+    ASSERT_EQ(model.searchResults().size(), 1);
+
+    model.beginRename(report);
+    model.setRenameText(QStringLiteral("relatorio final.txt"));
+    model.commitRename();
+    const FilePath renamed = dir / "sub/relatorio final.txt";
+    ASSERT_EQ(model.searchResults().size(), 1);
+    EXPECT_EQ(model.searchResults()[0].url, renamed);
+    EXPECT_EQ(model.searchResults()[0].name, QStringLiteral("relatorio final.txt"));
+    EXPECT_TRUE(model.isSearchActive());
+    EXPECT_EQ(model.selection(), QSet<FilePath>{renamed});
+}
+
+TEST_F(ExplorerModelRenameInSearch, ANewItemEndsTheSearchAndGoesIntoTheFolder)
+{
+    dir.createFile("nota.txt");
+    ExplorerModel model(dir.path());
+    searchFor(model, QStringLiteral("nota"));
+    model.newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_FALSE(model.isSearchActive());
+    EXPECT_TRUE(model.searchText().isEmpty());
+    EXPECT_TRUE(pathExists(dir / "Nova pasta"));
+    EXPECT_EQ(model.inlineRenameURL(), dir / "Nova pasta");
 }

@@ -2,9 +2,11 @@
 
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
+#include "operations/file_operations.h"
 #include "platform/user_defaults.h"
 #include "platform/user_folders.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -189,4 +191,28 @@ TEST(TabsModel, TheFolderTreeStartsWithTheRootVolume)
     TabsModel tabs;
     ASSERT_FALSE(tabs.tree()->roots().isEmpty());
     EXPECT_EQ(tabs.tree()->roots().first()->url(), FilePath("/"));
+}
+
+TEST(TabsModel, AClosedTabsNameQuestionIsAnsweredWithCancel)
+{
+    setStartPage("homeFolder");
+    TestDir dir;
+    const FilePath from = dir.createDir("from");
+    const FilePath to = dir.createDir("to");
+    dir.createFile("from/a.txt", "new");
+    dir.createFile("to/a.txt", "old");
+    TabsModel tabs;
+    ExplorerModel *asking = tabs.newTab(to);
+    FileOperations &operations = FileOperations::shared();
+    std::optional<TransferResult> result;
+    operations.transfer({from.child(QByteArray("a.txt"))}, to, false, asking->id(), nullptr,
+                        [&](const TransferResult &done) { result = done; });
+    ASSERT_TRUE(qb::test::waitUntil([&] { return operations.hasConflict(); }));
+
+    tabs.closeTab(asking->id());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(operations.hasConflict());
+    EXPECT_TRUE(result->destinations.isEmpty());
+    EXPECT_TRUE(result->errors.isEmpty());
+    EXPECT_EQ(TestDir::readFile(to.child(QByteArray("a.txt"))), "old");
 }
