@@ -4,7 +4,7 @@
 #include "operations/file_operations.h"
 #include "platform/file_status.h"
 #include "platform/files_changed.h"
-#include "support/scripted_index.h"
+#include "searching_tab_test.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -243,22 +243,9 @@ TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries) << "nothing changed, nothing to undo";
 }
 
-// During a search: the desktop's metadata index is the scripted stand-in, the folder
-// walk is real.
-class ExplorerModelRenameInSearch : public ::testing::Test
+// During a search.
+class ExplorerModelRenameInSearch : public qb::test::SearchingTabTest
 {
-protected:
-    void SetUp() override { MetadataIndex::setShared(index); }
-    void TearDown() override { MetadataIndex::setShared(nullptr); }
-
-    void searchFor(ExplorerModel &model, const QString &text)
-    {
-        model.setSearchText(text);
-        ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
-    }
-
-    std::shared_ptr<qb::test::ScriptedIndex> index = std::make_shared<qb::test::ScriptedIndex>();
-    TestDir dir;
 };
 
 TEST_F(ExplorerModelRenameInSearch, ARenamedResultIsReplacedInPlace)

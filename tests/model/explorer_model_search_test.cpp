@@ -5,6 +5,7 @@
 
 #include "disk/disk_usage_model.h"
 #include "search/search_query.h"
+#include "searching_tab_test.h"
 #include "support/scripted_index.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
@@ -19,27 +20,14 @@ namespace {
 
 const QList<SortComparator> byRelevance{comparator(SortField::relevance, SortOrder::reverse)};
 
-class ExplorerModelSearch : public ::testing::Test
+class ExplorerModelSearch : public qb::test::SearchingTabTest
 {
 protected:
-    void SetUp() override { MetadataIndex::setShared(index); }
-    void TearDown() override { MetadataIndex::setShared(nullptr); }
-
-    // Types the text and waits until the search it starts has ended.
-    void searchFor(ExplorerModel &model, const QString &text)
-    {
-        model.setSearchText(text);
-        ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
-    }
-
     static int count(const ExplorerModel &model, const FilePath &url)
     {
         const QList<FileItem> &results = model.searchResults();
         return int(std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == url; }));
     }
-
-    std::shared_ptr<ScriptedIndex> index = std::make_shared<ScriptedIndex>();
-    TestDir dir;
 };
 
 } // namespace
