@@ -6,6 +6,7 @@
 #include "operations/file_operations.h"
 #include "platform/user_folders.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace qb {
@@ -27,6 +28,9 @@ TabsModel::TabsModel(QObject *parent) : QObject(parent), m_tree(new FolderTree(m
 TabsModel::~TabsModel()
 {
     // The window goes with its tabs: their name questions have nobody left to ask.
+    // Once the application itself is going, the service goes with it.
+    if (QCoreApplication::closingDown())
+        return;
     for (const ExplorerModel *tab : std::as_const(m_tabs))
         FileOperations::shared().tabClosed(tab->id());
 }
