@@ -48,7 +48,7 @@ void report(const char *name, double quillbrook, const char *tool, double toolSe
         return;
     }
     std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f\n", name, quillbrook, tool, toolSeconds,
-                quillbrook / toolSeconds);
+        quillbrook / toolSeconds);
     std::fflush(stdout);
 }
 

@@ -78,12 +78,12 @@ double timeQuillbrook(const QByteArray &tree, const QByteArray &out)
     bool done = false;
     QElapsedTimer timer;
     timer.start();
-    FileOperations::shared().transfer({FilePath(tree)}, FilePath(out), false, QUuid::createUuid(), nullptr,
-                                      [&](const TransferResult &result) {
-                                          done = true;
-                                          if (!result.errors.isEmpty())
-                                              std::fprintf(stderr, "%s\n", qPrintable(result.errors.join('\n')));
-                                      });
+    FileOperations::shared().transfer(
+        {FilePath(tree)}, FilePath(out), false, QUuid::createUuid(), nullptr, [&](const TransferResult &result) {
+            done = true;
+            if (!result.errors.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(result.errors.join('\n')));
+        });
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return double(timer.nsecsElapsed()) / 1e9;
@@ -96,8 +96,9 @@ double timeCp(const QByteArray &tree, const QByteArray &out)
     QProcess cp;
     QElapsedTimer timer;
     timer.start();
-    cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), QStringLiteral("--"), QString::fromLocal8Bit(tree),
-                                    QString::fromLocal8Bit(out + "/tree")});
+    cp.start(QStringLiteral("cp"),
+        {QStringLiteral("-a"), QStringLiteral("--"), QString::fromLocal8Bit(tree),
+            QString::fromLocal8Bit(out + "/tree")});
     if (!cp.waitForFinished(-1) || cp.exitCode() != 0)
         return -1;
     return double(timer.nsecsElapsed()) / 1e9;
@@ -127,7 +128,7 @@ int main(int argc, char *argv[])
     clear(oursOut);
     clear(cpOut);
     std::printf("tree: %d small files in %d folders, %d files of %lld MiB\n", folders * filesPerFolder, folders,
-                largeFiles, qlonglong(largeSize >> 20));
+        largeFiles, qlonglong(largeSize >> 20));
     bench::report("copy-tree", ours, "cp -a", theirs);
     return 0;
 }

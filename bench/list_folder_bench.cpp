@@ -50,7 +50,8 @@ int main(int argc, char *argv[])
     });
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
-    const double ls = bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+    const double ls =
+        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
     bench::report("tab-list-and-display-100k", listing, "ls -l", ls);
 
     // `ls -l -S` re-reads the folder: the model only re-sorts what it listed.
@@ -61,10 +62,12 @@ int main(int argc, char *argv[])
             model.displayedItems();
         }
     }) / std::size(fields);
-    const double lsBySize = bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-lS"), QString::fromLocal8Bit(folder)});
+    const double lsBySize =
+        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-lS"), QString::fromLocal8Bit(folder)});
     bench::report("tab-resort-100k", resort, "ls -lS", lsBySize);
 
-    const QString typed[] = {QStringLiteral("a"), QStringLiteral("ar"), QStringLiteral("arq"), QStringLiteral("arquivo 9")};
+    const QString typed[] = {
+        QStringLiteral("a"), QStringLiteral("ar"), QStringLiteral("arq"), QStringLiteral("arquivo 9")};
     const double filtering = bench::bestSeconds(3, [&] {
         for (const QString &text : typed) {
             model.setSearchText(text);

@@ -45,8 +45,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     constexpr int count = 1'000'000;
     const std::vector<FileItem> items = records(count);
-    const SearchQuery query
-        = SearchQuery::parse(QString::fromUtf8("relat\xC3\xB3rio OR resumo -\"rascunho\" tipo:documento tamanho:<1mb"));
+    const SearchQuery query =
+        SearchQuery::parse(QString::fromUtf8("relat\xC3\xB3rio OR resumo -\"rascunho\" tipo:documento tamanho:<1mb"));
 
     size_t kept = 0;
     qint64 scoreSum = 0;

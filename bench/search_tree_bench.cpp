@@ -24,7 +24,7 @@ namespace {
 constexpr int topFolders = 20;
 constexpr int subfolders = 25;
 constexpr int filesPerFolder = 999; // with the folders: 20 + 500 + 499,500 = 500,020 entries
-constexpr int oneTargetIn = 1000;   // one file in this many carries the searched word
+constexpr int oneTargetIn = 1000; // one file in this many carries the searched word
 
 void createEmptyFile(const QByteArray &path)
 {
@@ -40,7 +40,8 @@ void generate(const QByteArray &root)
     if (QFile::exists(QString::fromLocal8Bit(marker)))
         return;
     std::fprintf(stderr, "generating the tree in %s …\n", root.constData());
-    const char *const names[] = {"Relat\xC3\xB3rio %1.pdf", "foto %1.jpg", "notas-%1.txt", "main%1.cpp", "Resumo %1.odt"};
+    const char *const names[] = {
+        "Relat\xC3\xB3rio %1.pdf", "foto %1.jpg", "notas-%1.txt", "main%1.cpp", "Resumo %1.odt"};
     int serial = 0;
     for (int top = 0; top < topFolders; ++top) {
         const QByteArray topPath = root + "/pasta " + QByteArray::number(top);
@@ -99,7 +100,9 @@ int main(int argc, char *argv[])
     if (found != expected)
         std::fprintf(stderr, "quillbrook found %d entries, find %d\n", found, expected);
 
-    bench::report("search-name-500k", ours, "find -iname", bench::bestToolSeconds(3, QStringLiteral("find"), findArguments));
-    bench::report("search-name-500k", ours, "fdfind -HI", bench::bestToolSeconds(3, QStringLiteral("fdfind"), fdArguments));
+    bench::report(
+        "search-name-500k", ours, "find -iname", bench::bestToolSeconds(3, QStringLiteral("find"), findArguments));
+    bench::report(
+        "search-name-500k", ours, "fdfind -HI", bench::bestToolSeconds(3, QStringLiteral("fdfind"), fdArguments));
     return 0;
 }

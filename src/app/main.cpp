@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("Quillbrook needs a graphical session: no display was found "
                    "(DISPLAY and WAYLAND_DISPLAY are not set).\n",
-                   stderr);
+            stderr);
         return EXIT_FAILURE;
     }
 

@@ -13,8 +13,7 @@ namespace qb {
 // per process, on the main thread. Each absolute path keeps the moment it was last
 // opened; the 150 newest are kept, in the setting "recentOpened" (an object of path
 // → ISO-8601 date). Recording is on while the setting "showRecents" is true or absent.
-class RecentFiles final : public QObject
-{
+class RecentFiles final : public QObject {
     Q_OBJECT
 
 public:

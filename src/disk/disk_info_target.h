@@ -8,8 +8,7 @@ namespace qb {
 
 // A request to show the disk-details sheet for a volume or folder. Every request
 // has its own identifier, so the sheet comes up again even for the same place.
-struct DiskInfoTarget
-{
+struct DiskInfoTarget {
     QUuid id = QUuid::createUuid();
     FilePath url;
 

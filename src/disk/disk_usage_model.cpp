@@ -10,7 +10,9 @@ DiskUsageModel &DiskUsageModel::shared()
     return *instance;
 }
 
-DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent) : QObject(parent), m_root(root.standardized()) {}
+DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent) : QObject(parent), m_root(root.standardized())
+{
+}
 
 void DiskUsageModel::open(const FilePath &folder, bool rescan)
 {

@@ -9,8 +9,7 @@ namespace qb {
 // The disk-usage analyser's model: one per process, shown by every tab that opens
 // the analyser, so opening another folder in one tab changes what the others show.
 // Main thread only.
-class DiskUsageModel final : public QObject
-{
+class DiskUsageModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(qb::FilePath root READ root NOTIFY rootChanged)
 

@@ -11,8 +11,7 @@ namespace qb {
 // Lets the user pick the application that opens a file ("Outro…"). The views provide
 // it (a modal dialog over the installed applications, see installedApplications());
 // the model only asks, so that it stays free of widgets.
-class ApplicationChooser
-{
+class ApplicationChooser {
 public:
     virtual ~ApplicationChooser() = default;
 

@@ -21,8 +21,7 @@ void DisplayedItems::setList(const QList<FileItem> &list)
 }
 
 // Ranks that order like compareNames: equal texts share a rank.
-template<typename Compare>
-static std::vector<int> ranks(qsizetype count, Compare compare)
+template <typename Compare> static std::vector<int> ranks(qsizetype count, Compare compare)
 {
     std::vector<qsizetype> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
@@ -45,7 +44,8 @@ void DisplayedItems::needNameRanks()
     keys.reserve(size_t(m_list.size()));
     for (const FileItem &item : m_list)
         keys.push_back(nameSortKey(item.name));
-    m_nameRank = ranks(m_list.size(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
+    m_nameRank =
+        ranks(m_list.size(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
 }
 
 void DisplayedItems::needKindRanks()
@@ -61,8 +61,8 @@ void DisplayedItems::needKindRanks()
             kinds.append(item.kind);
         }
     }
-    const std::vector<int> kindRank
-        = ranks(kinds.size(), [&](qsizetype a, qsizetype b) { return compareNames(kinds[a], kinds[b]); });
+    const std::vector<int> kindRank =
+        ranks(kinds.size(), [&](qsizetype a, qsizetype b) { return compareNames(kinds[a], kinds[b]); });
     m_kindRank.reserve(size_t(m_list.size()));
     for (const FileItem &item : m_list)
         m_kindRank.push_back(kindRank[size_t(indexOfKind.value(item.kind))]);
@@ -87,8 +87,7 @@ void DisplayedItems::needFoldedNames()
         m_foldedName.push_back(foldedWord(item.name));
 }
 
-template<typename T>
-static int threeWay(const T &a, const T &b)
+template <typename T> static int threeWay(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -96,17 +95,22 @@ static int threeWay(const T &a, const T &b)
 int DisplayedItems::compare(SortField field, qsizetype a, qsizetype b) const
 {
     switch (field) {
-    case SortField::relevance: return threeWay(m_list[a].relevance, m_list[b].relevance);
-    case SortField::name: return threeWay(m_nameRank[size_t(a)], m_nameRank[size_t(b)]);
-    case SortField::modified: return threeWay(m_date[size_t(a)], m_date[size_t(b)]);
-    case SortField::kind: return threeWay(m_kindRank[size_t(a)], m_kindRank[size_t(b)]);
-    case SortField::size: return threeWay(m_list[a].sortSize(), m_list[b].sortSize());
+    case SortField::relevance:
+        return threeWay(m_list[a].relevance, m_list[b].relevance);
+    case SortField::name:
+        return threeWay(m_nameRank[size_t(a)], m_nameRank[size_t(b)]);
+    case SortField::modified:
+        return threeWay(m_date[size_t(a)], m_date[size_t(b)]);
+    case SortField::kind:
+        return threeWay(m_kindRank[size_t(a)], m_kindRank[size_t(b)]);
+    case SortField::size:
+        return threeWay(m_list[a].sortSize(), m_list[b].sortSize());
     }
     return 0;
 }
 
-QList<FileItem> DisplayedItems::arrange(const QString &nameFilter, const QList<SortComparator> &order,
-                                        bool foldersFirst)
+QList<FileItem> DisplayedItems::arrange(
+    const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
 {
     std::vector<qsizetype> shown;
     shown.reserve(size_t(m_list.size()));

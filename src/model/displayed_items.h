@@ -14,8 +14,7 @@ namespace qb {
 // filtering compare (name and kind ranks, dates, folded names) are worked out once
 // per list, the first time they are needed, so that changing the sort order or the
 // filter of a large folder compares integers rather than texts.
-class DisplayedItems final
-{
+class DisplayedItems final {
 public:
     // Takes a new list; its keys are computed afresh when next needed.
     void setList(const QList<FileItem> &list);
@@ -37,7 +36,7 @@ private:
     QList<FileItem> m_list;
     std::vector<int> m_nameRank; // equal names (in the name order) share a rank
     std::vector<int> m_kindRank;
-    std::vector<qint64> m_date;  // FileItem::sortDate in milliseconds
+    std::vector<qint64> m_date; // FileItem::sortDate in milliseconds
     std::vector<QString> m_foldedName; // lower case, without diacritics
 };
 

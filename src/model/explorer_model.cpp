@@ -17,15 +17,9 @@
 
 namespace qb {
 
-static const QString openMediaInViewerKey = QStringLiteral("openMediaInViewer");
-
 ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
-    : QObject(parent)
-    , m_id(QUuid::createUuid())
-    , m_currentURL(url.standardized())
-    , m_searchDebounce(new QTimer(this))
-    , m_engine(std::make_unique<SearchEngine>())
-    , m_watcher(std::make_unique<FolderWatcher>())
+    : QObject(parent), m_id(QUuid::createUuid()), m_currentURL(url.standardized()), m_searchDebounce(new QTimer(this)),
+      m_engine(std::make_unique<SearchEngine>()), m_watcher(std::make_unique<FolderWatcher>())
 {
     m_searchDebounce->setSingleShot(true);
     m_searchDebounce->setInterval(searchTypingDelayMs);
@@ -47,8 +41,8 @@ ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
         if (self)
             self->searchFinished();
     };
-    m_filesChangedSubscription
-        = connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
+    m_filesChangedSubscription =
+        connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
 
     reload();
 }
@@ -202,12 +196,12 @@ void ExplorerModel::setViewerURL(const std::optional<FilePath> &url)
 
 bool ExplorerModel::openMediaInViewer() const
 {
-    return UserDefaults::shared().boolean(openMediaInViewerKey).value_or(true);
+    return ItemOpener::opensMediaInViewer();
 }
 
 void ExplorerModel::setOpenMediaInViewer(bool inViewer)
 {
-    UserDefaults::shared().setBool(openMediaInViewerKey, inViewer);
+    ItemOpener::setOpensMediaInViewer(inViewer);
 }
 
 void ExplorerModel::setRenameText(const QString &text)
@@ -294,8 +288,7 @@ static QString listingErrorText(const FsError &error, const QString &folderName)
 
 namespace {
 
-struct Listing
-{
+struct Listing {
     QList<FileItem> items;
     std::optional<FsError> error;
 };

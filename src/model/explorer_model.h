@@ -47,8 +47,7 @@ class SearchEngine;
 // explorer_model_search.cpp and explorer_model_pages.cpp; the file commands in
 // explorer_model_clipboard.cpp, explorer_model_rename.cpp, explorer_model_trash.cpp
 // and explorer_model_archives.cpp.
-class ExplorerModel final : public QObject
-{
+class ExplorerModel final : public QObject {
     Q_OBJECT
 
     // Folder and listing
@@ -75,38 +74,35 @@ class ExplorerModel final : public QObject
     Q_PROPERTY(bool isSearchActive READ isSearchActive NOTIFY isSearchActiveChanged)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged)
     // Focus requests
-    Q_PROPERTY(qint64 focusSearchRequest READ focusSearchRequest WRITE setFocusSearchRequest NOTIFY
-                   focusSearchRequestChanged)
+    Q_PROPERTY(
+        qint64 focusSearchRequest READ focusSearchRequest WRITE setFocusSearchRequest NOTIFY focusSearchRequestChanged)
     Q_PROPERTY(qint64 focusAddressRequest READ focusAddressRequest WRITE setFocusAddressRequest NOTIFY
-                   focusAddressRequestChanged)
+            focusAddressRequestChanged)
     // Viewers and renaming
-    Q_PROPERTY(std::optional<qb::FilePath> quickLookURL READ quickLookURL WRITE setQuickLookURL NOTIFY
-                   quickLookURLChanged)
+    Q_PROPERTY(
+        std::optional<qb::FilePath> quickLookURL READ quickLookURL WRITE setQuickLookURL NOTIFY quickLookURLChanged)
     Q_PROPERTY(std::optional<qb::FilePath> viewerURL READ viewerURL WRITE setViewerURL NOTIFY viewerURLChanged)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY renameTextChanged)
     Q_PROPERTY(std::optional<qb::FilePath> inlineRenameURL READ inlineRenameURL WRITE setInlineRenameURL NOTIFY
-                   inlineRenameURLChanged)
+            inlineRenameURLChanged)
     // Special pages
     Q_PROPERTY(bool showHome READ showHome WRITE setShowHome NOTIFY showHomeChanged)
     Q_PROPERTY(bool showMonitor READ showMonitor WRITE setShowMonitor NOTIFY showMonitorChanged)
     Q_PROPERTY(qb::DiskUsageModel *diskUsage READ diskUsage WRITE setDiskUsage NOTIFY diskUsageChanged)
     // Sheet and dialog requests
     Q_PROPERTY(std::optional<qb::BatchRenameTarget> batchRename READ batchRename WRITE setBatchRename NOTIFY
-                   batchRenameChanged)
-    Q_PROPERTY(std::optional<qb::PropertiesTarget> propertiesTarget READ propertiesTarget WRITE
-                   setPropertiesTarget NOTIFY propertiesTargetChanged)
-    Q_PROPERTY(std::optional<qb::DiskInfoTarget> diskInfoTarget READ diskInfoTarget WRITE setDiskInfoTarget
-                   NOTIFY diskInfoTargetChanged)
-    Q_PROPERTY(std::optional<QSet<qb::FilePath>> confirmTrashURLs READ confirmTrashURLs WRITE
-                   setConfirmTrashURLs NOTIFY confirmTrashURLsChanged)
+            batchRenameChanged)
+    Q_PROPERTY(std::optional<qb::PropertiesTarget> propertiesTarget READ propertiesTarget WRITE setPropertiesTarget
+            NOTIFY propertiesTargetChanged)
+    Q_PROPERTY(std::optional<qb::DiskInfoTarget> diskInfoTarget READ diskInfoTarget WRITE setDiskInfoTarget NOTIFY
+            diskInfoTargetChanged)
+    Q_PROPERTY(std::optional<QSet<qb::FilePath>> confirmTrashURLs READ confirmTrashURLs WRITE setConfirmTrashURLs NOTIFY
+            confirmTrashURLsChanged)
     Q_PROPERTY(std::optional<QSet<qb::FilePath>> confirmPermanentDelete READ confirmPermanentDelete WRITE
-                   setConfirmPermanentDelete NOTIFY confirmPermanentDeleteChanged)
-    Q_PROPERTY(bool confirmEmptyTrash READ confirmEmptyTrash WRITE setConfirmEmptyTrash NOTIFY
-                   confirmEmptyTrashChanged)
-    Q_PROPERTY(bool showConnectServer READ showConnectServer WRITE setShowConnectServer NOTIFY
-                   showConnectServerChanged)
-    Q_PROPERTY(std::optional<QString> alertMessage READ alertMessage WRITE setAlertMessage NOTIFY
-                   alertMessageChanged)
+            setConfirmPermanentDelete NOTIFY confirmPermanentDeleteChanged)
+    Q_PROPERTY(bool confirmEmptyTrash READ confirmEmptyTrash WRITE setConfirmEmptyTrash NOTIFY confirmEmptyTrashChanged)
+    Q_PROPERTY(bool showConnectServer READ showConnectServer WRITE setShowConnectServer NOTIFY showConnectServerChanged)
+    Q_PROPERTY(std::optional<QString> alertMessage READ alertMessage WRITE setAlertMessage NOTIFY alertMessageChanged)
 
 public:
     using OpenInNewTab = std::function<void(const FilePath &folder)>;
@@ -516,8 +512,7 @@ Q_SIGNALS:
 
 private:
     // Stores a published field and notifies, whether or not the value changed.
-    template<typename Field, typename Value>
-    void assign(Field &field, Value &&value, void (ExplorerModel::*notify)())
+    template <typename Field, typename Value> void assign(Field &field, Value &&value, void (ExplorerModel::*notify)())
     {
         field = std::forward<Value>(value);
         Q_EMIT(this->*notify)();
@@ -525,7 +520,7 @@ private:
     // The same for the fields the displayed items depend on: also bumps
     // displayVersion (and the list's version when currentItems may be another list)
     // and then emits displayedItemsChanged.
-    template<typename Field, typename Value>
+    template <typename Field, typename Value>
     void assignDisplayed(Field &field, Value &&value, void (ExplorerModel::*notify)(), bool listReplaced)
     {
         field = std::forward<Value>(value);
@@ -560,7 +555,7 @@ private:
     // typing to pause and end an active search.
     void leaveFileList();
     void showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(), bool ExplorerModel::*switchOn,
-                  void (ExplorerModel::*notifyOn)());
+        void (ExplorerModel::*notifyOn)());
 
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
@@ -604,8 +599,8 @@ private:
     QList<FileItem> m_searchResults;
     bool m_isSearchActive = false;
     bool m_isSearching = false;
-    QSet<FilePath> m_resultURLs;       // every URL accepted into the current results
-    QList<FileItem> m_pendingResults;  // received and not merged yet
+    QSet<FilePath> m_resultURLs; // every URL accepted into the current results
+    QList<FileItem> m_pendingResults; // received and not merged yet
     bool m_flushScheduled = false;
 
     // What is displayed
@@ -617,7 +612,7 @@ private:
     qint64 m_listVersion = 0; // bumped when currentItems is replaced
 
     std::optional<QList<SortComparator>> m_folderSortOrder; // saved while results show in relevance order
-    QTimer *m_searchDebounce = nullptr;                      // pending start of a search
+    QTimer *m_searchDebounce = nullptr; // pending start of a search
     std::unique_ptr<SearchEngine> m_engine;
 
     // Focus requests
@@ -649,10 +644,9 @@ private:
 
     // Opening items (explorer_model_open.cpp). The opener reaches the tab through
     // this adapter, so the tab's own getters keep their list types.
-    class OpenerTab final : public ItemOpener::Tab
-    {
+    class OpenerTab final : public ItemOpener::Tab {
     public:
-        explicit OpenerTab(ExplorerModel &model) : m_model(model) {}
+        explicit OpenerTab(ExplorerModel &model) : m_model(model) { }
         std::span<const FileItem> currentItems() const override;
         std::span<const FileItem> displayedItems() const override;
         QSet<FilePath> selection() const override;

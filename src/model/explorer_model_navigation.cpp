@@ -102,7 +102,8 @@ void ExplorerModel::goToTypedPath(const QString &text)
             return;
         }
     }
-    setAlertMessage(Quillbrook::tr("O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.").arg(text));
+    setAlertMessage(
+        Quillbrook::tr("O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.").arg(text));
 }
 
 QList<FilePath> ExplorerModel::breadcrumbs() const

@@ -35,7 +35,7 @@ void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
 }
 
 void ExplorerModel::showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(),
-                             bool ExplorerModel::*switchOn, void (ExplorerModel::*notifyOn)())
+    bool ExplorerModel::*switchOn, void (ExplorerModel::*notifyOn)())
 {
     leaveFileList();
     setDiskUsage(nullptr);
@@ -46,13 +46,13 @@ void ExplorerModel::showPage(bool ExplorerModel::*switchOff, void (ExplorerModel
 void ExplorerModel::showMonitorPage()
 {
     showPage(&ExplorerModel::m_showHome, &ExplorerModel::showHomeChanged, &ExplorerModel::m_showMonitor,
-             &ExplorerModel::showMonitorChanged);
+        &ExplorerModel::showMonitorChanged);
 }
 
 void ExplorerModel::showHomePage()
 {
     showPage(&ExplorerModel::m_showMonitor, &ExplorerModel::showMonitorChanged, &ExplorerModel::m_showHome,
-             &ExplorerModel::showHomeChanged);
+        &ExplorerModel::showHomeChanged);
 }
 
 void ExplorerModel::showProperties(const QSet<FilePath> &urls)

@@ -153,8 +153,7 @@ void ExplorerModel::commitRename()
 
 void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs)
 {
-    struct Pending
-    {
+    struct Pending {
         FilePath temporary;
         FilePath old;
         FilePath final;
@@ -172,8 +171,8 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &
             report(url, fileNameProblemText(*problem, newName));
             continue;
         }
-        const FilePath temporary
-            = url.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
+        const FilePath temporary =
+            url.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
         if (const std::optional<FsError> error = renameNoReplace(url, temporary)) {
             report(url, error->message);
             continue;

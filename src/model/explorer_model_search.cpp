@@ -190,9 +190,9 @@ void ExplorerModel::applySearchFilter(const QString &token)
     const QStringList pieces = written.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     const QString key = pieces.isEmpty() ? written : pieces.first();
     // The key's tokens, each with the whitespace before it; a quoted value may hold spaces.
-    const QRegularExpression sameKey(QLatin1String("(^|\\s)") + QRegularExpression::escape(key)
-                                         + QLatin1String(":(\"[^\"]*\"|\\S+)"),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression sameKey(
+        QLatin1String("(^|\\s)") + QRegularExpression::escape(key) + QLatin1String(":(\"[^\"]*\"|\\S+)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString rest = QString(m_searchText).remove(sameKey).trimmed();
     setSearchText(rest.isEmpty() ? written : rest + QLatin1Char(' ') + written);
 }

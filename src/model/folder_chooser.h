@@ -11,14 +11,12 @@ namespace qb {
 // Lets the user pick a folder (where items taken out of the trash go). The views
 // provide it (a modal folder dialog); the model only asks, so that it stays free of
 // widgets.
-class FolderChooser
-{
+class FolderChooser {
 public:
-    struct Request
-    {
+    struct Request {
         std::optional<FilePath> startFolder; // none: the dialog's own choice
-        QString prompt;                      // the title of the confirming button
-        QString message;                     // the question shown above the folders
+        QString prompt; // the title of the confirming button
+        QString message; // the question shown above the folders
     };
 
     virtual ~FolderChooser() = default;

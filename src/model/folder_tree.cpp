@@ -36,8 +36,7 @@ void FolderNode::setExpanded(bool expanded)
 
 void FolderNode::loadChildren(bool includeHidden)
 {
-    struct Subfolder
-    {
+    struct Subfolder {
         QByteArray name;
         QCollatorSortKey key;
     };
@@ -51,7 +50,7 @@ void FolderNode::loadChildren(bool includeHidden)
     }
     // Sorted by the names on disk, as the rest of the program sorts names.
     std::stable_sort(subfolders.begin(), subfolders.end(),
-                     [](const Subfolder &a, const Subfolder &b) { return a.key.compare(b.key) < 0; });
+        [](const Subfolder &a, const Subfolder &b) { return a.key.compare(b.key) < 0; });
 
     QHash<FilePath, FolderNode *> present;
     for (FolderNode *child : std::as_const(m_children))
@@ -73,7 +72,9 @@ void FolderNode::loadChildren(bool includeHidden)
     dropLater(previous, m_children);
 }
 
-FolderTree::FolderTree(VolumeSource volumes, QObject *parent) : QObject(parent), m_volumes(std::move(volumes)) {}
+FolderTree::FolderTree(VolumeSource volumes, QObject *parent) : QObject(parent), m_volumes(std::move(volumes))
+{
+}
 
 QString FolderTree::folderSymbol()
 {
@@ -137,7 +138,7 @@ FolderNode *FolderTree::reveal(const FilePath &folder)
             current->loadChildren(false);
         const auto children = current->children();
         const auto found = std::find_if(children.cbegin(), children.cend(),
-                                        [&](FolderNode *child) { return child->url().lastComponentBytes() == piece; });
+            [&](FolderNode *child) { return child->url().lastComponentBytes() == piece; });
         if (found == children.cend())
             return current;
         if (!current->isExpanded())

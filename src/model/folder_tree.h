@@ -19,8 +19,7 @@ namespace qb {
 // their own expansion and children), drops the vanished ones and adds new ones
 // collapsed and unlisted. Owned by its parent node, a root by its tree.
 // Main thread only.
-class FolderNode final : public QObject
-{
+class FolderNode final : public QObject {
     Q_OBJECT
     Q_PROPERTY(qb::FilePath url READ url CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -69,8 +68,7 @@ private:
 
 // The tree of mounted volumes and their folders in a window's sidebar, shared by the
 // window's tabs. Built empty; reloadRoots fills it. Main thread only.
-class FolderTree final : public QObject
-{
+class FolderTree final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<qb::FolderNode *> roots READ roots NOTIFY rootsChanged)
 

@@ -14,8 +14,7 @@ namespace qb {
 // one folder at a time, its own entries only, and folds a burst of changes into a
 // single call made `quietInterval` after the last change (0.25 s).
 // Everything runs on the main thread.
-class FolderWatcher final : public QObject
-{
+class FolderWatcher final : public QObject {
     Q_OBJECT
 
 public:

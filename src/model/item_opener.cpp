@@ -16,11 +16,6 @@ namespace qb {
 
 namespace {
 
-bool opensMediaInViewer()
-{
-    return UserDefaults::shared().boolean(QStringLiteral("openMediaInViewer")).value_or(true);
-}
-
 QString failureText(const std::vector<OpenFailure> &failures)
 {
     QStringList lines;
@@ -84,6 +79,18 @@ void ItemOpener::closeViewer()
     if (const std::optional<FilePath> shown = m_tab.viewerURL())
         m_tab.setSelection({*shown});
     m_tab.setViewerURL(std::nullopt);
+}
+
+static const QString openMediaInViewerKey = QStringLiteral("openMediaInViewer");
+
+bool ItemOpener::opensMediaInViewer()
+{
+    return UserDefaults::shared().boolean(openMediaInViewerKey).value_or(true);
+}
+
+void ItemOpener::setOpensMediaInViewer(bool inViewer)
+{
+    UserDefaults::shared().setBool(openMediaInViewerKey, inViewer);
 }
 
 QList<FilePath> ItemOpener::mediaURLs() const

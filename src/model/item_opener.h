@@ -19,12 +19,10 @@ struct FileItem;
 // viewers: the media viewer (viewerURL) and Quick Look (quickLookURL). The tab owns
 // the state; the opener reads and writes it through `Tab`, which the tab's model
 // implements. Everything runs on the main thread.
-class ItemOpener final
-{
+class ItemOpener final {
 public:
     // The part of a browser tab the opener needs.
-    class Tab
-    {
+    class Tab {
     public:
         // The search results during a search, else the folder's items.
         virtual std::span<const FileItem> currentItems() const = 0;
@@ -48,7 +46,12 @@ public:
         ~Tab() = default;
     };
 
-    explicit ItemOpener(Tab &tab) : m_tab(tab) {}
+    explicit ItemOpener(Tab &tab) : m_tab(tab) { }
+
+    // The setting "openMediaInViewer" (default true): images and videos open in the
+    // built-in viewer rather than with their applications.
+    static bool opensMediaInViewer();
+    static void setOpensMediaInViewer(bool inViewer);
 
     // The chooser that openWith runs; not owned, may be null (then openWith does nothing).
     void setApplicationChooser(ApplicationChooser *chooser) { m_chooser = chooser; }

@@ -7,10 +7,10 @@ namespace qb {
 
 // Whether the program holds one of the permissions it depends on.
 enum class PermissionStatus {
-    granted,  // held
-    denied,   // refused, or the probe failed
+    granted, // held
+    denied, // refused, or the probe failed
     notAsked, // the user has not been asked yet
-    unknown,  // not determined yet
+    unknown, // not determined yet
 };
 
 // The text shown for a status, translated each time it is read.

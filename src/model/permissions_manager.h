@@ -17,8 +17,7 @@ namespace qb {
 // statuses, their order of updates and the polling stay as the permissions window
 // expects them. Nothing is stored between runs. One instance per process, on the
 // main thread; every assignment of a status notifies, also when it does not change.
-class PermissionsManager final : public QObject
-{
+class PermissionsManager final : public QObject {
     Q_OBJECT
     Q_PROPERTY(qb::PermissionStatus fullDiskAccess READ fullDiskAccess NOTIFY fullDiskAccessChanged)
     Q_PROPERTY(qb::PermissionStatus finder READ finder NOTIFY finderChanged)
@@ -80,7 +79,7 @@ public:
     void requestAllMissing();
 
     // There is no automation setting to show on Linux: does nothing.
-    void openAutomationSettings() {}
+    void openAutomationSettings() { }
 
     // Starts a new instance of the program (its own executable, no arguments) and,
     // once it has started, asks this one to quit. Returns whether it started; when it

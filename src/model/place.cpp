@@ -9,8 +9,7 @@ namespace qb {
 
 QList<Place> Place::standardPlaces()
 {
-    struct Row
-    {
+    struct Row {
         QString name;
         const char *symbol;
         QStandardPaths::StandardLocation location;

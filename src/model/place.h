@@ -10,11 +10,10 @@ namespace qb {
 // One of the user's standard folders (desktop, downloads, documents, pictures,
 // music, videos) with the name and icon the program shows it under. The desk takes
 // the home folder followed by these places as its first pinned folders.
-struct Place
-{
-    QString name;   // shown for the folder
+struct Place {
+    QString name; // shown for the folder
     QString symbol; // icon theme name
-    FilePath url;   // the folder, as the user's folder settings give it
+    FilePath url; // the folder, as the user's folder settings give it
 
     // The symbol followed directly by the path.
     QString id() const { return symbol + url.toString(); }

@@ -13,8 +13,7 @@ namespace qb {
 
 // The properties sheet: the items, sorted by path, or the tab's folder alone when
 // nothing was selected.
-struct PropertiesTarget
-{
+struct PropertiesTarget {
     QUuid id = QUuid::createUuid();
     QList<FilePath> urls;
 
@@ -22,8 +21,7 @@ struct PropertiesTarget
 };
 
 // The batch-rename sheet: the records to rename, in display order.
-struct BatchRenameTarget
-{
+struct BatchRenameTarget {
     QUuid id = QUuid::createUuid();
     QList<FileItem> items;
 

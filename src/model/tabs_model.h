@@ -20,8 +20,7 @@ class FolderTree;
 // folder tree of its sidebar. Owns its tabs; a tab that leaves the list is deleted
 // later, from the event loop. The list is never empty: closing the last tab asks
 // for this window to close instead (closeWindowRequested). Main thread only.
-class TabsModel final : public QObject
-{
+class TabsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<qb::ExplorerModel *> tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(QUuid selectedID READ selectedID NOTIFY selectedIDChanged)

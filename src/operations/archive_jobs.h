@@ -23,8 +23,7 @@ class CancelFlag;
 // moves the new archive or folder to the trash) and posts FilesChanged, whether or
 // not the tab that asked still exists; then `done` is called on the main thread,
 // unless `receiver` is gone. A failure registers and posts nothing.
-class ArchiveJobs final : public QObject
-{
+class ArchiveJobs final : public QObject {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@ namespace qb {
 
 namespace {
 
-struct NameSplit
-{
+struct NameSplit {
     QString stem;
     QString extension;
 

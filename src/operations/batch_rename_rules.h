@@ -15,13 +15,12 @@ namespace qb {
 // number. Otherwise a find-and-replace, plain or by regular expression, acts on the
 // part of the name `target` chooses. Either way a case change, the prefix and the
 // suffix follow.
-struct BatchRenameRules
-{
+struct BatchRenameRules {
     // The part of the name that find-and-replace and the case change act on.
     enum class Target { name, ext, both };
     enum class CaseMode { keep, lower, upper, title };
 
-    QString find;    // empty: no find-and-replace
+    QString find; // empty: no find-and-replace
     QString replace; // a template with $1, ${name} when useRegex is set
     bool useRegex = false;
     bool caseSensitive = false;
@@ -30,8 +29,8 @@ struct BatchRenameRules
     QString prefix; // before the name
     QString suffix; // after the name, before the extension
     bool numbering = false;
-    QString baseName;  // the fixed part of a numbered name
-    qint64 start = 1;  // the number of the first item
+    QString baseName; // the fixed part of a numbered name
+    qint64 start = 1; // the number of the first item
     qint64 digits = 2; // the number's minimum width, padded with zeros
 
     // The new name of the item `name` at position `index` (from 0) of the sheet's list.
@@ -48,8 +47,8 @@ struct BatchRenameRules
     friend bool operator==(const BatchRenameRules &, const BatchRenameRules &) = default;
 };
 
-inline constexpr std::array<BatchRenameRules::Target, 3> allBatchRenameTargets
-    = {BatchRenameRules::Target::name, BatchRenameRules::Target::ext, BatchRenameRules::Target::both};
+inline constexpr std::array<BatchRenameRules::Target, 3> allBatchRenameTargets = {
+    BatchRenameRules::Target::name, BatchRenameRules::Target::ext, BatchRenameRules::Target::both};
 inline constexpr std::array<BatchRenameRules::CaseMode, 4> allBatchRenameCaseModes = {BatchRenameRules::CaseMode::keep,
     BatchRenameRules::CaseMode::lower, BatchRenameRules::CaseMode::upper, BatchRenameRules::CaseMode::title};
 

@@ -15,10 +15,9 @@ QString ConflictRequest::message() const
     QString more;
     if (names.size() > shown)
         more = QLatin1Char('\n') + Quillbrook::tr("… e mais %1").arg(QLocale().toString(names.size() - shown));
-    const QString header = names.size() == 1
-        ? Quillbrook::tr("O destino “%1” já tem um item chamado:").arg(folderName)
-        : Quillbrook::tr("O destino “%1” já tem %2 itens com estes nomes:")
-              .arg(folderName, QLocale().toString(names.size()));
+    const QString header = names.size() == 1 ? Quillbrook::tr("O destino “%1” já tem um item chamado:").arg(folderName)
+                                             : Quillbrook::tr("O destino “%1” já tem %2 itens com estes nomes:")
+                                                   .arg(folderName, QLocale().toString(names.size()));
     return header + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + more;
 }
 

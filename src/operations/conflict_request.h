@@ -10,20 +10,19 @@ namespace qb {
 
 // The answer to a name conflict, for all the clashing items of one transfer at once.
 enum class ConflictChoice {
-    Replace,  // the existing items go to the trash first (undoably), the new ones take their place
-    Skip,     // the clashing items are left out; the others are transferred
+    Replace, // the existing items go to the trash first (undoably), the new ones take their place
+    Skip, // the clashing items are left out; the others are transferred
     KeepBoth, // the clashing items arrive under the first free "name (2).ext", "name (3).ext" …
-    Cancel,   // nothing is transferred and nothing is reported
+    Cancel, // nothing is transferred and nothing is reported
 };
 
 // One question of FileOperations: names a transfer is about to create already exist
 // in its destination. Shown only by the tab whose id is `ownerId`.
-struct ConflictRequest
-{
-    QUuid id;            // identity of the question; a dialog is shown per identity
-    QUuid ownerId;       // the tab whose paste or drop asks
-    QStringList names;   // the clashing names, in the order of the transfer's items
-    QString folderName;  // display name of the destination folder
+struct ConflictRequest {
+    QUuid id; // identity of the question; a dialog is shown per identity
+    QUuid ownerId; // the tab whose paste or drop asks
+    QStringList names; // the clashing names, in the order of the transfer's items
+    QString folderName; // display name of the destination folder
     // The answer. Only the request published by FileOperations carries a working one;
     // it may be called once (later calls do nothing).
     std::function<void(ConflictChoice)> resolve;

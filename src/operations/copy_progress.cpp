@@ -17,8 +17,7 @@ static qint64 monotonicMilliseconds()
 }
 
 CopyProgress::CopyProgress(Report report, Clock clock)
-    : m_report(std::move(report))
-    , m_clock(clock ? std::move(clock) : Clock(monotonicMilliseconds))
+    : m_report(std::move(report)), m_clock(clock ? std::move(clock) : Clock(monotonicMilliseconds))
 {
 }
 

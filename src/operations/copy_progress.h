@@ -15,8 +15,7 @@ namespace qb {
 // The total reported is the measured sizes of the finished items, plus the files
 // finished in the current item, plus the bytes of the file being copied, so that an
 // item is counted once however its files went.
-class CopyProgress final : public CopyObserver
-{
+class CopyProgress final : public CopyObserver {
 public:
     using Report = std::function<void(qint64 bytes, const QString &name)>;
     using Clock = std::function<qint64()>; // monotonic milliseconds

@@ -8,9 +8,8 @@
 
 namespace qb {
 
-std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
-                                        const std::vector<qint64> &sizes, const CancelFlag &flag,
-                                        CopyProgress &progress)
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move, const std::vector<qint64> &sizes,
+    const CancelFlag &flag, CopyProgress &progress)
 {
     std::vector<CopyOutcome> outcomes;
     outcomes.reserve(pairs.size());

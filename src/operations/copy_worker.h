@@ -12,16 +12,14 @@ namespace qb {
 class CancelFlag;
 class CopyProgress;
 
-struct CopyPair
-{
+struct CopyPair {
     FilePath source;
     FilePath destination;
 };
 
-struct CopyOutcome
-{
-    bool arrived = false;          // the whole item stands at its destination
-    std::optional<QString> error;  // set on failure, and for a move whose original stayed
+struct CopyOutcome {
+    bool arrived = false; // the whole item stands at its destination
+    std::optional<QString> error; // set on failure, and for a move whose original stayed
 };
 
 // The background half of a copy job: copies each pair in order (on a pool thread),
@@ -29,8 +27,7 @@ struct CopyOutcome
 // it made, and every later pair is reported cancelled without being touched. A move
 // removes each source only after its whole copy arrived; a source that cannot be
 // removed is reported while its copy stands.
-std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
-                                        const std::vector<qint64> &sizes, const CancelFlag &flag,
-                                        CopyProgress &progress);
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move, const std::vector<qint64> &sizes,
+    const CancelFlag &flag, CopyProgress &progress);
 
 } // namespace qb

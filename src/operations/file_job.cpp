@@ -12,12 +12,8 @@
 namespace qb {
 
 FileJob::FileJob(const QString &title, qint64 totalBytes, QObject *parent, const QDateTime &startDate)
-    : QObject(parent)
-    , m_id(QUuid::createUuid())
-    , m_title(title)
-    , m_totalBytes(totalBytes)
-    , m_startDate(startDate)
-    , m_cancelFlag(std::make_shared<CancelFlag>())
+    : QObject(parent), m_id(QUuid::createUuid()), m_title(title), m_totalBytes(totalBytes), m_startDate(startDate),
+      m_cancelFlag(std::make_shared<CancelFlag>())
 {
     // The timer belongs to the job: a job deleted before it fires never shows.
     QTimer::singleShot(visibilityDelay, this, [this] { setVisible(true); });

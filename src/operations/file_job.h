@@ -19,8 +19,7 @@ class CancelFlag;
 // A job starts invisible and becomes visible `visibilityDelay` after it started, so
 // that a job that ends sooner never shows a card. The published fields change on the
 // main thread only; every assignment notifies, also of an unchanged value.
-class FileJob final : public QObject
-{
+class FileJob final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUuid id READ id CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -36,7 +35,7 @@ public:
     // `startDate` is now unless given (tests give one to read the status line at a
     // known moment).
     FileJob(const QString &title, qint64 totalBytes, QObject *parent = nullptr,
-            const QDateTime &startDate = QDateTime::currentDateTimeUtc());
+        const QDateTime &startDate = QDateTime::currentDateTimeUtc());
     ~FileJob() override;
 
     QUuid id() const { return m_id; }

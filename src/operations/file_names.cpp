@@ -8,7 +8,7 @@ namespace qb {
 // The name itself when free, else the first free name with the n-th suffix before its
 // extension, n counting from 1.
 static FilePath firstFreeName(const QByteArray &name, const FilePath &folder, const NameTaken &taken,
-                              const std::function<QByteArray(qint64)> &suffix)
+    const std::function<QByteArray(qint64)> &suffix)
 {
     const FilePath plain = folder.child(name);
     if (!taken(plain))
@@ -23,8 +23,8 @@ static FilePath firstFreeName(const QByteArray &name, const FilePath &folder, co
 
 FilePath uniqueAddress(const QByteArray &name, const FilePath &folder, const NameTaken &taken)
 {
-    return firstFreeName(name, folder, taken,
-                         [](qint64 n) -> QByteArray { return " (" + QByteArray::number(n + 1) + ')'; });
+    return firstFreeName(
+        name, folder, taken, [](qint64 n) -> QByteArray { return " (" + QByteArray::number(n + 1) + ')'; });
 }
 
 FilePath duplicateAddress(const FilePath &folder, const QByteArray &name, const NameTaken &taken)

@@ -39,7 +39,7 @@ FileOperations::~FileOperations()
 }
 
 void FileOperations::transfer(const QList<FilePath> &urls, const FilePath &folder, bool move, const QUuid &ownerId,
-                              QObject *receiver, TransferDone done)
+    QObject *receiver, TransferDone done)
 {
     auto *task = new TransferTask(*this, urls, folder, move, ownerId, Reply<TransferDone>(receiver, std::move(done)));
     task->start();
@@ -52,7 +52,8 @@ FilePath FileOperations::uniqueURL(const QByteArray &name, const FilePath &folde
 
 bool FileOperations::isSameVolume(const FilePath &item, const FilePath &folder)
 {
-    struct stat entry {}, target {};
+    struct stat entry {
+    }, target{};
     if (::lstat(item.c_str(), &entry) != 0 || ::stat(folder.c_str(), &target) != 0)
         return false;
     return entry.st_dev == target.st_dev;
@@ -60,8 +61,8 @@ bool FileOperations::isSameVolume(const FilePath &item, const FilePath &folder)
 
 // Jobs
 
-void FileOperations::runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context,
-                                CopyDone done)
+void FileOperations::runCopyJob(
+    const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done)
 {
     done = [context = QPointer<QObject>(context), done = std::move(done)](const std::vector<CopyOutcome> &outcomes) {
         if (context)
@@ -85,7 +86,7 @@ void FileOperations::runCopyJob(const std::vector<CopyPair> &pairs, bool move, c
 }
 
 void FileOperations::startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
-                              const std::vector<qint64> &sizes, CopyDone done)
+    const std::vector<qint64> &sizes, CopyDone done)
 {
     qint64 total = 0;
     for (qint64 size : sizes)
@@ -100,8 +101,8 @@ void FileOperations::startJob(const std::vector<CopyPair> &pairs, bool move, con
         // Progress goes to the job through the service, which outlives every worker
         // (its destructor waits for them); a job already gone is simply not found.
         CopyProgress progress([this, jobId](qint64 bytes, const QString &name) {
-            QMetaObject::invokeMethod(this, [this, jobId, bytes, name] { publishProgress(jobId, bytes, name); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, jobId, bytes, name] { publishProgress(jobId, bytes, name); }, Qt::QueuedConnection);
         });
         std::vector<CopyOutcome> outcomes = performCopyJob(pairs, move, sizes, *flag, progress);
         QMetaObject::invokeMethod(
@@ -161,8 +162,8 @@ void FileOperations::ask(const ConflictRequest &request, Answer answer)
 
 void FileOperations::resolveConflict(const QUuid &id, ConflictChoice choice)
 {
-    const auto found = std::find_if(m_questions.begin(), m_questions.end(),
-                                    [&](const Question &question) { return question.request.id == id; });
+    const auto found = std::find_if(
+        m_questions.begin(), m_questions.end(), [&](const Question &question) { return question.request.id == id; });
     if (found == m_questions.end())
         return;
     const bool wasShown = found == m_questions.begin();
@@ -171,7 +172,8 @@ void FileOperations::resolveConflict(const QUuid &id, ConflictChoice choice)
     if (wasShown)
         Q_EMIT conflictChanged();
     // The transfer goes on after the dialog has closed, from the event loop.
-    QMetaObject::invokeMethod(this, [answer = std::move(answer), choice] { answer(choice); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [answer = std::move(answer), choice] { answer(choice); }, Qt::QueuedConnection);
 }
 
 void FileOperations::tabClosed(const QUuid &ownerId)

@@ -22,10 +22,9 @@ class FileJob;
 struct CopyOutcome;
 struct CopyPair;
 
-struct TransferResult
-{
+struct TransferResult {
     QList<FilePath> destinations; // where the items now stand, in the order of the sources
-    QStringList errors;           // one text per failure, in the order they happened
+    QStringList errors; // one text per failure, in the order they happened
 };
 
 // The one copy and move service of the process. Every tab hands it its pastes, drops,
@@ -36,8 +35,7 @@ struct TransferResult
 //
 // Lives on the main thread. Measuring and copying run on a thread pool of its own;
 // everything else, including every published field, is main-thread only.
-class FileOperations final : public QObject
-{
+class FileOperations final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<qb::FileJob *> jobs READ jobs NOTIFY jobsChanged)
     Q_PROPERTY(bool hasConflict READ hasConflict NOTIFY conflictChanged)
@@ -72,7 +70,7 @@ public:
     //     finishes by removing each original once its copy arrived whole.
     //   - One undo entry ("Copiar" or "Mover") and FilesChanged when anything changed.
     void transfer(const QList<FilePath> &urls, const FilePath &folder, bool move, const QUuid &ownerId,
-                  QObject *receiver, TransferDone done);
+        QObject *receiver, TransferDone done);
 
     // The first free address for `name` in `folder`: the name, then "base (2).ext" …
     static FilePath uniqueURL(const QByteArray &name, const FilePath &folder);
@@ -106,8 +104,8 @@ public:
 
     // Takes trashed items out of the trash into `folder`, each under its original name
     // made free with uniqueURL; across file systems as a copy job. No undo entry.
-    void restoreFromTrash(const QList<FilePath> &trashedItems, const FilePath &folder, QObject *receiver,
-                          TransferDone done);
+    void restoreFromTrash(
+        const QList<FilePath> &trashedItems, const FilePath &folder, QObject *receiver, TransferDone done);
     // Deletes trashed items for good, in the background. Only items inside a trash
     // are deleted; anything else is reported and kept.
     void deleteFromTrash(const QList<FilePath> &trashedItems, QObject *receiver, ErrorsDone done);
@@ -131,10 +129,10 @@ private:
 
     // Measures the sources, then runs one job that copies the pairs in order and calls
     // `done` with one outcome per pair, unless `context` is gone by then.
-    void runCopyJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context,
-                    CopyDone done);
-    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
-                  const std::vector<qint64> &sizes, CopyDone done);
+    void runCopyJob(
+        const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done);
+    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, const std::vector<qint64> &sizes,
+        CopyDone done);
     void publishProgress(const QUuid &jobId, qint64 bytes, const QString &name);
     void finishJob(const QUuid &jobId);
 
@@ -145,8 +143,7 @@ private:
     void runNextUndo();
     void runInBackground(const std::function<QStringList()> &work, QObject *receiver, ErrorsDone done);
 
-    struct Question
-    {
+    struct Question {
         ConflictRequest request;
         Answer answer;
     };

@@ -22,7 +22,12 @@ void FileOperations::runNextUndo()
         Reply<UndoDone> reply = std::move(m_pendingUndos.front());
         m_pendingUndos.pop_front();
         if (m_undoStack.isEmpty()) {
-            QMetaObject::invokeMethod(this, [reply] { reply(UndoOutcome{true, {}, {}}); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [reply] {
+                    reply(UndoOutcome{true, {}, {}});
+                },
+                Qt::QueuedConnection);
             continue;
         }
         // The entry leaves the stack before any of its steps runs: a partly failed undo
@@ -39,8 +44,8 @@ void FileOperations::runNextUndo()
     }
 }
 
-void FileOperations::restoreFromTrash(const QList<FilePath> &trashedItems, const FilePath &folder, QObject *receiver,
-                                      TransferDone done)
+void FileOperations::restoreFromTrash(
+    const QList<FilePath> &trashedItems, const FilePath &folder, QObject *receiver, TransferDone done)
 {
     auto *task = new RestoreTask(*this, trashedItems, folder, Reply<TransferDone>(receiver, std::move(done)));
     task->start();
@@ -54,14 +59,21 @@ void FileOperations::deleteFromTrash(const QList<FilePath> &trashedItems, QObjec
             for (const FilePath &item : trashedItems) {
                 std::optional<FsError> error;
                 switch (trashPlaceOf(item)) {
-                case TrashPlace::Item: error = deleteTrashedItem(item); break;
-                case TrashPlace::InsideItem: error = removeTree(item, RemoveOptions{.makeWritable = true}); break;
+                case TrashPlace::Item:
+                    error = deleteTrashedItem(item);
+                    break;
+                case TrashPlace::InsideItem:
+                    error = removeTree(item, RemoveOptions{.makeWritable = true});
+                    break;
                 // Deleting for good is for what already lies in the trash.
                 case TrashPlace::Outside:
-                case TrashPlace::Machinery: error = FsError::fromErrno(EPERM); break;
+                case TrashPlace::Machinery:
+                    error = FsError::fromErrno(EPERM);
+                    break;
                 }
                 if (error) {
-                    errors << Quillbrook::tr("Não foi possível apagar “%1”: %2").arg(item.lastComponent(), error->message);
+                    errors
+                        << Quillbrook::tr("Não foi possível apagar “%1”: %2").arg(item.lastComponent(), error->message);
                 }
             }
             return errors;

@@ -80,7 +80,8 @@ QString replaceContainerText(const FilePath &destination)
 
 QString replacedLeftInTrashText(const FilePath &destination, const FsError &error)
 {
-    return Quillbrook::tr("O item substituído “%1” ficou na Lixeira: %2").arg(destination.lastComponent(), error.message);
+    return Quillbrook::tr("O item substituído “%1” ficou na Lixeira: %2")
+        .arg(destination.lastComponent(), error.message);
 }
 
 QString restoreFailureText(const FilePath &trashedItem, const FsError &error)

@@ -12,12 +12,9 @@
 namespace qb {
 
 RestoreTask::RestoreTask(FileOperations &operations, const QList<FilePath> &trashedItems, const FilePath &folder,
-                         Reply<FileOperations::TransferDone> reply)
-    : QObject(&operations)
-    , m_operations(operations)
-    , m_items(trashedItems)
-    , m_folder(folder.standardized())
-    , m_reply(std::move(reply))
+    Reply<FileOperations::TransferDone> reply)
+    : QObject(&operations), m_operations(operations), m_items(trashedItems), m_folder(folder.standardized()),
+      m_reply(std::move(reply))
 {
 }
 
@@ -46,8 +43,8 @@ void RestoreTask::start()
         return;
     }
     const QString title = transferTitle(m_copies.front().source, qsizetype(m_copies.size()), m_folder, true);
-    m_operations.runCopyJob(m_copies, true, title, this,
-                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
+    m_operations.runCopyJob(
+        m_copies, true, title, this, [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void RestoreTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
@@ -67,7 +64,8 @@ void RestoreTask::finish()
 {
     FilesChanged::post();
     const TransferResult result{m_done, m_errors};
-    QMetaObject::invokeMethod(&m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
     deleteLater();
 }
 

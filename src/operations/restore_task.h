@@ -10,11 +10,10 @@ namespace qb {
 // One call of FileOperations::restoreFromTrash: renames the trashed items into the
 // folder under free names, copies those on another file system in one job, keeps
 // each trash's info files in step, posts FilesChanged, answers, and deletes itself.
-class RestoreTask final : public QObject
-{
+class RestoreTask final : public QObject {
 public:
     RestoreTask(FileOperations &operations, const QList<FilePath> &trashedItems, const FilePath &folder,
-                Reply<FileOperations::TransferDone> reply);
+        Reply<FileOperations::TransferDone> reply);
 
     void start();
 

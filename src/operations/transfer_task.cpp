@@ -33,9 +33,8 @@ QList<FilePath> distinctSources(const QList<FilePath> &urls)
     }
     QList<FilePath> kept;
     for (const FilePath &source : std::as_const(standardized)) {
-        const bool insideAnother = std::any_of(standardized.begin(), standardized.end(), [&](const FilePath &other) {
-            return other != source && source.isSameOrInside(other);
-        });
+        const bool insideAnother = std::any_of(standardized.begin(), standardized.end(),
+            [&](const FilePath &other) { return other != source && source.isSameOrInside(other); });
         if (!insideAnother)
             kept.append(source);
     }
@@ -44,15 +43,10 @@ QList<FilePath> distinctSources(const QList<FilePath> &urls)
 
 } // namespace
 
-TransferTask::TransferTask(FileOperations &operations, const QList<FilePath> &urls, const FilePath &folder,
-                           bool move, const QUuid &ownerId, Reply<FileOperations::TransferDone> reply)
-    : QObject(&operations)
-    , m_operations(operations)
-    , m_urls(urls)
-    , m_folder(folder.standardized())
-    , m_move(move)
-    , m_ownerId(ownerId)
-    , m_reply(std::move(reply))
+TransferTask::TransferTask(FileOperations &operations, const QList<FilePath> &urls, const FilePath &folder, bool move,
+    const QUuid &ownerId, Reply<FileOperations::TransferDone> reply)
+    : QObject(&operations), m_operations(operations), m_urls(urls), m_folder(folder.standardized()), m_move(move),
+      m_ownerId(ownerId), m_reply(std::move(reply))
 {
 }
 
@@ -87,7 +81,8 @@ void TransferTask::makePlans(const QList<FilePath> &sources)
         if (source.parent() == m_folder) {
             // Already there: a move has nothing to do, a copy is a duplicate beside it.
             if (!m_move)
-                m_plans.push_back(Plan{source, duplicateAddress(m_folder, name, pathExists), false, false, std::nullopt});
+                m_plans.push_back(
+                    Plan{source, duplicateAddress(m_folder, name, pathExists), false, false, std::nullopt});
             continue;
         }
         if (isRealFolder(source) && (m_folder.isSameOrInside(source) || isFolderSameOrInside(m_folder, source))) {
@@ -225,8 +220,8 @@ void TransferTask::copyTheRest()
         pairs.push_back(CopyPair{plan.source, plan.destination});
     }
     const QString title = transferTitle(m_copyPlans.front().source, qsizetype(m_copyPlans.size()), m_folder, m_move);
-    m_operations.runCopyJob(pairs, m_move, title, this,
-                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
+    m_operations.runCopyJob(
+        pairs, m_move, title, this, [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void TransferTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
@@ -253,7 +248,8 @@ void TransferTask::finish()
         FilesChanged::post();
     const TransferResult result{m_done, m_planErrors + m_moveErrors + m_trashErrors + m_copyErrors + m_restoreErrors};
     // Always from the event loop, never inside the caller's own call of transfer().
-    QMetaObject::invokeMethod(&m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
     deleteLater();
 }
 

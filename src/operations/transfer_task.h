@@ -16,17 +16,15 @@ struct CopyOutcome;
 // about taken names, renames within a file system, copies the rest in one job,
 // brings replaced items back when their replacement failed, registers the undo entry
 // and posts FilesChanged. Deletes itself when done.
-class TransferTask final : public QObject
-{
+class TransferTask final : public QObject {
 public:
     TransferTask(FileOperations &operations, const QList<FilePath> &urls, const FilePath &folder, bool move,
-                 const QUuid &ownerId, Reply<FileOperations::TransferDone> reply);
+        const QUuid &ownerId, Reply<FileOperations::TransferDone> reply);
 
     void start();
 
 private:
-    struct Plan
-    {
+    struct Plan {
         FilePath source;
         FilePath destination;
         bool replace = false;
@@ -56,10 +54,10 @@ private:
     std::vector<Plan> m_copyPlans;
     QList<UndoStep> m_steps;
     QList<FilePath> m_done;
-    QStringList m_planErrors;   // items refused before anything was done
-    QStringList m_moveErrors;   // renames within the file system
-    QStringList m_trashErrors;  // replaced items of the copy job that could not go to the trash
-    QStringList m_copyErrors;   // the copy job, item by item
+    QStringList m_planErrors; // items refused before anything was done
+    QStringList m_moveErrors; // renames within the file system
+    QStringList m_trashErrors; // replaced items of the copy job that could not go to the trash
+    QStringList m_copyErrors; // the copy job, item by item
     QStringList m_restoreErrors; // replaced items that could not come back from the trash
     bool m_executed = false;
 };

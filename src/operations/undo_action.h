@@ -8,10 +8,9 @@
 namespace qb {
 
 // One change an undo entry takes back.
-struct UndoStep
-{
+struct UndoStep {
     enum class Kind {
-        Moved,   // an item went from `from` to `to` (a move, a rename, a move to the trash)
+        Moved, // an item went from `from` to `to` (a move, a rename, a move to the trash)
         Created, // an item was made at `to` (a copy, a new item, an archive, an extracted folder)
     };
 
@@ -28,18 +27,16 @@ struct UndoStep
 // One entry of the undo stack: the localized verb the menu shows ("Mover", "Copiar",
 // "Novo", "Renomear", "Excluir", "Compactar", "Extrair") and the steps in the order
 // they were performed.
-struct UndoAction
-{
+struct UndoAction {
     QString title;
     QList<UndoStep> steps;
 };
 
 // What an undo did, for the alert the caller shows.
-struct UndoOutcome
-{
+struct UndoOutcome {
     bool nothingToUndo = false; // the stack was empty: the caller beeps
-    QString title;              // the entry's title
-    QStringList errors;         // one text per step that could not be taken back
+    QString title; // the entry's title
+    QStringList errors; // one text per step that could not be taken back
 
     // "Não foi possível desfazer mover completamente." when there are errors.
     QString message() const;

@@ -11,11 +11,8 @@
 namespace qb {
 
 UndoTask::UndoTask(FileOperations &operations, UndoAction action, std::function<void(const UndoOutcome &)> finished)
-    : QObject(&operations)
-    , m_operations(operations)
-    , m_action(std::move(action))
-    , m_finished(std::move(finished))
-    , m_next(m_action.steps.size() - 1)
+    : QObject(&operations), m_operations(operations), m_action(std::move(action)), m_finished(std::move(finished)),
+      m_next(m_action.steps.size() - 1)
 {
 }
 
@@ -53,8 +50,8 @@ void UndoTask::undoStep(const UndoStep &step)
     }
     // Out of the trash, its info file goes with it.
     const bool outOfTrash = trashPlaceOf(step.to) == TrashPlace::Item;
-    const std::optional<FsError> error = outOfTrash ? restoreTrashedItem(step.to, step.from)
-                                                    : renameNoReplace(step.to, step.from);
+    const std::optional<FsError> error =
+        outOfTrash ? restoreTrashedItem(step.to, step.from) : renameNoReplace(step.to, step.from);
     if (!error)
         return;
     if (error->isCrossDevice())
@@ -80,8 +77,8 @@ void UndoTask::runQueuedCopies()
     for (const QueuedCopy &queued : m_queued)
         pairs.push_back(queued.pair);
     const QString title = Quillbrook::tr("Desfazer %1").arg(m_action.title);
-    m_operations.runCopyJob(pairs, true, title, this,
-                            [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
+    m_operations.runCopyJob(
+        pairs, true, title, this, [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
 }
 
 void UndoTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)

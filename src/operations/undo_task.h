@@ -16,16 +16,14 @@ struct CopyOutcome;
 // Takes back one undo entry, step by step from the last: renames and trashing on the
 // main thread, moves back across file systems as copy jobs (consecutive independent
 // ones in one job). Calls `finished` once, then deletes itself.
-class UndoTask final : public QObject
-{
+class UndoTask final : public QObject {
 public:
     UndoTask(FileOperations &operations, UndoAction action, std::function<void(const UndoOutcome &)> finished);
 
     void start() { runSteps(); }
 
 private:
-    struct QueuedCopy
-    {
+    struct QueuedCopy {
         CopyPair pair;
         bool outOfTrash = false;
     };

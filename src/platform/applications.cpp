@@ -23,22 +23,19 @@ namespace qb {
 
 namespace {
 
-template<typename T>
-using GObjectPtr = glib::ObjectPtr<T>;
+template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
 using GCharPtr = glib::CharPtr;
 using GErrorPtr = glib::ErrorPtr;
 
 // A list of GAppInfo references, as the registry's queries return them.
-class AppInfoList final
-{
+class AppInfoList final {
 public:
-    explicit AppInfoList(GList *list) : m_list(list) {}
+    explicit AppInfoList(GList *list) : m_list(list) { }
     ~AppInfoList() { g_list_free_full(m_list, g_object_unref); }
     AppInfoList(const AppInfoList &) = delete;
     AppInfoList &operator=(const AppInfoList &) = delete;
 
-    template<typename Visit>
-    void forEach(Visit visit) const
+    template <typename Visit> void forEach(Visit visit) const
     {
         for (GList *node = m_list; node; node = node->next)
             visit(G_APP_INFO(node->data));
@@ -49,8 +46,7 @@ private:
 };
 
 // A list of GFile references handed to a launch.
-class FileList final
-{
+class FileList final {
 public:
     FileList() = default;
     ~FileList() { g_list_free_full(m_list, g_object_unref); }
@@ -160,9 +156,8 @@ std::vector<ApplicationInfo> installedApplications()
         if (g_app_info_should_show(app))
             result.push_back(describe(app));
     });
-    std::stable_sort(result.begin(), result.end(), [](const ApplicationInfo &a, const ApplicationInfo &b) {
-        return compareNames(a.name, b.name) < 0;
-    });
+    std::stable_sort(result.begin(), result.end(),
+        [](const ApplicationInfo &a, const ApplicationInfo &b) { return compareNames(a.name, b.name) < 0; });
     return result;
 }
 
@@ -182,8 +177,7 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
 {
     std::vector<OpenFailure> failures;
     // Files grouped by their application, groups in the order of their first file.
-    struct Group
-    {
+    struct Group {
         GObjectPtr<GAppInfo> app;
         std::vector<FilePath> files;
     };

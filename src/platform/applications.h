@@ -19,18 +19,16 @@ namespace qb {
 // application it describes only when it is trusted (isTrustedLauncher); any other
 // launcher is opened as a text document.
 
-struct ApplicationInfo
-{
-    QString id;       // desktop id, e.g. "org.gnome.TextEditor.desktop"
-    QString name;     // the name the desktop shows
+struct ApplicationInfo {
+    QString id; // desktop id, e.g. "org.gnome.TextEditor.desktop"
+    QString name; // the name the desktop shows
     QString iconName; // a theme icon name or an absolute image path; "" when it has none
 
     friend bool operator==(const ApplicationInfo &, const ApplicationInfo &) = default;
 };
 
 // A file that could not be handed to an application, with the text for the user.
-struct OpenFailure
-{
+struct OpenFailure {
     FilePath file;
     QString message;
 };

@@ -22,8 +22,7 @@ constexpr int extractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOT
     | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS | ARCHIVE_EXTRACT_NO_OVERWRITE;
 
 // Sets this thread's working folder for its lifetime and restores the one before.
-class ThreadWorkingFolder
-{
+class ThreadWorkingFolder {
 public:
     std::optional<FsError> enter(const FilePath &folder)
     {

@@ -10,8 +10,7 @@ namespace qb {
 // calling thread's locale. File names are raw bytes, so the writer and the extractor
 // choose it per name instead: a name that is valid UTF-8 is marked as UTF-8 (every
 // reader shows it right), any other name is stored and read back byte for byte.
-class ArchiveNameEncoding final
-{
+class ArchiveNameEncoding final {
 public:
     enum class Kind { Utf8, RawBytes };
     static Kind of(const QByteArray &name);

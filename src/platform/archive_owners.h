@@ -9,12 +9,10 @@ struct archive_entry;
 // it exactly once. Only the platform layer (and tests that build archives) use them.
 namespace qb {
 
-struct ArchiveFree
-{
+struct ArchiveFree {
     void operator()(archive *handle) const; // readers, writers and disk writers alike
 };
-struct ArchiveEntryFree
-{
+struct ArchiveEntryFree {
     void operator()(archive_entry *entry) const;
 };
 

@@ -12,12 +12,10 @@ namespace {
 constexpr uint32_t matchLimit = 200000;
 constexpr uint32_t depthLimit = 10000;
 
-struct MatchDataFree
-{
+struct MatchDataFree {
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };
-struct MatchContextFree
-{
+struct MatchContextFree {
     void operator()(pcre2_match_context *context) const { pcre2_match_context_free(context); }
 };
 
@@ -35,8 +33,8 @@ std::optional<BoundedRegex> BoundedRegex::compile(const QString &pattern, bool c
         options |= PCRE2_CASELESS;
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code *code
-        = pcre2_compile(textOf(pattern), PCRE2_SIZE(pattern.size()), options, &error, &errorOffset, nullptr);
+    pcre2_code *code =
+        pcre2_compile(textOf(pattern), PCRE2_SIZE(pattern.size()), options, &error, &errorOffset, nullptr);
     if (!code)
         return std::nullopt;
     return BoundedRegex(std::shared_ptr<pcre2_code>(code, pcre2_code_free));

@@ -14,14 +14,12 @@ namespace qb {
 // own expressions use), run with bounded work. A pattern written so that it
 // backtracks without end is stopped by PCRE2's match limit and reported, instead of
 // freezing the program or silently matching nothing.
-class BoundedRegex final
-{
+class BoundedRegex final {
 public:
     // Texts longer than this are refused outright (file names are far shorter).
     static constexpr qsizetype maxTextLength = 1024;
 
-    struct Span
-    {
+    struct Span {
         qsizetype start = -1; // -1 when the group took no part in the match
         qsizetype length = 0;
     };

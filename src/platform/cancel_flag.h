@@ -8,8 +8,7 @@ namespace qb {
 // button, a closing tab), polled by the worker between units of work. Shared through
 // std::shared_ptr so that a worker still running after its owner is gone keeps a valid
 // flag. Once set it stays set.
-class CancelFlag final
-{
+class CancelFlag final {
 public:
     void cancel() { m_value.store(true, std::memory_order_relaxed); }
     bool isCancelled() const { return m_value.load(std::memory_order_relaxed); }

@@ -8,7 +8,9 @@
 
 namespace qb {
 
-DirectoryEvents::DirectoryEvents(QObject *parent) : QObject(parent) {}
+DirectoryEvents::DirectoryEvents(QObject *parent) : QObject(parent)
+{
+}
 
 DirectoryEvents::~DirectoryEvents()
 {
@@ -21,8 +23,8 @@ bool DirectoryEvents::watch(const FilePath &folder)
     UniqueFd fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     if (!fd)
         return false;
-    constexpr uint32_t mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF
-                              | IN_MOVE_SELF | IN_ONLYDIR;
+    constexpr uint32_t mask =
+        IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
     if (::inotify_add_watch(fd.get(), folder.c_str(), mask) < 0)
         return false;
     m_fd = std::move(fd);

@@ -13,8 +13,7 @@ namespace qb {
 // deleted or renamed in or out, and the folder itself deleted or moved. Only the
 // folder's own entries are watched, not its subfolders nor file contents.
 // Lives on the thread that created it and signals there.
-class DirectoryEvents final : public QObject
-{
+class DirectoryEvents final : public QObject {
     Q_OBJECT
 
 public:

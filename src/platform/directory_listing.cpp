@@ -9,8 +9,7 @@
 namespace qb {
 
 namespace {
-struct DirCloser
-{
+struct DirCloser {
     void operator()(DIR *dir) const { ::closedir(dir); }
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;

@@ -9,20 +9,17 @@
 
 namespace qb {
 
-struct DirectoryEntry
-{
-    QByteArray name;   // raw bytes, never re-encoded
+struct DirectoryEntry {
+    QByteArray name; // raw bytes, never re-encoded
     FileStatus status; // symlinks followed (see statAt)
 };
 
-struct DirectoryListing
-{
+struct DirectoryListing {
     std::vector<DirectoryEntry> entries; // in the order the kernel returned them
-    std::optional<FsError> error;        // set when the folder itself could not be read
+    std::optional<FsError> error; // set when the folder itself could not be read
 };
 
-struct ListOptions
-{
+struct ListOptions {
     bool includeHidden = true; // names beginning with "." are hidden
 };
 
@@ -30,6 +27,9 @@ struct ListOptions
 // and their statx are left out without an error.
 DirectoryListing listDirectory(const FilePath &folder, ListOptions options = {});
 
-inline bool isHiddenName(const QByteArray &name) { return name.startsWith('.'); }
+inline bool isHiddenName(const QByteArray &name)
+{
+    return name.startsWith('.');
+}
 
 } // namespace qb

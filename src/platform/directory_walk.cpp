@@ -23,20 +23,17 @@ namespace {
 constexpr int maxOpenFolders = 64;
 constexpr size_t readBufferSize = 64 * 1024;
 
-struct FolderIdentity
-{
+struct FolderIdentity {
     dev_t device = 0;
     ino_t inode = 0;
     friend bool operator==(const FolderIdentity &, const FolderIdentity &) = default;
 };
 
-struct FolderIdentityHash
-{
+struct FolderIdentityHash {
     size_t operator()(const FolderIdentity &id) const { return std::hash<ino_t>()(id.inode) * 31 + id.device; }
 };
 
-struct Frame
-{
+struct Frame {
     FilePath path;
     UniqueFd fd;
     FolderIdentity identity;
@@ -48,21 +45,29 @@ struct Frame
 EntryType typeOfDirent(unsigned char type)
 {
     switch (type) {
-    case DT_REG: return EntryType::File;
-    case DT_DIR: return EntryType::Directory;
-    case DT_LNK: return EntryType::Symlink;
-    case DT_FIFO: return EntryType::Fifo;
-    case DT_SOCK: return EntryType::Socket;
-    case DT_CHR: return EntryType::CharDevice;
-    case DT_BLK: return EntryType::BlockDevice;
-    default: return EntryType::Unknown;
+    case DT_REG:
+        return EntryType::File;
+    case DT_DIR:
+        return EntryType::Directory;
+    case DT_LNK:
+        return EntryType::Symlink;
+    case DT_FIFO:
+        return EntryType::Fifo;
+    case DT_SOCK:
+        return EntryType::Socket;
+    case DT_CHR:
+        return EntryType::CharDevice;
+    case DT_BLK:
+        return EntryType::BlockDevice;
+    default:
+        return EntryType::Unknown;
     }
 }
 
 // Some file systems leave the type out of the folder record; ask the entry itself.
 EntryType typeOfEntry(int folderFd, const char *name)
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return EntryType::Unknown;
     return entryTypeOfMode(st.st_mode);
@@ -70,14 +75,13 @@ EntryType typeOfEntry(int folderFd, const char *name)
 
 std::optional<FolderIdentity> identityOf(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0)
         return std::nullopt;
     return FolderIdentity{st.st_dev, st.st_ino};
 }
 
-class TreeWalk
-{
+class TreeWalk {
 public:
     TreeWalk(const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit)
         : m_options(options), m_visit(visit), m_buffer(readBufferSize)

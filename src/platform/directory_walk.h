@@ -12,13 +12,12 @@
 namespace qb {
 
 // One entry met by walkTree. Valid only during the visitor's call.
-struct WalkEntry
-{
-    int folderFd = -1;          // the open folder holding the entry, for *at calls
+struct WalkEntry {
+    int folderFd = -1; // the open folder holding the entry, for *at calls
     const FilePath *folder = nullptr; // that folder's path
-    QByteArrayView name;        // raw bytes, never re-encoded
+    QByteArrayView name; // raw bytes, never re-encoded
     EntryType type = EntryType::Unknown; // of the entry itself: a symlink is Symlink
-    int depth = 1;              // 1 for the root's own entries
+    int depth = 1; // 1 for the root's own entries
 
     FilePath path() const { return folder->child(name.toByteArray()); }
     // statx of the entry, a symlink resolved (see statAt). Costs a system call, so a
@@ -27,15 +26,14 @@ struct WalkEntry
 };
 
 enum class WalkStep {
-    Continue,     // go on; a folder entry is descended into (when the walk descends)
+    Continue, // go on; a folder entry is descended into (when the walk descends)
     SkipChildren, // go on, but do not descend into this folder entry
-    Stop,         // end the walk now
+    Stop, // end the walk now
 };
 
-struct WalkOptions
-{
-    bool descend = true;        // false: only the root's direct entries
-    bool includeHidden = true;  // false: names beginning with "." are neither visited nor descended into
+struct WalkOptions {
+    bool descend = true; // false: only the root's direct entries
+    bool includeHidden = true; // false: names beginning with "." are neither visited nor descended into
     // Folders that are neither visited nor descended into (standardized paths).
     std::vector<FilePath> skippedPaths;
 };
@@ -50,6 +48,7 @@ struct WalkOptions
 //
 // Returns false when the root could not be opened, true otherwise (also when the
 // visitor stopped the walk).
-bool walkTree(const FilePath &root, const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit);
+bool walkTree(
+    const FilePath &root, const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit);
 
 } // namespace qb

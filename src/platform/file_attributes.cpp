@@ -16,8 +16,7 @@ namespace {
 
 // Extended attributes of an entry, through its descriptor or, for a FIFO, through a
 // path-only descriptor seen as /proc/self/fd/N (which opens nothing).
-class XattrEntry
-{
+class XattrEntry {
 public:
     explicit XattrEntry(const AttributeEntry &entry)
     {
@@ -58,8 +57,7 @@ public:
 private:
     // Asks for the size first; a value that grows between the two calls is asked again.
     // No value when it cannot be read; an empty value is a value.
-    template<typename Read>
-    static std::optional<QByteArray> readGrowing(Read read)
+    template <typename Read> static std::optional<QByteArray> readGrowing(Read read)
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const ssize_t size = read(nullptr, 0);

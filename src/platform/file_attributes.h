@@ -7,12 +7,11 @@ namespace qb {
 // One end of an attribute copy: an open descriptor for files and folders, or a name
 // in an open folder for entries that must not be opened (FIFOs: opening one can wake
 // a writer waiting on it; symlinks: they would be followed).
-struct AttributeEntry
-{
-    int fd = -1;             // an open file or folder, or -1
-    int folderFd = -1;       // with `name`, when `fd` is -1
+struct AttributeEntry {
+    int fd = -1; // an open file or folder, or -1
+    int folderFd = -1; // with `name`, when `fd` is -1
     const char *name = nullptr;
-    bool isSymlink = false;  // symlinks carry owner and times only
+    bool isSymlink = false; // symlinks carry owner and times only
 };
 
 // Gives `to` the extended attributes, owner and group (when permitted), mode and

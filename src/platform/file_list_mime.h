@@ -22,10 +22,9 @@ QByteArray fileUri(const FilePath &path);
 // none for another scheme or host, a relative path, a bad escape or a NUL byte.
 std::optional<FilePath> pathFromFileUri(QByteArrayView uri);
 
-struct FileList
-{
-    QList<FilePath> paths;       // the local files, in the order given
-    bool markedCut = false;      // the writer marked the files as cut
+struct FileList {
+    QList<FilePath> paths; // the local files, in the order given
+    bool markedCut = false; // the writer marked the files as cut
     bool fromQuillbrook = false; // written by Quillbrook itself (see fileListMimeData)
 };
 

@@ -9,8 +9,7 @@ namespace qb {
 
 // A file name split at its extension: the text after the final period. A name whose
 // only period is its first character (".bashrc") or its last ("nota.") has none.
-struct NameParts
-{
+struct NameParts {
     QByteArray base;
     QByteArray extension; // without the period; empty when there is none
 
@@ -25,9 +24,9 @@ QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes);
 // Why a name the user gave (a rename, a batch rename, a new item) cannot name an entry.
 enum class NameProblem {
     Empty,
-    Slash,   // contains "/"
+    Slash, // contains "/"
     DotName, // is "." or ".."
-    Nul,     // contains a NUL byte
+    Nul, // contains a NUL byte
     TooLong, // more than 255 bytes
 };
 

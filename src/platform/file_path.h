@@ -12,11 +12,10 @@ namespace qb {
 // Linux names need not be valid UTF-8, so the raw bytes are what every file
 // operation uses; QString is only for showing a path to the user. Comparison is
 // by bytes, so two paths are equal only when they name the same bytes.
-class FilePath final
-{
+class FilePath final {
 public:
     FilePath() = default;
-    explicit FilePath(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit FilePath(QByteArray bytes) : m_bytes(std::move(bytes)) { }
 
     // Converts user-visible text (a typed path, a setting) to bytes with the
     // locale's file-name encoding.
@@ -60,13 +59,14 @@ private:
     QByteArray m_bytes;
 };
 
-inline size_t qHash(const FilePath &path, size_t seed = 0) { return ::qHash(path.bytes(), seed); }
+inline size_t qHash(const FilePath &path, size_t seed = 0)
+{
+    return ::qHash(path.bytes(), seed);
+}
 
 } // namespace qb
 
-template<>
-struct std::hash<qb::FilePath>
-{
+template <> struct std::hash<qb::FilePath> {
     size_t operator()(const qb::FilePath &path) const { return qHash(path); }
 };
 

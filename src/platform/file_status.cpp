@@ -11,20 +11,28 @@ namespace qb {
 EntryType entryTypeOfMode(mode_t mode)
 {
     switch (mode & S_IFMT) {
-    case S_IFREG: return EntryType::File;
-    case S_IFDIR: return EntryType::Directory;
-    case S_IFLNK: return EntryType::Symlink;
-    case S_IFIFO: return EntryType::Fifo;
-    case S_IFSOCK: return EntryType::Socket;
-    case S_IFCHR: return EntryType::CharDevice;
-    case S_IFBLK: return EntryType::BlockDevice;
-    default: return EntryType::Unknown;
+    case S_IFREG:
+        return EntryType::File;
+    case S_IFDIR:
+        return EntryType::Directory;
+    case S_IFLNK:
+        return EntryType::Symlink;
+    case S_IFIFO:
+        return EntryType::Fifo;
+    case S_IFSOCK:
+        return EntryType::Socket;
+    case S_IFCHR:
+        return EntryType::CharDevice;
+    case S_IFBLK:
+        return EntryType::BlockDevice;
+    default:
+        return EntryType::Unknown;
     }
 }
 
 static struct timespec toTimespec(const struct statx_timestamp &t)
 {
-    struct timespec out {};
+    struct timespec out { };
     out.tv_sec = t.tv_sec;
     out.tv_nsec = t.tv_nsec;
     return out;
@@ -73,7 +81,7 @@ static bool rawStatx(int directoryFd, const char *name, int flags, struct statx 
 
 std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks follow, FsError *error)
 {
-    struct statx own {};
+    struct statx own { };
     int err = 0;
     if (!rawStatx(directoryFd, name, AT_SYMLINK_NOFOLLOW, own, err)) {
         if (error)
@@ -83,7 +91,7 @@ std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks 
     if (!S_ISLNK(own.stx_mode))
         return fromStatx(own);
 
-    struct statx target {};
+    struct statx target { };
     const bool resolved = follow == FollowLinks::Yes && rawStatx(directoryFd, name, 0, target, err);
     FileStatus status = fromStatx(resolved ? target : own);
     status.isSymlink = true;
@@ -97,7 +105,7 @@ std::optional<FileStatus> statPath(const FilePath &path, FollowLinks follow, FsE
 
 bool pathExists(const FilePath &path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(path.c_str(), &st) == 0;
 }
 

@@ -19,21 +19,20 @@ EntryType entryTypeOfMode(mode_t mode);
 
 // What statx says about one entry. For a symlink that resolves, the values are
 // the target's and `isSymlink` is set; for a dangling symlink they are the link's own.
-struct FileStatus
-{
+struct FileStatus {
     EntryType type = EntryType::Unknown; // of the resolved entry (Symlink only when dangling or not followed)
-    bool isSymlink = false;              // the entry itself is a symlink
-    mode_t mode = 0;                     // permission bits and file type
+    bool isSymlink = false; // the entry itself is a symlink
+    mode_t mode = 0; // permission bits and file type
     uid_t uid = 0;
     gid_t gid = 0;
     dev_t device = 0;
     ino_t inode = 0;
     nlink_t links = 0;
     qint64 size = 0;
-    qint64 blocks = 0;                   // 512-byte blocks allocated
-    struct timespec accessed {};
-    struct timespec modified {};
-    struct timespec changed {};
+    qint64 blocks = 0; // 512-byte blocks allocated
+    struct timespec accessed { };
+    struct timespec modified { };
+    struct timespec changed { };
     std::optional<struct timespec> created; // only when the file system records it
 
     bool isDirectory() const { return type == EntryType::Directory; }

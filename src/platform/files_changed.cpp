@@ -19,7 +19,8 @@ FilesChanged &FilesChanged::instance()
 void FilesChanged::post()
 {
     FilesChanged *hub = &instance();
-    QMetaObject::invokeMethod(hub, [hub] { Q_EMIT hub->filesChanged(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        hub, [hub] { Q_EMIT hub->filesChanged(); }, Qt::QueuedConnection);
 }
 
 } // namespace qb

@@ -9,8 +9,7 @@ namespace qb {
 //
 // post() may be called from any thread; observers are always called later, on the
 // main thread, from the event loop, never inside the caller's own stack.
-class FilesChanged final : public QObject
-{
+class FilesChanged final : public QObject {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@ namespace qb {
 
 // A failed file-system call: what kind of failure it was, the errno value and the
 // system's own text for it (shown to the user as it stands).
-struct FsError
-{
+struct FsError {
     enum class Kind { NotFound, Permission, Other };
 
     Kind kind = Kind::Other;

@@ -8,21 +8,17 @@
 
 namespace qb::glib {
 
-struct ObjectRelease
-{
+struct ObjectRelease {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
-template<typename T>
-using ObjectPtr = std::unique_ptr<T, ObjectRelease>;
+template <typename T> using ObjectPtr = std::unique_ptr<T, ObjectRelease>;
 
-struct FreeRelease
-{
+struct FreeRelease {
     void operator()(gpointer memory) const { g_free(memory); }
 };
 using CharPtr = std::unique_ptr<gchar, FreeRelease>;
 
-struct ErrorRelease
-{
+struct ErrorRelease {
     void operator()(GError *error) const { g_error_free(error); }
 };
 using ErrorPtr = std::unique_ptr<GError, ErrorRelease>;

@@ -6,10 +6,9 @@ namespace {
 
 // A recursive-descent reader over the text. Each method leaves the position after
 // what it read, or reports failure by returning none.
-class PredicateReader
-{
+class PredicateReader {
 public:
-    explicit PredicateReader(QStringView text) : m_text(text) {}
+    explicit PredicateReader(QStringView text) : m_text(text) { }
 
     std::optional<IndexPredicate> readAll()
     {

@@ -10,8 +10,7 @@ namespace qb {
 
 // A predicate of the metadata index's syntax (see IndexRequest::predicate), read into
 // a tree.
-struct IndexPredicate
-{
+struct IndexPredicate {
     enum class Node { Comparison, AllOf, AnyOf };
     enum class Attribute { FileName, TextContent, ContentType, ContentTypeTree };
 
@@ -20,9 +19,9 @@ struct IndexPredicate
     // Node::Comparison
     Attribute attribute = Attribute::FileName;
     QString value; // backslash escapes resolved; "*" and "?" kept as written
-    bool ignoreCase = false;       // modifier c
+    bool ignoreCase = false; // modifier c
     bool ignoreDiacritics = false; // modifier d
-    bool wordBased = false;        // modifier w
+    bool wordBased = false; // modifier w
 
     // Node::AllOf (" && ") and Node::AnyOf (" || "): two operands or more.
     std::vector<IndexPredicate> operands;

@@ -11,8 +11,7 @@
 namespace qb {
 
 // What a search asks of the desktop's metadata index.
-struct IndexRequest
-{
+struct IndexRequest {
     // The query in the index's predicate syntax: comparisons `attribute == "value"`
     // with modifier letters (c ignores case, d diacritics, w compares word by word)
     // joined by " && " and " || " and grouped by parentheses. Attributes:
@@ -21,19 +20,18 @@ struct IndexRequest
     // word a prefix), kMDItemContentType and kMDItemContentTypeTree (file types; an
     // index may ignore them, since every result is tested again).
     QString predicate;
-    FilePath root;   // only entries below it (the root itself is never one)
-    int limit = 0;   // at most this many paths; 0 for no limit
+    FilePath root; // only entries below it (the root itself is never one)
+    int limit = 0; // at most this many paths; 0 for no limit
 };
 
 enum class IndexOutcome {
     Finished, // every path was handed over (or the handler asked to stop)
-    Refused,  // no index answers, or it cannot run this predicate: nothing was handed over
+    Refused, // no index answers, or it cannot run this predicate: nothing was handed over
 };
 
 // A metadata index asked for the paths that may match a predicate. Its answers are a
 // coarse pre-selection: callers test every path again against the file itself.
-class MetadataIndex
-{
+class MetadataIndex {
 public:
     // Receives one burst of paths; returns false to end the run early.
     using BurstHandler = std::function<bool(std::vector<FilePath> paths)>;
@@ -46,8 +44,7 @@ public:
     // each non-empty; a path may come more than once. `cancelled` is polled between
     // results: once it holds, the run ends as soon as it can, with Finished.
     // Thread-safe: several runs may go on at once.
-    virtual IndexOutcome run(const IndexRequest &request, const CancelCheck &cancelled,
-                             const BurstHandler &burst) = 0;
+    virtual IndexOutcome run(const IndexRequest &request, const CancelCheck &cancelled, const BurstHandler &burst) = 0;
 
     // The process's index, used by every search made without an index of its own:
     // the Tracker file index on the session bus, unless replaced. Thread-safe.

@@ -53,7 +53,7 @@ std::vector<MountPoint> mountPoints()
 
 std::optional<MountPoint> mountHolding(const FilePath &path)
 {
-    struct statx sx {};
+    struct statx sx { };
     if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0 || !(sx.stx_mask & STATX_MNT_ID))
         return std::nullopt;
     // Later lines win: a mount stacked over another at the same place comes after it.
@@ -67,10 +67,9 @@ std::optional<MountPoint> mountHolding(const FilePath &path)
 
 bool isVirtualFileSystem(const QByteArray &type)
 {
-    static constexpr std::array<const char *, 20> types = {
-        "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue", "debugfs", "tracefs", "securityfs", "pstore",
-        "bpf", "configfs", "fusectl", "binfmt_misc", "hugetlbfs", "nsfs", "efivarfs", "autofs", "rpc_pipefs",
-        "devtmpfs"};
+    static constexpr std::array<const char *, 20> types = {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+        "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "binfmt_misc", "hugetlbfs", "nsfs",
+        "efivarfs", "autofs", "rpc_pipefs", "devtmpfs"};
     return std::any_of(types.begin(), types.end(), [&](const char *known) { return type == known; });
 }
 

@@ -7,11 +7,10 @@
 
 namespace qb {
 
-struct MountPoint
-{
-    FilePath path;       // where it is mounted, as the kernel reports it
-    QByteArray type;     // "ext4", "tmpfs", "vfat" …
-    quint64 id = 0;      // the kernel's mount id
+struct MountPoint {
+    FilePath path; // where it is mounted, as the kernel reports it
+    QByteArray type; // "ext4", "tmpfs", "vfat" …
+    quint64 id = 0; // the kernel's mount id
 };
 
 // The mounts this process sees, from /proc/self/mountinfo, in the kernel's order.

@@ -13,12 +13,10 @@ namespace qb {
 
 namespace {
 
-template<typename T>
-using GObjectPtr = glib::ObjectPtr<T>;
+template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
 using GCharPtr = glib::CharPtr;
 
-struct UnixMountFree
-{
+struct UnixMountFree {
     void operator()(GUnixMountEntry *entry) const { g_unix_mount_free(entry); }
 };
 
@@ -26,8 +24,24 @@ struct UnixMountFree
 bool isNetworkFileSystem(const QByteArray &type)
 {
     static const QSet<QByteArray> network = {
-        "nfs", "nfs4", "cifs", "smbfs", "smb3", "ncpfs", "afs", "coda", "9p", "ceph", "glusterfs",
-        "davfs", "fuse.sshfs", "sshfs", "fuse.davfs2", "fuse.rclone", "fuse.s3fs", "fuse.glusterfs",
+        "nfs",
+        "nfs4",
+        "cifs",
+        "smbfs",
+        "smb3",
+        "ncpfs",
+        "afs",
+        "coda",
+        "9p",
+        "ceph",
+        "glusterfs",
+        "davfs",
+        "fuse.sshfs",
+        "sshfs",
+        "fuse.davfs2",
+        "fuse.rclone",
+        "fuse.s3fs",
+        "fuse.glusterfs",
     };
     return network.contains(type);
 }
@@ -44,7 +58,7 @@ bool mountIsRemovable(GMount *mount)
 {
     if (GObjectPtr<GDrive> drive{g_mount_get_drive(mount)})
         return g_drive_is_removable(drive.get()) || g_drive_is_media_removable(drive.get())
-               || g_drive_can_eject(drive.get());
+            || g_drive_can_eject(drive.get());
     return g_mount_can_eject(mount);
 }
 

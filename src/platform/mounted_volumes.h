@@ -9,12 +9,11 @@
 namespace qb {
 
 // A mounted volume as the desktop shows it.
-struct MountedVolume
-{
-    FilePath root;            // standardized mount point
-    QString name;             // the volume's label, or the root label for "/"
+struct MountedVolume {
+    FilePath root; // standardized mount point
+    QString name; // the volume's label, or the root label for "/"
     bool isRemovable = false; // a drive or medium that can be taken out or ejected
-    bool isNetwork = false;   // a share on another machine (NFS, SMB, SSH …)
+    bool isNetwork = false; // a share on another machine (NFS, SMB, SSH …)
 
     friend bool operator==(const MountedVolume &, const MountedVolume &) = default;
 };

@@ -21,7 +21,7 @@ std::optional<FsError> renameNoReplace(const FilePath &from, const FilePath &to)
 
     // The file system does not know RENAME_NOREPLACE. For anything but a folder a
     // hard link claims the new name atomically (it fails when the name is taken).
-    struct stat st {};
+    struct stat st { };
     if (::lstat(from.c_str(), &st) != 0)
         return FsError::fromErrno(errno);
     if (!S_ISDIR(st.st_mode)) {

@@ -21,8 +21,7 @@ namespace {
 // How one emulator is told where to start and what to run. A folder option ending in
 // "=" takes the folder in the same argument; a run option of "" means the program and
 // its arguments simply follow the options.
-struct Emulator
-{
+struct Emulator {
     const char *program;
     const char *subcommand;
     const char *folderOption;
@@ -47,8 +46,7 @@ constexpr Emulator emulators[] = {
     {"xterm", "", "", "-e"},
 };
 
-struct FoundEmulator
-{
+struct FoundEmulator {
     QString path;
     const Emulator *emulator = nullptr;
 };
@@ -127,7 +125,7 @@ QProcessEnvironment cleanEnvironment()
 }
 
 std::optional<QString> start(const FoundEmulator &found, const FilePath &folder, const QStringList &command,
-                             const QProcessEnvironment &environment)
+    const QProcessEnvironment &environment)
 {
     const QString startFolder = textSafeFolder(folder).toString();
     QProcess process;

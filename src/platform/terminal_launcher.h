@@ -40,7 +40,7 @@ std::optional<QString> openFolderInTerminal(const FilePath &folder);
 // without the name.
 // When the startup files cannot be prepared, the folder alone is opened and the text
 // for the user says why. Nothing on success, otherwise the text for the user.
-std::optional<QString> openFileInTerminal(const FilePath &folder, const FilePath &file,
-                                          const QString &shell = loginShell());
+std::optional<QString> openFileInTerminal(
+    const FilePath &folder, const FilePath &file, const QString &shell = loginShell());
 
 } // namespace qb

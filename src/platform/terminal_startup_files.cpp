@@ -74,7 +74,7 @@ bool makePrivateFolder(const QString &path, QString *problem)
         *problem = FsError::fromErrno(errno).message;
         return false;
     }
-    struct stat st {};
+    struct stat st { };
     if (::lstat(bytes.constData(), &st) != 0) {
         *problem = FsError::fromErrno(errno).message;
         return false;

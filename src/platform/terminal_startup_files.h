@@ -13,9 +13,8 @@ namespace qb {
 // (QUILLBROOK_TERMINAL_FOLDER, QUILLBROOK_TERMINAL_WORD, octal-escaped for printf
 // "%b") and are used as data only. The user's own startup files run first, and the
 // variables are removed before the first prompt.
-struct TerminalStartupFiles
-{
-    QString bashStartupFile;  // for bash --rcfile
+struct TerminalStartupFiles {
+    QString bashStartupFile; // for bash --rcfile
     QString zshStartupFolder; // for ZDOTDIR
 };
 

@@ -7,8 +7,7 @@
 //     Quillbrook::tr("Pasta de arquivos")
 // Texts with values use %1, %2… ; counted texts pick the singular text for 1 and
 // the plural text otherwise (see qb::countedText).
-class Quillbrook
-{
+class Quillbrook {
     Q_DECLARE_TR_FUNCTIONS(Quillbrook)
 };
 

@@ -19,8 +19,7 @@ constexpr const char *trackerFilesService = "org.freedesktop.Tracker3.Miner.File
 constexpr int burstIntervalMs = 250;
 constexpr int busCallTimeoutMs = 5000;
 
-template<typename T>
-using GObjectPtr = glib::ObjectPtr<T>;
+template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
 using GCharPtr = glib::CharPtr;
 
 // No failure is shown or told apart here (any failure means the index does not
@@ -43,9 +42,8 @@ std::optional<QString> uriPrefixOf(const FilePath &root)
 bool serviceIsRunning(GDBusConnection *bus)
 {
     GVariant *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "NameHasOwner",
-                                                  g_variant_new("(s)", trackerFilesService), G_VARIANT_TYPE("(b)"),
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, busCallTimeoutMs, nullptr, nullptr);
+        "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", trackerFilesService), G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, busCallTimeoutMs, nullptr, nullptr);
     if (!reply)
         return false;
     gboolean running = FALSE;
@@ -54,8 +52,7 @@ bool serviceIsRunning(GDBusConnection *bus)
     return running;
 }
 
-class TrackerIndex final : public MetadataIndex
-{
+class TrackerIndex final : public MetadataIndex {
 public:
     IndexOutcome run(const IndexRequest &request, const CancelCheck &cancelled, const BurstHandler &burst) override
     {
@@ -75,8 +72,10 @@ public:
             return IndexOutcome::Refused;
         }
         for (const auto &[name, value] : query.bindings)
-            tracker_sparql_statement_bind_string(statement.get(), name.toUtf8().constData(), value.toUtf8().constData());
-        const GObjectPtr<TrackerSparqlCursor> cursor(tracker_sparql_statement_execute(statement.get(), nullptr, nullptr));
+            tracker_sparql_statement_bind_string(
+                statement.get(), name.toUtf8().constData(), value.toUtf8().constData());
+        const GObjectPtr<TrackerSparqlCursor> cursor(
+            tracker_sparql_statement_execute(statement.get(), nullptr, nullptr));
         if (!cursor) {
             forgetConnection();
             return IndexOutcome::Refused;
@@ -123,10 +122,9 @@ private:
                 return nullptr;
             // A connection of our own, not the process-wide one: that one ends the
             // process when the bus goes away.
-            m_bus.reset(g_dbus_connection_new_for_address_sync(
-                address.get(),
-                GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT
-                                     | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            m_bus.reset(g_dbus_connection_new_for_address_sync(address.get(),
+                GDBusConnectionFlags(
+                    G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
                 nullptr, nullptr, nullptr));
             if (!m_bus)
                 return nullptr;

@@ -43,10 +43,9 @@ QString fullTextPhrase(QString value, bool *empty)
     return QLatin1Char('"') + value + QLatin1Char('"') + (prefix ? QLatin1String("*") : QLatin1String(""));
 }
 
-class QueryWriter
-{
+class QueryWriter {
 public:
-    explicit QueryWriter(TrackerQuery &query) : m_query(query) {}
+    explicit QueryWriter(TrackerQuery &query) : m_query(query) { }
 
     QString bind(const QString &value)
     {
@@ -89,9 +88,10 @@ private:
     QString nameComparison(const IndexPredicate &comparison)
     {
         const QString parameter = bind(nameRegex(comparison.value));
-        const QString subject = comparison.ignoreDiacritics ? QStringLiteral("tracker:unaccent(?name)") : QStringLiteral("?name");
-        const QString pattern = comparison.ignoreDiacritics ? QLatin1String("tracker:unaccent(") + parameter + QLatin1Char(')')
-                                                            : parameter;
+        const QString subject =
+            comparison.ignoreDiacritics ? QStringLiteral("tracker:unaccent(?name)") : QStringLiteral("?name");
+        const QString pattern =
+            comparison.ignoreDiacritics ? QLatin1String("tracker:unaccent(") + parameter + QLatin1Char(')') : parameter;
         const QString flags = comparison.ignoreCase ? QStringLiteral(", \"i\"") : QString();
         return QLatin1String("REGEX(") + subject + QLatin1String(", ") + pattern + flags + QLatin1Char(')');
     }

@@ -12,8 +12,7 @@ struct IndexPredicate;
 // A SPARQL query for Tracker's file index with its parameters. Every text that came
 // from outside (the root, names, words) is in `bindings`, bound through the
 // statement's "~name" parameters, so that it can never change what the query does.
-struct TrackerQuery
-{
+struct TrackerQuery {
     QString sparql;
     std::vector<std::pair<QString, QString>> bindings; // parameter name (without "~"), value
 };

@@ -63,7 +63,7 @@ void installTranslations()
 
     auto *qtTranslator = new QTranslator(app);
     if (qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
 
     if (language == sourceLanguage)

@@ -31,7 +31,8 @@ QByteArray trashName(const QByteArray &name, int attempt)
 {
     const QByteArray suffix = attempt == 1 ? QByteArray() : " (" + QByteArray::number(attempt) + ')';
     NameParts parts = NameParts::of(name);
-    qsizetype room = nameMax - infoSuffix.size() - suffix.size() - (parts.extension.isEmpty() ? 0 : parts.extension.size() + 1);
+    qsizetype room =
+        nameMax - infoSuffix.size() - suffix.size() - (parts.extension.isEmpty() ? 0 : parts.extension.size() + 1);
     if (room < 1) {
         parts = NameParts{name, {}};
         room = nameMax - infoSuffix.size() - suffix.size();
@@ -109,8 +110,8 @@ std::optional<FsError> trashInto(const TrashFolder &folder, const FilePath &item
         const QByteArray candidate = trashName(name, attempt);
         const QByteArray infoName = candidate + infoSuffix.toByteArray();
         // The info file claims the name: whoever creates it first owns it.
-        UniqueFd infoFd(::openat(infoFolder.get(), infoName.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        UniqueFd infoFd(::openat(
+            infoFolder.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!infoFd) {
             if (errno == EEXIST)
                 continue;
@@ -196,19 +197,23 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
 {
     const FilePath item = path.standardized();
     switch (trashPlaceOf(item)) {
-    case TrashPlace::Machinery: return TrashFailure{TrashFailure::Reason::TrashMachinery, FsError::fromErrno(EINVAL)};
-    case TrashPlace::Item: return TrashFailure{TrashFailure::Reason::AlreadyInTrash, FsError::fromErrno(EINVAL)};
+    case TrashPlace::Machinery:
+        return TrashFailure{TrashFailure::Reason::TrashMachinery, FsError::fromErrno(EINVAL)};
+    case TrashPlace::Item:
+        return TrashFailure{TrashFailure::Reason::AlreadyInTrash, FsError::fromErrno(EINVAL)};
     case TrashPlace::Outside:
-    case TrashPlace::InsideItem: break;
+    case TrashPlace::InsideItem:
+        break;
     }
-    struct stat own {}, parent {};
+    struct stat own {
+    }, parent{};
     if (::lstat(item.c_str(), &own) != 0 || ::stat(item.parent().c_str(), &parent) != 0)
         return TrashFailure{TrashFailure::Reason::System, FsError::fromErrno(errno)};
 
     // The home trash when the item shares its file system; the volume's own trash
     // otherwise, or when a rename there crosses a mount after all (a bind mount).
     if (const std::optional<TrashFolder> home = homeTrash()) {
-        struct stat trashStatus {};
+        struct stat trashStatus { };
         if (::stat(home->files().c_str(), &trashStatus) == 0 && trashStatus.st_dev == parent.st_dev) {
             const std::optional<FsError> error = trashInto(*home, item, trashedPath);
             if (!error)
@@ -327,7 +332,7 @@ std::optional<FsError> emptyTrash(const TrashFolder &folder)
         if (!infoName.endsWith(infoSuffix.toByteArray()))
             continue;
         const QByteArray itemName = infoName.chopped(infoSuffix.size());
-        struct stat st {};
+        struct stat st { };
         if (::fstatat(files.get(), itemName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
             ::unlinkat(info.get(), infoName.constData(), 0);
     }

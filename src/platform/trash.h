@@ -11,17 +11,16 @@
 #include <optional>
 #include <vector>
 
-// The trash of the freedesktop.org Trash specification, shared with every other
+// The trash of the freedesktop.org trash layout, shared with every other
 // desktop program: an item goes to the home trash when it lies on the home trash's
 // file system, otherwise to its volume's own trash. Each trashed item is an entry of
 // the trash's files/ folder with an info/<name>.trashinfo beside it; every operation
 // here keeps the two (and the directorysizes cache) in step.
 namespace qb {
 
-struct TrashedItem
-{
-    FilePath path;                        // the entry in files/
-    FileStatus status;                    // symlinks followed, as a folder listing has it
+struct TrashedItem {
+    FilePath path; // the entry in files/
+    FileStatus status; // symlinks followed, as a folder listing has it
     std::optional<FilePath> originalPath; // where it came from, when its info file says
     std::optional<QDateTime> deletionDate;
 
@@ -29,13 +28,12 @@ struct TrashedItem
     QByteArray originalName() const;
 };
 
-struct TrashFailure
-{
+struct TrashFailure {
     enum class Reason {
-        System,          // see `error`
-        AlreadyInTrash,  // the item is itself an entry of a trash
-        TrashMachinery,  // the item is a trash, or one of its own folders
-        NoTrash,         // its volume has no trash the user may use
+        System, // see `error`
+        AlreadyInTrash, // the item is itself an entry of a trash
+        TrashMachinery, // the item is a trash, or one of its own folders
+        NoTrash, // its volume has no trash the user may use
     };
     Reason reason = Reason::System;
     FsError error;

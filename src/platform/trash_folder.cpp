@@ -44,7 +44,7 @@ std::optional<std::pair<FilePath, QList<QByteArray>>> enclosingTrashRoot(const F
 
 bool isUsableFolder(const FilePath &path, bool mustBeOwn)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     return !mustBeOwn || st.st_uid == ::geteuid();
@@ -64,7 +64,7 @@ std::vector<FilePath> volumeTrashRoots(const FilePath &top)
     const QByteArray uid = QByteArray::number(::geteuid());
     std::vector<FilePath> roots;
     const FilePath shared = top.child(QByteArrayLiteral(".Trash"));
-    struct stat st {};
+    struct stat st { };
     if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
         roots.push_back(shared.child(uid));
     roots.push_back(top.child(".Trash-" + uid));

@@ -7,10 +7,9 @@
 
 namespace qb {
 
-// One trash of the freedesktop.org Trash specification: the home trash
+// One trash of the freedesktop.org trash layout: the home trash
 // ($XDG_DATA_HOME/Trash) or a volume's own ($topdir/.Trash/$uid or $topdir/.Trash-$uid).
-struct TrashFolder
-{
+struct TrashFolder {
     FilePath root;
     // What relative original paths are read against: the volume's top folder, or
     // $XDG_DATA_HOME for the home trash (whose paths are written absolute).
@@ -29,9 +28,9 @@ struct TrashFolder
 // home trash, and any folder laid out as a volume trash (".Trash-<uid>", or
 // ".Trash/<uid>") whatever the user.
 enum class TrashPlace {
-    Outside,    // not in any trash
-    Machinery,  // a trash folder itself, its files/ or info/ folder, or its bookkeeping
-    Item,       // a trashed item: an entry of a trash's files/ folder
+    Outside, // not in any trash
+    Machinery, // a trash folder itself, its files/ or info/ folder, or its bookkeeping
+    Item, // a trashed item: an entry of a trash's files/ folder
     InsideItem, // something inside a trashed folder
 };
 TrashPlace trashPlaceOf(const FilePath &path);

@@ -32,7 +32,8 @@ std::optional<TrashInfo> TrashInfo::parse(const QByteArray &text)
         if (line.startsWith("Path=") && !info) {
             info = TrashInfo{QByteArray::fromPercentEncoding(line.mid(5)), std::nullopt};
         } else if (line.startsWith("DeletionDate=") && !date) {
-            const QDateTime parsed = QDateTime::fromString(QString::fromLatin1(line.mid(13)), QLatin1String(dateFormat));
+            const QDateTime parsed =
+                QDateTime::fromString(QString::fromLatin1(line.mid(13)), QLatin1String(dateFormat));
             if (parsed.isValid())
                 date = parsed;
         }

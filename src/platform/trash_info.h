@@ -7,15 +7,14 @@
 
 namespace qb {
 
-// The .trashinfo file of one trashed item, as the freedesktop.org Trash specification
+// The .trashinfo file of one trashed item, as the freedesktop.org trash layout
 // writes it:
 //     [Trash Info]
 //     Path=/home/ana/Documentos/rel%C3%B3rio.pdf
 //     DeletionDate=2024-05-01T13:45:07
 // `Path` is percent-encoded raw bytes, absolute in the home trash and relative to the
 // volume's top folder in a volume trash; the date is local time without a zone.
-struct TrashInfo
-{
+struct TrashInfo {
     QByteArray path; // decoded bytes, as written (absolute or relative)
     std::optional<QDateTime> deletionDate;
 

@@ -27,28 +27,32 @@ using EntryId = std::pair<dev_t, ino_t>;
 constexpr size_t copyChunk = 4 * 1024 * 1024;
 constexpr size_t bufferSize = 1024 * 1024;
 
-class TreeCopier
-{
+class TreeCopier {
 public:
-    TreeCopier(const CancelFlag *cancel, CopyObserver *observer) : m_cancel(cancel), m_observer(observer) {}
+    TreeCopier(const CancelFlag *cancel, CopyObserver *observer) : m_cancel(cancel), m_observer(observer) { }
 
     // Copies the entry `name` of `sourceFolder` to `targetName` in `targetFolder`.
     std::optional<CopyFailure> copyEntry(int sourceFolder, const QByteArray &name, int targetFolder,
-                                         const QByteArray &targetName, const FilePath &sourcePath, bool isTop)
+        const QByteArray &targetName, const FilePath &sourcePath, bool isTop)
     {
         if (isCancelled())
             return failure(CopyFailure::Reason::Cancelled, ECANCELED, sourcePath);
-        struct stat st {};
+        struct stat st { };
         if (::fstatat(sourceFolder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return systemFailure(sourcePath);
 
         const Entry entry{sourceFolder, name, targetFolder, targetName, sourcePath, isTop};
         switch (st.st_mode & S_IFMT) {
-        case S_IFREG: return copyFile(entry);
-        case S_IFDIR: return copyFolder(entry);
-        case S_IFLNK: return copySymlink(entry, st);
-        case S_IFIFO: return copyFifo(entry, st);
-        default: return failure(CopyFailure::Reason::SpecialFile, EOPNOTSUPP, sourcePath);
+        case S_IFREG:
+            return copyFile(entry);
+        case S_IFDIR:
+            return copyFolder(entry);
+        case S_IFLNK:
+            return copySymlink(entry, st);
+        case S_IFIFO:
+            return copyFifo(entry, st);
+        default:
+            return failure(CopyFailure::Reason::SpecialFile, EOPNOTSUPP, sourcePath);
         }
     }
 
@@ -56,8 +60,7 @@ public:
     bool createdTop() const { return m_createdTop; }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         int sourceFolder;
         const QByteArray &name;
         int targetFolder;
@@ -88,7 +91,7 @@ private:
         UniqueFd in(::openat(entry.sourceFolder, entry.name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (!in)
             return systemFailure(entry.sourcePath);
-        struct stat st {};
+        struct stat st { };
         if (::fstat(in.get(), &st) != 0)
             return systemFailure(entry.sourcePath);
         // Replaced by something else since it was looked at.
@@ -96,7 +99,7 @@ private:
             return systemFailure(entry.sourcePath, EAGAIN);
 
         UniqueFd out(::openat(entry.targetFolder, entry.targetName.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!out)
             return systemFailure(entry.sourcePath);
         created(entry);
@@ -130,8 +133,8 @@ private:
                 // kernel does not know (/proc, /sys) go through plain reads and writes,
                 // from where the kernel copy left both offsets.
                 const bool unsupported = n < 0
-                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
-                        || errno == EBADF || errno == EPERM || errno == ETXTBSY);
+                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF
+                        || errno == EPERM || errno == ETXTBSY);
                 if (unsupported || (n == 0 && copied < expectedSize) || (n == 0 && copied == 0)) {
                     kernelCopy = false;
                     continue;
@@ -183,7 +186,7 @@ private:
 
     std::optional<CopyFailure> copyFolder(const Entry &entry)
     {
-        struct stat st {};
+        struct stat st { };
         UniqueFd in = openFolder(entry.sourceFolder, entry.name, st);
         if (!in)
             return systemFailure(entry.sourcePath);
@@ -199,7 +202,7 @@ private:
         if (::mkdirat(entry.targetFolder, entry.targetName.constData(), 0700) != 0)
             return systemFailure(entry.sourcePath);
         created(entry);
-        struct stat made {};
+        struct stat made { };
         UniqueFd out = openFolder(entry.targetFolder, entry.targetName, made);
         if (!out)
             return systemFailure(entry.sourcePath);
@@ -210,8 +213,8 @@ private:
             return CopyFailure{CopyFailure::Reason::System, *error, entry.sourcePath};
         m_ancestors.insert(id);
         for (const QByteArray &child : names) {
-            std::optional<CopyFailure> failed
-                = copyEntry(in.get(), child, out.get(), child, entry.sourcePath.child(child), false);
+            std::optional<CopyFailure> failed =
+                copyEntry(in.get(), child, out.get(), child, entry.sourcePath.child(child), false);
             if (failed) {
                 m_ancestors.erase(id);
                 return failed;
@@ -228,7 +231,8 @@ private:
     {
         QByteArray target(st.st_size > 0 ? st.st_size + 1 : 256, Qt::Uninitialized);
         for (;;) {
-            const ssize_t n = ::readlinkat(entry.sourceFolder, entry.name.constData(), target.data(), size_t(target.size()));
+            const ssize_t n =
+                ::readlinkat(entry.sourceFolder, entry.name.constData(), target.data(), size_t(target.size()));
             if (n < 0)
                 return systemFailure(entry.sourcePath);
             if (n < target.size()) {
@@ -241,7 +245,7 @@ private:
             return systemFailure(entry.sourcePath);
         created(entry);
         copyAttributes(AttributeEntry{-1, entry.sourceFolder, entry.name.constData(), true}, st,
-                       AttributeEntry{-1, entry.targetFolder, entry.targetName.constData(), true});
+            AttributeEntry{-1, entry.targetFolder, entry.targetName.constData(), true});
         return std::nullopt;
     }
 
@@ -251,7 +255,7 @@ private:
             return systemFailure(entry.sourcePath);
         created(entry);
         copyAttributes(AttributeEntry{-1, entry.sourceFolder, entry.name.constData()}, st,
-                       AttributeEntry{-1, entry.targetFolder, entry.targetName.constData()});
+            AttributeEntry{-1, entry.targetFolder, entry.targetName.constData()});
         return std::nullopt;
     }
 
@@ -265,8 +269,8 @@ private:
 
 } // namespace
 
-std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination, const CancelFlag *cancel,
-                                    CopyObserver *observer)
+std::optional<CopyFailure> copyTree(
+    const FilePath &source, const FilePath &destination, const CancelFlag *cancel, CopyObserver *observer)
 {
     const FilePath from = source.standardized();
     const FilePath to = destination.standardized();
@@ -282,13 +286,14 @@ std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &dest
     if (!targetFolder)
         return CopyFailure{CopyFailure::Reason::System, FsError::fromErrno(errno), from};
 
-    struct stat st {};
+    struct stat st { };
     if (::fstatat(sourceFolder.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)
         && isFolderSameOrInside(to.parent(), from))
         return CopyFailure{CopyFailure::Reason::IntoItself, FsError::fromErrno(EINVAL), from};
 
     TreeCopier copier(cancel, observer);
-    std::optional<CopyFailure> failed = copier.copyEntry(sourceFolder.get(), fromName, targetFolder.get(), toName, from, true);
+    std::optional<CopyFailure> failed =
+        copier.copyEntry(sourceFolder.get(), fromName, targetFolder.get(), toName, from, true);
     if (failed && copier.createdTop())
         removeTreeAt(targetFolder.get(), toName, RemoveOptions{.makeWritable = true});
     return failed;

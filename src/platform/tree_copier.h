@@ -10,8 +10,7 @@ namespace qb {
 class CancelFlag;
 
 // Told about each regular file as the copy goes; called on the copying thread.
-class CopyObserver
-{
+class CopyObserver {
 public:
     virtual ~CopyObserver() = default;
     // A file's data is about to be copied; `size` as it was when the file was opened.
@@ -22,18 +21,17 @@ public:
     virtual void fileFinished() = 0;
 };
 
-struct CopyFailure
-{
+struct CopyFailure {
     enum class Reason {
-        Cancelled,   // the flag was set
-        System,      // a system call failed: see `error`
+        Cancelled, // the flag was set
+        System, // a system call failed: see `error`
         SpecialFile, // a socket or a device, which cannot be copied
-        IntoItself,  // the destination lies inside the folder being copied
-        Loop,        // a folder was met again below itself (a bind mount)
+        IntoItself, // the destination lies inside the folder being copied
+        Loop, // a folder was met again below itself (a bind mount)
     };
     Reason reason = Reason::System;
-    FsError error;  // for System; the errno that stopped the copy otherwise
-    FilePath path;  // the source entry at which the copy stopped
+    FsError error; // for System; the errno that stopped the copy otherwise
+    FilePath path; // the source entry at which the copy stopped
 };
 
 // Copies `source` to `destination`, which must not exist, as `cp -a` would: file data
@@ -52,6 +50,6 @@ struct CopyFailure
 // failure or cancellation everything the copy created is removed again, so that no
 // partial file or folder is left; an existing destination is never touched.
 std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination,
-                                    const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr);
+    const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr);
 
 } // namespace qb

@@ -15,10 +15,9 @@ namespace qb {
 
 namespace {
 
-class TreeRemover
-{
+class TreeRemover {
 public:
-    explicit TreeRemover(RemoveOptions options) : m_options(options) {}
+    explicit TreeRemover(RemoveOptions options) : m_options(options) { }
 
     // `device` is the file system of the tree, unknown (nullopt) for its top entry,
     // whose parent folder is never changed.
@@ -56,8 +55,7 @@ private:
         constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         UniqueFd fd(::openat(parentFd, name.constData(), flags));
         // fchmodat follows symlinks, but O_NOFOLLOW above already failed with ELOOP for one.
-        if (!fd && errno == EACCES && m_options.makeWritable
-            && ::fchmodat(parentFd, name.constData(), 0700, 0) == 0)
+        if (!fd && errno == EACCES && m_options.makeWritable && ::fchmodat(parentFd, name.constData(), 0700, 0) == 0)
             fd.reset(::openat(parentFd, name.constData(), flags));
         return fd;
     }
@@ -69,7 +67,7 @@ private:
             note(errno);
             return;
         }
-        struct stat st {};
+        struct stat st { };
         if (::fstat(fd.get(), &st) != 0) {
             note(errno);
             return;

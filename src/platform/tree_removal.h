@@ -7,8 +7,7 @@
 
 namespace qb {
 
-struct RemoveOptions
-{
+struct RemoveOptions {
     // Folders that refuse the removal of their entries are made writable (0700) first.
     // Only for trees Quillbrook made itself or that the user asked to destroy (an item
     // deleted from the trash); a plain removal behaves like rm and leaves them.

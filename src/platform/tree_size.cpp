@@ -14,8 +14,7 @@ namespace qb {
 
 namespace {
 
-struct TreeMeasure
-{
+struct TreeMeasure {
     const CancelFlag *cancel = nullptr;
     std::set<std::pair<dev_t, ino_t>> passed;
     qint64 total = 0;
@@ -24,7 +23,7 @@ struct TreeMeasure
     {
         if (cancel && cancel->isCancelled())
             return;
-        struct stat st {};
+        struct stat st { };
         if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return;
         if (S_ISREG(st.st_mode)) {

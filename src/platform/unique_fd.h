@@ -7,16 +7,15 @@
 namespace qb {
 
 // Owns one file descriptor and closes it exactly once.
-class UniqueFd final
-{
+class UniqueFd final {
 public:
     UniqueFd() = default;
-    explicit UniqueFd(int fd) : m_fd(fd) {}
+    explicit UniqueFd(int fd) : m_fd(fd) { }
     ~UniqueFd() { reset(); }
 
     UniqueFd(const UniqueFd &) = delete;
     UniqueFd &operator=(const UniqueFd &) = delete;
-    UniqueFd(UniqueFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    UniqueFd(UniqueFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) { }
     UniqueFd &operator=(UniqueFd &&other) noexcept
     {
         if (this != &other)

@@ -18,15 +18,14 @@ namespace qb {
 UserDefaults &UserDefaults::shared()
 {
     static UserDefaults *instance = [] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                               + QStringLiteral("/Quillbrook");
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quillbrook");
         return new UserDefaults(folder + QStringLiteral("/defaults.json"));
     }();
     return *instance;
 }
 
-UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
-    : QObject(parent), m_filePath(filePath)
+UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(parent), m_filePath(filePath)
 {
     m_values = readFile();
 

@@ -25,8 +25,7 @@ namespace qb {
 // by another instance are picked up when the file is replaced.
 //
 // Reads are safe from any thread; writes belong to the main thread.
-class UserDefaults final : public QObject
-{
+class UserDefaults final : public QObject {
     Q_OBJECT
 
 public:

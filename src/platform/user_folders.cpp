@@ -9,13 +9,12 @@
 namespace qb {
 
 // getpwnam_r/getpwuid_r with a buffer that grows until the entry fits.
-template<typename Lookup>
-static std::optional<FilePath> homeFromUserDatabase(Lookup lookup)
+template <typename Lookup> static std::optional<FilePath> homeFromUserDatabase(Lookup lookup)
 {
     long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size_t(hint > 0 ? hint : 4096));
     for (;;) {
-        struct passwd entry {};
+        struct passwd entry { };
         struct passwd *found = nullptr;
         const int error = lookup(&entry, buffer.data(), buffer.size(), &found);
         if (error == ERANGE && buffer.size() < (1u << 20)) {
@@ -57,8 +56,8 @@ QString expandTilde(const QString &text)
     if (slash < 0)
         slash = text.size();
     const QString userName = text.mid(1, slash - 1);
-    const std::optional<FilePath> home
-        = userName.isEmpty() ? std::optional<FilePath>(homeFolder()) : homeFolderOf(FilePath::encode(userName));
+    const std::optional<FilePath> home =
+        userName.isEmpty() ? std::optional<FilePath>(homeFolder()) : homeFolderOf(FilePath::encode(userName));
     if (!home)
         return text;
     QString expanded = home->toString();

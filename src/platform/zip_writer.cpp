@@ -27,8 +27,7 @@ namespace {
 
 constexpr size_t chunkSize = 256 * 1024;
 
-class ZipWriter
-{
+class ZipWriter {
 public:
     ZipWriter(archive *output, ZipOptions options, const CancelFlag *cancel)
         : m_output(output), m_options(options), m_cancel(cancel)
@@ -43,9 +42,7 @@ public:
             return FsError::fromErrno(ECANCELED);
         if (m_options.skipFolderSettingsFiles && nameInArchive.endsWith(".DS_Store"))
             return std::nullopt;
-        struct stat st
-        {
-        };
+        struct stat st { };
         if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return FsError::fromErrno(errno);
         if (S_ISLNK(st.st_mode))
@@ -89,9 +86,7 @@ private:
     std::optional<FsError> addFile(int parentFd, const char *name, const QByteArray &nameInArchive)
     {
         UniqueFd fd(::openat(parentFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st
-        {
-        };
+        struct stat st { };
         if (!fd || ::fstat(fd.get(), &st) != 0)
             return FsError::fromErrno(errno);
         if (std::optional<FsError> error = writeHeader(nameInArchive, st))
@@ -115,9 +110,7 @@ private:
     std::optional<FsError> addFolder(int parentFd, const char *name, const QByteArray &nameInArchive)
     {
         UniqueFd fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st
-        {
-        };
+        struct stat st { };
         if (!fd || ::fstat(fd.get(), &st) != 0)
             return FsError::fromErrno(errno);
         // A bind mount can show a folder again below itself.
@@ -146,9 +139,7 @@ private:
 // taken its place meanwhile.
 void dropReservation(const FilePath &reserved)
 {
-    struct stat st
-    {
-    };
+    struct stat st { };
     if (::lstat(reserved.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
         ::unlink(reserved.c_str());
 }
@@ -179,8 +170,8 @@ std::optional<FsError> writeArchiveFile(
 std::optional<FsError> writeZipArchive(
     const QList<ArchiveItem> &items, const FilePath &reserved, ZipOptions options, const CancelFlag *cancel)
 {
-    const QByteArray temporaryName
-        = ".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + ".part";
+    const QByteArray temporaryName =
+        ".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + ".part";
     const FilePath temporary = reserved.parent().child(temporaryName);
     UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd) {

@@ -12,14 +12,12 @@ namespace qb {
 class CancelFlag;
 
 // One item to pack: the file or folder at `path`, stored under `nameInArchive`.
-struct ArchiveItem
-{
+struct ArchiveItem {
     FilePath path;
     QByteArray nameInArchive;
 };
 
-struct ZipOptions
-{
+struct ZipOptions {
     // Leaves out every entry whose name ends in ".DS_Store" (folder settings that
     // other systems scatter over shared folders).
     bool skipFolderSettingsFiles = false;

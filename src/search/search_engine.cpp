@@ -37,7 +37,9 @@ void postToMainThread(QThreadPool *pool, std::function<void()> call)
 
 } // namespace
 
-SearchEngine::SearchEngine(QObject *parent) : SearchEngine(MetadataIndex::shared(), parent) {}
+SearchEngine::SearchEngine(QObject *parent) : SearchEngine(MetadataIndex::shared(), parent)
+{
+}
 
 SearchEngine::SearchEngine(std::shared_ptr<MetadataIndex> index, QObject *parent)
     : QObject(parent), m_index(std::move(index)), m_cancelled(std::make_shared<CancelFlag>())
@@ -80,9 +82,9 @@ void SearchEngine::startSpotlight()
     ++m_pending;
     QThreadPool *pool = searchThreadPool();
     pool->start([pool, index = m_index, spec = m_spec, cancelled = m_cancelled, generation = m_generation,
-                 self = QPointer(this)] {
-        const IndexRequest request{spec->query.spotlightPredicate(spec->includeContents), spec->root,
-                                   maxResultsPerSource};
+                    self = QPointer(this)] {
+        const IndexRequest request{
+            spec->query.spotlightPredicate(spec->includeContents), spec->root, maxResultsPerSource};
         qint64 taken = 0;
         // Refused or not, the source is done when this returns; the walk runs on.
         index->run(

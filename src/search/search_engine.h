@@ -35,16 +35,14 @@ struct SearchSpec;
 //   and cancel bumps `generation`, and work of another generation is dropped on the
 //   main thread. A cancelled search never calls `onFinished`.
 // - Deliveries are queued calls: the walk never waits for the main thread.
-class SearchEngine final : public QObject
-{
+class SearchEngine final : public QObject {
     Q_OBJECT
 
 public:
-    struct Options
-    {
+    struct Options {
         bool includeSubfolders = true; // the whole tree below the root, not only its direct entries
-        bool showHidden = false;       // include entries whose names begin with "."
-        bool includeContents = true;   // the index also matches file contents
+        bool showHidden = false; // include entries whose names begin with "."
+        bool includeContents = true; // the index also matches file contents
     };
 
     static constexpr int maxResultsPerSource = 5000;

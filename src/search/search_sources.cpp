@@ -11,8 +11,7 @@ namespace {
 
 using Scope = SearchQuery::Term::Scope;
 
-template<typename TermPasses>
-bool everyClauseHasPassingTerm(const SearchQuery &query, TermPasses passes)
+template <typename TermPasses> bool everyClauseHasPassingTerm(const SearchQuery &query, TermPasses passes)
 {
     for (const QList<SearchQuery::Term> &clause : query.clauses) {
         if (std::none_of(clause.cbegin(), clause.cend(), passes))
@@ -55,9 +54,8 @@ const std::vector<FilePath> &systemPathsSkippedBySearch()
 
 bool namePassesClauses(const SearchQuery &query, const QString &name)
 {
-    return everyClauseHasPassingTerm(query, [&](const SearchQuery::Term &term) {
-        return term.scope() != Scope::Content && term.matchesName(name);
-    });
+    return everyClauseHasPassingTerm(
+        query, [&](const SearchQuery::Term &term) { return term.scope() != Scope::Content && term.matchesName(name); });
 }
 
 bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, bool includeContents)
@@ -90,7 +88,7 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
 }
 
 void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
-              const std::function<void(QList<FileItem>)> &deliver)
+    const std::function<void(QList<FileItem>)> &deliver)
 {
     WalkOptions options;
     options.descend = spec.includeSubfolders;

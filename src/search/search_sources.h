@@ -17,21 +17,19 @@ namespace qb {
 class CancelFlag;
 
 // What one search looks for, and where. Each source works from its own copy.
-struct SearchSpec
-{
+struct SearchSpec {
     SearchQuery query;
-    FilePath root;                // standardized; never a result itself
+    FilePath root; // standardized; never a result itself
     bool includeSubfolders = true; // false: only the root's direct entries
-    bool showHidden = false;      // false: no entry whose name, or a folder's below the root, begins with "."
-    bool includeContents = true;  // the index may match a term in a file's contents
+    bool showHidden = false; // false: no entry whose name, or a folder's below the root, begins with "."
+    bool includeContents = true; // the index may match a term in a file's contents
 };
 
 // How much the walk hands over and when.
-struct ScanLimits
-{
-    int maxMatches = 5000;  // the walk ends at this many results
-    int batchSize = 200;    // a batch this big is handed over at once
-    int batchAgeMs = 300;   // a hit found longer than this after the last hand-over is handed over with its batch
+struct ScanLimits {
+    int maxMatches = 5000; // the walk ends at this many results
+    int batchSize = 200; // a batch this big is handed over at once
+    int batchAgeMs = 300; // a hit found longer than this after the last hand-over is handed over with its batch
 };
 
 // Folders a walk from "/" never enters: kernel and device file systems whose entries
@@ -61,6 +59,6 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
 // name has passed. Stops at the first entry after `cancelled` is set, delivering
 // nothing more. Runs on the calling thread.
 void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
-              const std::function<void(QList<FileItem>)> &deliver);
+    const std::function<void(QList<FileItem>)> &deliver);
 
 } // namespace qb

@@ -56,8 +56,8 @@ SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
     }
     if (!m_regex) {
         // Unicode properties make \b see letters of every script, not only ASCII ones.
-        m_wordPattern
-            = compiled(QLatin1String("\\b") + QRegularExpression::escape(m_strippedText) + QLatin1String("\\b"),
+        m_wordPattern =
+            compiled(QLatin1String("\\b") + QRegularExpression::escape(m_strippedText) + QLatin1String("\\b"),
                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     }
 }

@@ -11,8 +11,8 @@
 using namespace qb;
 using qb::test::itemNames;
 
-static FileItem record(const QString &name, bool folder, std::optional<qint64> size, int day, const QString &kind,
-                       qint64 relevance = 0)
+static FileItem record(
+    const QString &name, bool folder, std::optional<qint64> size, int day, const QString &kind, qint64 relevance = 0)
 {
     FileItem item;
     item.url = FilePath::fromString("/x/" + name);
@@ -44,16 +44,16 @@ static QList<FileItem> reference(QList<FileItem> list, const QList<SortComparato
 
 TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
 {
-    const QStringList names = {"Foto 10", "foto 2", "Foto 2", "árvore", "Arvore", "zeta", "Zeta", "b", "B", "10",
-                               "9", "ação", "acao", "Ação"};
+    const QStringList names = {
+        "Foto 10", "foto 2", "Foto 2", "árvore", "Arvore", "zeta", "Zeta", "b", "B", "10", "9", "ação", "acao", "Ação"};
     const QStringList kinds = {"Imagem PNG", "Documento", "imagem png", "Pasta de arquivos"};
     QRandomGenerator random(7);
     QList<FileItem> list;
     for (int i = 0; i < 200; ++i) {
         const bool folder = random.bounded(4) == 0;
         list.append(record(names[random.bounded(int(names.size()))] + (i % 3 ? QString() : " " + QString::number(i)),
-                           folder, folder ? std::nullopt : std::optional<qint64>(random.bounded(5)),
-                           random.bounded(6) - 1, kinds[random.bounded(int(kinds.size()))], random.bounded(4)));
+            folder, folder ? std::nullopt : std::optional<qint64>(random.bounded(5)), random.bounded(6) - 1,
+            kinds[random.bounded(int(kinds.size()))], random.bounded(4)));
     }
     DisplayedItems arranger;
     arranger.setList(list);
@@ -66,20 +66,20 @@ TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
             }
         }
     }
-    const QList<SortComparator> two{comparator(SortField::kind, SortOrder::reverse),
-                                    comparator(SortField::size, SortOrder::forward)};
+    const QList<SortComparator> two{
+        comparator(SortField::kind, SortOrder::reverse), comparator(SortField::size, SortOrder::forward)};
     EXPECT_EQ(arranger.arrange({}, two, true), reference(list, two, true));
 }
 
 TEST(DisplayedItems, EqualRecordsKeepTheirListOrder)
 {
-    QList<FileItem> list{record("same", false, 1, 0, "k"), record("SAME", false, 1, 0, "k"),
-                         record("Same", false, 1, 0, "k")};
+    QList<FileItem> list{
+        record("same", false, 1, 0, "k"), record("SAME", false, 1, 0, "k"), record("Same", false, 1, 0, "k")};
     list[1].url = FilePath("/y/SAME");
     DisplayedItems arranger;
     arranger.setList(list);
     EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::reverse)}, true)),
-              (QStringList{"same", "SAME", "Same"}));
+        (QStringList{"same", "SAME", "Same"}));
 }
 
 TEST(DisplayedItems, ANewListGetsNewKeys)
@@ -87,10 +87,10 @@ TEST(DisplayedItems, ANewListGetsNewKeys)
     DisplayedItems arranger;
     arranger.setList({record("b", false, 1, 0, "k"), record("a", false, 2, 0, "k")});
     EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::forward)}, true)),
-              (QStringList{"a", "b"}));
+        (QStringList{"a", "b"}));
     arranger.setList({record("d", false, 1, 0, "k"), record("c", false, 2, 0, "k"), record("e", true, {}, 0, "k")});
     EXPECT_EQ(itemNames(arranger.arrange({}, {comparator(SortField::name, SortOrder::forward)}, true)),
-              (QStringList{"e", "c", "d"}));
-    EXPECT_EQ(itemNames(arranger.arrange("D", {comparator(SortField::name, SortOrder::forward)}, true)),
-              (QStringList{"d"}));
+        (QStringList{"e", "c", "d"}));
+    EXPECT_EQ(
+        itemNames(arranger.arrange("D", {comparator(SortField::name, SortOrder::forward)}, true)), (QStringList{"d"}));
 }

@@ -49,8 +49,7 @@ bool waitForSelection(const ExplorerModel &model, const QSet<FilePath> &expected
 }
 
 // Two files a.txt and b.txt in "from", and an empty folder "to".
-class ExplorerModelCutAndPaste : public ::testing::Test
-{
+class ExplorerModelCutAndPaste : public ::testing::Test {
 protected:
     TestDir dir;
     const FilePath from = dir.createDir("from");
@@ -204,10 +203,9 @@ enum class Outcome { skipped, moved, copied };
 
 TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
 {
-    struct Case
-    {
+    struct Case {
         const char *situation;
-        QByteArray item;        // below the fixture
+        QByteArray item; // below the fixture
         QByteArray destination; // below the fixture
         Qt::KeyboardModifiers modifiers;
         Outcome outcome;
@@ -275,10 +273,7 @@ TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
     EXPECT_EQ(trashed->originalPath, a);
 }
 
-class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest
-{
-
-};
+class ExplorerModelDropAcrossFileSystems : public qb::test::OtherFileSystemTest { };
 
 TEST_F(ExplorerModelDropAcrossFileSystems, MovesWhatIsLocalAndCopiesTheRestMovesFirst)
 {

@@ -14,8 +14,7 @@ using qb::test::TestDir;
 namespace {
 
 // A folder with a.txt and B.txt beside the folder Z.
-struct SmallFolder
-{
+struct SmallFolder {
     SmallFolder()
     {
         dir.createFile("a.txt", "1234567890");

@@ -48,14 +48,11 @@ TEST(ExplorerModelListing, NewTabsHonourShowHiddenByDefault)
 TEST(ExplorerModelListing, NewTabsHonourDefaultViewModeAndFallBackToDetails)
 {
     TestDir dir;
-    const struct
-    {
+    const struct {
         const char *stored;
         ViewMode expected;
-    } cases[] = {{"largeIcons", ViewMode::largeIcons},
-                 {"mediumIcons", ViewMode::mediumIcons},
-                 {"hugeTiles", ViewMode::details},
-                 {"", ViewMode::details}};
+    } cases[] = {{"largeIcons", ViewMode::largeIcons}, {"mediumIcons", ViewMode::mediumIcons},
+        {"hugeTiles", ViewMode::details}, {"", ViewMode::details}};
     for (const auto &row : cases) {
         UserDefaults::shared().setString("defaultViewMode", row.stored);
         ExplorerModel model(dir.path());

@@ -149,8 +149,7 @@ TEST(ExplorerModelNavigation, TypedPathsAreTrimmedAndExpandTheTilde)
     TestDir dir;
     const FilePath home = homeFolder();
     const FilePath docs = dir.createDir("docs");
-    const struct
-    {
+    const struct {
         QString typed;
         FilePath expected;
     } cases[] = {
@@ -190,7 +189,7 @@ TEST(ExplorerModelNavigation, AMissingTypedPathAlertsWithTheTextAsTyped)
         model.goToTypedPath(typed);
         ASSERT_TRUE(model.alertMessage()) << typed.toStdString();
         EXPECT_EQ(*model.alertMessage(),
-                  "O Quillbrook não encontrou “" + typed + "”. Verifique o caminho e tente novamente.");
+            "O Quillbrook não encontrou “" + typed + "”. Verifique o caminho e tente novamente.");
         EXPECT_EQ(model.currentURL(), dir.path());
     }
 }
@@ -249,8 +248,7 @@ TEST(ExplorerModelNavigation, LocationTextsOfSearchResults)
 {
     const FilePath home = homeFolder();
     ExplorerModel model(home);
-    const struct
-    {
+    const struct {
         FilePath result;
         QString expected;
     } underHome[] = {

@@ -77,8 +77,7 @@ TEST(ExplorerModelOpen, OneImageOpensInTheViewerWhileTheSettingIsOnAndInItsAppli
     const FilePath other = dir.createFile("other.jpg");
     ExplorerModel tab(dir.path());
 
-    const struct
-    {
+    const struct {
         const char *label;
         std::optional<bool> setting;
         bool inViewer;
@@ -142,8 +141,7 @@ TEST(ExplorerModelOpen, ASpecialPageClearsBothViewers)
     TestDir dir;
     const FilePath photo = dir.createFile("photo.png");
     const FilePath notes = dir.createFile("notes.txt");
-    const struct
-    {
+    const struct {
         const char *label;
         void (*show)(ExplorerModel &, const FilePath &);
     } pages[] = {

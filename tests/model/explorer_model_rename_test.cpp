@@ -130,8 +130,7 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
-    const struct
-    {
+    const struct {
         QString text;
         QString alert;
     } cases[] = {
@@ -244,9 +243,7 @@ TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
 }
 
 // During a search.
-class ExplorerModelRenameInSearch : public qb::test::SearchingTabTest
-{
-};
+class ExplorerModelRenameInSearch : public qb::test::SearchingTabTest { };
 
 TEST_F(ExplorerModelRenameInSearch, ARenamedResultIsReplacedInPlace)
 {

@@ -104,8 +104,9 @@ TEST(SearchFilterTokens, InPortugueseATokenReplacesTheOneWithItsKey)
     EXPECT_EQ(model.searchText(), QStringLiteral("tipo:imagem"));
 
     EXPECT_EQ(afterFilter(model, "foo TIPO:pdf bar tamanho:grande", "tipo:vídeo"),
-              QStringLiteral("foo bar tamanho:grande tipo:vídeo"));
-    EXPECT_EQ(afterFilter(model, "data:\"semana passada\" relatorio  ", "data:hoje"), QStringLiteral("relatorio data:hoje"));
+        QStringLiteral("foo bar tamanho:grande tipo:vídeo"));
+    EXPECT_EQ(
+        afterFilter(model, "data:\"semana passada\" relatorio  ", "data:hoje"), QStringLiteral("relatorio data:hoje"));
     // Only whole tokens of the key go: a word that merely ends in it stays.
     EXPECT_EQ(afterFilter(model, "subtipo:x", "tipo:zip"), QStringLiteral("subtipo:x tipo:zip"));
 }

@@ -20,13 +20,13 @@ namespace {
 
 const QList<SortComparator> byRelevance{comparator(SortField::relevance, SortOrder::reverse)};
 
-class ExplorerModelSearch : public qb::test::SearchingTabTest
-{
+class ExplorerModelSearch : public qb::test::SearchingTabTest {
 protected:
     static int count(const ExplorerModel &model, const FilePath &url)
     {
         const QList<FileItem> &results = model.searchResults();
-        return int(std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == url; }));
+        return int(
+            std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == url; }));
     }
 };
 

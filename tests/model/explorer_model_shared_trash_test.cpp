@@ -23,10 +23,7 @@ using qb::test::TestDir;
 
 namespace {
 
-class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest
-{
-
-};
+class ExplorerModelSharedTrash : public qb::test::VolumeTrashTest { };
 
 } // namespace
 

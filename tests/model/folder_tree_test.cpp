@@ -33,8 +33,7 @@ static FolderNode *child(FolderNode *node, const QString &name)
 
 // Volumes cannot be mounted by a test: these stand in for the system's list,
 // with folders of a test directory as their mount points.
-struct StandInVolumes
-{
+struct StandInVolumes {
     std::vector<MountedVolume> volumes;
     FolderTree::VolumeSource source()
     {
@@ -118,10 +117,8 @@ TEST(FolderTree, RootsFollowTheVolumesAndKeepTheirNodes)
     const FilePath stick = dir.createDir("Stick");
     const FilePath share = dir.createDir("Share");
     StandInVolumes volumes;
-    volumes.volumes = {{FilePath("/"), rootVolumeLabel(), false, false},
-                       {data, "Dados", false, false},
-                       {stick, "", true, false},
-                       {share, "Rede", false, true}};
+    volumes.volumes = {{FilePath("/"), rootVolumeLabel(), false, false}, {data, "Dados", false, false},
+        {stick, "", true, false}, {share, "Rede", false, true}};
     FolderTree tree(volumes.source());
     EXPECT_TRUE(tree.roots().isEmpty());
     tree.reloadRoots();

@@ -18,8 +18,7 @@ using qb::test::TestDir;
 namespace {
 
 // The part of a browser tab the opener drives, recorded for the tests.
-class StubTab final : public ItemOpener::Tab
-{
+class StubTab final : public ItemOpener::Tab {
 public:
     std::vector<FileItem> current;
     std::vector<FileItem> displayed;

@@ -33,8 +33,8 @@ TEST(Place, TheStandardPlacesComeFromTheUserFolderSettings)
                   "XDG_MUSIC_DIR=\"$HOME/Música\"\n"
                   "XDG_VIDEOS_DIR=\"$HOME/Vídeos\"\n");
     const QList<Place> places = Place::standardPlaces();
-    EXPECT_EQ(names(places),
-              (QStringList{"Área de Trabalho", "Downloads", "Documentos", "Imagens", "Músicas", "Vídeos"}));
+    EXPECT_EQ(
+        names(places), (QStringList{"Área de Trabalho", "Downloads", "Documentos", "Imagens", "Músicas", "Vídeos"}));
     const FilePath home = homeFolder();
     ASSERT_EQ(places.size(), 6);
     EXPECT_EQ(places[1].url, home.child(QByteArray("Baixados")));

@@ -8,8 +8,7 @@ namespace qb::test {
 
 // Stands in for the view's modal folder dialog: answers with `answer` (none: the user
 // cancelled) and keeps every request it was shown.
-class ScriptedFolderChooser final : public FolderChooser
-{
+class ScriptedFolderChooser final : public FolderChooser {
 public:
     std::optional<FilePath> chooseFolder(const Request &request) override
     {

@@ -14,8 +14,7 @@ namespace qb::test {
 
 // Tests of a tab during a search: the folder walk is real; the desktop's metadata index
 // is the scripted stand-in, installed as the process's index before each tab is made.
-class SearchingTabTest : public ::testing::Test
-{
+class SearchingTabTest : public ::testing::Test {
 protected:
     void SetUp() override { MetadataIndex::setShared(index); }
     void TearDown() override { MetadataIndex::setShared(nullptr); }

@@ -32,8 +32,7 @@ static QList<FilePath> folders(const TabsModel &tabs)
 }
 
 // A window with tabs on the folders a, b, c; b selected.
-struct ThreeTabs
-{
+struct ThreeTabs {
     ThreeTabs()
     {
         setStartPage("homeFolder");
@@ -206,7 +205,7 @@ TEST(TabsModel, AClosedTabsNameQuestionIsAnsweredWithCancel)
     FileOperations &operations = FileOperations::shared();
     std::optional<TransferResult> result;
     operations.transfer({from.child(QByteArray("a.txt"))}, to, false, asking->id(), nullptr,
-                        [&](const TransferResult &done) { result = done; });
+        [&](const TransferResult &done) { result = done; });
     ASSERT_TRUE(qb::test::waitUntil([&] { return operations.hasConflict(); }));
 
     tabs.closeTab(asking->id());

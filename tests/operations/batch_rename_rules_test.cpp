@@ -11,8 +11,7 @@ using Rules = BatchRenameRules;
 
 namespace {
 
-struct Row
-{
+struct Row {
     const char *what;
     std::function<void(Rules &)> set;
     QString name;

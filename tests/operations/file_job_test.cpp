@@ -26,9 +26,18 @@ TEST(CancelFlag, StaysSetOnceSet)
 
 TEST(FileJob, FormatsRemainingTimes)
 {
-    const struct { double seconds; const char *text; } rows[] = {
-        {0, "0 s"},           {59.4, "59 s"},          {59.5, "1 min 0 s"}, {61, "1 min 1 s"},
-        {3599.4, "59 min 59 s"}, {3599.6, "1 h 0 min"}, {3661, "1 h 1 min"}, {7322, "2 h 2 min"},
+    const struct {
+        double seconds;
+        const char *text;
+    } rows[] = {
+        {0, "0 s"},
+        {59.4, "59 s"},
+        {59.5, "1 min 0 s"},
+        {61, "1 min 1 s"},
+        {3599.4, "59 min 59 s"},
+        {3599.6, "1 h 0 min"},
+        {3661, "1 h 1 min"},
+        {7322, "2 h 2 min"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(FileJob::formatDuration(row.seconds), QString::fromUtf8(row.text)) << row.seconds;
@@ -74,8 +83,8 @@ TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
 {
     qint64 now = 1000;
     std::vector<std::pair<qint64, QString>> reports;
-    CopyProgress progress([&](qint64 bytes, const QString &name) { reports.emplace_back(bytes, name); },
-                          [&] { return now; });
+    CopyProgress progress(
+        [&](qint64 bytes, const QString &name) { reports.emplace_back(bytes, name); }, [&] { return now; });
 
     progress.beginItem(QStringLiteral("pasta"));
     progress.fileStarted("a.bin", 400);
@@ -86,8 +95,8 @@ TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
     progress.fileProgress(300); // exactly 0.1 s: still held back
     now += 1;
     progress.fileProgress(400);
-    progress.fileFinished();    // held back, but counted
-    progress.sendReport(true);  // forced: always sent
+    progress.fileFinished(); // held back, but counted
+    progress.sendReport(true); // forced: always sent
     // The item measured 1000 bytes (its other files could not be read): it counts as
     // measured once it ends, whatever its files added up to.
     progress.endItem(1000);
@@ -97,8 +106,11 @@ TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
     progress.fileProgress(5);
 
     const std::vector<std::pair<qint64, QString>> expected = {
-        {100, QStringLiteral("a.bin")}, {400, QStringLiteral("a.bin")}, {400, QStringLiteral("a.bin")},
-        {1000, QStringLiteral("a.bin")}, {1005, QStringLiteral("b.txt")},
+        {100, QStringLiteral("a.bin")},
+        {400, QStringLiteral("a.bin")},
+        {400, QStringLiteral("a.bin")},
+        {1000, QStringLiteral("a.bin")},
+        {1005, QStringLiteral("b.txt")},
     };
     EXPECT_EQ(reports, expected);
 }

@@ -10,7 +10,7 @@
 namespace qb::test {
 
 TransferResult runTransfer(const QList<FilePath> &urls, const FilePath &folder, bool move,
-                           std::optional<ConflictChoice> answer, QStringList *askedNames)
+    std::optional<ConflictChoice> answer, QStringList *askedNames)
 {
     FileOperations &operations = FileOperations::shared();
     const QUuid owner = QUuid::createUuid();

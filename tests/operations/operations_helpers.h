@@ -17,7 +17,7 @@ inline FileOperations &operations()
 // A name question is answered with `answer` (its names land in `askedNames`); a
 // question without an answer given fails the test and is cancelled.
 TransferResult runTransfer(const QList<FilePath> &urls, const FilePath &folder, bool move,
-                           std::optional<ConflictChoice> answer = std::nullopt, QStringList *askedNames = nullptr);
+    std::optional<ConflictChoice> answer = std::nullopt, QStringList *askedNames = nullptr);
 
 // One undo of FileOperations::shared(), run to its end.
 UndoOutcome runUndo();

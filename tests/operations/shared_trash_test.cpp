@@ -37,9 +37,7 @@ QStringList inBackground(const std::function<void(FileOperations::ErrorsDone)> &
     return errors.value_or(QStringList{QStringLiteral("did not end")});
 }
 
-class SharedVolumeTrash : public qb::test::VolumeTrashTest
-{
-};
+class SharedVolumeTrash : public qb::test::VolumeTrashTest { };
 
 } // namespace
 
@@ -133,7 +131,8 @@ TEST(SharedTrash, DeletingForGoodTouchesOnlyWhatIsInTheTrash)
     int notices = 0;
     QStringList emptied;
     notices = qb::test::filesChangedDuring([&] {
-        emptied = inBackground([](FileOperations::ErrorsDone done) { FileOperations::shared().emptyTrash(nullptr, std::move(done)); });
+        emptied = inBackground(
+            [](FileOperations::ErrorsDone done) { FileOperations::shared().emptyTrash(nullptr, std::move(done)); });
     });
     EXPECT_TRUE(emptied.isEmpty()) << qPrintable(emptied.join('\n'));
     EXPECT_GE(notices, 1);

@@ -21,7 +21,7 @@ TEST(TransferCancel, TenItemsWithTheFourthCancelled)
     // The fourth item is large enough that the copy is still in it when the cancel
     // lands; sparse, so that making it costs nothing.
     constexpr qint64 large = qint64(4) << 30;
-    struct statvfs space {};
+    struct statvfs space { };
     if (::statvfs(dir.path().c_str(), &space) != 0 || qint64(space.f_bavail) * qint64(space.f_frsize) < 3 * large)
         GTEST_SKIP() << "not enough free space for the partial copy of a 4 GiB item";
     QList<FilePath> sources;
@@ -41,12 +41,13 @@ TEST(TransferCancel, TenItemsWithTheFourthCancelled)
             job = operations.jobs().first();
     });
     std::optional<TransferResult> result;
-    operations.transfer(sources, dir / "to", false, QUuid::createUuid(), nullptr,
-                        [&](const TransferResult &done) { result = done; });
+    operations.transfer(
+        sources, dir / "to", false, QUuid::createUuid(), nullptr, [&](const TransferResult &done) { result = done; });
 
     // Cancel once the job reports progress inside the fourth item.
     ASSERT_TRUE(qb::test::waitUntil(
-        [&] { return job && job->currentName() == QStringLiteral("item-04") && job->completedBytes() > 3 * 13; }, 30000));
+        [&] { return job && job->currentName() == QStringLiteral("item-04") && job->completedBytes() > 3 * 13; },
+        30000));
     EXPECT_EQ(job->totalBytes(), large + 9 * 13);
     job->cancel();
     ASSERT_TRUE(qb::test::waitUntil([&] { return result.has_value(); }, 30000));

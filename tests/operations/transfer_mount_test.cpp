@@ -33,8 +33,9 @@ void runInsideMountNamespace(const char *testName)
     environment.insert(QString::fromLatin1(insideVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"), {QStringLiteral("-Urm"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--gtest_filter=") + QString::fromLatin1(testName)});
+    child.start(QStringLiteral("unshare"),
+        {QStringLiteral("-Urm"), QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+            QStringLiteral("--gtest_filter=") + QString::fromLatin1(testName)});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();

@@ -15,9 +15,7 @@ using namespace qb;
 using qb::test::runTransfer;
 using qb::test::TestDir;
 
-class TransferAcrossFileSystems : public qb::test::OtherFileSystemTest
-{
-};
+class TransferAcrossFileSystems : public qb::test::OtherFileSystemTest { };
 
 TEST_F(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJob)
 {
@@ -35,8 +33,8 @@ TEST_F(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJ
     EXPECT_FALSE(pathExists(folder));
     EXPECT_EQ(qb::test::treeSnapshot(other / "folder"), before);
     EXPECT_EQ(jobs.count(), 2) << "one job, added and removed";
-    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
-              QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
+    EXPECT_EQ(
+        FileOperations::shared().undoStack().last().steps, QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
 
     jobs.clear();
     const UndoOutcome undone = qb::test::runUndo();
@@ -62,11 +60,12 @@ TEST_F(TransferAcrossFileSystems, AnOriginalThatCannotBeRemovedIsReported)
     // The copy stands whole; the failure to remove the original is not a success.
     EXPECT_EQ(result.destinations, QList<FilePath>{other / "folder"});
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("“folder” foi copiado, mas o original não pôde ser apagado: ")))
+    EXPECT_TRUE(
+        result.errors[0].startsWith(QStringLiteral("“folder” foi copiado, mas o original não pôde ser apagado: ")))
         << qPrintable(result.errors[0]);
     EXPECT_EQ(qb::test::treeSnapshot(other / "folder"), before);
     EXPECT_EQ(TestDir::readFile(dir / "folder/locked/kept"), "k");
     // Recorded as the move it mostly was: its undo finds the old place taken.
-    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
-              QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
+    EXPECT_EQ(
+        FileOperations::shared().undoStack().last().steps, QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
 }

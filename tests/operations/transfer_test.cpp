@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
-using qb::test::runTransfer;
 using qb::test::operations;
+using qb::test::runTransfer;
 using qb::test::TestDir;
 
 namespace {
@@ -38,8 +38,8 @@ TEST(Transfer, CopiesItemsAndRecordsOneUndoEntry)
     TestDir dir;
     dir.createDir("from");
     dir.createDir("to");
-    const QList<FilePath> sources = {dir.createFile("from/a.txt", "a"), dir.createDir("from/folder"),
-                                     dir.createSymlink("nowhere", "from/link")};
+    const QList<FilePath> sources = {
+        dir.createFile("from/a.txt", "a"), dir.createDir("from/folder"), dir.createSymlink("nowhere", "from/link")};
     dir.createFile("from/folder/inner", "i");
 
     TransferResult result;
@@ -51,8 +51,9 @@ TEST(Transfer, CopiesItemsAndRecordsOneUndoEntry)
     EXPECT_TRUE(pathExists(dir / "from/a.txt"));
     EXPECT_GE(notices, 1);
     EXPECT_EQ(operations().undoTitle(), QStringLiteral("Desfazer Copiar"));
-    EXPECT_EQ(newestSteps(), QList<UndoStep>({UndoStep::created(dir / "to/a.txt"), UndoStep::created(dir / "to/folder"),
-                                              UndoStep::created(dir / "to/link")}));
+    EXPECT_EQ(newestSteps(),
+        QList<UndoStep>({UndoStep::created(dir / "to/a.txt"), UndoStep::created(dir / "to/folder"),
+            UndoStep::created(dir / "to/link")}));
 }
 
 TEST(Transfer, CopyingIntoTheSameFolderMakesCopiesAndMovingThereDoesNothing)
@@ -60,8 +61,8 @@ TEST(Transfer, CopyingIntoTheSameFolderMakesCopiesAndMovingThereDoesNothing)
     TestDir dir;
     const FilePath report = dir.createFile("Relatório.pdf", "r");
     EXPECT_EQ(runTransfer({report}, dir.path(), false).destinations, QList<FilePath>{dir / "Relatório - Cópia.pdf"});
-    EXPECT_EQ(runTransfer({report}, dir.path(), false).destinations,
-              QList<FilePath>{dir / "Relatório - Cópia (2).pdf"});
+    EXPECT_EQ(
+        runTransfer({report}, dir.path(), false).destinations, QList<FilePath>{dir / "Relatório - Cópia (2).pdf"});
 
     const qsizetype entries = operations().undoStack().size();
     TransferResult moved;
@@ -106,20 +107,21 @@ TEST(Transfer, AMoveThatTheSystemRefusesIsReported)
     const TransferResult result = runTransfer({dir / "locked/file"}, dir / "to", true);
     EXPECT_TRUE(result.destinations.isEmpty());
     ASSERT_EQ(result.errors.size(), 1);
-    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Não foi possível mover “file”: "))) << qPrintable(result.errors[0]);
+    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Não foi possível mover “file”: ")))
+        << qPrintable(result.errors[0]);
     EXPECT_TRUE(pathExists(dir / "locked/file"));
 }
 
 TEST(Transfer, AsksOnceAboutTakenNamesAndFollowsTheAnswer)
 {
     for (const ConflictChoice choice :
-         {ConflictChoice::Replace, ConflictChoice::Skip, ConflictChoice::KeepBoth, ConflictChoice::Cancel}) {
+        {ConflictChoice::Replace, ConflictChoice::Skip, ConflictChoice::KeepBoth, ConflictChoice::Cancel}) {
         SCOPED_TRACE(int(choice));
         TestDir dir;
         dir.createDir("from");
         dir.createDir("to");
         const QList<FilePath> sources = {dir.createFile("from/a.txt", "new a"), dir.createFile("from/b.txt", "new b"),
-                                         dir.createFile("from/c.txt", "new c")};
+            dir.createFile("from/c.txt", "new c")};
         dir.createFile("to/a.txt", "old a");
         dir.createFile("to/c.txt", "old c");
         const qsizetype entries = operations().undoStack().size();
@@ -150,7 +152,8 @@ TEST(Transfer, AsksOnceAboutTakenNamesAndFollowsTheAnswer)
             EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "old a");
             break;
         case ConflictChoice::KeepBoth:
-            EXPECT_EQ(result.destinations, QList<FilePath>({dir / "to/a (2).txt", dir / "to/b.txt", dir / "to/c (2).txt"}));
+            EXPECT_EQ(
+                result.destinations, QList<FilePath>({dir / "to/a (2).txt", dir / "to/b.txt", dir / "to/c (2).txt"}));
             EXPECT_EQ(TestDir::readFile(dir / "to/a (2).txt"), "new a");
             EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "old a");
             break;
@@ -177,8 +180,9 @@ TEST(Transfer, AFolderNeverGoesIntoItself)
             SCOPED_TRACE(target.c_str());
             const TransferResult result = runTransfer({folder, other}, target, move);
             ASSERT_EQ(result.errors.size(), 1);
-            EXPECT_EQ(result.errors[0], move ? QStringLiteral("Não é possível mover “folder” para dentro de si mesmo.")
-                                             : QStringLiteral("Não é possível copiar “folder” para dentro de si mesmo."));
+            EXPECT_EQ(result.errors[0],
+                move ? QStringLiteral("Não é possível mover “folder” para dentro de si mesmo.")
+                     : QStringLiteral("Não é possível copiar “folder” para dentro de si mesmo."));
             EXPECT_FALSE(pathExists(target.child(QByteArray("folder"))));
             // The other item still travelled; put things back as they were.
             ASSERT_EQ(result.destinations.size(), 1);
@@ -206,8 +210,8 @@ TEST(Transfer, ReplaceNeverTrashesTheSourceItself)
 
     for (const bool move : {false, true}) {
         const TransferResult contained = runTransfer({inner}, dir.path(), move, ConflictChoice::Replace);
-        EXPECT_EQ(contained.errors, QStringList{QStringLiteral(
-                                        "Não é possível substituir “x”, porque ele contém o item que o substituiria.")});
+        EXPECT_EQ(contained.errors,
+            QStringList{QStringLiteral("Não é possível substituir “x”, porque ele contém o item que o substituiria.")});
         EXPECT_EQ(TestDir::readFile(dir / "x/x/keep"), "k");
 
         const TransferResult itself = runTransfer({file}, dir / "alias", move, ConflictChoice::Replace);
@@ -217,7 +221,7 @@ TEST(Transfer, ReplaceNeverTrashesTheSourceItself)
     EXPECT_TRUE(trashedItems(*homeTrash()).empty());
     // Keeping both is safe.
     EXPECT_EQ(runTransfer({file}, dir / "alias", false, ConflictChoice::KeepBoth).destinations,
-              QList<FilePath>{dir / "alias/a (2).txt"});
+        QList<FilePath>{dir / "alias/a (2).txt"});
 }
 
 TEST(Transfer, AReplacedItemComesBackWhenItsReplacementFails)
@@ -357,7 +361,8 @@ TEST(Transfer, AGoneReceiverIsNotCalledBack)
     const FilePath file = dir.createFile("file", "f");
     bool called = false;
     auto *tab = new QObject;
-    operations().transfer({file}, dir / "to", false, QUuid::createUuid(), tab, [&](const TransferResult &) { called = true; });
+    operations().transfer(
+        {file}, dir / "to", false, QUuid::createUuid(), tab, [&](const TransferResult &) { called = true; });
     delete tab;
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(dir / "to/file") && operations().jobs().isEmpty(); }));
     qb::test::spin(100);

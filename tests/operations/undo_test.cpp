@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
-using qb::test::runUndo;
 using qb::test::operations;
+using qb::test::runUndo;
 using qb::test::TestDir;
-
 
 TEST(UndoStack, KeepsTheNewestHundredEntries)
 {
@@ -19,7 +18,8 @@ TEST(UndoStack, KeepsTheNewestHundredEntries)
     operations().registerUndo(QStringLiteral("Novo"), {});
     EXPECT_TRUE(operations().undoStack().isEmpty());
     for (int i = 1; i <= 101; ++i)
-        operations().registerUndo(QString::number(i), {UndoStep::created(FilePath("/nowhere/" + QByteArray::number(i)))});
+        operations().registerUndo(
+            QString::number(i), {UndoStep::created(FilePath("/nowhere/" + QByteArray::number(i)))});
     const QList<UndoAction> stack = operations().undoStack();
     ASSERT_EQ(stack.size(), 100);
     EXPECT_EQ(stack.first().title, QStringLiteral("2"));
@@ -68,8 +68,9 @@ TEST(UndoStack, AnOldAddressTakenAgainIsReportedAndBothStay)
     const UndoOutcome outcome = runUndo();
     EXPECT_EQ(outcome.title, QStringLiteral("Mover"));
     ASSERT_EQ(outcome.errors.size(), 1);
-    EXPECT_EQ(outcome.errors[0], QString::fromUtf8("Não foi possível pôr “a” de volta: já existe um item com esse nome em “")
-                                     + dir.path().lastComponent() + QStringLiteral("”."));
+    EXPECT_EQ(outcome.errors[0],
+        QString::fromUtf8("Não foi possível pôr “a” de volta: já existe um item com esse nome em “")
+            + dir.path().lastComponent() + QStringLiteral("”."));
     EXPECT_EQ(outcome.message(), QStringLiteral("Não foi possível desfazer mover completamente."));
     EXPECT_EQ(TestDir::readFile(dir / "a"), "new");
     EXPECT_EQ(TestDir::readFile(dir / "to/a"), "moved");
@@ -88,7 +89,8 @@ TEST(UndoStack, UndoingACopyTrashesTheCopiesLastFirst)
         EXPECT_FALSE(pathExists(dir / name)) << name;
     std::vector<TrashedItem> trashed = trashedItems(*homeTrash());
     ASSERT_EQ(trashed.size(), 3u);
-    std::sort(trashed.begin(), trashed.end(), [](const auto &x, const auto &y) { return x.deletionDate < y.deletionDate; });
+    std::sort(
+        trashed.begin(), trashed.end(), [](const auto &x, const auto &y) { return x.deletionDate < y.deletionDate; });
     for (const TrashedItem &item : trashed)
         EXPECT_EQ(item.originalPath->parent(), dir / "to");
     EXPECT_EQ(TestDir::readFile(dir / "1"), "1");

@@ -115,20 +115,19 @@ TEST(Applications, ADesktopLauncherRunsOnlyWhenTrusted)
 {
     TestDir dir;
     FakeApplication editor(QStringLiteral("editor"), textTypes);
-    const QString applications = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/applications");
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
     QDir().mkpath(applications);
 
-    struct Case
-    {
+    struct Case {
         const char *label;
         FilePath launcher;
         mode_t mode;
         bool runs;
     };
     const Case cases[] = {
-        {"in the user's application folder", FilePath::fromString(applications).child(QByteArray("tool.desktop")),
-         0644, true},
+        {"in the user's application folder", FilePath::fromString(applications).child(QByteArray("tool.desktop")), 0644,
+            true},
         {"executable and the user's own", dir / "own.desktop", 0755, true},
         {"not executable", dir / "downloaded.desktop", 0644, false},
     };
@@ -136,8 +135,8 @@ TEST(Applications, ADesktopLauncherRunsOnlyWhenTrusted)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         const QByteArray marker = c.launcher.bytes() + ".ran";
-        const FilePath script = test::writeScript(dir, c.launcher.lastComponentBytes() + ".sh",
-                                                  "touch '" + marker + "'\n");
+        const FilePath script =
+            test::writeScript(dir, c.launcher.lastComponentBytes() + ".sh", "touch '" + marker + "'\n");
         QFile out(c.launcher.toString());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("[Desktop Entry]\nType=Application\nName=Tool\nExec=" + script.bytes() + "\n");
@@ -163,8 +162,8 @@ TEST(Applications, AnUntrustedLauncherWithoutATextHandlerIsRefused)
 {
     TestDir dir;
     test::isolateApplications();
-    const FilePath launcher = dir.createFile("tool.desktop",
-                                             "[Desktop Entry]\nType=Application\nName=Tool\nExec=/bin/true\n");
+    const FilePath launcher =
+        dir.createFile("tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\nExec=/bin/true\n");
     const FilePath files[] = {launcher};
     const std::vector<OpenFailure> failures = openWithDefaultApplications(files);
     ASSERT_EQ(failures.size(), 1u);
@@ -185,9 +184,9 @@ TEST(Applications, AChosenApplicationOpensTheFileAndAStartNeedsNoFile)
     EXPECT_NE(std::find(starts.begin(), starts.end(), QByteArrayList()), starts.end());
 
     EXPECT_EQ(openWithApplication(QStringLiteral("missing.desktop"), files),
-              QStringLiteral("O aplicativo “missing.desktop” não foi encontrado."));
+        QStringLiteral("O aplicativo “missing.desktop” não foi encontrado."));
     EXPECT_EQ(launchApplication(QStringLiteral("missing.desktop")),
-              QStringLiteral("O aplicativo “missing.desktop” não foi encontrado."));
+        QStringLiteral("O aplicativo “missing.desktop” não foi encontrado."));
 }
 
 TEST(Applications, InstalledApplicationsAreListedByName)

@@ -36,9 +36,7 @@ std::map<QByteArray, QByteArray> contentsBelow(const FilePath &root, const QByte
             continue;
         const FilePath path = root.child(name);
         const QByteArray relative = prefix.isEmpty() ? name : prefix + '/' + name;
-        struct stat st
-        {
-        };
+        struct stat st { };
         ::lstat(path.c_str(), &st);
         if (S_ISLNK(st.st_mode)) {
             char target[4096];
@@ -171,9 +169,7 @@ TEST(ArchiveExtractor, AHostileArchiveWritesNothingOutsideItsFolder)
     EXPECT_FALSE(pathExists(dir / "work/y"));
     EXPECT_FALSE(pathExists(FilePath(absolute)));
     EXPECT_EQ(contentsBelow(outside), (std::map<QByteArray, QByteArray>{{"secret", "file:keep me"}}));
-    struct stat st
-    {
-    };
+    struct stat st { };
     ASSERT_EQ(::stat((dir / "outside/secret").c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 1u) << "no hard link to a file outside";
     // The harmless entries come out; nothing that existed is overwritten.

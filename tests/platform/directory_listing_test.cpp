@@ -14,8 +14,8 @@ using qb::test::TestDir;
 
 static const DirectoryEntry *find(const DirectoryListing &listing, const QByteArray &name)
 {
-    const auto it = std::find_if(listing.entries.begin(), listing.entries.end(),
-                                 [&](const DirectoryEntry &e) { return e.name == name; });
+    const auto it = std::find_if(
+        listing.entries.begin(), listing.entries.end(), [&](const DirectoryEntry &e) { return e.name == name; });
     return it == listing.entries.end() ? nullptr : &*it;
 }
 

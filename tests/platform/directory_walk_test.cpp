@@ -13,8 +13,7 @@ using qb::test::TestDir;
 
 namespace {
 
-struct Visit
-{
+struct Visit {
     QByteArray path; // relative to the root
     EntryType type;
     int depth;
@@ -87,7 +86,7 @@ TEST(DirectoryWalk, NeverFollowsSymlinksButStartsFromALinkedRoot)
     TestDir dir;
     dir.createDir("real");
     dir.createFile("real/dentro");
-    dir.createSymlink("..", "real/volta");         // a loop if followed
+    dir.createSymlink("..", "real/volta"); // a loop if followed
     dir.createSymlink("/", "real/raiz-do-sistema"); // the whole disk if followed
     dir.createSymlink("real", "ligacao");
 
@@ -160,7 +159,8 @@ TEST(DirectoryWalk, FromTheRootFolderTheKernelFoldersAreNotEntered)
     walkTree(FilePath("/"), skipping(kernelFolders), [&](const WalkEntry &entry) {
         if (entry.depth == 1) {
             topLevel.push_back(entry.name.toByteArray());
-            const bool kernel = std::find(kernelFolders.begin(), kernelFolders.end(), entry.path()) != kernelFolders.end();
+            const bool kernel =
+                std::find(kernelFolders.begin(), kernelFolders.end(), entry.path()) != kernelFolders.end();
             return kernel ? WalkStep::Continue : WalkStep::SkipChildren;
         }
         enteredKernelFolder = true;

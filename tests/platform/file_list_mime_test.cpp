@@ -18,8 +18,7 @@ TEST(FileListMime, FileUrisKeepEveryByteOfThePath)
 
 TEST(FileListMime, OnlyLocalFileUrisGivePaths)
 {
-    const struct
-    {
+    const struct {
         const char *uri;
         std::optional<FilePath> path;
     } cases[] = {

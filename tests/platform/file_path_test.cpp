@@ -6,7 +6,10 @@ using qb::FilePath;
 
 TEST(FilePath, StandardizedRemovesDotsTextually)
 {
-    const struct { const char *in; const char *out; } cases[] = {
+    const struct {
+        const char *in;
+        const char *out;
+    } cases[] = {
         {"/x/Docs/../a.txt", "/x/a.txt"},
         {"/x/./y/", "/x/y"},
         {"//x///y", "/x/y"},

@@ -25,8 +25,8 @@ TEST(FilesChanged, ObserversAreCalledLaterNeverInsideThePoster)
 TEST(FilesChanged, APostFromAWorkerArrivesOnTheMainThread)
 {
     QThread *observedOn = nullptr;
-    const auto connection = QObject::connect(&FilesChanged::instance(), &FilesChanged::filesChanged,
-                                             [&] { observedOn = QThread::currentThread(); });
+    const auto connection = QObject::connect(
+        &FilesChanged::instance(), &FilesChanged::filesChanged, [&] { observedOn = QThread::currentThread(); });
     std::thread worker([] { FilesChanged::post(); });
     worker.join();
     ASSERT_TRUE(qb::test::waitUntil([&] { return observedOn != nullptr; }));

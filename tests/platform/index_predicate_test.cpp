@@ -77,8 +77,9 @@ TEST(IndexPredicate, RefusesWhatIsNotInTheSyntax)
 
 TEST(TrackerQuery, OutsideTextOnlyEverTravelsAsABoundValue)
 {
-    const auto predicate = parse(R"((kMDItemFSName == "*a.b) } \"x*"cd || kMDItemTextContent == "diz \"oi\" OR x*"cdw) && )"
-                                 R"(kMDItemFSName == "r?l*"c && kMDItemContentTypeTree == "public.image")");
+    const auto predicate =
+        parse(R"((kMDItemFSName == "*a.b) } \"x*"cd || kMDItemTextContent == "diz \"oi\" OR x*"cdw) && )"
+              R"(kMDItemFSName == "r?l*"c && kMDItemContentTypeTree == "public.image")");
     ASSERT_TRUE(predicate);
     const qb::TrackerQuery query = trackerQueryFor(*predicate, QStringLiteral("file:///home/ana/Documentos/"), 5000);
 
@@ -101,7 +102,8 @@ TEST(TrackerQuery, OutsideTextOnlyEverTravelsAsABoundValue)
     // Names ignoring accents compare both sides without them; contents go through the
     // full-text search of the file's information element; types always pass.
     EXPECT_TRUE(query.sparql.contains(QStringLiteral("REGEX(tracker:unaccent(?name), tracker:unaccent(~v1), \"i\")")));
-    EXPECT_TRUE(query.sparql.contains(QStringLiteral("EXISTS { ?content0 nie:isStoredAs ?file . ?content0 fts:match ~v2 }")));
+    EXPECT_TRUE(
+        query.sparql.contains(QStringLiteral("EXISTS { ?content0 nie:isStoredAs ?file . ?content0 fts:match ~v2 }")));
     EXPECT_TRUE(query.sparql.contains(QStringLiteral("REGEX(?name, ~v3, \"i\")")));
     EXPECT_TRUE(query.sparql.contains(QStringLiteral(" && true)")));
 }

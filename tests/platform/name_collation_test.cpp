@@ -7,7 +7,8 @@
 TEST(NameCollation, DigitsCompareByValueAndCaseIsIgnored)
 {
     QStringList names{QStringLiteral("B1"), QStringLiteral("a10"), QStringLiteral("a2")};
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return qb::compareNames(a, b) < 0; });
+    std::sort(
+        names.begin(), names.end(), [](const QString &a, const QString &b) { return qb::compareNames(a, b) < 0; });
     EXPECT_EQ(names, QStringList({QStringLiteral("a2"), QStringLiteral("a10"), QStringLiteral("B1")}));
 
     EXPECT_LT(qb::compareNames(QStringLiteral("Foto 2"), QStringLiteral("Foto 10")), 0);
@@ -17,7 +18,8 @@ TEST(NameCollation, DigitsCompareByValueAndCaseIsIgnored)
 
 TEST(NameCollation, SortKeysOrderLikeTheComparison)
 {
-    const QStringList names{QStringLiteral("a10"), QStringLiteral("B1"), QStringLiteral("a2"), QStringLiteral("Árvore")};
+    const QStringList names{
+        QStringLiteral("a10"), QStringLiteral("B1"), QStringLiteral("a2"), QStringLiteral("Árvore")};
     for (const QString &a : names) {
         for (const QString &b : names) {
             const int direct = qb::compareNames(a, b);

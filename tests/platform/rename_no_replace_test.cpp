@@ -26,7 +26,10 @@ TEST(RenameNoReplace, NeverReplacesWhatIsThere)
 {
     TestDir dir;
     const FilePath source = dir.createFile("source", "mine");
-    const struct { const char *name; std::function<FilePath()> make; } occupants[] = {
+    const struct {
+        const char *name;
+        std::function<FilePath()> make;
+    } occupants[] = {
         {"file", [&] { return dir.createFile("file", "theirs"); }},
         {"empty folder", [&] { return dir.createDir("empty"); }},
         {"dangling symlink", [&] { return dir.createSymlink("nowhere", "dangling"); }},
@@ -62,7 +65,8 @@ TEST(RenameNoReplace, AnotherFileSystemIsReportedSoCallersCanCopy)
     const auto shm = statPath(FilePath("/dev/shm"), FollowLinks::Yes);
     if (!shm || !shm->isDirectory() || shm->device == here->device || ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "/dev/shm is not a second writable file system here";
-    const FilePath target = FilePath("/dev/shm").child(QByteArray("quillbrook-exdev-") + QByteArray::number(::getpid()));
+    const FilePath target =
+        FilePath("/dev/shm").child(QByteArray("quillbrook-exdev-") + QByteArray::number(::getpid()));
     const std::optional<FsError> error = renameNoReplace(source, target);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->isCrossDevice());

@@ -5,7 +5,10 @@
 TEST(SizeFormat, FileStyleInTheUsersLocale)
 {
     // Tests run in Brazilian Portuguese: a comma separates decimals.
-    const struct { qint64 bytes; const char *text; } cases[] = {
+    const struct {
+        qint64 bytes;
+        const char *text;
+    } cases[] = {
         {0, "Zero KB"},
         {1, "1 byte"},
         {999, "999 bytes"},

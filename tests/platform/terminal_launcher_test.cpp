@@ -41,8 +41,7 @@ QByteArrayList historyEntries(const QByteArray &output)
 TEST(TerminalLauncher, ShellWordQuotesWhatTheShellWouldReadAndMarksWhatRuns)
 {
     TestDir dir;
-    struct Case
-    {
+    struct Case {
         QByteArray name;
         mode_t mode;
         QByteArray word;
@@ -97,15 +96,16 @@ TEST(TerminalLauncher, AFileNameReachesBashAsPlainHistoryAndNothingRuns)
     history.write("earlier-command\n");
     history.close();
 
-    for (const QByteArray &name : {QByteArray("$(touch pwned)'\""), QByteArray("a b;c"), QByteArray("`touch pwned`.sh")}) {
+    for (const QByteArray &name :
+        {QByteArray("$(touch pwned)'\""), QByteArray("a b;c"), QByteArray("`touch pwned`.sh")}) {
         SCOPED_TRACE(name.constData());
         TestDir dir;
         const FilePath folder = dir.createDir("work; touch pwned");
         const FilePath file = dir.createFile("work; touch pwned/" + name);
         FakeTerminal terminal("x-terminal-emulator",
-                              "builtin pwd\n"
-                              "echo \"rc=$user_rc left=${QUILLBROOK_TERMINAL_WORD-none}\"\n"
-                              "HISTTIMEFORMAT= builtin history\n");
+            "builtin pwd\n"
+            "echo \"rc=$user_rc left=${QUILLBROOK_TERMINAL_WORD-none}\"\n"
+            "HISTTIMEFORMAT= builtin history\n");
         EXPECT_EQ(openFileInTerminal(folder, file, bash), std::nullopt);
         ASSERT_TRUE(terminal.waitUntilFinished());
 
@@ -144,11 +144,11 @@ TEST(TerminalLauncher, AFileNameReachesZshsInputLineAndTheUsersZdotdirIsKept)
     const FilePath folder = dir.createDir("caf\xe9 folder");
     const FilePath file = dir.createFile("caf\xe9 folder/$(touch pwned)'\"");
     FakeTerminal terminal("x-terminal-emulator",
-                          "builtin read -rz word\n"
-                          "builtin print -r -- \"word=$word\"\n"
-                          "builtin print -r -- \"pwd=$PWD\"\n"
-                          "builtin print -r -- \"$env_file $rc_file zdotdir=$ZDOTDIR\"\n"
-                          "builtin print -r -- \"left=${QUILLBROOK_TERMINAL_WORD-none}\"\n");
+        "builtin read -rz word\n"
+        "builtin print -r -- \"word=$word\"\n"
+        "builtin print -r -- \"pwd=$PWD\"\n"
+        "builtin print -r -- \"$env_file $rc_file zdotdir=$ZDOTDIR\"\n"
+        "builtin print -r -- \"left=${QUILLBROOK_TERMINAL_WORD-none}\"\n");
     EXPECT_EQ(openFileInTerminal(folder, file, zsh), std::nullopt);
     ASSERT_TRUE(terminal.waitUntilFinished());
     qunsetenv("ZDOTDIR");
@@ -159,7 +159,8 @@ TEST(TerminalLauncher, AFileNameReachesZshsInputLineAndTheUsersZdotdirIsKept)
     const QByteArray output = terminal.shellOutput();
     EXPECT_TRUE(output.contains(QByteArray("word=" + shellWord(file) + "\n"))) << output.constData();
     EXPECT_TRUE(output.contains(QByteArray("pwd=" + folder.bytes() + "\n"))) << output.constData();
-    EXPECT_TRUE(output.contains(QByteArray("loaded loaded zdotdir=" + userZdotdir.bytes() + "\n"))) << output.constData();
+    EXPECT_TRUE(output.contains(QByteArray("loaded loaded zdotdir=" + userZdotdir.bytes() + "\n")))
+        << output.constData();
     EXPECT_TRUE(output.contains("left=none\n")) << output.constData();
     EXPECT_FALSE(pathExists(folder.child(QByteArray("pwned"))));
     EXPECT_FALSE(pathExists(dir / "pwned"));
@@ -192,7 +193,8 @@ TEST(TerminalLauncher, WithoutItsStartupFilesTheShellStillOpensAtTheFolder)
     FakeTerminal terminal;
     const std::optional<QString> failure = openFileInTerminal(folder, dir.createFile("work/a.txt"), bash);
     ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->startsWith(QStringLiteral("Não foi possível preparar o terminal: "))) << failure->toStdString();
+    EXPECT_TRUE(failure->startsWith(QStringLiteral("Não foi possível preparar o terminal: ")))
+        << failure->toStdString();
     ASSERT_TRUE(terminal.waitUntilFinished());
     EXPECT_TRUE(terminal.arguments().isEmpty());
     EXPECT_EQ(terminal.workingDirectory(), folder.bytes());
@@ -205,8 +207,7 @@ TEST(TerminalLauncher, EachEmulatorGetsTheFolderAndTheShellItsOwnWay)
     const FilePath folder = dir.createDir("work");
     const QByteArray f = folder.bytes();
     const QString bash = programPath("bash");
-    struct Case
-    {
+    struct Case {
         QByteArray program;
         QByteArrayList folderArguments;
         QByteArrayList runPrefix;
@@ -246,6 +247,6 @@ TEST(TerminalLauncher, WithoutAnyEmulatorTheUserIsTold)
     qputenv("PATH", dir.createDir("empty").bytes());
     EXPECT_EQ(openFolderInTerminal(dir.path()), QStringLiteral("Nenhum emulador de terminal foi encontrado."));
     EXPECT_EQ(openFileInTerminal(dir.path(), dir.createFile("a.txt"), QStringLiteral("/bin/bash")),
-              QStringLiteral("Nenhum emulador de terminal foi encontrado."));
+        QStringLiteral("Nenhum emulador de terminal foi encontrado."));
     qputenv("PATH", savedPath);
 }

@@ -30,8 +30,8 @@ FilePath trash(const FilePath &path)
 
 TrashInfo infoOf(const FilePath &trashed)
 {
-    const std::optional<TrashInfo> info
-        = TrashInfo::parse(TestDir::readFile(home().infoFile(trashed.lastComponentBytes())));
+    const std::optional<TrashInfo> info =
+        TrashInfo::parse(TestDir::readFile(home().infoFile(trashed.lastComponentBytes())));
     EXPECT_TRUE(info) << trashed.c_str();
     return info.value_or(TrashInfo{});
 }
@@ -43,8 +43,9 @@ TEST(TrashInfo, RoundTripsRawPathsPercentEncoded)
     const QByteArray odd = "/home/ana/caf\xe9 100%/rel\xc3\xb3rio #1.pdf";
     const TrashInfo info{odd, QDateTime(QDate(2024, 5, 1), QTime(13, 45, 7))};
     const QByteArray text = info.encoded();
-    EXPECT_EQ(text, "[Trash Info]\nPath=/home/ana/caf%E9%20100%25/rel%C3%B3rio%20%231.pdf\n"
-                    "DeletionDate=2024-05-01T13:45:07\n");
+    EXPECT_EQ(text,
+        "[Trash Info]\nPath=/home/ana/caf%E9%20100%25/rel%C3%B3rio%20%231.pdf\n"
+        "DeletionDate=2024-05-01T13:45:07\n");
     const std::optional<TrashInfo> back = TrashInfo::parse(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->path, odd);
@@ -53,7 +54,11 @@ TEST(TrashInfo, RoundTripsRawPathsPercentEncoded)
 
 TEST(TrashInfo, ReadsWhatOtherProgramsWrite)
 {
-    const struct { const char *text; const char *path; bool hasDate; } rows[] = {
+    const struct {
+        const char *text;
+        const char *path;
+        bool hasDate;
+    } rows[] = {
         {"[Trash Info]\nPath=relative/file\nDeletionDate=2020-01-02T03:04:05\n", "relative/file", true},
         {"# note\n[Other]\nPath=/wrong\n[Trash Info]\r\nPath=/right\r\n", "/right", false},
         {"[Trash Info]\nPath=/a\nDeletionDate=yesterday\n", "/a", false},
@@ -90,7 +95,7 @@ TEST(Trash, MovesAnItemToTheHomeTrashWithItsInfoFile)
     ASSERT_TRUE(info.deletionDate);
     EXPECT_GE(*info.deletionDate, before.addSecs(-1));
     EXPECT_LE(*info.deletionDate, QDateTime::currentDateTime());
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(home().infoFile(trashed.lastComponentBytes()).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -148,7 +153,10 @@ TEST(Trash, RecognisesTheTrashAndWhatLiesInIt)
     TestDir dir;
     const FilePath folder = trash(dir.createDir("folder"));
     dir.createFile("folder-again");
-    const struct { FilePath path; TrashPlace place; } rows[] = {
+    const struct {
+        FilePath path;
+        TrashPlace place;
+    } rows[] = {
         {dir / "folder-again", TrashPlace::Outside},
         {home().root, TrashPlace::Machinery},
         {home().files(), TrashPlace::Machinery},
@@ -255,7 +263,8 @@ TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
     trash(dir.createSymlink("/", "root link"));
     TestDir scratch;
     ASSERT_EQ(::rename(scratch.createFile("orphan.trashinfo", "[Trash Info]\nPath=/x\n").c_str(),
-                       home().infoFile("orphan").c_str()), 0);
+                  home().infoFile("orphan").c_str()),
+        0);
     ASSERT_EQ(::rename(scratch.createFile("sizes", "1 1 folder\n").c_str(), home().directorySizes().c_str()), 0);
 
     EXPECT_FALSE(emptyTrash(home()));

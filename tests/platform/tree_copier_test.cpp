@@ -68,7 +68,7 @@ FilePath makeRichTree(const TestDir &dir)
 
     long nanoseconds = 123456789;
     for (const char *name : {"tree/plain.txt", "tree/big.bin", "tree/link", "tree/dangling", "tree/pipe",
-                             "tree/sub/deeper/file", "tree/sub/deeper", "tree/sub", "tree/locked/child.txt"}) {
+             "tree/sub/deeper/file", "tree/sub/deeper", "tree/sub", "tree/locked/child.txt"}) {
         setTimes(dir / name, 1500000000, nanoseconds);
         nanoseconds += 1111;
     }
@@ -78,8 +78,7 @@ FilePath makeRichTree(const TestDir &dir)
     return root;
 }
 
-struct RecordingObserver final : CopyObserver
-{
+struct RecordingObserver final : CopyObserver {
     std::function<void()> onProgress;
     std::vector<QByteArray> started;
     int finished = 0;
@@ -144,7 +143,8 @@ TEST(TreeCopier, NeverTouchesAnExistingDestination)
     dir.createFile("source", "new");
     dir.createDir("folder");
     dir.createFile("folder/kept", "old");
-    const FilePath existing[] = {dir.createFile("file", "old"), dir / "folder", dir.createSymlink("nowhere", "dangling")};
+    const FilePath existing[] = {
+        dir.createFile("file", "old"), dir / "folder", dir.createSymlink("nowhere", "dangling")};
     for (const FilePath &target : existing) {
         const std::optional<CopyFailure> failure = copyTree(dir / "source", target);
         ASSERT_TRUE(failure) << target.c_str();
@@ -222,7 +222,7 @@ TEST(TreeCopier, SocketsAreAnErrorNeverSkipped)
     const FilePath socketPath = dir / "tree/socket";
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     ASSERT_LT(size_t(socketPath.bytes().size()), sizeof address.sun_path) << "test folder path too long for a socket";
     std::strcpy(address.sun_path, socketPath.c_str());
@@ -236,9 +236,7 @@ TEST(TreeCopier, SocketsAreAnErrorNeverSkipped)
     EXPECT_FALSE(pathExists(dir / "copy"));
 }
 
-class TreeCopierAcrossFileSystems : public qb::test::OtherFileSystemTest
-{
-};
+class TreeCopierAcrossFileSystems : public qb::test::OtherFileSystemTest { };
 
 TEST_F(TreeCopierAcrossFileSystems, CopiesExactlyAsCpArchiveDoes)
 {

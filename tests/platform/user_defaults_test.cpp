@@ -12,8 +12,7 @@
 using namespace qb;
 using qb::test::TestDir;
 
-class UserDefaultsTest : public ::testing::Test
-{
+class UserDefaultsTest : public ::testing::Test {
 protected:
     QString file() const { return m_dir.path().toString() + QStringLiteral("/Quillbrook/defaults.json"); }
     TestDir m_dir;
@@ -31,9 +30,10 @@ TEST_F(UserDefaultsTest, ValuesSurviveANewInstance)
     UserDefaults again(file());
     EXPECT_EQ(again.string(QStringLiteral("startPage")), QStringLiteral("homeFolder"));
     EXPECT_EQ(again.boolean(QStringLiteral("showHiddenByDefault")), true);
-    EXPECT_EQ(again.stringList(QStringLiteral("quickAccessPinned")), QStringList({QStringLiteral("/a"), QStringLiteral("/b")}));
+    EXPECT_EQ(again.stringList(QStringLiteral("quickAccessPinned")),
+        QStringList({QStringLiteral("/a"), QStringLiteral("/b")}));
     EXPECT_EQ(again.date(QStringLiteral("recentsClearedAt"))->toMSecsSinceEpoch(),
-              QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0, 5), Qt::UTC).toMSecsSinceEpoch());
+        QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0, 5), Qt::UTC).toMSecsSinceEpoch());
     EXPECT_EQ(again.value(QStringLiteral("recentsClearedAt")).toString(), QStringLiteral("2026-03-01T12:00:00.005Z"));
 }
 
@@ -101,8 +101,10 @@ TEST_F(UserDefaultsTest, TwoProcessesWritingAtOnceLoseNoKey)
     constexpr int perProcess = 40;
     QProcess first, second;
     const QStringList common{file()};
-    first.start(QStringLiteral(QB_DEFAULTS_WRITER), common + QStringList{QStringLiteral("first"), QString::number(perProcess)});
-    second.start(QStringLiteral(QB_DEFAULTS_WRITER), common + QStringList{QStringLiteral("second"), QString::number(perProcess)});
+    first.start(
+        QStringLiteral(QB_DEFAULTS_WRITER), common + QStringList{QStringLiteral("first"), QString::number(perProcess)});
+    second.start(QStringLiteral(QB_DEFAULTS_WRITER),
+        common + QStringList{QStringLiteral("second"), QString::number(perProcess)});
     ASSERT_TRUE(first.waitForFinished(60000));
     ASSERT_TRUE(second.waitForFinished(60000));
     ASSERT_EQ(first.exitCode(), 0);

@@ -18,8 +18,7 @@ TEST(UserFolders, ATildeExpandsLikeAShellWithoutRunningOne)
     const struct passwd *root = ::getpwnam("root");
     ASSERT_TRUE(root);
     const QString rootHome = QString::fromLocal8Bit(root->pw_dir);
-    const struct
-    {
+    const struct {
         QString typed;
         QString expected;
     } cases[] = {

@@ -29,8 +29,7 @@ FilePath trash(const FilePath &path)
 }
 
 // Removes $topdir/.Trash afterwards when the test made it.
-struct SharedTrashGuard
-{
+struct SharedTrashGuard {
     FilePath path = topDirectory.child(QByteArray(".Trash"));
     bool existed = pathExists(path);
     ~SharedTrashGuard()
@@ -40,9 +39,7 @@ struct SharedTrashGuard
     }
 };
 
-class VolumeTrash : public qb::test::VolumeTrashTest
-{
-};
+class VolumeTrash : public qb::test::VolumeTrashTest { };
 
 } // namespace
 
@@ -54,7 +51,8 @@ TEST_F(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
     EXPECT_EQ(trashed.parent(), volume.files());
     EXPECT_FALSE(pathExists(item));
 
-    const std::optional<TrashInfo> info = TrashInfo::parse(TestDir::readFile(volume.infoFile(trashed.lastComponentBytes())));
+    const std::optional<TrashInfo> info =
+        TrashInfo::parse(TestDir::readFile(volume.infoFile(trashed.lastComponentBytes())));
     ASSERT_TRUE(info);
     // Relative to the volume's top folder, so that it still holds on another machine.
     EXPECT_EQ(info->path, other.path().lastComponentBytes() + "/caf\xe9 item");
@@ -62,7 +60,7 @@ TEST_F(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->originalPath, item);
 
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::lstat(guard.trashRoot().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, ::geteuid());
@@ -110,8 +108,8 @@ TEST_F(VolumeTrash, ListingAndEmptyingCoverEveryTrash)
     ASSERT_GE(folders.size(), 2u);
     EXPECT_TRUE(folders.front().isHome);
     EXPECT_NE(std::find_if(folders.begin(), folders.end(),
-                           [&](const TrashFolder &folder) { return folder.root == guard.trashRoot(); }),
-              folders.end());
+                  [&](const TrashFolder &folder) { return folder.root == guard.trashRoot(); }),
+        folders.end());
 
     std::vector<FilePath> originals;
     for (const TrashedItem &item : allTrashedItems()) {

@@ -32,8 +32,7 @@ void stop(std::unique_ptr<QProcess> &process)
 
 } // namespace
 
-PrivateTracker::PrivateTracker(const FilePath &indexedFolder)
-    : m_previousAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+PrivateTracker::PrivateTracker(const FilePath &indexedFolder) : m_previousAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
 {
     if (startBus())
         startMiner(indexedFolder);
@@ -57,11 +56,12 @@ bool PrivateTracker::startBus()
     m_bus = std::make_unique<QProcess>();
     m_bus->setProgram(program);
     m_bus->setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                         QStringLiteral("--address=unix:dir=") + socketFolder});
+        QStringLiteral("--address=unix:dir=") + socketFolder});
     m_bus->setProcessChannelMode(QProcess::SeparateChannels);
     m_bus->start();
     if (!m_bus->waitForStarted(10000) || !m_bus->waitForReadyRead(10000)) {
-        m_failure = QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(m_bus->readAllStandardError());
+        m_failure =
+            QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(m_bus->readAllStandardError());
         return false;
     }
     const QByteArray address = m_bus->readLine().trimmed();
@@ -90,11 +90,13 @@ bool PrivateTracker::startMiner(const FilePath &indexedFolder)
         return false;
     }
     keyfile.write("[org/freedesktop/tracker/miner/files]\n"
-                  "index-recursive-directories=['" + indexedFolder.bytes() + "']\n"
-                  "index-single-directories=@as []\n"
-                  "index-applications=false\n"
-                  "index-on-battery=true\n"
-                  "initial-sleep=0\n");
+                  "index-recursive-directories=['"
+        + indexedFolder.bytes()
+        + "']\n"
+          "index-single-directories=@as []\n"
+          "index-applications=false\n"
+          "index-on-battery=true\n"
+          "initial-sleep=0\n");
     keyfile.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -14,8 +14,7 @@ namespace qb::test {
 // folder, with the miner's settings, database and caches inside the test's private
 // HOME and XDG folders. The test process's DBUS_SESSION_BUS_ADDRESS points at the
 // bus while the object lives. Everything it started is stopped when it goes.
-class PrivateTracker final
-{
+class PrivateTracker final {
 public:
     explicit PrivateTracker(const FilePath &indexedFolder);
     ~PrivateTracker();

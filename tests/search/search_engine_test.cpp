@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace qb;
 using qb::test::ScriptedIndex;
 using qb::test::TestDir;
@@ -22,8 +21,7 @@ using qb::test::TestDir;
 namespace {
 
 // What an engine handed to its owner.
-struct Receiver
-{
+struct Receiver {
     QList<FileItem> results;
     int batches = 0;
     int finished = 0;
@@ -43,7 +41,8 @@ struct Receiver
     }
     int count(const FilePath &path) const
     {
-        return int(std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == path; }));
+        return int(
+            std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == path; }));
     }
 };
 
@@ -160,8 +159,7 @@ namespace {
 
 // A search for one file that both sources find, its index run held at its start until
 // the test lets it go.
-class HeldIndexSearch : public ::testing::Test
-{
+class HeldIndexSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -237,8 +235,7 @@ TEST(SearchEngine, OptionsApplyToBothSources)
     auto index = std::make_shared<ScriptedIndex>();
     index->setBursts({{direct, nested, hidden}});
 
-    struct Row
-    {
+    struct Row {
         SearchEngine::Options options;
         int direct, nested, hidden;
     };

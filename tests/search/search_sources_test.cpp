@@ -23,8 +23,7 @@ SearchSpec specFor(const char *text, const FilePath &root)
     return spec;
 }
 
-struct ScanRun
-{
+struct ScanRun {
     std::vector<QList<FileItem>> batches;
     QList<FileItem> all() const
     {
@@ -56,8 +55,7 @@ std::vector<QByteArray> sortedRelativePaths(const QList<FileItem> &items, const 
 
 TEST(SearchClauses, TheWalkAndTheIndexTestTermsDifferently)
 {
-    struct Row
-    {
+    struct Row {
         const char *query;
         const char *name;
         bool byWalk;
@@ -67,22 +65,21 @@ TEST(SearchClauses, TheWalkAndTheIndexTestTermsDifferently)
     const Row rows[] = {
         {"relatorio", "Relatório anual.pdf", true, true, true},
         // The index may have found the word in the contents.
-        {"orcamento", "notas.txt", false, true, false},
-        {"conteudo:orcamento", "notas.txt", false, true, true},
+        {"orcamento", "notas.txt", false, true, false}, {"conteudo:orcamento", "notas.txt", false, true, true},
         {"nome:orcamento", "notas.txt", false, false, false},
         // A wildcard describes a name, never contents.
-        {"*.pdf", "notas.txt", false, false, false},
-        {"*.pdf", "notas.pdf", true, true, true},
-        {"relatorio OR notas", "notas.txt", true, true, true},
-        {"relatorio notas", "notas.txt", false, true, false},
+        {"*.pdf", "notas.txt", false, false, false}, {"*.pdf", "notas.pdf", true, true, true},
+        {"relatorio OR notas", "notas.txt", true, true, true}, {"relatorio notas", "notas.txt", false, true, false},
         {"tipo:pdf", "qualquer.txt", true, true, true}, // no clauses: the filters decide
     };
     for (const Row &row : rows) {
         const SearchQuery query = SearchQuery::parse(QString::fromUtf8(row.query));
         const QString name = QString::fromUtf8(row.name);
         EXPECT_EQ(namePassesClauses(query, name), row.byWalk) << row.query << " / " << row.name;
-        EXPECT_EQ(indexAnswerPassesClauses(query, name, true), row.byIndexWithContents) << row.query << " / " << row.name;
-        EXPECT_EQ(indexAnswerPassesClauses(query, name, false), row.byIndexWithoutContents) << row.query << " / " << row.name;
+        EXPECT_EQ(indexAnswerPassesClauses(query, name, true), row.byIndexWithContents)
+            << row.query << " / " << row.name;
+        EXPECT_EQ(indexAnswerPassesClauses(query, name, false), row.byIndexWithoutContents)
+            << row.query << " / " << row.name;
     }
 }
 
@@ -118,7 +115,8 @@ TEST(IndexAnswers, OnlyEntriesBelowTheRootThatStillExistAndPass)
 
     spec.includeSubfolders = false;
     kept = keptIndexAnswers(answers, spec);
-    EXPECT_EQ(sortedRelativePaths(kept, root), (std::vector<QByteArray>{"relatorio.txt", "relatorio.txt", "relatorio2.txt"}));
+    EXPECT_EQ(
+        sortedRelativePaths(kept, root), (std::vector<QByteArray>{"relatorio.txt", "relatorio.txt", "relatorio2.txt"}));
 }
 
 TEST(IndexAnswers, HiddenBelowTheRootIsDroppedButAHiddenRootIsNot)
@@ -135,7 +133,7 @@ TEST(IndexAnswers, HiddenBelowTheRootIsDroppedButAHiddenRootIsNot)
     };
     SearchSpec spec = specFor("nota", hiddenRoot);
     EXPECT_EQ(sortedRelativePaths(keptIndexAnswers(answers, spec), hiddenRoot),
-              (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
+        (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
     spec.showHidden = true;
     EXPECT_EQ(keptIndexAnswers(answers, spec).size(), 4);
 }
@@ -143,7 +141,8 @@ TEST(IndexAnswers, HiddenBelowTheRootIsDroppedButAHiddenRootIsNot)
 TEST(IndexAnswers, ContentMatchesKeepTheirNameAndStillPassTheFilters)
 {
     TestDir dir;
-    const std::vector<FilePath> answers{dir.createFile("notas.txt", "12345"), dir.createFile("grande.txt", QByteArray(5000, 'x'))};
+    const std::vector<FilePath> answers{
+        dir.createFile("notas.txt", "12345"), dir.createFile("grande.txt", QByteArray(5000, 'x'))};
     SearchSpec spec = specFor("orcamento tamanho:<1kb", dir.path());
     const QList<FileItem> kept = keptIndexAnswers(answers, spec);
     ASSERT_EQ(kept.size(), 1);
@@ -171,15 +170,16 @@ TEST(SearchWalk, FindsNamesEverywhereBelowTheRootWithoutFollowingSymlinks)
 
     const QList<FileItem> found = scan(specFor("relat", dir.path())).all();
     EXPECT_EQ(sortedRelativePaths(found, dir.path()),
-              (std::vector<QByteArray>{"Relat\xc3\xb3rio.pdf", "a/atalho-relatorios", "a/b/c/relatorio fundo.txt",
-                                       "a/relat\xf3rio-latin1.txt", "fora/relatorios",
-                                       "fora/relatorios/relatorio-dentro.txt"}));
-    const auto pdf = std::find_if(found.begin(), found.end(), [](const FileItem &item) { return item.name.endsWith(u".pdf"); });
+        (std::vector<QByteArray>{"Relat\xc3\xb3rio.pdf", "a/atalho-relatorios", "a/b/c/relatorio fundo.txt",
+            "a/relat\xf3rio-latin1.txt", "fora/relatorios", "fora/relatorios/relatorio-dentro.txt"}));
+    const auto pdf =
+        std::find_if(found.begin(), found.end(), [](const FileItem &item) { return item.name.endsWith(u".pdf"); });
     ASSERT_NE(pdf, found.end());
     EXPECT_EQ(pdf->size, 3);
     EXPECT_GT(pdf->relevance, 0);
     // The link to a folder is listed as the folder it leads to, but not walked into.
-    const auto link = std::find_if(found.begin(), found.end(), [](const FileItem &item) { return item.name == u"atalho-relatorios"; });
+    const auto link = std::find_if(
+        found.begin(), found.end(), [](const FileItem &item) { return item.name == u"atalho-relatorios"; });
     ASSERT_NE(link, found.end());
     EXPECT_TRUE(link->isDirectory);
 }
@@ -199,7 +199,7 @@ TEST(SearchWalk, HiddenFoldersBelowTheRootAreSkippedAndAHiddenRootIsSearched)
     EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root), (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
     spec.showHidden = true;
     EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root),
-              (std::vector<QByteArray>{".git/nota.txt", ".nota-oculta.txt", "nota.txt", "pasta/nota.txt"}));
+        (std::vector<QByteArray>{".git/nota.txt", ".nota-oculta.txt", "nota.txt", "pasta/nota.txt"}));
 }
 
 TEST(SearchWalk, WithoutSubfoldersOnlyDirectEntriesAreFound)
@@ -221,10 +221,10 @@ TEST(SearchWalk, ContentTermsAndFiltersAreLeftToTheIndexAndTheRecord)
     dir.createDir("orcamentos");
     EXPECT_TRUE(scan(specFor("conteudo:orcamento", dir.path())).all().isEmpty());
     EXPECT_EQ(sortedRelativePaths(scan(specFor("orcamento tipo:pdf", dir.path())).all(), dir.path()),
-              (std::vector<QByteArray>{"orcamento.pdf"}));
+        (std::vector<QByteArray>{"orcamento.pdf"}));
     // Without clauses every entry is a candidate for the filters.
     EXPECT_EQ(sortedRelativePaths(scan(specFor("tipo:pasta", dir.path())).all(), dir.path()),
-              (std::vector<QByteArray>{"orcamentos"}));
+        (std::vector<QByteArray>{"orcamentos"}));
 }
 
 TEST(SearchWalk, HandsOverFullBatchesAndStopsAtTheCap)

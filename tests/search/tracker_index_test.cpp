@@ -19,8 +19,7 @@ using qb::test::TestDir;
 
 namespace {
 
-struct IndexAnswer
-{
+struct IndexAnswer {
     IndexOutcome outcome = IndexOutcome::Refused;
     std::vector<FilePath> paths;
 };
@@ -28,10 +27,12 @@ struct IndexAnswer
 IndexAnswer ask(MetadataIndex &index, const QString &predicate, const FilePath &root)
 {
     IndexAnswer answer;
-    answer.outcome = index.run({predicate, root, 0}, [] { return false; }, [&](std::vector<FilePath> paths) {
-        answer.paths.insert(answer.paths.end(), paths.begin(), paths.end());
-        return true;
-    });
+    answer.outcome = index.run(
+        {predicate, root, 0}, [] { return false; },
+        [&](std::vector<FilePath> paths) {
+            answer.paths.insert(answer.paths.end(), paths.begin(), paths.end());
+            return true;
+        });
     return answer;
 }
 
@@ -40,8 +41,7 @@ bool contains(const std::vector<FilePath> &paths, const FilePath &path)
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
-class TrackerIndexTest : public ::testing::Test
-{
+class TrackerIndexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -50,8 +50,9 @@ void isolateApplications()
     done = true;
     const QString share = QDir::tempPath() + QStringLiteral("/system-share");
     QDir().mkpath(share);
-    const QStringList systemFolders = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
-                                          .split(u':', Qt::SkipEmptyParts);
+    const QStringList systemFolders =
+        qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+            .split(u':', Qt::SkipEmptyParts);
     for (const QString &folder : systemFolders) {
         if (QFileInfo::exists(folder + QStringLiteral("/mime/mime.cache"))) {
             QFile::link(folder + QStringLiteral("/mime"), share + QStringLiteral("/mime"));
@@ -81,16 +82,17 @@ FakeApplication::FakeApplication(const QString &name, const QStringList &mimeTyp
     const QByteArray records = m_dir.createDir("starts").bytes();
     // One file per start, renamed into place once complete.
     const FilePath script = writeScript(m_dir, "handler.sh",
-                                        "record=$(mktemp '" + records + "/start.XXXXXX') || exit 1\n"
-                                        "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done > \"$record.part\"\n"
-                                        "mv \"$record.part\" \"$record.done\"\n");
+        "record=$(mktemp '" + records
+            + "/start.XXXXXX') || exit 1\n"
+              "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done > \"$record.part\"\n"
+              "mv \"$record.part\" \"$record.done\"\n");
 
-    const QString applications = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/applications");
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
     QDir().mkpath(applications);
     writeText(applications + u'/' + m_id,
-              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nIcon=accessories-text-editor\nExec="
-                  + script.bytes() + " %F\nMimeType=" + mimeTypes.join(u';').toUtf8() + ";\n");
+        "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nIcon=accessories-text-editor\nExec="
+            + script.bytes() + " %F\nMimeType=" + mimeTypes.join(u';').toUtf8() + ";\n");
 
     for (const QString &type : mimeTypes)
         declaredTypes()[type].append(m_id);
@@ -105,7 +107,7 @@ FakeApplication::FakeApplication(const QString &name, const QStringList &mimeTyp
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QDir().mkpath(config);
         writeText(config + QStringLiteral("/mimeapps.list"),
-                  "[Default Applications]\n" + defaultLines().join(u'\n').toUtf8() + '\n');
+            "[Default Applications]\n" + defaultLines().join(u'\n').toUtf8() + '\n');
     }
 }
 
@@ -133,10 +135,11 @@ FakeTerminal::FakeTerminal(const QByteArray &program, const QByteArray &input)
     const QByteArray out = m_dir.createDir("out").bytes();
     m_dir.createFile("out/input", input);
     // The fake is alone on PATH, so that no installed emulator is found before it.
-    QByteArray body = "PATH=/usr/local/bin:/usr/bin:/bin\nexport PATH\nout='" + out + "'\n"
-                      "pwd > \"$out/cwd\"\n"
-                      "env > \"$out/environment\"\n"
-                      "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done > \"$out/arguments\"\n";
+    QByteArray body = "PATH=/usr/local/bin:/usr/bin:/bin\nexport PATH\nout='" + out
+        + "'\n"
+          "pwd > \"$out/cwd\"\n"
+          "env > \"$out/environment\"\n"
+          "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done > \"$out/arguments\"\n";
     if (program == "x-terminal-emulator") {
         body += "while [ $# -gt 0 ] && [ \"$1\" != -e ]; do shift; done\n"
                 "if [ \"$1\" = -e ]; then\n"

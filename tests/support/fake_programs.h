@@ -24,8 +24,7 @@ void isolateApplications();
 // $XDG_CONFIG_HOME/mimeapps.list unless told otherwise.
 // GIO reads the registry once per process: make every fake application before the
 // code under test first looks one up.
-class FakeApplication final
-{
+class FakeApplication final {
 public:
     FakeApplication(const QString &name, const QStringList &mimeTypes, bool makeDefault = true);
 
@@ -47,12 +46,10 @@ FilePath writeScript(const TestDir &dir, const QByteArray &name, const QByteArra
 QByteArrayList splitRecord(const QByteArray &record);
 
 // A stand-in terminal emulator called `program`, alone on PATH for the life of the
-// object (so no installed emulator is found first; find other programs before). It records its arguments, working directory and environment; an
-// x-terminal-emulator also runs what follows its "-e", the way a real terminal runs
-// its shell, with standard input read from `input` (standard output and error are
-// recorded), then notes that it finished.
-class FakeTerminal final
-{
+// object (so no installed emulator is found first; find other programs before). It records its arguments, working
+// directory and environment; an x-terminal-emulator also runs what follows its "-e", the way a real terminal runs its
+// shell, with standard input read from `input` (standard output and error are recorded), then notes that it finished.
+class FakeTerminal final {
 public:
     explicit FakeTerminal(const QByteArray &program = "x-terminal-emulator", const QByteArray &input = {});
     ~FakeTerminal();
@@ -65,7 +62,7 @@ public:
 
     QByteArrayList arguments() const;
     QByteArray workingDirectory() const; // without the line end
-    QByteArray environment() const;      // as `env` prints it
+    QByteArray environment() const; // as `env` prints it
     QByteArray shellOutput() const;
     QByteArray shellErrors() const;
 

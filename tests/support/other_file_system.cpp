@@ -14,7 +14,8 @@ namespace qb::test {
 OtherFileSystemDir::OtherFileSystemDir()
 {
     const char *base = std::getenv("TMPDIR");
-    struct stat here {}, there {};
+    struct stat here {
+    }, there{};
     if (::stat(base && *base ? base : "/tmp", &here) != 0 || ::stat(topDirectory, &there) != 0) {
         m_reason = "/dev/shm does not exist here";
         return;
@@ -44,7 +45,7 @@ static std::vector<QByteArray> trashEntries(const FilePath &root)
 VolumeTrashGuard::VolumeTrashGuard()
     : m_root(FilePath(OtherFileSystemDir::topDirectory).child(".Trash-" + QByteArray::number(::geteuid())))
 {
-    struct stat st {};
+    struct stat st { };
     m_existed = ::lstat(m_root.c_str(), &st) == 0;
     if (m_existed)
         m_entries = trashEntries(m_root);

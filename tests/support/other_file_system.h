@@ -16,8 +16,7 @@ namespace qb::test {
 // for moves and trashes across file systems; removed with everything in it. When the
 // machine has no such file system writable by the test user, isValid() is false and
 // reason() says why, for GTEST_SKIP.
-class OtherFileSystemDir final
-{
+class OtherFileSystemDir final {
 public:
     static constexpr const char *topDirectory = "/dev/shm";
 
@@ -39,8 +38,7 @@ private:
 // test process: tests that use it hold a CTest resource lock and use this guard, which
 // afterwards removes that trash when it did not exist before, or else the entries the
 // test added to it.
-class VolumeTrashGuard final
-{
+class VolumeTrashGuard final {
 public:
     VolumeTrashGuard();
     ~VolumeTrashGuard();
@@ -56,8 +54,7 @@ private:
 };
 
 // A test on the second file system, skipped with the reason where there is none.
-class OtherFileSystemTest : public ::testing::Test
-{
+class OtherFileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -69,8 +66,7 @@ protected:
 };
 
 // A test that also uses the trash of the second file system.
-class VolumeTrashTest : public OtherFileSystemTest
-{
+class VolumeTrashTest : public OtherFileSystemTest {
 protected:
     const VolumeTrashGuard guard;
 };

@@ -13,8 +13,7 @@ namespace qb::test {
 // a real machine: every run answers with the bursts it was given, in order, or
 // refuses. A run can be held at its start until the test lets it go. (A real Tracker
 // index is exercised in tests/search/tracker_index_test.cpp.)
-class ScriptedIndex final : public MetadataIndex
-{
+class ScriptedIndex final : public MetadataIndex {
 public:
     IndexOutcome run(const IndexRequest &request, const CancelCheck &cancelled, const BurstHandler &burst) override;
 

@@ -19,8 +19,7 @@ namespace qb::test {
 // A fresh temporary folder for one test, removed with everything in it (whatever its
 // permissions and names) when the object goes. Names are raw bytes, so fixtures can
 // hold names that are not valid UTF-8. Every helper fails the test on error.
-class TestDir final
-{
+class TestDir final {
 public:
     TestDir();
     // A folder made below `base` instead of TMPDIR (another file system, for instance).

@@ -28,10 +28,17 @@ QByteArray isolateEnvironment()
         std::abort();
     }
     const QByteArray root = pattern;
-    const struct { const char *variable; const char *folder; mode_t mode; } layout[] = {
-        {"HOME", "home", 0755},         {"XDG_CONFIG_HOME", "home/.config", 0700},
-        {"XDG_DATA_HOME", "home/.local", 0700}, {"XDG_CACHE_HOME", "home/.cache", 0700},
-        {"XDG_STATE_HOME", "state", 0700}, {"XDG_RUNTIME_DIR", "runtime", 0700},
+    const struct {
+        const char *variable;
+        const char *folder;
+        mode_t mode;
+    } layout[] = {
+        {"HOME", "home", 0755},
+        {"XDG_CONFIG_HOME", "home/.config", 0700},
+        {"XDG_DATA_HOME", "home/.local", 0700},
+        {"XDG_CACHE_HOME", "home/.cache", 0700},
+        {"XDG_STATE_HOME", "state", 0700},
+        {"XDG_RUNTIME_DIR", "runtime", 0700},
         {"TMPDIR", "tmp", 0700},
     };
     for (const auto &entry : layout) {
@@ -52,7 +59,7 @@ QByteArray isolateEnvironment()
 
 static void removeAt(int parentFd, const char *name)
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return;
     if (!S_ISDIR(st.st_mode)) {

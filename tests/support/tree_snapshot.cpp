@@ -43,7 +43,7 @@ static QByteArray userAttributes(const QByteArray &path)
 static void describe(const QByteArray &root, const QByteArray &relative, std::map<QByteArray, QByteArray> &out)
 {
     const QByteArray path = relative.isEmpty() ? root : root + '/' + relative;
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.constData(), &st) != 0) {
         out[relative] = "unreadable";
         return;

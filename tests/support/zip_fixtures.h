@@ -9,8 +9,7 @@ namespace qb::test {
 
 // One entry of a ZIP archive as tests build and read them: names are raw bytes, exactly
 // as they stand in the archive.
-struct ZipEntry
-{
+struct ZipEntry {
     enum class Type { File, Folder, Symlink, Hardlink };
     Type type = Type::File;
     QByteArray name;

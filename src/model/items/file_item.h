@@ -16,16 +16,15 @@ namespace qb {
 //
 // Its identity is `url`: code that looks for "the same entry" compares urls. Two
 // records are equal only when all eight fields are equal.
-struct FileItem
-{
-    FilePath url;                       // standardized address
-    QString name;                       // last component of the address it was built from, for display
-    bool isDirectory = false;           // a real folder (a symlink to one counts)
-    std::optional<qint64> size;         // absent for folders
-    std::optional<QDateTime> modified;  // content modification date
-    std::optional<QDateTime> created;   // birth time, when the file system records one
-    QString kind;                       // "Pasta de arquivos", the type's description, or "Arquivo"
-    qint64 relevance = 0;               // set on search results only
+struct FileItem {
+    FilePath url; // standardized address
+    QString name; // last component of the address it was built from, for display
+    bool isDirectory = false; // a real folder (a symlink to one counts)
+    std::optional<qint64> size; // absent for folders
+    std::optional<QDateTime> modified; // content modification date
+    std::optional<QDateTime> created; // birth time, when the file system records one
+    QString kind; // "Pasta de arquivos", the type's description, or "Arquivo"
+    qint64 relevance = 0; // set on search results only
 
     // Reads the entry at `address` (following a symlink; a dangling one yields the
     // link itself). No record when the entry cannot be read.

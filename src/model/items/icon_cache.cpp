@@ -12,7 +12,9 @@ IconCache &IconCache::shared()
     return instance;
 }
 
-IconCache::IconCache(Provider provider) : m_provider(std::move(provider)) {}
+IconCache::IconCache(Provider provider) : m_provider(std::move(provider))
+{
+}
 
 QIcon IconCache::icon(const FilePath &url)
 {
@@ -37,8 +39,8 @@ QIcon IconCache::themeIcon(const FilePath &url)
 
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForFile(url.lastComponent(), QMimeDatabase::MatchExtension);
-    const QIcon generic = QIcon::fromTheme(QStringLiteral("text-x-generic"),
-                                           QIcon::fromTheme(QStringLiteral("unknown")));
+    const QIcon generic =
+        QIcon::fromTheme(QStringLiteral("text-x-generic"), QIcon::fromTheme(QStringLiteral("unknown")));
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));
 }
 

@@ -13,8 +13,7 @@ namespace qb {
 // The process's file icons, one lookup per address: scrolling a folder asks the
 // icon theme for each item once. Entries are never dropped, so an icon that
 // changes on disk keeps its first image for the rest of the session.
-class IconCache final
-{
+class IconCache final {
 public:
     using Provider = std::function<QIcon(const FilePath &)>;
 

@@ -8,11 +8,16 @@ namespace qb {
 QString rawValue(SortField field)
 {
     switch (field) {
-    case SortField::relevance: return QStringLiteral("relevance");
-    case SortField::name: return QStringLiteral("name");
-    case SortField::modified: return QStringLiteral("modified");
-    case SortField::kind: return QStringLiteral("kind");
-    case SortField::size: return QStringLiteral("size");
+    case SortField::relevance:
+        return QStringLiteral("relevance");
+    case SortField::name:
+        return QStringLiteral("name");
+    case SortField::modified:
+        return QStringLiteral("modified");
+    case SortField::kind:
+        return QStringLiteral("kind");
+    case SortField::size:
+        return QStringLiteral("size");
     }
     return {};
 }
@@ -29,17 +34,21 @@ std::optional<SortField> sortFieldFromRaw(const QString &raw)
 QString title(SortField field)
 {
     switch (field) {
-    case SortField::relevance: return Quillbrook::tr("Relevância");
-    case SortField::name: return Quillbrook::tr("Nome");
-    case SortField::modified: return Quillbrook::tr("Data de modificação");
-    case SortField::kind: return Quillbrook::tr("Tipo");
-    case SortField::size: return Quillbrook::tr("Tamanho");
+    case SortField::relevance:
+        return Quillbrook::tr("Relevância");
+    case SortField::name:
+        return Quillbrook::tr("Nome");
+    case SortField::modified:
+        return Quillbrook::tr("Data de modificação");
+    case SortField::kind:
+        return Quillbrook::tr("Tipo");
+    case SortField::size:
+        return Quillbrook::tr("Tamanho");
     }
     return {};
 }
 
-template<typename T>
-static int threeWay(const T &a, const T &b)
+template <typename T> static int threeWay(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -47,11 +56,16 @@ static int threeWay(const T &a, const T &b)
 int compareKeys(SortField field, const FileItem &a, const FileItem &b)
 {
     switch (field) {
-    case SortField::relevance: return threeWay(a.relevance, b.relevance);
-    case SortField::name: return compareNames(a.name, b.name);
-    case SortField::modified: return threeWay(a.sortDate(), b.sortDate());
-    case SortField::kind: return compareNames(a.kind, b.kind);
-    case SortField::size: return threeWay(a.sortSize(), b.sortSize());
+    case SortField::relevance:
+        return threeWay(a.relevance, b.relevance);
+    case SortField::name:
+        return compareNames(a.name, b.name);
+    case SortField::modified:
+        return threeWay(a.sortDate(), b.sortDate());
+    case SortField::kind:
+        return compareNames(a.kind, b.kind);
+    case SortField::size:
+        return threeWay(a.sortSize(), b.sortSize());
     }
     return 0;
 }

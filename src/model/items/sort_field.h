@@ -25,8 +25,7 @@ enum class SortOrder { forward, reverse };
 
 // A key, its comparison rule and a direction. Alone it orders records with equal
 // keys as equal; callers add their own tie-breaks.
-struct SortComparator
-{
+struct SortComparator {
     SortField field = SortField::name;
     SortOrder order = SortOrder::forward;
 
@@ -36,7 +35,10 @@ struct SortComparator
     friend bool operator==(const SortComparator &, const SortComparator &) = default;
 };
 
-inline SortComparator comparator(SortField field, SortOrder order) { return {field, order}; }
+inline SortComparator comparator(SortField field, SortOrder order)
+{
+    return {field, order};
+}
 
 // The key comparison of a field in forward order.
 int compareKeys(SortField field, const FileItem &a, const FileItem &b);

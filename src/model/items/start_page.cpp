@@ -9,9 +9,12 @@ namespace qb {
 QString rawValue(StartPage page)
 {
     switch (page) {
-    case StartPage::home: return QStringLiteral("home");
-    case StartPage::homeFolder: return QStringLiteral("homeFolder");
-    case StartPage::lastFolder: return QStringLiteral("lastFolder");
+    case StartPage::home:
+        return QStringLiteral("home");
+    case StartPage::homeFolder:
+        return QStringLiteral("homeFolder");
+    case StartPage::lastFolder:
+        return QStringLiteral("lastFolder");
     }
     return {};
 }
@@ -28,9 +31,12 @@ std::optional<StartPage> startPageFromRaw(const QString &raw)
 QString title(StartPage page)
 {
     switch (page) {
-    case StartPage::home: return Quillbrook::tr("Mesa de trabalho");
-    case StartPage::homeFolder: return Quillbrook::tr("Pasta pessoal");
-    case StartPage::lastFolder: return Quillbrook::tr("Última pasta aberta");
+    case StartPage::home:
+        return Quillbrook::tr("Mesa de trabalho");
+    case StartPage::homeFolder:
+        return Quillbrook::tr("Pasta pessoal");
+    case StartPage::lastFolder:
+        return Quillbrook::tr("Última pasta aberta");
     }
     return {};
 }

@@ -12,8 +12,8 @@ namespace qb {
 // What the first tab of a new window shows.
 enum class StartPage { home, homeFolder, lastFolder };
 
-inline constexpr std::array<StartPage, 3> allStartPages = {StartPage::home, StartPage::homeFolder,
-                                                           StartPage::lastFolder};
+inline constexpr std::array<StartPage, 3> allStartPages = {
+    StartPage::home, StartPage::homeFolder, StartPage::lastFolder};
 
 QString rawValue(StartPage page);
 std::optional<StartPage> startPageFromRaw(const QString &raw);

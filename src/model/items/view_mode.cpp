@@ -7,10 +7,14 @@ namespace qb {
 QString rawValue(ViewMode mode)
 {
     switch (mode) {
-    case ViewMode::details: return QStringLiteral("details");
-    case ViewMode::extraLargeIcons: return QStringLiteral("extraLargeIcons");
-    case ViewMode::largeIcons: return QStringLiteral("largeIcons");
-    case ViewMode::mediumIcons: return QStringLiteral("mediumIcons");
+    case ViewMode::details:
+        return QStringLiteral("details");
+    case ViewMode::extraLargeIcons:
+        return QStringLiteral("extraLargeIcons");
+    case ViewMode::largeIcons:
+        return QStringLiteral("largeIcons");
+    case ViewMode::mediumIcons:
+        return QStringLiteral("mediumIcons");
     }
     return {};
 }
@@ -27,10 +31,14 @@ std::optional<ViewMode> viewModeFromRaw(const QString &raw)
 QString title(ViewMode mode)
 {
     switch (mode) {
-    case ViewMode::details: return Quillbrook::tr("Detalhes");
-    case ViewMode::extraLargeIcons: return Quillbrook::tr("Ícones extra grandes");
-    case ViewMode::largeIcons: return Quillbrook::tr("Ícones grandes");
-    case ViewMode::mediumIcons: return Quillbrook::tr("Ícones médios");
+    case ViewMode::details:
+        return Quillbrook::tr("Detalhes");
+    case ViewMode::extraLargeIcons:
+        return Quillbrook::tr("Ícones extra grandes");
+    case ViewMode::largeIcons:
+        return Quillbrook::tr("Ícones grandes");
+    case ViewMode::mediumIcons:
+        return Quillbrook::tr("Ícones médios");
     }
     return {};
 }

@@ -11,8 +11,7 @@ using qb::test::TestDir;
 TEST(MediaTypes, TheExtensionDecidesInAnyCaseAndFoldersAreNeverMedia)
 {
     TestDir dir;
-    struct Case
-    {
+    struct Case {
         FilePath path;
         bool media;
         bool video;

@@ -40,8 +40,8 @@ static FileItem item(const char *name, std::optional<qint64> size = std::nullopt
 
 static QStringList sortedNames(std::vector<FileItem> items, SortComparator comparator)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const FileItem &a, const FileItem &b) { return comparator.compare(a, b) < 0; });
+    std::stable_sort(
+        items.begin(), items.end(), [&](const FileItem &a, const FileItem &b) { return comparator.compare(a, b) < 0; });
     QStringList names;
     for (const FileItem &i : items)
         names.append(i.name);
@@ -51,16 +51,16 @@ static QStringList sortedNames(std::vector<FileItem> items, SortComparator compa
 TEST(SortField, NamesCompareNumericallyWithoutCase)
 {
     EXPECT_EQ(sortedNames({item("B1"), item("a10"), item("a2")}, comparator(SortField::name, SortOrder::forward)),
-              QStringList({QStringLiteral("a2"), QStringLiteral("a10"), QStringLiteral("B1")}));
+        QStringList({QStringLiteral("a2"), QStringLiteral("a10"), QStringLiteral("B1")}));
 }
 
 TEST(SortField, FoldersAreSmallestBySize)
 {
     const std::vector<FileItem> items{item("big", 100), item("folder", std::nullopt, true), item("empty", 0)};
     EXPECT_EQ(sortedNames(items, comparator(SortField::size, SortOrder::forward)),
-              QStringList({QStringLiteral("folder"), QStringLiteral("empty"), QStringLiteral("big")}));
+        QStringList({QStringLiteral("folder"), QStringLiteral("empty"), QStringLiteral("big")}));
     EXPECT_EQ(sortedNames(items, comparator(SortField::size, SortOrder::reverse)),
-              QStringList({QStringLiteral("big"), QStringLiteral("empty"), QStringLiteral("folder")}));
+        QStringList({QStringLiteral("big"), QStringLiteral("empty"), QStringLiteral("folder")}));
 }
 
 TEST(SortField, UndatedItemsAreOldest)
@@ -68,7 +68,7 @@ TEST(SortField, UndatedItemsAreOldest)
     FileItem dated = item("dated");
     dated.modified = QDateTime::fromSecsSinceEpoch(0);
     EXPECT_EQ(sortedNames({dated, item("undated")}, comparator(SortField::modified, SortOrder::forward)),
-              QStringList({QStringLiteral("undated"), QStringLiteral("dated")}));
+        QStringList({QStringLiteral("undated"), QStringLiteral("dated")}));
 }
 
 TEST(SortField, ComparatorsForTheSameFieldAndOrderAreEqual)

@@ -34,8 +34,8 @@ TEST(TypeFamily, ExtensionsAndTheirFamilies)
         {"", std::nullopt},
         {"qqqzzz", std::nullopt},
     };
-    const TypeFamily families[]
-        = {TypeFamily::Image, TypeFamily::Video, TypeFamily::Audio, TypeFamily::Pdf, TypeFamily::Archive};
+    const TypeFamily families[] = {
+        TypeFamily::Image, TypeFamily::Video, TypeFamily::Audio, TypeFamily::Pdf, TypeFamily::Archive};
     for (const auto &c : cases) {
         for (const TypeFamily family : families) {
             EXPECT_EQ(qb::extensionBelongsTo(QString::fromLatin1(c.extension), family), c.family == family)
