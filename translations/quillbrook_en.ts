@@ -5,71 +5,439 @@
     <name>Quillbrook</name>
     <message>
         <source>Pasta de arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Relevância</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevance</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Data de modificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Tamanho</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Mesa de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Desk</translation>
     </message>
     <message>
         <source>Pasta pessoal</source>
-        <translation type="unfinished"></translation>
+        <translation>Home Folder</translation>
     </message>
     <message>
         <source>Última pasta aberta</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Opened Folder</translation>
     </message>
     <message>
         <source>Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Ícones extra grandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra Large Icons</translation>
     </message>
     <message>
         <source>Ícones grandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Large Icons</translation>
     </message>
     <message>
         <source>Ícones médios</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium Icons</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
     <message>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para ver o conteúdo da pasta “%1”.</source>
+        <translation>You don’t have permission to see the contents of the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>A pasta “%1” não existe mais.</source>
+        <translation>The folder “%1” no longer exists.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a pasta “%1”: %2</source>
+        <translation>The folder “%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo ZIP.</source>
+        <translation>The ZIP archive could not be created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível extrair “%1”.</source>
+        <translation>“%1” could not be extracted.</translation>
+    </message>
+    <message>
+        <source>O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.</source>
+        <translation>Quillbrook can’t find “%1”. Check the path and try again.</translation>
+    </message>
+    <message>
+        <source>Lixeira</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Uso do disco</source>
+        <translation>Disk Usage</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Resultados da pesquisa em %1</source>
+        <translation>Search Results in %1</translation>
+    </message>
+    <message>
+        <source>já existe um item chamado “%1”</source>
+        <translation>an item named “%1” already exists</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar “%1”: %2</source>
+        <translation>“%1” could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear “%1”: %2</source>
+        <translation>“%1” could not be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Mover para cá</source>
+        <translation>Move Here</translation>
+    </message>
+    <message>
+        <source>Para onde tirar “%1” da Lixeira?</source>
+        <translation>Where should “%1” go when taken out of the Trash?</translation>
+    </message>
+    <message>
+        <source>Para onde tirar %1 itens da Lixeira?</source>
+        <translation>Where should %1 items go when taken out of the Trash?</translation>
+    </message>
+    <message>
+        <source>Escolha o app para abrir “%1”</source>
+        <translation>Choose the app to open “%1”</translation>
+    </message>
+    <message>
+        <source>Permitido</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>Negado</source>
+        <translation>Denied</translation>
+    </message>
+    <message>
+        <source>Ainda não pedido</source>
+        <translation>Not Asked Yet</translation>
+    </message>
+    <message>
+        <source>Verificando…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>Área de Trabalho</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Músicas</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Compactar</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Extrair</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>Só o nome</source>
+        <translation>Name Only</translation>
+    </message>
+    <message>
+        <source>Só a extensão</source>
+        <translation>Extension Only</translation>
+    </message>
+    <message>
+        <source>Nome e extensão</source>
+        <translation>Name and Extension</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>minúsculas</source>
+        <translation>lowercase</translation>
+    </message>
+    <message>
+        <source>MAIÚSCULAS</source>
+        <translation>UPPERCASE</translation>
+    </message>
+    <message>
+        <source>Primeira Letra Maiúscula</source>
+        <translation>Title Case</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>O destino “%1” já tem um item chamado:</source>
+        <translation>The destination “%1” already has an item named:</translation>
+    </message>
+    <message>
+        <source>O destino “%1” já tem %2 itens com estes nomes:</source>
+        <translation>The destination “%1” already has %2 items with these names:</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>restam %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> - Cópia</source>
+        <translation> - Copy</translation>
+    </message>
+    <message>
+        <source> - Cópia (%1)</source>
+        <translation> - Copy (%1)</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Desfazer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível apagar “%1”: %2</source>
+        <translation>“%1” could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível esvaziar a Lixeira: %1</source>
+        <translation>The Trash could not be emptied: %1</translation>
+    </message>
+    <message>
+        <source>Operação cancelada.</source>
+        <translation>Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>“%1” é um socket ou um dispositivo, que não pode ser copiado</source>
+        <translation>“%1” is a socket or a device, which cannot be copied</translation>
+    </message>
+    <message>
+        <source>a pasta “%1” aparece dentro de si mesma</source>
+        <translation>the folder “%1” appears inside itself</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar “%1”: %2</source>
+        <translation>“%1” could not be copied: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível mover “%1”: %2</source>
+        <translation>“%1” could not be moved: %2</translation>
+    </message>
+    <message>
+        <source>“%1” foi copiado, mas o original não pôde ser apagado: %2</source>
+        <translation>“%1” was copied, but the original could not be removed: %2</translation>
+    </message>
+    <message>
+        <source>Não é possível mover “%1” para dentro de si mesmo.</source>
+        <translation>“%1” cannot be moved into itself.</translation>
+    </message>
+    <message>
+        <source>Não é possível copiar “%1” para dentro de si mesmo.</source>
+        <translation>“%1” cannot be copied into itself.</translation>
+    </message>
+    <message>
+        <source>Não é possível substituir “%1” por ele mesmo.</source>
+        <translation>“%1” cannot be replaced by itself.</translation>
+    </message>
+    <message>
+        <source>Não é possível substituir “%1”, porque ele contém o item que o substituiria.</source>
+        <translation>“%1” cannot be replaced because it contains the item that would replace it.</translation>
+    </message>
+    <message>
+        <source>O item substituído “%1” ficou na Lixeira: %2</source>
+        <translation>The replaced item “%1” was left in the Trash: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível tirar “%1” da Lixeira: %2</source>
+        <translation>“%1” could not be taken out of the Trash: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível pôr “%1” de volta: já existe um item com esse nome em “%2”.</source>
+        <translation>“%1” could not be put back: an item with that name already exists in “%2”.</translation>
+    </message>
+    <message>
+        <source>Movendo “%1” para %2</source>
+        <translation>Moving “%1” to %2</translation>
+    </message>
+    <message>
+        <source>Copiando “%1” para %2</source>
+        <translation>Copying “%1” to %2</translation>
+    </message>
+    <message>
+        <source>Movendo %1 itens para %2</source>
+        <translation>Moving %1 items to %2</translation>
+    </message>
+    <message>
+        <source>Copiando %1 itens para %2</source>
+        <translation>Copying %1 items to %2</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Não foi possível desfazer %1 completamente.</source>
+        <translation>%1 could not be undone completely.</translation>
+    </message>
+    <message>
+        <source>Nenhum aplicativo sabe abrir “%1”.</source>
+        <translation>No application can open “%1”.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir “%1”: %2</source>
+        <translation>“%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>O aplicativo “%1” não foi encontrado.</source>
+        <translation>The application “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo não pode ficar vazio.</source>
+        <translation>The file name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo não pode conter o caractere /</source>
+        <translation>The file name cannot contain the character /</translation>
+    </message>
+    <message>
+        <source>“%1” não pode ser usado como nome de arquivo.</source>
+        <translation>“%1” cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo não pode conter o caractere nulo.</source>
+        <translation>The file name cannot contain the null character.</translation>
+    </message>
+    <message>
+        <source>O nome do arquivo é longo demais.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Computador</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o terminal.</source>
+        <translation>The terminal could not be opened.</translation>
+    </message>
+    <message>
+        <source>Nenhum emulador de terminal foi encontrado.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível preparar o terminal: %1</source>
+        <translation>The terminal could not be prepared: %1</translation>
+    </message>
+    <message>
+        <source>a pasta %1 não pertence ao usuário</source>
+        <translation>the folder %1 does not belong to the user</translation>
+    </message>
+    <message>
+        <source>não há pasta de execução do usuário</source>
+        <translation>there is no user runtime folder</translation>
+    </message>
+    <message>
+        <source>“%1” já está na Lixeira.</source>
+        <translation>“%1” is already in the Trash.</translation>
+    </message>
+    <message>
+        <source>“%1” faz parte da Lixeira e não pode ir para ela.</source>
+        <translation>“%1” is part of the Trash and cannot be moved to it.</translation>
+    </message>
+    <message>
+        <source>O volume de “%1” não tem uma Lixeira que o Quillbrook possa usar.</source>
+        <translation>The volume of “%1” has no Trash that Quillbrook can use.</translation>
+    </message>
+    <message>
+        <source>Não foi possível mover “%1” para a Lixeira: %2</source>
+        <translation>“%1” could not be moved to the Trash: %2</translation>
     </message>
 </context>
 </TS>
