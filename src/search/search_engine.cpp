@@ -54,13 +54,13 @@ SearchEngine::~SearchEngine()
 void SearchEngine::start(const SearchQuery &query, const FilePath &root, const Options &options)
 {
     cancel();
-    auto spec = std::make_shared<SearchSpec>();
-    spec->query = query;
-    spec->root = root.standardized();
-    spec->includeSubfolders = options.includeSubfolders;
-    spec->showHidden = options.showHidden;
-    spec->includeContents = options.includeContents;
-    m_spec = std::move(spec);
+    auto request = std::make_shared<SearchRequest>();
+    request->query = query;
+    request->root = root.standardized();
+    request->includeSubfolders = options.includeSubfolders;
+    request->showHidden = options.showHidden;
+    request->includeContents = options.includeContents;
+    m_request = std::move(request);
     m_cancelled = std::make_shared<CancelFlag>();
     m_pending = 0;
     ++m_generation;
@@ -81,17 +81,17 @@ void SearchEngine::startSpotlight()
         return;
     ++m_pending;
     QThreadPool *pool = searchThreadPool();
-    pool->start([pool, index = m_index, spec = m_spec, cancelled = m_cancelled, generation = m_generation,
+    pool->start([pool, index = m_index, request = m_request, cancelled = m_cancelled, generation = m_generation,
                     self = QPointer(this)] {
-        const IndexRequest request{
-            spec->query.spotlightPredicate(spec->includeContents), spec->root, maxResultsPerSource};
+        const IndexRequest indexRequest{
+            request->query.spotlightPredicate(request->includeContents), request->root, maxResultsPerSource};
         qint64 taken = 0;
         // Refused or not, the source is done when this returns; the walk runs on.
         index->run(
-            request, [&] { return cancelled->isCancelled(); },
+            indexRequest, [&] { return cancelled->isCancelled(); },
             [&](std::vector<FilePath> paths) {
                 taken += qint64(paths.size());
-                QList<FileItem> kept = keptIndexAnswers(paths, *spec);
+                QList<FileItem> kept = keptIndexAnswers(paths, *request);
                 if (cancelled->isCancelled())
                     return false;
                 if (!kept.isEmpty()) {
@@ -115,10 +115,10 @@ void SearchEngine::startScan()
 {
     ++m_pending;
     QThreadPool *pool = searchThreadPool();
-    pool->start([pool, spec = m_spec, cancelled = m_cancelled, generation = m_generation, self = QPointer(this)] {
+    pool->start([pool, request = m_request, cancelled = m_cancelled, generation = m_generation, self = QPointer(this)] {
         ScanLimits limits;
         limits.maxMatches = maxResultsPerSource;
-        scanTree(*spec, limits, *cancelled, [&](QList<FileItem> batch) {
+        scanTree(*request, limits, *cancelled, [&](QList<FileItem> batch) {
             postToMainThread(pool, [self, batch = std::move(batch), generation] {
                 if (self)
                     self->deliver(batch, generation);

@@ -13,7 +13,7 @@ namespace qb {
 
 class CancelFlag;
 class MetadataIndex;
-struct SearchSpec;
+struct SearchRequest;
 
 // Finds files below a folder for a tab's search. Two sources run side by side on the
 // search thread pool: the metadata index (the only one that looks into contents) and
@@ -78,7 +78,7 @@ private:
     void sourceFinished(qint64 generation);
 
     std::shared_ptr<MetadataIndex> m_index;
-    std::shared_ptr<const SearchSpec> m_spec;
+    std::shared_ptr<const SearchRequest> m_request;
     // Set by cancel: the workers of the search stop at their next step.
     std::shared_ptr<CancelFlag> m_cancelled;
     qint64 m_generation = 0;

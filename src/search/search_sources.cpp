@@ -66,52 +66,52 @@ bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, boo
     });
 }
 
-QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchSpec &spec)
+QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchRequest &request)
 {
     QList<FileItem> kept;
     for (const FilePath &path : paths) {
         const FilePath address = path.standardized();
-        if (address == spec.root || !address.isSameOrInside(spec.root))
+        if (address == request.root || !address.isSameOrInside(request.root))
             continue;
-        if (!spec.includeSubfolders && address.parent() != spec.root)
+        if (!request.includeSubfolders && address.parent() != request.root)
             continue;
-        if (!spec.showHidden && isHiddenBelow(address, spec.root))
+        if (!request.showHidden && isHiddenBelow(address, request.root))
             continue;
-        if (!indexAnswerPassesClauses(spec.query, address.lastComponent(), spec.includeContents))
+        if (!indexAnswerPassesClauses(request.query, address.lastComponent(), request.includeContents))
             continue;
         std::optional<FileItem> record = FileItem::fromPath(address);
-        if (!record || !spec.query.matches(*record))
+        if (!record || !request.query.matches(*record))
             continue;
-        kept.append(withRelevance(std::move(*record), spec.query));
+        kept.append(withRelevance(std::move(*record), request.query));
     }
     return kept;
 }
 
-void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
+void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,
     const std::function<void(QList<FileItem>)> &deliver)
 {
     WalkOptions options;
-    options.descend = spec.includeSubfolders;
-    options.includeHidden = spec.showHidden;
+    options.descend = request.includeSubfolders;
+    options.includeHidden = request.showHidden;
     options.skippedPaths = systemPathsSkippedBySearch();
-    const bool testsNames = !spec.query.clauses.isEmpty();
+    const bool testsNames = !request.query.clauses.isEmpty();
 
     QList<FileItem> batch;
     int matches = 0;
     QElapsedTimer sinceDelivery;
     sinceDelivery.start();
-    walkTree(spec.root, options, [&](const WalkEntry &entry) {
+    walkTree(request.root, options, [&](const WalkEntry &entry) {
         if (cancelled.isCancelled())
             return WalkStep::Stop;
-        if (testsNames && !namePassesClauses(spec.query, FilePath::displayText(entry.name.toByteArray())))
+        if (testsNames && !namePassesClauses(request.query, FilePath::displayText(entry.name.toByteArray())))
             return WalkStep::Continue;
         const std::optional<FileStatus> status = entry.status();
         if (!status)
             return WalkStep::Continue;
         FileItem record = FileItem::fromStatus(entry.path(), *status);
-        if (!spec.query.matches(record))
+        if (!request.query.matches(record))
             return WalkStep::Continue;
-        batch.append(withRelevance(std::move(record), spec.query));
+        batch.append(withRelevance(std::move(record), request.query));
         if (++matches >= limits.maxMatches)
             return WalkStep::Stop;
         if (batch.size() >= limits.batchSize || sinceDelivery.elapsed() > limits.batchAgeMs) {

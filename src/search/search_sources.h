@@ -10,14 +10,15 @@
 
 // The two sources of a search, as plain functions that run on a worker thread: the
 // walk of the folder tree and the filter of the metadata index's answers. SearchEngine
-// runs them side by side; they share nothing but the spec they are given.
+// runs them side by side; they share nothing but the request they are given.
 
 namespace qb {
 
 class CancelFlag;
 
-// What one search looks for, and where. Each source works from its own copy.
-struct SearchSpec {
+// What one search looks for, and where. Fixed once the search starts, so that both
+// sources may read it from their threads.
+struct SearchRequest {
     SearchQuery query;
     FilePath root; // standardized; never a result itself
     bool includeSubfolders = true; // false: only the root's direct entries
@@ -50,7 +51,7 @@ bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, boo
 // the root (and directly in it without subfolders), not hidden below the root unless
 // hidden entries are shown, passing the clause test, still there, and passing
 // SearchQuery::matches. Each carries its relevance.
-QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchSpec &spec);
+QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchRequest &request);
 
 // Walks the tree below the root (see walkTree: raw names, no symlinks followed, loops
 // guarded) without entering systemPathsSkippedBySearch(), and hands every record that
@@ -58,7 +59,7 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
 // relevance, in batches (see ScanLimits). Entries are read from disk only once their
 // name has passed. Stops at the first entry after `cancelled` is set, delivering
 // nothing more. Runs on the calling thread.
-void scanTree(const SearchSpec &spec, const ScanLimits &limits, const CancelFlag &cancelled,
+void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,
     const std::function<void(QList<FileItem>)> &deliver);
 
 } // namespace qb

@@ -15,12 +15,12 @@ using qb::test::TestDir;
 
 namespace {
 
-SearchSpec specFor(const char *text, const FilePath &root)
+SearchRequest requestFor(const char *text, const FilePath &root)
 {
-    SearchSpec spec;
-    spec.query = SearchQuery::parse(QString::fromUtf8(text));
-    spec.root = root;
-    return spec;
+    SearchRequest request;
+    request.query = SearchQuery::parse(QString::fromUtf8(text));
+    request.root = root;
+    return request;
 }
 
 struct ScanRun {
@@ -34,11 +34,11 @@ struct ScanRun {
     }
 };
 
-ScanRun scan(const SearchSpec &spec, ScanLimits limits = {})
+ScanRun scan(const SearchRequest &request, ScanLimits limits = {})
 {
     ScanRun run;
     CancelFlag cancelled;
-    scanTree(spec, limits, cancelled, [&](QList<FileItem> batch) { run.batches.push_back(std::move(batch)); });
+    scanTree(request, limits, cancelled, [&](QList<FileItem> batch) { run.batches.push_back(std::move(batch)); });
     return run;
 }
 
@@ -94,7 +94,7 @@ TEST(IndexAnswers, OnlyEntriesBelowTheRootThatStillExistAndPass)
     const FilePath outside = dir.createFile("relatorio-fora.txt");
     const FilePath sibling = dir.createFile("raiz2-relatorio.txt");
 
-    SearchSpec spec = specFor("relatorio", root);
+    SearchRequest request = requestFor("relatorio", root);
     const std::vector<FilePath> answers{
         root,
         direct,
@@ -105,7 +105,7 @@ TEST(IndexAnswers, OnlyEntriesBelowTheRootThatStillExistAndPass)
         root.child(QByteArray("sumiu-relatorio.txt")), // gone since it was indexed
         direct,
     };
-    QList<FileItem> kept = keptIndexAnswers(answers, spec);
+    QList<FileItem> kept = keptIndexAnswers(answers, request);
     ASSERT_EQ(kept.size(), 4);
     EXPECT_EQ(kept[0].url, direct);
     EXPECT_EQ(kept[1].url, nested);
@@ -113,8 +113,8 @@ TEST(IndexAnswers, OnlyEntriesBelowTheRootThatStillExistAndPass)
     EXPECT_EQ(kept[3].url, direct); // repeats are the receiver's business
     EXPECT_GT(kept[0].relevance, 0);
 
-    spec.includeSubfolders = false;
-    kept = keptIndexAnswers(answers, spec);
+    request.includeSubfolders = false;
+    kept = keptIndexAnswers(answers, request);
     EXPECT_EQ(
         sortedRelativePaths(kept, root), (std::vector<QByteArray>{"relatorio.txt", "relatorio.txt", "relatorio2.txt"}));
 }
@@ -131,11 +131,11 @@ TEST(IndexAnswers, HiddenBelowTheRootIsDroppedButAHiddenRootIsNot)
         dir.createFile(".oculta/.interna/nota.txt"),
         dir.createFile(".oculta/pasta/nota.txt"),
     };
-    SearchSpec spec = specFor("nota", hiddenRoot);
-    EXPECT_EQ(sortedRelativePaths(keptIndexAnswers(answers, spec), hiddenRoot),
+    SearchRequest request = requestFor("nota", hiddenRoot);
+    EXPECT_EQ(sortedRelativePaths(keptIndexAnswers(answers, request), hiddenRoot),
         (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
-    spec.showHidden = true;
-    EXPECT_EQ(keptIndexAnswers(answers, spec).size(), 4);
+    request.showHidden = true;
+    EXPECT_EQ(keptIndexAnswers(answers, request).size(), 4);
 }
 
 TEST(IndexAnswers, ContentMatchesKeepTheirNameAndStillPassTheFilters)
@@ -143,13 +143,13 @@ TEST(IndexAnswers, ContentMatchesKeepTheirNameAndStillPassTheFilters)
     TestDir dir;
     const std::vector<FilePath> answers{
         dir.createFile("notas.txt", "12345"), dir.createFile("grande.txt", QByteArray(5000, 'x'))};
-    SearchSpec spec = specFor("orcamento tamanho:<1kb", dir.path());
-    const QList<FileItem> kept = keptIndexAnswers(answers, spec);
+    SearchRequest request = requestFor("orcamento tamanho:<1kb", dir.path());
+    const QList<FileItem> kept = keptIndexAnswers(answers, request);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].name, QStringLiteral("notas.txt"));
     EXPECT_EQ(kept[0].relevance, 1);
-    spec.includeContents = false;
-    EXPECT_TRUE(keptIndexAnswers(answers, spec).isEmpty());
+    request.includeContents = false;
+    EXPECT_TRUE(keptIndexAnswers(answers, request).isEmpty());
 }
 
 TEST(SearchWalk, FindsNamesEverywhereBelowTheRootWithoutFollowingSymlinks)
@@ -168,7 +168,7 @@ TEST(SearchWalk, FindsNamesEverywhereBelowTheRootWithoutFollowingSymlinks)
     dir.createSymlink("../fora/relatorios", "a/atalho-relatorios");
     dir.createSymlink("..", "a/b/volta"); // a loop, if it were followed
 
-    const QList<FileItem> found = scan(specFor("relat", dir.path())).all();
+    const QList<FileItem> found = scan(requestFor("relat", dir.path())).all();
     EXPECT_EQ(sortedRelativePaths(found, dir.path()),
         (std::vector<QByteArray>{"Relat\xc3\xb3rio.pdf", "a/atalho-relatorios", "a/b/c/relatorio fundo.txt",
             "a/relat\xf3rio-latin1.txt", "fora/relatorios", "fora/relatorios/relatorio-dentro.txt"}));
@@ -195,10 +195,10 @@ TEST(SearchWalk, HiddenFoldersBelowTheRootAreSkippedAndAHiddenRootIsSearched)
     dir.createDir(".config-projeto/pasta");
     dir.createFile(".config-projeto/pasta/nota.txt");
 
-    SearchSpec spec = specFor("nota", root);
-    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root), (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
-    spec.showHidden = true;
-    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), root),
+    SearchRequest request = requestFor("nota", root);
+    EXPECT_EQ(sortedRelativePaths(scan(request).all(), root), (std::vector<QByteArray>{"nota.txt", "pasta/nota.txt"}));
+    request.showHidden = true;
+    EXPECT_EQ(sortedRelativePaths(scan(request).all(), root),
         (std::vector<QByteArray>{".git/nota.txt", ".nota-oculta.txt", "nota.txt", "pasta/nota.txt"}));
 }
 
@@ -208,9 +208,9 @@ TEST(SearchWalk, WithoutSubfoldersOnlyDirectEntriesAreFound)
     dir.createFile("nota.txt");
     dir.createDir("notas");
     dir.createFile("notas/nota.txt");
-    SearchSpec spec = specFor("nota", dir.path());
-    spec.includeSubfolders = false;
-    EXPECT_EQ(sortedRelativePaths(scan(spec).all(), dir.path()), (std::vector<QByteArray>{"nota.txt", "notas"}));
+    SearchRequest request = requestFor("nota", dir.path());
+    request.includeSubfolders = false;
+    EXPECT_EQ(sortedRelativePaths(scan(request).all(), dir.path()), (std::vector<QByteArray>{"nota.txt", "notas"}));
 }
 
 TEST(SearchWalk, ContentTermsAndFiltersAreLeftToTheIndexAndTheRecord)
@@ -219,11 +219,11 @@ TEST(SearchWalk, ContentTermsAndFiltersAreLeftToTheIndexAndTheRecord)
     dir.createFile("orcamento.txt", "orcamento");
     dir.createFile("orcamento.pdf");
     dir.createDir("orcamentos");
-    EXPECT_TRUE(scan(specFor("conteudo:orcamento", dir.path())).all().isEmpty());
-    EXPECT_EQ(sortedRelativePaths(scan(specFor("orcamento tipo:pdf", dir.path())).all(), dir.path()),
+    EXPECT_TRUE(scan(requestFor("conteudo:orcamento", dir.path())).all().isEmpty());
+    EXPECT_EQ(sortedRelativePaths(scan(requestFor("orcamento tipo:pdf", dir.path())).all(), dir.path()),
         (std::vector<QByteArray>{"orcamento.pdf"}));
     // Without clauses every entry is a candidate for the filters.
-    EXPECT_EQ(sortedRelativePaths(scan(specFor("tipo:pasta", dir.path())).all(), dir.path()),
+    EXPECT_EQ(sortedRelativePaths(scan(requestFor("tipo:pasta", dir.path())).all(), dir.path()),
         (std::vector<QByteArray>{"orcamentos"}));
 }
 
@@ -235,14 +235,14 @@ TEST(SearchWalk, HandsOverFullBatchesAndStopsAtTheCap)
     ScanLimits limits;
     limits.batchSize = 10;
     limits.batchAgeMs = 60'000;
-    ScanRun run = scan(specFor("nota", dir.path()), limits);
+    ScanRun run = scan(requestFor("nota", dir.path()), limits);
     ASSERT_EQ(run.batches.size(), 3u);
     EXPECT_EQ(run.batches[0].size(), 10);
     EXPECT_EQ(run.batches[1].size(), 10);
     EXPECT_EQ(run.batches[2].size(), 5);
 
     limits.maxMatches = 12;
-    run = scan(specFor("nota", dir.path()), limits);
+    run = scan(requestFor("nota", dir.path()), limits);
     EXPECT_EQ(run.all().size(), 12);
 }
 
@@ -256,7 +256,7 @@ TEST(SearchWalk, ACancelledWalkDeliversNothingMore)
     limits.batchSize = 10;
     limits.batchAgeMs = 60'000;
     int delivered = 0;
-    scanTree(specFor("nota", dir.path()), limits, cancelled, [&](QList<FileItem> batch) {
+    scanTree(requestFor("nota", dir.path()), limits, cancelled, [&](QList<FileItem> batch) {
         delivered += int(batch.size());
         cancelled.cancel();
     });
@@ -266,5 +266,5 @@ TEST(SearchWalk, ACancelledWalkDeliversNothingMore)
 TEST(SearchWalk, AFolderThatCannotBeOpenedFindsNothing)
 {
     TestDir dir;
-    EXPECT_TRUE(scan(specFor("x", dir / "sumiu")).all().isEmpty());
+    EXPECT_TRUE(scan(requestFor("x", dir / "sumiu")).all().isEmpty());
 }
