@@ -339,13 +339,9 @@ void ExplorerModel::reload()
     setTrashNeedsFinder(false);
     setLoadErrorIsPermission(listing.error && listing.error->isPermission());
 
-    if (!m_isSearchActive) {
-        QSet<FilePath> listedURLs;
-        listedURLs.reserve(m_items.size());
-        for (const FileItem &item : std::as_const(m_items))
-            listedURLs.insert(item.url);
-        setSelection(QSet<FilePath>(m_selection).intersect(listedURLs));
-    }
+    // During a search the selection refers to the results.
+    if (!m_isSearchActive)
+        keepSelectedAmong(m_items);
 
     // A deleted folder loses its watch in the kernel; once the folder is back, the
     // next listing watches it again.
@@ -356,6 +352,15 @@ void ExplorerModel::reload()
                 self->reload();
         });
     }
+}
+
+void ExplorerModel::keepSelectedAmong(const QList<FileItem> &items)
+{
+    QSet<FilePath> urls;
+    urls.reserve(items.size());
+    for (const FileItem &item : items)
+        urls.insert(item.url);
+    setSelection(QSet<FilePath>(m_selection).intersect(urls));
 }
 
 void ExplorerModel::filesChanged()
@@ -373,6 +378,7 @@ void ExplorerModel::filesChanged()
     }
     setSearchResults(std::move(remaining));
     m_resultURLs = std::move(remainingURLs);
+    keepSelectedAmong(m_searchResults);
 }
 
 } // namespace qb

@@ -155,7 +155,8 @@ public:
     // item's url is its entry in its own trash.
     void reload();
     // The files-changed notice: lists the folder again and, during a search, drops
-    // the results whose files are gone (results are not read again).
+    // the results whose files are gone, from the results and from the selection
+    // (results are not read again).
     void filesChanged();
 
     // The watcher of the folder shown (for inspection; the model drives it).
@@ -266,7 +267,9 @@ public:
     // Starts the search of searchText below currentURL, at once (a pending typing
     // delay is dropped). A text that parses to an empty query changes nothing.
     void runSearch();
-    // Ends the search: no results, the folder's sort order back, no search text.
+    // Ends the search: no results, the folder's sort order back, no search text, and
+    // of a selection made among the results only what the folder lists. Emptying
+    // searchText ends a search the same way.
     void clearSearch();
     // The command bar's filter menus: inserts a Portuguese filter token ("tipo:pdf"),
     // in English when the interface does not run in Portuguese, replacing a token
@@ -564,8 +567,14 @@ private:
     void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
 
+    // Drops from the selection what `items` does not hold.
+    void keepSelectedAmong(const QList<FileItem> &items);
+
     // Search steps (explorer_model_search.cpp).
     void reactToSearchText();
+    // Stops the engine and shows the folder again in its own sort order; a selection
+    // made among the results keeps only what the folder lists.
+    void endSearch();
     void restoreFolderSortOrder();
     void receiveResults(const QList<FileItem> &batch);
     void flushPendingResults();

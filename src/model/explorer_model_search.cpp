@@ -65,12 +65,23 @@ void ExplorerModel::reactToSearchText()
         return;
     }
     // An emptied text ends the search at once.
+    endSearch();
+}
+
+void ExplorerModel::endSearch()
+{
     m_engine->cancel();
+    m_pendingResults.clear();
     restoreFolderSortOrder();
+    const bool wasActive = m_isSearchActive;
     setIsSearchActive(false);
     setIsSearching(false);
     setSearchResults({});
     m_resultURLs.clear();
+    // Results the folder does not list (those in subfolders) are no longer shown, and
+    // a command on the selection must not reach them unseen.
+    if (wasActive)
+        keepSelectedAmong(m_items);
 }
 
 void ExplorerModel::runSearch()
@@ -138,15 +149,11 @@ void ExplorerModel::searchFinished()
 void ExplorerModel::clearSearch()
 {
     m_searchDebounce->stop();
-    m_engine->cancel();
-    m_pendingResults.clear();
+    // Emptying the text ends the search through its effect.
     if (!m_searchText.isEmpty())
         setSearchText(QString());
-    restoreFolderSortOrder();
-    setIsSearchActive(false);
-    setIsSearching(false);
-    setSearchResults({});
-    m_resultURLs.clear();
+    else
+        endSearch();
 }
 
 void ExplorerModel::restoreFolderSortOrder()

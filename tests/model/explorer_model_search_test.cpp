@@ -4,6 +4,7 @@
 #include "model/explorer_model.h"
 
 #include "disk/disk_usage_model.h"
+#include "platform/files_changed.h"
 #include "search/search_query.h"
 #include "searching_tab_test.h"
 #include "support/scripted_index.h"
@@ -11,6 +12,8 @@
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace qb;
 using qb::test::ScriptedIndex;
@@ -216,4 +219,42 @@ TEST_F(ExplorerModelSearch, ClearingEndsARunningSearchAndDropsItsLateResults)
     EXPECT_FALSE(model.isSearchActive());
     EXPECT_FALSE(model.isSearching());
     EXPECT_TRUE(model.searchResults().isEmpty());
+}
+
+TEST_F(ExplorerModelSearch, EndingTheSearchKeepsOnlyTheSelectedItemsTheFolderLists)
+{
+    const FilePath here = dir.createFile("nota.txt");
+    dir.createDir("sub");
+    const FilePath below = dir.createFile("sub/nota.txt");
+    const std::vector<std::pair<const char *, std::function<void(ExplorerModel &)>>> endings{
+        {"clear", [](ExplorerModel &m) { m.clearSearch(); }},
+        {"empty text", [](ExplorerModel &m) { m.setSearchText(QString()); }},
+        {"back", [](ExplorerModel &m) { m.goBack(); }},
+    };
+    for (const auto &[name, end] : endings) {
+        ExplorerModel model(dir.path());
+        searchFor(model, QStringLiteral("nota"));
+        model.setSelection({here, below});
+        end(model);
+        EXPECT_FALSE(model.isSearchActive()) << name;
+        EXPECT_EQ(model.selection(), QSet<FilePath>{here}) << name;
+    }
+}
+
+TEST_F(ExplorerModelSearch, AResultDeletedElsewhereLeavesTheResultsAndTheSelection)
+{
+    dir.createDir("sub");
+    const FilePath kept = dir.createFile("sub/nota 1.txt");
+    const FilePath gone = dir.createFile("sub/nota 2.txt");
+    ExplorerModel model(dir.path());
+    searchFor(model, QStringLiteral("nota"));
+    ASSERT_EQ(model.searchResults().size(), 2);
+    model.setSelection({kept, gone});
+
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    FilesChanged::post();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.searchResults().size() == 1; }));
+    EXPECT_EQ(model.searchResults()[0].url, kept);
+    EXPECT_TRUE(model.isSearchActive());
+    EXPECT_EQ(model.selection(), QSet<FilePath>{kept});
 }
