@@ -25,8 +25,10 @@ ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
     m_searchDebounce->setInterval(searchTypingDelayMs);
     connect(m_searchDebounce, &QTimer::timeout, this, &ExplorerModel::runSearch);
 
+    // Stored without the setter's effect: the folder is listed once, at the end, with
+    // the setting applied; nobody can be listening yet.
     const UserDefaults &defaults = UserDefaults::shared();
-    setShowHidden(defaults.boolean(QStringLiteral("showHiddenByDefault")).value_or(false));
+    m_showHidden = defaults.boolean(QStringLiteral("showHiddenByDefault")).value_or(false);
     if (const std::optional<QString> raw = defaults.string(QStringLiteral("defaultViewMode"))) {
         if (const std::optional<ViewMode> mode = viewModeFromRaw(*raw))
             setViewMode(*mode);
