@@ -54,11 +54,17 @@ qsizetype TabsModel::indexOf(const QUuid &id) const
     return -1;
 }
 
-void TabsModel::setTabs(const QList<ExplorerModel *> &tabs)
+void TabsModel::setTabs(const QList<ExplorerModel *> &tabs, const std::optional<QUuid> &selected)
 {
     const QList<ExplorerModel *> previous = m_tabs;
     m_tabs = tabs;
+    // Both fields hold their new values before either is announced, so that a view
+    // redrawing the strip finds the selected tab in it.
+    if (selected)
+        m_selectedID = *selected;
     Q_EMIT tabsChanged();
+    if (selected)
+        Q_EMIT selectedIDChanged();
     // Later, so that a tab may close itself from inside one of its own calls. Its
     // pending name questions are answered with cancel: nobody is left to ask.
     for (ExplorerModel *tab : previous) {
@@ -95,8 +101,7 @@ ExplorerModel *TabsModel::newTab(const std::optional<FilePath> &folder)
     const qsizetype selectedIndex = indexOf(m_selectedID);
     QList<ExplorerModel *> tabs = m_tabs;
     tabs.insert(selectedIndex >= 0 ? selectedIndex + 1 : tabs.size(), tab);
-    setTabs(tabs);
-    setSelectedID(tab->id());
+    setTabs(tabs, tab->id());
     return tab;
 }
 
@@ -120,9 +125,10 @@ void TabsModel::closeTab(const QUuid &id)
         return;
     QList<ExplorerModel *> tabs = m_tabs;
     tabs.removeAt(index);
-    setTabs(tabs);
+    std::optional<QUuid> selected;
     if (m_selectedID == id)
-        setSelectedID(m_tabs[std::min(index, m_tabs.size() - 1)]->id());
+        selected = tabs[std::min(index, tabs.size() - 1)]->id();
+    setTabs(tabs, selected);
 }
 
 void TabsModel::closeOtherTabs(const QUuid &id)
@@ -130,8 +136,7 @@ void TabsModel::closeOtherTabs(const QUuid &id)
     ExplorerModel *kept = tab(id);
     if (!kept)
         return;
-    setTabs({kept});
-    setSelectedID(id);
+    setTabs({kept}, id);
 }
 
 void TabsModel::selectRelative(int offset)

@@ -19,7 +19,9 @@ class FolderTree;
 // The model of one browser window: its tabs in strip order, the selected tab and the
 // folder tree of its sidebar. Owns its tabs; a tab that leaves the list is deleted
 // later, from the event loop. The list is never empty: closing the last tab asks
-// for this window to close instead (closeWindowRequested). Main thread only.
+// for this window to close instead (closeWindowRequested). An operation that changes
+// both the tabs and the selection stores both first, then emits tabsChanged before
+// selectedIDChanged. Main thread only.
 class TabsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<qb::ExplorerModel *> tabs READ tabs NOTIFY tabsChanged)
@@ -66,7 +68,9 @@ Q_SIGNALS:
 private:
     ExplorerModel *makeTab(const FilePath &folder);
     qsizetype indexOf(const QUuid &id) const;
-    void setTabs(const QList<ExplorerModel *> &tabs);
+    // Stores the tabs and, when given, the selected tab, then emits tabsChanged and
+    // selectedIDChanged.
+    void setTabs(const QList<ExplorerModel *> &tabs, const std::optional<QUuid> &selected);
     void setSelectedID(const QUuid &id);
 
     QList<ExplorerModel *> m_tabs;

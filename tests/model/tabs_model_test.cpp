@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qb;
 using qb::test::TestDir;
 
@@ -109,6 +111,27 @@ TEST(TabsModel, ClosingATabSelectsTheOneTakingItsPlace)
         window.tabs.closeTab(window.id(0));
         EXPECT_EQ(window.tabs.selectedID(), selected);
         EXPECT_EQ(selection.count(), 0);
+    }
+}
+
+TEST(TabsModel, TheStripIsAnnouncedWithItsSelectionAlreadyInPlace)
+{
+    const std::vector<std::pair<const char *, std::function<void(ThreeTabs &)>>> operations{
+        {"new tab", [](ThreeTabs &w) { w.tabs.newTab(w.dir.path()); }},
+        {"close the selected tab", [](ThreeTabs &w) { w.tabs.closeTab(w.id(1)); }},
+        {"close the others", [](ThreeTabs &w) { w.tabs.closeOtherTabs(w.id(2)); }},
+    };
+    for (const auto &[name, operate] : operations) {
+        ThreeTabs window;
+        QList<const ExplorerModel *> selectedWhenAnnounced;
+        QObject::connect(&window.tabs, &TabsModel::tabsChanged, [&] {
+            selectedWhenAnnounced.append(window.tabs.tab(window.tabs.selectedID()));
+        });
+        QSignalSpy selectionChanges(&window.tabs, &TabsModel::selectedIDChanged);
+        operate(window);
+        ASSERT_EQ(selectedWhenAnnounced.size(), 1) << name;
+        EXPECT_EQ(selectedWhenAnnounced[0], window.tabs.selected()) << name;
+        EXPECT_EQ(selectionChanges.count(), 1) << name;
     }
 }
 
