@@ -1,10 +1,10 @@
 // ExplorerModel: navigation, history, typed paths and the texts that name a location.
 #include "model/explorer_model.h"
 
+#include "model/items/start_page.h"
 #include "platform/file_status.h"
 #include "platform/folder_names.h"
 #include "platform/texts.h"
-#include "platform/user_defaults.h"
 #include "platform/user_folders.h"
 
 #include <QTimer>
@@ -28,7 +28,7 @@ void ExplorerModel::navigate(const FilePath &url)
     setCurrentURL(target);
     clearSearch();
     reload();
-    UserDefaults::shared().setString(QStringLiteral("lastFolder"), target.toString());
+    rememberLastFolder(target);
 }
 
 void ExplorerModel::goBack()

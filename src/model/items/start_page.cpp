@@ -6,6 +6,8 @@
 
 namespace qb {
 
+static const QString lastFolderKey = QStringLiteral("lastFolder");
+
 QString rawValue(StartPage page)
 {
     switch (page) {
@@ -49,13 +51,18 @@ StartPage currentStartPage()
 
 std::optional<FilePath> lastFolderURL()
 {
-    const std::optional<QString> raw = UserDefaults::shared().string(QStringLiteral("lastFolder"));
+    const std::optional<QString> raw = UserDefaults::shared().string(lastFolderKey);
     if (!raw || raw->isEmpty())
         return std::nullopt;
     const FilePath path = FilePath::fromString(*raw);
     if (!pathExists(path))
         return std::nullopt;
     return path;
+}
+
+void rememberLastFolder(const FilePath &folder)
+{
+    UserDefaults::shared().setString(lastFolderKey, folder.toString());
 }
 
 } // namespace qb

@@ -25,5 +25,8 @@ StartPage currentStartPage();
 // The "lastFolder" setting when something exists at that path (any entry, not only a
 // folder), otherwise nothing.
 std::optional<FilePath> lastFolderURL();
+// Stores `folder` as the "lastFolder" setting: the folder last reached by navigation
+// in any tab of any window (the last writer wins).
+void rememberLastFolder(const FilePath &folder);
 
 } // namespace qb
