@@ -1,5 +1,6 @@
 #include "model/items/icon_cache.h"
 
+#include "platform/content_type.h"
 #include "platform/file_status.h"
 
 #include <QMimeDatabase>
@@ -37,8 +38,9 @@ QIcon IconCache::themeIcon(const FilePath &url)
     if (status && status->isDirectory())
         return QIcon::fromTheme(QStringLiteral("folder"));
 
+    // The type the kind text names (FileItem::kindText), so that icon and kind agree.
     static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(url.lastComponent(), QMimeDatabase::MatchExtension);
+    const QMimeType type = database.mimeTypeForName(contentTypeForName(url.lastComponentBytes()));
     const QIcon generic =
         QIcon::fromTheme(QStringLiteral("text-x-generic"), QIcon::fromTheme(QStringLiteral("unknown")));
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));

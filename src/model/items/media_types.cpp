@@ -2,6 +2,7 @@
 
 #include "model/items/file_item.h"
 #include "model/items/type_family.h"
+#include "platform/file_name.h"
 #include "platform/file_status.h"
 
 namespace qb {
@@ -12,10 +13,8 @@ enum class MediaKind { none, image, video };
 
 MediaKind mediaKindOfName(const QByteArray &name)
 {
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot < 0)
-        return MediaKind::none;
-    const QString extension = QString::fromUtf8(name.mid(dot + 1)).toLower();
+    // The extension as everywhere else: the dot of a hidden name (".jpg") begins none.
+    const QString extension = QString::fromUtf8(NameParts::of(name).extension).toLower();
     if (extensionBelongsTo(extension, TypeFamily::Image))
         return MediaKind::image;
     if (extensionBelongsTo(extension, TypeFamily::Video))

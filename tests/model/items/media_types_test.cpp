@@ -30,6 +30,7 @@ TEST(MediaTypes, TheExtensionDecidesInAnyCaseAndFoldersAreNeverMedia)
         {dir.createFile("song.mp3"), false, false},
         {dir.createFile("paper.pdf"), false, false},
         {dir.createFile("trailing."), false, false},
+        {dir.createFile(".png"), false, false}, // a hidden name, as the search's type filter reads it
         {dir / "missing.gif", true, false},
     };
     for (const Case &c : cases) {
