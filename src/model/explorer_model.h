@@ -265,7 +265,8 @@ public:
     bool isSearching() const { return m_isSearching; }
 
     // Starts the search of searchText below currentURL, at once (a pending typing
-    // delay is dropped). A text that parses to an empty query changes nothing.
+    // delay is dropped). A text that parses to an empty query starts nothing; it only
+    // turns off an activity indicator that no running search needs.
     void runSearch();
     // Ends the search: no results, the folder's sort order back, no search text, and
     // of a selection made among the results only what the folder lists. Emptying
