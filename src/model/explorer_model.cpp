@@ -43,16 +43,13 @@ ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
         if (self)
             self->searchFinished();
     };
-    m_filesChangedSubscription =
-        connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
+    // Ends with the model, whose connections go with it.
+    connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
 
     reload();
 }
 
-ExplorerModel::~ExplorerModel()
-{
-    disconnect(m_filesChangedSubscription);
-}
+ExplorerModel::~ExplorerModel() = default;
 
 FilePath ExplorerModel::trashURL()
 {

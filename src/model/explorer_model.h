@@ -680,7 +680,6 @@ private:
     // Watching the folder shown
     std::unique_ptr<FolderWatcher> m_watcher;
     std::optional<FilePath> m_watchedURL;
-    QMetaObject::Connection m_filesChangedSubscription;
 };
 
 } // namespace qb

@@ -1,8 +1,8 @@
-#include "search/query_text.h"
 #include "search/search_query.h"
-#include "model/items/type_family.h"
 
 #include "model/items/file_item.h"
+#include "model/items/type_family.h"
+#include "search/query_text.h"
 
 namespace qb {
 
