@@ -42,28 +42,6 @@ struct Frame {
     size_t next = 0;
 };
 
-EntryType typeOfDirent(unsigned char type)
-{
-    switch (type) {
-    case DT_REG:
-        return EntryType::File;
-    case DT_DIR:
-        return EntryType::Directory;
-    case DT_LNK:
-        return EntryType::Symlink;
-    case DT_FIFO:
-        return EntryType::Fifo;
-    case DT_SOCK:
-        return EntryType::Socket;
-    case DT_CHR:
-        return EntryType::CharDevice;
-    case DT_BLK:
-        return EntryType::BlockDevice;
-    default:
-        return EntryType::Unknown;
-    }
-}
-
 // Some file systems leave the type out of the folder record; ask the entry itself.
 EntryType typeOfEntry(int folderFd, const char *name)
 {
@@ -206,7 +184,7 @@ private:
                     continue;
                 if (!m_options.includeHidden && name[0] == '.')
                     continue;
-                EntryType type = typeOfDirent(record->d_type);
+                EntryType type = entryTypeOfMode(DTTOIF(record->d_type));
                 if (type == EntryType::Unknown)
                     type = typeOfEntry(frame.fd.get(), name);
                 const bool isFolder = type == EntryType::Directory;
