@@ -16,7 +16,9 @@ struct DirectoryEntry {
 
 struct DirectoryListing {
     std::vector<DirectoryEntry> entries; // in the order the kernel returned them
-    std::optional<FsError> error; // set when the folder itself could not be read
+    // Set when the folder could not be opened (no entries then) or its reading broke
+    // off (the entries read until then are kept).
+    std::optional<FsError> error;
 };
 
 struct ListOptions {
@@ -26,10 +28,5 @@ struct ListOptions {
 // Lists one level of a folder. Entries that vanish between the read of the folder
 // and their statx are left out without an error.
 DirectoryListing listDirectory(const FilePath &folder, ListOptions options = {});
-
-inline bool isHiddenName(const QByteArray &name)
-{
-    return name.startsWith('.');
-}
 
 } // namespace qb
