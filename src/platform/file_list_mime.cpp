@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 
+#include <cctype>
+
 namespace qb {
 
 namespace {
@@ -11,40 +13,15 @@ const QString gnomeFilesType = QStringLiteral("x-special/gnome-copied-files");
 const QString kdeCutType = QStringLiteral("application/x-kde-cutselection");
 const QString quillbrookMarkerType = QStringLiteral("application/x-quillbrook-file-list");
 
-bool isUnreserved(char c)
+// True when every "%" is followed by two hexadecimal digits: a damaged list names no
+// file rather than a wrong one.
+bool hasValidEscapes(QByteArrayView text)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-        || c == '_' || c == '~' || c == '/';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<QByteArray> percentDecoded(QByteArrayView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
-        if (low < 0)
-            return std::nullopt;
-        bytes += char(high * 16 + low);
-        i += 2;
+    for (qsizetype i = text.indexOf('%'); i >= 0; i = text.indexOf('%', i + 3)) {
+        if (i + 2 >= text.size() || !isxdigit(uchar(text[i + 1])) || !isxdigit(uchar(text[i + 2])))
+            return false;
     }
-    return bytes;
+    return true;
 }
 
 // The local files of a list of URIs, one a line; "#" starts a comment line.
@@ -65,18 +42,7 @@ QList<FilePath> filesOfUriLines(const QList<QByteArray> &lines)
 
 QByteArray fileUri(const FilePath &path)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    QByteArray uri("file://");
-    for (const char c : path.bytes()) {
-        if (isUnreserved(c)) {
-            uri += c;
-        } else {
-            uri += '%';
-            uri += hex[uchar(c) >> 4];
-            uri += hex[uchar(c) & 0xF];
-        }
-    }
-    return uri;
+    return "file://" + path.bytes().toPercentEncoding("/");
 }
 
 std::optional<FilePath> pathFromFileUri(QByteArrayView uri)
@@ -92,10 +58,13 @@ std::optional<FilePath> pathFromFileUri(QByteArrayView uri)
     const QByteArrayView host = rest.first(slash);
     if (!host.isEmpty() && host.compare(QByteArrayView("localhost"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const std::optional<QByteArray> path = percentDecoded(rest.sliced(slash));
-    if (!path || path->contains('\0'))
+    const QByteArrayView encoded = rest.sliced(slash);
+    if (!hasValidEscapes(encoded))
         return std::nullopt;
-    return FilePath(*path).standardized();
+    const QByteArray path = QByteArray::fromPercentEncoding(encoded.toByteArray());
+    if (path.contains('\0'))
+        return std::nullopt;
+    return FilePath(path).standardized();
 }
 
 QMimeData *fileListMimeData(const QList<FilePath> &paths, bool cut)
