@@ -1,13 +1,15 @@
 // GIO before any Qt header: GLib uses "signals" as an identifier.
 #include <gio/gio.h>
-#include <gio/gunixmounts.h>
 
 #include "platform/mounted_volumes.h"
 
 #include "platform/glib_owners.h"
+#include "platform/mount_points.h"
 #include "platform/texts.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -15,10 +17,6 @@ namespace {
 
 template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
 using GCharPtr = glib::CharPtr;
-
-struct UnixMountFree {
-    void operator()(GUnixMountEntry *entry) const { g_unix_mount_free(entry); }
-};
 
 // File systems whose data lives on another machine.
 bool isNetworkFileSystem(const QByteArray &type)
@@ -46,12 +44,14 @@ bool isNetworkFileSystem(const QByteArray &type)
     return network.contains(type);
 }
 
-bool mountIsNetwork(GFile *root, const QByteArray &path)
+bool mountIsNetwork(GFile *root, const FilePath &path, const std::vector<MountPoint> &mounts)
 {
     if (!g_file_has_uri_scheme(root, "file"))
         return true; // a GVfs share reached through its FUSE path
-    std::unique_ptr<GUnixMountEntry, UnixMountFree> entry(g_unix_mount_at(path.constData(), nullptr));
-    return entry && isNetworkFileSystem(QByteArray(g_unix_mount_get_fs_type(entry.get())));
+    // The last mount at that place is the one seen there (it hides those before it).
+    const auto mount = std::find_if(
+        mounts.rbegin(), mounts.rend(), [&](const MountPoint &candidate) { return candidate.path == path; });
+    return mount != mounts.rend() && isNetworkFileSystem(mount->type);
 }
 
 bool mountIsRemovable(GMount *mount)
@@ -82,6 +82,8 @@ std::vector<MountedVolume> mountedVolumes()
     std::vector<MountedVolume> volumes;
     volumes.push_back({FilePath(QByteArrayLiteral("/")), rootVolumeLabel(), false, false});
 
+    // Read once for every volume: the file system types say which are network shares.
+    const std::vector<MountPoint> mountTable = mountPoints();
     GList *mounts = g_volume_monitor_get_mounts(volumeMonitor());
     for (GList *item = mounts; item; item = item->next) {
         GMount *mount = G_MOUNT(item->data);
@@ -98,7 +100,7 @@ std::vector<MountedVolume> mountedVolumes()
         const GCharPtr name{g_mount_get_name(mount)};
         volume.name = name ? QString::fromUtf8(name.get()) : volume.root.lastComponent();
         volume.isRemovable = mountIsRemovable(mount);
-        volume.isNetwork = mountIsNetwork(root.get(), volume.root.bytes());
+        volume.isNetwork = mountIsNetwork(root.get(), volume.root, mountTable);
         volumes.push_back(std::move(volume));
     }
     g_list_free_full(mounts, g_object_unref);
