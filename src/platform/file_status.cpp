@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -107,6 +108,23 @@ bool pathExists(const FilePath &path)
 {
     struct stat st { };
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<QByteArray> readSymlinkAt(int directoryFd, const char *name)
+{
+    // A link may change between a stat and this read, so its size is not trusted: a
+    // buffer the target fills completely may have cut it, and is read again larger.
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = ::readlinkat(directoryFd, name, target.data(), size_t(target.size()));
+        if (length < 0)
+            return std::nullopt;
+        if (length < target.size()) {
+            target.truncate(length);
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
 }
 
 } // namespace qb

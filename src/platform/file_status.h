@@ -45,13 +45,20 @@ struct FileStatus {
 
 enum class FollowLinks { Yes, No };
 
-// statx of a path. With FollowLinks::Yes a symlink is resolved and, when its target
-// is missing, the link's own values are returned (so a dangling link still exists).
+// statx of a path; none when the entry itself cannot be read, with the reason in
+// `error`. With FollowLinks::Yes a symlink is resolved and, when its target cannot be
+// (missing, a loop, no access), the link's own values are returned: a dangling link
+// still exists.
 std::optional<FileStatus> statPath(const FilePath &path, FollowLinks follow, FsError *error = nullptr);
-// The same relative to an open directory.
+// The same for the entry `name` of an open directory.
 std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks follow, FsError *error = nullptr);
 
 // True when something occupies the name, a dangling symlink included (lstat).
 bool pathExists(const FilePath &path);
+
+// The target of the symlink `name` in the open folder `directoryFd`, as raw bytes and
+// whole, however long. No value when it cannot be read, with errno saying why (EINVAL
+// when the entry is not a symlink).
+std::optional<QByteArray> readSymlinkAt(int directoryFd, const char *name);
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "platform/directory_reader.h"
 #include "platform/file_attributes.h"
 #include "platform/file_identity.h"
+#include "platform/file_status.h"
 #include "platform/tree_removal.h"
 #include "platform/unique_fd.h"
 
@@ -229,19 +230,10 @@ private:
 
     std::optional<CopyFailure> copySymlink(const Entry &entry, const struct stat &st)
     {
-        QByteArray target(st.st_size > 0 ? st.st_size + 1 : 256, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n =
-                ::readlinkat(entry.sourceFolder, entry.name.constData(), target.data(), size_t(target.size()));
-            if (n < 0)
-                return systemFailure(entry.sourcePath);
-            if (n < target.size()) {
-                target.truncate(n);
-                break;
-            }
-            target.resize(target.size() * 2);
-        }
-        if (::symlinkat(target.constData(), entry.targetFolder, entry.targetName.constData()) != 0)
+        const std::optional<QByteArray> target = readSymlinkAt(entry.sourceFolder, entry.name.constData());
+        if (!target)
+            return systemFailure(entry.sourcePath);
+        if (::symlinkat(target->constData(), entry.targetFolder, entry.targetName.constData()) != 0)
             return systemFailure(entry.sourcePath);
         created(entry);
         copyAttributes(AttributeEntry{-1, entry.sourceFolder, entry.name.constData(), true}, st,

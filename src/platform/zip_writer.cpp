@@ -5,6 +5,7 @@
 #include "platform/archive_owners.h"
 #include "platform/cancel_flag.h"
 #include "platform/directory_reader.h"
+#include "platform/file_status.h"
 #include "platform/rename_no_replace.h"
 #include "platform/unique_fd.h"
 
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <set>
 #include <utility>
 
@@ -74,13 +74,11 @@ private:
 
     std::optional<FsError> addSymlink(int parentFd, const char *name, const QByteArray &nameInArchive, struct stat st)
     {
-        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX), Qt::Uninitialized);
-        const ssize_t length = ::readlinkat(parentFd, name, target.data(), size_t(target.size()));
-        if (length < 0)
+        const std::optional<QByteArray> target = readSymlinkAt(parentFd, name);
+        if (!target)
             return FsError::fromErrno(errno);
-        target.truncate(length);
         st.st_size = 0;
-        return writeHeader(nameInArchive, st, &target);
+        return writeHeader(nameInArchive, st, &*target);
     }
 
     std::optional<FsError> addFile(int parentFd, const char *name, const QByteArray &nameInArchive)

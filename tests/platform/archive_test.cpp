@@ -86,6 +86,19 @@ TEST(ZipWriter, StoresFoldersRawNamesAndSymlinksAsLinks)
     EXPECT_EQ(contentsBelow(dir.path()).size(), 8u) << "no temporary file is left beside the archive";
 }
 
+TEST(ZipWriter, LongLinkTargetsAreStoredWhole)
+{
+    TestDir dir;
+    QByteArray target;
+    while (target.size() < 3000)
+        target += "pasta-comprida/";
+    target += "fim";
+    dir.createSymlink(target, "atalho");
+    const FilePath zip = reserve(dir / "atalho.zip");
+    ASSERT_FALSE(writeZipArchive({{dir / "atalho", "atalho"}}, zip));
+    EXPECT_EQ(qb::test::readZip(zip), (QList<ZipEntry>{{Type::Symlink, "atalho", target}}));
+}
+
 TEST(ZipWriter, CanLeaveOutFolderSettingsFiles)
 {
     TestDir dir;
