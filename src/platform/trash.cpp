@@ -41,19 +41,27 @@ QByteArray trashName(const QByteArray &name, int attempt)
     return parts.withSuffix(suffix);
 }
 
+// The whole text of a trash's bookkeeping file. None when it cannot be read or is larger
+// than such a file ever grows: a part of it must never pass for the whole, since the
+// directorysizes cache is written back from what was read.
 std::optional<QByteArray> readSmallFile(const FilePath &path)
 {
+    constexpr qsizetype maxSize = 16 * 1024 * 1024;
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
         return std::nullopt;
     QByteArray text;
     char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd.get(), buffer, sizeof buffer)) > 0 && text.size() < 1024 * 1024)
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || text.size() + n > maxSize)
+            return std::nullopt;
+        if (n == 0)
+            return text;
         text.append(buffer, n);
-    if (n < 0)
-        return std::nullopt;
-    return text;
+    }
 }
 
 bool writeAll(int fd, const QByteArray &data)

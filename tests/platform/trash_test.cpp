@@ -251,6 +251,24 @@ TEST(Trash, RestoreAndDeleteKeepInfoAndDirectorySizesInStep)
     EXPECT_TRUE(pathExists(home().infoFile("third")));
 }
 
+TEST(Trash, ALargeDirectorySizesCacheKeepsEveryOtherLine)
+{
+    TestDir dir;
+    dir.createDir("folder");
+    const FilePath trashed = trash(dir / "folder");
+    // Megabytes of lines of other folders: every one must survive the rewrite.
+    QByteArray others;
+    for (int i = 0; others.size() < 2 * 1024 * 1024; ++i)
+        others += "4096 1700000000 pasta%20" + QByteArray::number(i) + '\n';
+    TestDir scratch;
+    ASSERT_EQ(::rename(scratch.createFile("sizes", "1 1700000000 folder\n" + others).c_str(),
+                  home().directorySizes().c_str()),
+        0);
+
+    EXPECT_FALSE(deleteTrashedItem(trashed));
+    EXPECT_EQ(TestDir::readFile(home().directorySizes()), others);
+}
+
 TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
 {
     TestDir dir;
