@@ -1,7 +1,6 @@
 #include "platform/trash_location.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/user_folders.h"
 
 #include <sys/stat.h>
 
@@ -11,8 +10,7 @@ namespace qb {
 
 FilePath homeTrashFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return FilePath::fromString(data).child(QByteArrayLiteral("Trash")).standardized();
+    return dataHomeFolder().child(QByteArrayLiteral("Trash"));
 }
 
 FilePath homeTrashFilesFolder()
@@ -30,12 +28,21 @@ static bool makeFolder(const FilePath &path)
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// Makes `folder` and every missing folder above it, the bytes of each name kept.
+static bool makeFolderPath(const FilePath &folder)
+{
+    const QByteArray &bytes = folder.bytes();
+    for (qsizetype slash = bytes.indexOf('/', 1); slash > 0; slash = bytes.indexOf('/', slash + 1)) {
+        if (!makeFolder(FilePath(bytes.left(slash))))
+            return false;
+    }
+    return makeFolder(folder);
+}
+
 bool ensureHomeTrash()
 {
     // The data folder itself may be missing on a fresh account.
-    if (!QDir().mkpath(homeTrashFolder().parent().toString()))
-        return false;
-    return makeFolder(homeTrashFolder()) && makeFolder(homeTrashFilesFolder()) && makeFolder(homeTrashInfoFolder());
+    return makeFolderPath(homeTrashFolder()) && makeFolder(homeTrashFilesFolder()) && makeFolder(homeTrashInfoFolder());
 }
 
 } // namespace qb

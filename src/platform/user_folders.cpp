@@ -39,6 +39,14 @@ FilePath homeFolder()
     return fromDatabase.value_or(FilePath(QByteArrayLiteral("/")));
 }
 
+FilePath dataHomeFolder()
+{
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    if (data.startsWith('/'))
+        return FilePath(data).standardized();
+    return homeFolder().child(QByteArrayLiteral(".local")).child(QByteArrayLiteral("share"));
+}
+
 std::optional<FilePath> homeFolderOf(const QByteArray &userName)
 {
     if (userName.isEmpty() || userName.contains('\0'))

@@ -12,6 +12,11 @@ namespace qb {
 // unset or empty. Standardized.
 FilePath homeFolder();
 
+// The folder of the user's own data files: $XDG_DATA_HOME when it is an absolute path,
+// otherwise ~/.local/share (a relative value is ignored, as the XDG base directory
+// layout asks). The variable's bytes are taken as they are. Standardized.
+FilePath dataHomeFolder();
+
 // The home folder of the named user from the user database (getpwnam_r); nothing
 // when there is no such user or the entry names no folder.
 std::optional<FilePath> homeFolderOf(const QByteArray &userName);

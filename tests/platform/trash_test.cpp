@@ -269,6 +269,19 @@ TEST(Trash, ALargeDirectorySizesCacheKeepsEveryOtherLine)
     EXPECT_EQ(TestDir::readFile(home().directorySizes()), others);
 }
 
+TEST(Trash, TheHomeTrashLivesInTheDataFolderWhateverItsBytes)
+{
+    TestDir dir;
+    // Not valid UTF-8, and not made yet.
+    const FilePath data = dir / "dados\xff";
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.bytes());
+    const FilePath trashed = trash(dir.createFile("nota.txt", "n"));
+    qputenv("XDG_DATA_HOME", saved);
+    EXPECT_EQ(trashed, FilePath(data.bytes() + "/Trash/files/nota.txt"));
+    EXPECT_EQ(TestDir::readFile(trashed), "n");
+}
+
 TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
 {
     TestDir dir;
