@@ -27,7 +27,7 @@ UserDefaults &UserDefaults::shared()
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(parent), m_filePath(filePath)
 {
-    m_values = readFile();
+    m_values = readFile().value_or(QJsonObject());
 
     // Another instance replaces the file atomically, which a watch on the folder sees.
     const QString folder = QFileInfo(m_filePath).absolutePath();
@@ -43,13 +43,19 @@ UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(p
 
 UserDefaults::~UserDefaults() = default;
 
-QJsonObject UserDefaults::readFile() const
+std::optional<QJsonObject> UserDefaults::readFile() const
 {
+    // No file yet (or removed to start afresh) holds no keys; a file that is there but
+    // cannot be read or understood holds keys we cannot see, so it is not taken as empty.
+    if (!QFile::exists(m_filePath))
+        return QJsonObject();
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    return document.isObject() ? document.object() : QJsonObject();
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
 }
 
 bool UserDefaults::writeFile(const QJsonObject &values) const
@@ -87,7 +93,9 @@ void UserDefaults::setValue(const QString &key, const QJsonValue &value)
     lock.setStaleLockTime(10000);
     const bool locked = lock.tryLock(5000);
 
-    QJsonObject merged = readFile();
+    // A file that cannot be read is replaced by the keys this instance knows, rather
+    // than by the one key being written.
+    QJsonObject merged = readFile().value_or(snapshot());
     if (value.isUndefined())
         merged.remove(key);
     else
@@ -104,7 +112,14 @@ void UserDefaults::setValue(const QString &key, const QJsonValue &value)
 
 void UserDefaults::reload()
 {
-    adopt(readFile());
+    if (const std::optional<QJsonObject> values = readFile())
+        adopt(*values);
+}
+
+QJsonObject UserDefaults::snapshot() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_values;
 }
 
 bool UserDefaults::contains(const QString &key) const

@@ -49,7 +49,9 @@ public:
     std::optional<QJsonObject> object(const QString &key) const;
     std::optional<QDateTime> date(const QString &key) const; // ISO-8601 text
 
-    // Writing QJsonValue::Undefined removes the key.
+    // Writing QJsonValue::Undefined removes the key. The value holds for this instance
+    // even when the disk refuses the write. A file that cannot be read or is not a JSON
+    // object is replaced by every key this instance knows.
     void setValue(const QString &key, const QJsonValue &value);
     void setString(const QString &key, const QString &value) { setValue(key, value); }
     void setBool(const QString &key, bool value) { setValue(key, value); }
@@ -58,7 +60,9 @@ public:
     void setDate(const QString &key, const QDateTime &value);
     void remove(const QString &key) { setValue(key, QJsonValue::Undefined); }
 
-    // Reads the file again and reports the keys that differ from what was known.
+    // Reads the file again and reports the keys that differ from what was known. A
+    // missing file has no keys; one that cannot be read or is not a JSON object changes
+    // nothing.
     void reload();
 
     static QString dateText(const QDateTime &date); // ISO-8601 UTC with milliseconds
@@ -68,7 +72,9 @@ Q_SIGNALS:
     void changed(const QString &key);
 
 private:
-    QJsonObject readFile() const;
+    // None when the file is there but cannot be read or understood.
+    std::optional<QJsonObject> readFile() const;
+    QJsonObject snapshot() const;
     bool writeFile(const QJsonObject &values) const;
     void adopt(const QJsonObject &values);
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -115,4 +116,27 @@ TEST_F(UserDefaultsTest, TwoProcessesWritingAtOnceLoseNoKey)
         EXPECT_EQ(result.integer(QStringLiteral("first") + QString::number(i)), i);
         EXPECT_EQ(result.integer(QStringLiteral("second") + QString::number(i)), i);
     }
+}
+
+TEST_F(UserDefaultsTest, AFileThatCannotBeReadLosesNoKnownKey)
+{
+    UserDefaults mine(file());
+    mine.setBool(QStringLiteral("kept"), true);
+    mine.setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
+    QSignalSpy spy(&mine, &UserDefaults::changed);
+
+    // Another program leaves the file damaged.
+    QSaveFile damaged(file());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ \"kept\": tr");
+    ASSERT_TRUE(damaged.commit());
+    mine.reload();
+    EXPECT_EQ(mine.boolean(QStringLiteral("kept")), true);
+    EXPECT_EQ(spy.count(), 0);
+
+    mine.setBool(QStringLiteral("other"), true);
+    UserDefaults again(file());
+    EXPECT_EQ(again.boolean(QStringLiteral("kept")), true);
+    EXPECT_EQ(again.string(QStringLiteral("startPage")), QStringLiteral("homeFolder"));
+    EXPECT_EQ(again.boolean(QStringLiteral("other")), true);
 }
