@@ -3,6 +3,7 @@
 #include "platform/trash_info.h"
 #include "platform/trash_location.h"
 #include "support/test_dir.h"
+#include "support/trash_fixtures.h"
 
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 
 using namespace qb;
 using qb::test::TestDir;
+using qb::test::trashForTest;
 
 namespace {
 
@@ -18,14 +20,6 @@ TrashFolder home()
     const std::optional<TrashFolder> folder = homeTrash();
     EXPECT_TRUE(folder);
     return *folder;
-}
-
-FilePath trash(const FilePath &path)
-{
-    FilePath trashed;
-    const std::optional<TrashFailure> failure = moveToTrash(path, &trashed);
-    EXPECT_FALSE(failure) << path.c_str() << ": " << qPrintable(failure->text(path));
-    return trashed;
 }
 
 TrashInfo infoOf(const FilePath &trashed)
@@ -85,7 +79,7 @@ TEST(Trash, MovesAnItemToTheHomeTrashWithItsInfoFile)
     TestDir dir;
     const FilePath file = dir.createFile("caf\xe9 notes.txt", "keep me");
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const FilePath trashed = trash(file);
+    const FilePath trashed = trashForTest(file);
 
     EXPECT_EQ(trashed, home().files().child(QByteArray("caf\xe9 notes.txt")));
     EXPECT_FALSE(pathExists(file));
@@ -112,9 +106,9 @@ TEST(Trash, ItemsOfOneNameGetFreeNamesInBothFolders)
     dir.createFile("three/a.txt", "3");
     ASSERT_EQ(::mkdir(orphan.c_str(), 0700), 0);
 
-    EXPECT_EQ(trash(dir.createFile("one/a.txt", "1")).lastComponentBytes(), "a.txt");
-    EXPECT_EQ(trash(dir.createFile("two/a.txt", "2")).lastComponentBytes(), "a (2).txt");
-    const FilePath third = trash(dir / "three/a.txt");
+    EXPECT_EQ(trashForTest(dir.createFile("one/a.txt", "1")).lastComponentBytes(), "a.txt");
+    EXPECT_EQ(trashForTest(dir.createFile("two/a.txt", "2")).lastComponentBytes(), "a (2).txt");
+    const FilePath third = trashForTest(dir / "three/a.txt");
     EXPECT_EQ(third.lastComponentBytes(), "a (4).txt");
     EXPECT_EQ(TestDir::readFile(third), "3");
     EXPECT_FALSE(pathExists(home().infoFile("a (3).txt")));
@@ -125,9 +119,9 @@ TEST(Trash, LongNamesStillFitWithTheirInfoFile)
 {
     TestDir dir;
     const QByteArray name = QByteArray(240, 'n') + ".jpeg";
-    const FilePath first = trash(dir.createFile(name));
+    const FilePath first = trashForTest(dir.createFile(name));
     dir.createDir("again");
-    const FilePath second = trash(dir.createFile("again/" + name));
+    const FilePath second = trashForTest(dir.createFile("again/" + name));
     for (const FilePath &trashed : {first, second}) {
         EXPECT_LE(trashed.lastComponentBytes().size() + 10, 255);
         EXPECT_TRUE(trashed.lastComponentBytes().endsWith(".jpeg"));
@@ -141,8 +135,8 @@ TEST(Trash, SymlinksGoAsLinksAndTheirTargetsStay)
     TestDir dir;
     dir.createDir("target");
     dir.createFile("target/inside", "x");
-    const FilePath link = trash(dir.createSymlink("target", "link"));
-    const FilePath dangling = trash(dir.createSymlink("nowhere", "dangling"));
+    const FilePath link = trashForTest(dir.createSymlink("target", "link"));
+    const FilePath dangling = trashForTest(dir.createSymlink("nowhere", "dangling"));
     EXPECT_TRUE(statPath(link, FollowLinks::No)->isSymlink);
     EXPECT_TRUE(statPath(dangling, FollowLinks::No)->isSymlink);
     EXPECT_EQ(TestDir::readFile(dir / "target/inside"), "x");
@@ -151,7 +145,7 @@ TEST(Trash, SymlinksGoAsLinksAndTheirTargetsStay)
 TEST(Trash, RecognisesTheTrashAndWhatLiesInIt)
 {
     TestDir dir;
-    const FilePath folder = trash(dir.createDir("folder"));
+    const FilePath folder = trashForTest(dir.createDir("folder"));
     dir.createFile("folder-again");
     const struct {
         FilePath path;
@@ -185,9 +179,9 @@ TEST(Trash, ListsItemsWithWhereTheyCameFrom)
 {
     TestDir dir;
     const FilePath original = dir.createFile("report.pdf", "pdf");
-    const FilePath trashed = trash(original);
+    const FilePath trashed = trashForTest(original);
     dir.createDir("other");
-    const FilePath second = trash(dir.createFile("other/report.pdf"));
+    const FilePath second = trashForTest(dir.createFile("other/report.pdf"));
     const FilePath bare = home().files().child(QByteArray("bare"));
     ASSERT_EQ(::mkdir(bare.c_str(), 0700), 0);
 
@@ -220,8 +214,8 @@ TEST(Trash, RestoreAndDeleteKeepInfoAndDirectorySizesInStep)
     dir.createDir("gone/locked");
     dir.createFile("gone/locked/file", "g");
     ::chmod((dir / "gone/locked").c_str(), 0555);
-    const FilePath kept = trash(dir / "kept");
-    const FilePath gone = trash(dir / "gone");
+    const FilePath kept = trashForTest(dir / "kept");
+    const FilePath gone = trashForTest(dir / "gone");
     dir.createFile("unrelated");
     const QByteArray sizes = "1 1700000000 kept\n2 1700000000 gone\n3 1700000000 elsewhere\n";
     {
@@ -241,7 +235,7 @@ TEST(Trash, RestoreAndDeleteKeepInfoAndDirectorySizesInStep)
     EXPECT_EQ(TestDir::readFile(home().directorySizes()), "3 1700000000 elsewhere\n");
 
     // Never outside a trash, and never over an existing item.
-    const FilePath third = trash(dir.createFile("third", "3"));
+    const FilePath third = trashForTest(dir.createFile("third", "3"));
     EXPECT_TRUE(deleteTrashedItem(dir / "unrelated"));
     EXPECT_TRUE(pathExists(dir / "unrelated"));
     const std::optional<FsError> taken = restoreTrashedItem(third, dir / "unrelated");
@@ -255,7 +249,7 @@ TEST(Trash, ALargeDirectorySizesCacheKeepsEveryOtherLine)
 {
     TestDir dir;
     dir.createDir("folder");
-    const FilePath trashed = trash(dir / "folder");
+    const FilePath trashed = trashForTest(dir / "folder");
     // Megabytes of lines of other folders: every one must survive the rewrite.
     QByteArray others;
     for (int i = 0; others.size() < 2 * 1024 * 1024; ++i)
@@ -276,7 +270,7 @@ TEST(Trash, TheHomeTrashLivesInTheDataFolderWhateverItsBytes)
     const FilePath data = dir / "dados\xff";
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.bytes());
-    const FilePath trashed = trash(dir.createFile("nota.txt", "n"));
+    const FilePath trashed = trashForTest(dir.createFile("nota.txt", "n"));
     qputenv("XDG_DATA_HOME", saved);
     EXPECT_EQ(trashed, FilePath(data.bytes() + "/Trash/files/nota.txt"));
     EXPECT_EQ(TestDir::readFile(trashed), "n");
@@ -289,9 +283,9 @@ TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
     dir.createDir("folder/read-only");
     dir.createFile("folder/read-only/file");
     ::chmod((dir / "folder/read-only").c_str(), 0555);
-    trash(dir / "folder");
-    trash(dir.createFile("file"));
-    trash(dir.createSymlink("/", "root link"));
+    trashForTest(dir / "folder");
+    trashForTest(dir.createFile("file"));
+    trashForTest(dir.createSymlink("/", "root link"));
     TestDir scratch;
     ASSERT_EQ(::rename(scratch.createFile("orphan.trashinfo", "[Trash Info]\nPath=/x\n").c_str(),
                   home().infoFile("orphan").c_str()),

@@ -6,6 +6,7 @@
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
 #include "support/test_environment.h"
+#include "support/trash_fixtures.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,18 +16,11 @@
 using namespace qb;
 using qb::test::OtherFileSystemDir;
 using qb::test::TestDir;
+using qb::test::trashForTest;
 
 namespace {
 
 const FilePath topDirectory(OtherFileSystemDir::topDirectory);
-
-FilePath trash(const FilePath &path)
-{
-    FilePath trashed;
-    const std::optional<TrashFailure> failure = moveToTrash(path, &trashed);
-    EXPECT_FALSE(failure) << path.c_str() << ": " << qPrintable(failure->text(path));
-    return trashed;
-}
 
 // Removes $topdir/.Trash afterwards when the test made it.
 struct SharedTrashGuard {
@@ -46,7 +40,7 @@ class VolumeTrash : public qb::test::VolumeTrashTest { };
 TEST_F(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
 {
     const FilePath item = other.dir().createDir("caf\xe9 item");
-    const FilePath trashed = trash(item);
+    const FilePath trashed = trashForTest(item);
     const TrashFolder volume{guard.trashRoot(), topDirectory, false};
     EXPECT_EQ(trashed.parent(), volume.files());
     EXPECT_FALSE(pathExists(item));
@@ -82,17 +76,17 @@ TEST_F(VolumeTrash, TheSharedTrashFolderIsUsedOnlyWhenItIsSafe)
     ASSERT_EQ(::mkdir(shared.path.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(shared.path.c_str(), 01777), 0);
     const auto make = [&](const char *name) { return other.dir().createFile(name); };
-    EXPECT_EQ(trash(make("a")).parent(), sharedFiles);
+    EXPECT_EQ(trashForTest(make("a")).parent(), sharedFiles);
 
     // Without the sticky bit anyone could swap the user's folder: not used.
     ASSERT_EQ(::chmod(shared.path.c_str(), 0777), 0);
-    EXPECT_EQ(trash(make("b")).parent(), guard.trashRoot().child(QByteArray("files")));
+    EXPECT_EQ(trashForTest(make("b")).parent(), guard.trashRoot().child(QByteArray("files")));
 
     // Nor when it is a symlink.
     qb::test::removeTree(shared.path.bytes());
     other.dir().createDir("elsewhere", 01777);
     ASSERT_EQ(::symlink((other / "elsewhere").c_str(), shared.path.c_str()), 0);
-    EXPECT_EQ(trash(make("c")).parent(), guard.trashRoot().child(QByteArray("files")));
+    EXPECT_EQ(trashForTest(make("c")).parent(), guard.trashRoot().child(QByteArray("files")));
     EXPECT_FALSE(pathExists((other / "elsewhere").child(uid)));
 }
 
@@ -101,8 +95,8 @@ TEST_F(VolumeTrash, ListingAndEmptyingCoverEveryTrash)
     TestDir dir;
     const FilePath here = dir.createFile("here", "h");
     const FilePath there = other.dir().createFile("there");
-    const FilePath trashedHere = trash(here);
-    const FilePath trashedThere = trash(there);
+    const FilePath trashedHere = trashForTest(here);
+    const FilePath trashedThere = trashForTest(there);
 
     const std::vector<TrashFolder> folders = existingTrashFolders();
     ASSERT_GE(folders.size(), 2u);

@@ -9,7 +9,8 @@ namespace qb::test {
 FilePath trashForTest(const FilePath &path)
 {
     FilePath trashed;
-    EXPECT_FALSE(moveToTrash(path, &trashed)) << path.c_str();
+    const std::optional<TrashFailure> failure = moveToTrash(path, &trashed);
+    EXPECT_FALSE(failure) << path.c_str() << ": " << qPrintable(failure->text(path));
     return trashed;
 }
 
