@@ -10,11 +10,6 @@
 
 namespace qb {
 
-QString countedText(qint64 n, const QString &singular, const QString &plural)
-{
-    return (n == 1 ? singular : plural).arg(QLocale().toString(n));
-}
-
 QString formatFileSize(qint64 bytes)
 {
     const QLocale locale;
