@@ -17,8 +17,8 @@ public:
     FilePath() = default;
     explicit FilePath(QByteArray bytes) : m_bytes(std::move(bytes)) { }
 
-    // Converts user-visible text (a typed path, a setting) to bytes with the
-    // locale's file-name encoding.
+    // Converts user-visible text (a typed path, a setting) to bytes as UTF-8, the
+    // encoding of the desktop's file names.
     static FilePath fromString(const QString &text);
 
     const QByteArray &bytes() const { return m_bytes; }
@@ -50,6 +50,8 @@ public:
 
     // Text shown for a raw name; bytes that are not valid UTF-8 show as U+FFFD.
     static QString displayText(const QByteArray &raw);
+    // The bytes of a name typed as text (UTF-8). A raw name that is not UTF-8 does not
+    // survive displayText then encode: keep the bytes instead.
     static QByteArray encode(const QString &text);
 
     friend bool operator==(const FilePath &, const FilePath &) = default;

@@ -13,8 +13,6 @@ class FilesChanged final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char *name = "QuillbrookFilesChanged";
-
     static FilesChanged &instance();
     static void post();
 

@@ -15,10 +15,11 @@ struct FsError {
 
     static FsError fromErrno(int code);
 
-    bool isNotFound() const { return kind == Kind::NotFound; }
-    bool isPermission() const { return kind == Kind::Permission; }
+    bool isNotFound() const { return kind == Kind::NotFound; } // ENOENT, or ENOTDIR on the way
+    bool isPermission() const { return kind == Kind::Permission; } // EACCES, EPERM
+    // EEXIST, or ENOTEMPTY (a folder renamed onto a folder that has entries).
     bool isAlreadyExists() const;
-    bool isCrossDevice() const;
+    bool isCrossDevice() const; // EXDEV: the two paths lie on different file systems
 };
 
 } // namespace qb

@@ -25,7 +25,9 @@ using GCharPtr = glib::CharPtr;
 // No failure is shown or told apart here (any failure means the index does not
 // answer), so GLib calls are given no error to fill in.
 
-// The file URI every result address begins with: the root's URI and a "/".
+// The file URI every result address begins with: the root's URI and a "/". GLib's own
+// escaping, not ours (fileUri): the index stored its addresses that way, and the
+// prefix must match them character for character.
 std::optional<QString> uriPrefixOf(const FilePath &root)
 {
     const GCharPtr uri(g_filename_to_uri(root.c_str(), nullptr, nullptr));

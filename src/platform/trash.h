@@ -50,7 +50,8 @@ struct TrashFailure {
 std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedPath = nullptr);
 
 // The items of one trash, in the order the folder lists them; an entry of files/
-// without an info file is listed without an original path.
+// without an info file is listed without an original path. Empty when files/ cannot
+// be read.
 std::vector<TrashedItem> trashedItems(const TrashFolder &folder);
 // The items of every trash that exists now.
 std::vector<TrashedItem> allTrashedItems();
