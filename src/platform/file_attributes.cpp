@@ -122,10 +122,11 @@ void copyAttributes(const AttributeEntry &from, const struct stat &source, const
             mode &= ~mode_t(S_ISUID);
         if (!groupKept && source.st_gid != ::getegid())
             mode &= ~mode_t(S_ISGID);
+        // A FIFO is changed by its name: never through a symlink that took the name meanwhile.
         if (to.fd >= 0)
             ::fchmod(to.fd, mode);
         else
-            ::fchmodat(to.folderFd, to.name, mode, 0);
+            ::fchmodat(to.folderFd, to.name, mode, AT_SYMLINK_NOFOLLOW);
     }
 
     const struct timespec times[2] = {source.st_atim, source.st_mtim};

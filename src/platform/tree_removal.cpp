@@ -54,8 +54,9 @@ private:
     {
         constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         UniqueFd fd(::openat(parentFd, name.constData(), flags));
-        // fchmodat follows symlinks, but O_NOFOLLOW above already failed with ELOOP for one.
-        if (!fd && errno == EACCES && m_options.makeWritable && ::fchmodat(parentFd, name.constData(), 0700, 0) == 0)
+        // Not through a symlink put in the folder's place meanwhile: its target is not ours.
+        if (!fd && errno == EACCES && m_options.makeWritable
+            && ::fchmodat(parentFd, name.constData(), 0700, AT_SYMLINK_NOFOLLOW) == 0)
             fd.reset(::openat(parentFd, name.constData(), flags));
         return fd;
     }
