@@ -434,8 +434,9 @@ public:
     void cancelRename();
     // The batch-rename sheet's changed names, in its order. Goes through temporary
     // ".quillbrook-" names so that items can swap names; an item whose new name is
-    // invalid or taken keeps (or gets back) its old name and is reported in the alert,
-    // one line per item. Registers one "Renomear" entry for what changed, posts
+    // invalid or taken keeps (or gets back) its old name, or a free numbered form of it
+    // when another item of the batch took it, and is reported in the alert, one line
+    // per item. Registers one "Renomear" entry for what changed, posts
     // FilesChanged, lists the folder and selects the renamed items.
     void applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs);
 

@@ -2,36 +2,14 @@
 #include "model/explorer_model.h"
 
 #include "operations/archive_jobs.h"
-#include "operations/file_operations.h"
+#include "operations/file_names.h"
 #include "platform/file_name.h"
 #include "platform/new_entries.h"
 #include "platform/texts.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace qb {
-
-namespace {
-
-// Claims the first free numbered form of `name` in `folder` with `create`, which
-// never takes over what exists; tries the next one when another program was faster.
-std::optional<FilePath> claimFreeName(const QByteArray &name, const FilePath &folder,
-    const std::function<std::optional<FsError>(const FilePath &)> &create)
-{
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const FilePath candidate = FileOperations::uniqueURL(name, folder);
-        const std::optional<FsError> error = create(candidate);
-        if (!error)
-            return candidate;
-        if (!error->isAlreadyExists())
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void ExplorerModel::compress(const QSet<FilePath> &urls)
 {
@@ -47,8 +25,8 @@ void ExplorerModel::compress(const QSet<FilePath> &urls)
     const QByteArray name = (sorted.size() == 1 ? firstName : NameParts::of(firstName).base) + ".zip";
     const QString failureText = Quillbrook::tr("Não foi possível criar o arquivo ZIP.");
 
-    const std::optional<FilePath> archive = claimFreeName(name, first.parent(), createNewFile);
-    if (!archive) {
+    const ClaimedAddress archive = claimUniqueAddress(NameParts::of(name), first.parent(), createNewFile);
+    if (archive.error) {
         setAlertMessage(failureText);
         return;
     }
@@ -57,8 +35,8 @@ void ExplorerModel::compress(const QSet<FilePath> &urls)
     for (const FilePath &url : std::as_const(sorted))
         items.append({url, url.lastComponentBytes()});
     const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
-    ArchiveJobs::shared().compress(items, *archive, options, this,
-        [this, created = *archive, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+    ArchiveJobs::shared().compress(items, archive.address, options, this,
+        [this, created = archive.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
 }
 
 void ExplorerModel::extract(const FilePath &url)
@@ -66,13 +44,13 @@ void ExplorerModel::extract(const FilePath &url)
     const FilePath archive = url.standardized();
     const QString failureText = Quillbrook::tr("Não foi possível extrair “%1”.").arg(archive.lastComponent());
     const QByteArray name = NameParts::of(archive.lastComponentBytes()).base;
-    const std::optional<FilePath> folder = claimFreeName(name, archive.parent(), createNewFolder);
-    if (!folder) {
+    const ClaimedAddress folder = claimUniqueAddress(NameParts::of(name), archive.parent(), createNewFolder);
+    if (folder.error) {
         setAlertMessage(failureText);
         return;
     }
-    ArchiveJobs::shared().extract(archive, *folder, this,
-        [this, created = *folder, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+    ArchiveJobs::shared().extract(archive, folder.address, this,
+        [this, created = folder.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
 }
 
 void ExplorerModel::finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText)

@@ -1,6 +1,7 @@
 // ExplorerModel: new items, the inline rename and the batch rename.
 #include "model/explorer_model.h"
 
+#include "operations/file_names.h"
 #include "operations/file_operations.h"
 #include "platform/file_name.h"
 #include "platform/file_status.h"
@@ -12,20 +13,6 @@
 namespace qb {
 
 namespace {
-
-// The first name of "base", "base (2)", "base (3)" … (each with ".extension") that
-// nothing in `folder` holds.
-FilePath firstFreeName(const FilePath &folder, const QString &baseName, const std::optional<QString> &extension)
-{
-    const QString tail = extension ? QLatin1Char('.') + *extension : QString();
-    for (qint64 n = 1;; ++n) {
-        const QString number = n == 1 ? QString() : QStringLiteral(" (%1)").arg(n);
-        const QString name = baseName + number + tail;
-        const FilePath candidate = folder.child(name);
-        if (!pathExists(candidate))
-            return candidate;
-    }
-}
 
 // Why renaming to `target` failed, in words for the alert.
 QString renameFailureReason(const FilePath &target, const FsError &error)
@@ -51,28 +38,29 @@ void ExplorerModel::createItem(const QString &baseName, const std::optional<QStr
 {
     if (m_isSearchActive)
         clearSearch();
-    // Another program may take the free name first; the creation itself never
-    // reuses what exists, so then the next free name is tried.
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const FilePath url = firstFreeName(m_currentURL, baseName, extension).standardized();
-        if (const std::optional<NameProblem> problem = fileNameProblem(url.lastComponentBytes())) {
-            setAlertMessage(fileNameProblemText(*problem, url.lastComponent()));
-            return;
-        }
-        const std::optional<FsError> error = folder ? createNewFolder(url) : createNewFile(url);
-        if (error && error->isAlreadyExists())
-            continue;
-        if (error) {
-            setAlertMessage(Quillbrook::tr("Não foi possível criar “%1”: %2").arg(url.lastComponent(), error->message));
-            return;
-        }
-        FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(url)});
-        reload();
-        setSelection({url});
-        beginRename(url);
+    const NameParts parts{FilePath::encode(baseName), extension ? FilePath::encode(*extension) : QByteArray()};
+    std::optional<NameProblem> problem;
+    const ClaimedAddress created =
+        claimUniqueAddress(parts, m_currentURL, [&](const FilePath &url) -> std::optional<FsError> {
+            problem = fileNameProblem(url.lastComponentBytes());
+            if (problem)
+                return FsError::fromErrno(EINVAL);
+            return folder ? createNewFolder(url) : createNewFile(url);
+        });
+    const FilePath &url = created.address;
+    if (problem) {
+        setAlertMessage(fileNameProblemText(*problem, url.lastComponent()));
         return;
     }
+    if (created.error) {
+        setAlertMessage(
+            Quillbrook::tr("Não foi possível criar “%1”: %2").arg(url.lastComponent(), created.error->message));
+        return;
+    }
+    FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(url)});
+    reload();
+    setSelection({url});
+    beginRename(url);
 }
 
 void ExplorerModel::beginRename(const FilePath &url)
@@ -189,12 +177,15 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &
             renamed.insert(item.final);
             continue;
         }
-        report(item.old, renameFailureReason(item.final, *error));
-        // Back to its old name; should that have been taken meanwhile, to a free
-        // numbered form of it, never left under the temporary name.
-        if (renameNoReplace(item.temporary, item.old))
-            renameNoReplace(
-                item.temporary, FileOperations::uniqueURL(item.old.lastComponentBytes(), item.old.parent()));
+        // Back to its old name; should another item of the batch have taken it, to a
+        // free numbered form of it, which the alert names.
+        QString reason = renameFailureReason(item.final, *error);
+        const ClaimedAddress back = claimUniqueAddress(NameParts::of(item.old.lastComponentBytes()), item.old.parent(),
+            [&](const FilePath &name) { return renameNoReplace(item.temporary, name); });
+        const FilePath stayed = back.error ? item.temporary : back.address;
+        if (stayed != item.old)
+            reason += Quillbrook::tr("; ficou como “%1”").arg(stayed.lastComponent());
+        report(item.old, reason);
     }
 
     FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), steps);

@@ -222,6 +222,24 @@ TEST(ExplorerModelBatchRename, TheSecondOfTwoEqualNamesIsReportedAndKeepsItsName
     EXPECT_EQ(lastUndo().steps, QList<UndoStep>{UndoStep::moved(a, dir / "same.txt")});
 }
 
+TEST(ExplorerModelBatchRename, AnItemWhoseOldNameWasTakenByTheBatchGetsAFreeOne)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a", "A");
+    const FilePath c = dir.createFile("c", "C");
+    dir.createFile("b", "B");
+    ExplorerModel model(dir.path());
+    // c takes the name a; a cannot become b, which exists, nor go back to a.
+    model.applyBatchRename({{c, "a"}, {a, "b"}});
+    EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a", "a (2)", "b"})) << "no temporary name is left";
+    EXPECT_EQ(TestDir::readFile(dir / "a"), "C");
+    EXPECT_EQ(TestDir::readFile(dir / "a (2)"), "A");
+    EXPECT_EQ(TestDir::readFile(dir / "b"), "B");
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("a: já existe um item chamado “b”; ficou como “a (2)”"));
+    EXPECT_EQ(model.selection(), QSet<FilePath>{a});
+    EXPECT_EQ(lastUndo().steps, QList<UndoStep>{UndoStep::moved(c, a)});
+}
+
 TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
 {
     TestDir dir;
