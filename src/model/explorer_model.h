@@ -465,7 +465,8 @@ public:
 
     // Packs `urls` into a ZIP archive beside the first of them by name: "item.zip"
     // (extension kept) for one, "first.zip" (extension dropped) for several, numbered
-    // when taken and claimed at once. Each item goes in under its own name. Runs in
+    // when taken and claimed at once. Each item goes in under its own name, numbered
+    // "name (2).ext" when an earlier item of another folder has that name. Runs in
     // the background; on success the new archive is selected when the tab shows its
     // folder, on failure the alert says so and nothing is left behind.
     void compress(const QSet<FilePath> &urls);

@@ -8,6 +8,8 @@
 #include "platform/texts.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace qb {
 
@@ -18,8 +20,11 @@ void ExplorerModel::compress(const QSet<FilePath> &urls)
     QList<FilePath> sorted;
     for (const FilePath &url : urls)
         sorted.append(url.standardized());
-    std::sort(sorted.begin(), sorted.end(),
-        [](const FilePath &a, const FilePath &b) { return a.lastComponentBytes() < b.lastComponentBytes(); });
+    // By name, and items of one name by their whole path, so that the same items
+    // always make the same archive.
+    std::sort(sorted.begin(), sorted.end(), [](const FilePath &a, const FilePath &b) {
+        return std::pair(a.lastComponentBytes(), a.bytes()) < std::pair(b.lastComponentBytes(), b.bytes());
+    });
     const FilePath &first = sorted.first();
     const QByteArray firstName = first.lastComponentBytes();
     const QByteArray name = (sorted.size() == 1 ? firstName : NameParts::of(firstName).base) + ".zip";
@@ -30,10 +35,17 @@ void ExplorerModel::compress(const QSet<FilePath> &urls)
         setAlertMessage(failureText);
         return;
     }
-    // Each item goes in under its own name, at the top of the archive.
+    // Each item goes in under its own name, at the top of the archive. Items of one
+    // name from different folders (search results) are numbered like copies, so
+    // that extracting the archive never meets one entry twice.
     QList<ArchiveItem> items;
-    for (const FilePath &url : std::as_const(sorted))
-        items.append({url, url.lastComponentBytes()});
+    std::set<QByteArray> entries;
+    for (const FilePath &url : std::as_const(sorted)) {
+        const QByteArray entry =
+            uniqueName(url.lastComponentBytes(), [&](const QByteArray &taken) { return entries.contains(taken); });
+        entries.insert(entry);
+        items.append({url, entry});
+    }
     const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
     ArchiveJobs::shared().compress(items, archive.address, options, this,
         [this, created = archive.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });

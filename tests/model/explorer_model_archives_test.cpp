@@ -67,6 +67,22 @@ TEST(ExplorerModelArchives, SeveralItemsAreNamedAfterTheFirstByName)
     EXPECT_EQ(qb::test::zipEntryNames(readZip(dir / "a.zip")), (QList<QByteArray>{"a.txt", "b.png", "c/", "c/d.txt"}));
 }
 
+TEST(ExplorerModelArchives, ItemsOfOneNameFromDifferentFoldersGetDistinctEntries)
+{
+    TestDir dir;
+    dir.createDir("x");
+    dir.createDir("y");
+    dir.createFile("x/nota.txt", "from x");
+    dir.createFile("y/nota.txt", "from y");
+    ExplorerModel model(dir / "x");
+    model.compress({dir / "x/nota.txt", dir / "y/nota.txt"});
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_FALSE(model.alertMessage());
+    EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "x/nota.zip"});
+    const QList<ZipEntry> entries = readZip(dir / "x/nota.zip");
+    EXPECT_EQ(entries, (QList<ZipEntry>{{Type::File, "nota.txt", "from x"}, {Type::File, "nota (2).txt", "from y"}}));
+}
+
 TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
 {
     TestDir dir;
