@@ -29,6 +29,7 @@ namespace qb {
 
 class DiskUsageModel;
 class FolderChooser;
+struct FileList;
 class FolderWatcher;
 class SearchEngine;
 
@@ -395,9 +396,10 @@ public:
     // forgotten), or when another program put them there as cut; otherwise copied.
     // No files on the clipboard: nothing happens. When the transfer ends the folder is
     // listed again, what arrived is selected (when the tab still shows that folder and
-    // no search), and failures go to the alert, one a line.
+    // no search), and failures go to the alert, one a line. In the Trash, items that
+    // would be moved are trashed instead (as a drop on the Trash) and copies are refused.
     void paste();
-    // Whether the clipboard holds at least one local file.
+    // Whether the clipboard holds at least one local file that a paste here takes.
     bool canPaste() const;
     // Puts the paths of `urls` (sorted), or of currentURL when empty, on the clipboard
     // as text, one a line. The cut is left as it is.
@@ -416,13 +418,15 @@ public:
     // "baseName", "baseName (2)" … with ".extension" appended, never opening anything
     // that exists; ends a search first. Then registers the undo entry "Novo", lists the
     // folder, selects the item and starts its inline rename. A failure sets the alert.
+    // Nothing in the Trash.
     void newFile(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
     void newFolder(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
     // Starts the inline rename of `url`: renameText becomes its name, it becomes the
     // selection and inlineRenameURL shows the field on it.
     void beginRename(const FilePath &url);
     // Inline rename of the single selected item, or the batch-rename sheet (the
-    // selected displayed items, in display order) for several. Nothing on a special page.
+    // selected displayed items, in display order) for several. Nothing on a special
+    // page or in the Trash.
     void renameSelection();
     // Applies renameText (trimmed of spaces and tabs) to the item under rename. The
     // field closes first whatever happens; an empty or unchanged name changes nothing
@@ -567,6 +571,12 @@ private:
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
     void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
     bool dropOnTrash(const QList<FilePath> &urls);
+    // Whether a paste of `files` moves them: exactly this tab's last cut, or a cut of
+    // another file manager.
+    bool pasteMoves(const FileList &files) const;
+    // A trash or one of its own folders, where only trashing may put entries (they
+    // need their info files).
+    static bool isTrashFolder(const FilePath &folder);
     void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
 

@@ -42,19 +42,30 @@ void ExplorerModel::cut(const QSet<FilePath> &urls)
     QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedList(urls), true));
 }
 
+bool ExplorerModel::pasteMoves(const FileList &files) const
+{
+    if (!m_cutURLs.isEmpty() && QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs)
+        return true;
+    // Cut in another file manager: pasting here finishes that move. Quillbrook's own
+    // cuts belong to the tab that made them.
+    return files.markedCut && !files.fromQuillbrook;
+}
+
 void ExplorerModel::paste()
 {
     const FileList files = clipboardFiles();
     if (files.paths.isEmpty())
         return;
-    bool move = false;
-    if (!m_cutURLs.isEmpty() && QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs) {
+    const bool move = pasteMoves(files);
+    // The cut is done with once its items are pasted.
+    if (QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs)
         m_cutURLs.clear();
-        move = true;
-    } else if (files.markedCut && !files.fromQuillbrook) {
-        // Cut in another file manager: pasting here finishes that move. Quillbrook's
-        // own cuts belong to the tab that made them.
-        move = true;
+    // An entry of a trash needs its info file to be put back: cut items pasted there
+    // are trashed properly, as a drop does, and copies have no place there.
+    if (isTrashFolder(m_currentURL)) {
+        if (move)
+            dropOnTrash(files.paths);
+        return;
     }
     const FilePath folder = m_currentURL;
     FileOperations::shared().transfer(files.paths, folder, move, m_id, this,
@@ -63,7 +74,10 @@ void ExplorerModel::paste()
 
 bool ExplorerModel::canPaste() const
 {
-    return !clipboardFiles().paths.isEmpty();
+    const FileList files = clipboardFiles();
+    if (files.paths.isEmpty())
+        return false;
+    return !isTrashFolder(m_currentURL) || pasteMoves(files);
 }
 
 void ExplorerModel::copyPaths(const QSet<FilePath> &urls)
@@ -78,7 +92,7 @@ void ExplorerModel::copyPaths(const QSet<FilePath> &urls)
 bool ExplorerModel::drop(const QList<FilePath> &urls, const FilePath &folder, Qt::KeyboardModifiers modifiers)
 {
     const FilePath destination = folder.standardized();
-    if (destination == trashURL())
+    if (isTrashFolder(destination))
         return dropOnTrash(urls);
     const bool forceCopy = modifiers & (Qt::AltModifier | Qt::ControlModifier);
     QList<FilePath> moves;
@@ -101,6 +115,11 @@ bool ExplorerModel::drop(const QList<FilePath> &urls, const FilePath &folder, Qt
         return false;
     startTransfers(moves, copies, destination);
     return true;
+}
+
+bool ExplorerModel::isTrashFolder(const FilePath &folder)
+{
+    return trashPlaceOf(folder) == TrashPlace::Machinery;
 }
 
 bool ExplorerModel::dropOnTrash(const QList<FilePath> &urls)

@@ -36,6 +36,9 @@ void ExplorerModel::newFolder(const QString &baseName, const std::optional<QStri
 
 void ExplorerModel::createItem(const QString &baseName, const std::optional<QString> &extension, bool folder)
 {
+    // An entry made in a trash would have no info file to be put back with.
+    if (isTrashFolder(m_currentURL))
+        return;
     if (m_isSearchActive)
         clearSearch();
     const NameParts parts{FilePath::encode(baseName), extension ? FilePath::encode(*extension) : QByteArray()};
@@ -75,7 +78,8 @@ void ExplorerModel::beginRename(const FilePath &url)
 
 void ExplorerModel::renameSelection()
 {
-    if (isShowingSpecialPage() || m_selection.isEmpty())
+    // A trashed item keeps its name in the trash: its info file goes by that name.
+    if (isShowingSpecialPage() || m_selection.isEmpty() || isTrashFolder(m_currentURL))
         return;
     if (m_selection.size() == 1) {
         beginRename(*m_selection.cbegin());

@@ -170,3 +170,37 @@ TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
     EXPECT_FALSE(pathExists(trashed));
     EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
 }
+
+TEST(ExplorerModelTrash, InTheTrashACutIsTrashedWhileCopiesNewItemsAndRenamesAreRefused)
+{
+    TestDir dir;
+    const FilePath a = dir.createFile("a.txt", "a");
+    const FilePath b = dir.createFile("b.txt", "b");
+    ExplorerModel model(ExplorerModel::trashURL());
+
+    // Nothing may appear in files/ without its info file.
+    model.copy({b});
+    EXPECT_FALSE(model.canPaste());
+    model.paste();
+    model.newFolder(QStringLiteral("Nova pasta"));
+    model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
+    qb::test::spin(100);
+    EXPECT_EQ(TestDir::readFile(b), "b");
+    EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
+
+    model.cut({a});
+    EXPECT_TRUE(model.canPaste());
+    model.paste();
+    EXPECT_FALSE(pathExists(a));
+    EXPECT_TRUE(model.cutURLs().isEmpty());
+    const std::optional<TrashedItem> trashed = trashedItem(homeTrashEntry("a.txt"));
+    ASSERT_TRUE(trashed);
+    EXPECT_EQ(trashed->originalPath, a);
+    EXPECT_EQ(FileOperations::shared().undoStack().last().steps,
+        QList<UndoStep>{UndoStep::moved(a, homeTrashEntry("a.txt"))});
+
+    // Its info file goes by its name in the trash.
+    model.setSelection({homeTrashEntry("a.txt")});
+    model.renameSelection();
+    EXPECT_FALSE(model.inlineRenameURL());
+}
