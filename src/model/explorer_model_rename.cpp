@@ -159,6 +159,10 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &
     QList<Pending> pending;
     for (const auto &[url, newName] : pairs) {
         const QByteArray nameBytes = FilePath::encode(newName);
+        // As in the inline rename: an unchanged name, also one shown with replacement
+        // characters for bytes that are not UTF-8, is no change.
+        if (nameBytes == url.lastComponentBytes() || newName == url.lastComponent())
+            continue;
         if (const std::optional<NameProblem> problem = fileNameProblem(nameBytes)) {
             report(url, fileNameProblemText(*problem, newName));
             continue;

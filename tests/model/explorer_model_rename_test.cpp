@@ -222,6 +222,20 @@ TEST(ExplorerModelBatchRename, TheSecondOfTwoEqualNamesIsReportedAndKeepsItsName
     EXPECT_EQ(lastUndo().steps, QList<UndoStep>{UndoStep::moved(a, dir / "same.txt")});
 }
 
+TEST(ExplorerModelBatchRename, AnUnchangedNameIsNoChangeAndKeepsItsBytes)
+{
+    TestDir dir;
+    const FilePath odd = dir.createFile("caf\xe9.txt", "odd");
+    const FilePath a = dir.createFile("a.txt");
+    ExplorerModel model(dir.path());
+    const qsizetype undoEntries = FileOperations::shared().undoStack().size();
+    model.applyBatchRename({{odd, FilePath::displayText("caf\xe9.txt")}, {a, "a.txt"}});
+    EXPECT_EQ(TestDir::readFile(odd), "odd") << "the real bytes stay, not the replacement character shown";
+    EXPECT_TRUE(pathExists(a));
+    EXPECT_FALSE(model.alertMessage());
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries) << "no step that could not be undone";
+}
+
 TEST(ExplorerModelBatchRename, AnItemWhoseOldNameWasTakenByTheBatchGetsAFreeOne)
 {
     TestDir dir;
