@@ -577,6 +577,8 @@ private:
     // A trash or one of its own folders, where only trashing may put entries (they
     // need their info files).
     static bool isTrashFolder(const FilePath &folder);
+    // The items of a command in one steady order (by their bytes), whatever the set's.
+    static QList<FilePath> sortedPaths(const QSet<FilePath> &urls);
     void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
 

@@ -13,7 +13,7 @@
 
 namespace qb {
 
-static QList<FilePath> sortedList(const QSet<FilePath> &urls)
+QList<FilePath> ExplorerModel::sortedPaths(const QSet<FilePath> &urls)
 {
     QList<FilePath> list(urls.cbegin(), urls.cend());
     std::sort(list.begin(), list.end());
@@ -31,7 +31,7 @@ void ExplorerModel::copy(const QSet<FilePath> &urls)
     if (urls.isEmpty())
         return;
     m_cutURLs.clear();
-    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedList(urls), false));
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(urls), false));
 }
 
 void ExplorerModel::cut(const QSet<FilePath> &urls)
@@ -39,7 +39,7 @@ void ExplorerModel::cut(const QSet<FilePath> &urls)
     if (urls.isEmpty())
         return;
     m_cutURLs = urls;
-    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedList(urls), true));
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(urls), true));
 }
 
 bool ExplorerModel::pasteMoves(const FileList &files) const
@@ -82,7 +82,7 @@ bool ExplorerModel::canPaste() const
 
 void ExplorerModel::copyPaths(const QSet<FilePath> &urls)
 {
-    const QList<FilePath> paths = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedList(urls);
+    const QList<FilePath> paths = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(urls);
     QStringList lines;
     for (const FilePath &path : paths)
         lines.append(path.toString());

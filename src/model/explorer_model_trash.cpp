@@ -18,13 +18,6 @@ namespace qb {
 
 namespace {
 
-QList<FilePath> sortedItems(const QSet<FilePath> &urls)
-{
-    QList<FilePath> list(urls.cbegin(), urls.cend());
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
 // The folder the chooser opens on: the user's desktop folder when there is one.
 std::optional<FilePath> desktopFolder()
 {
@@ -62,7 +55,7 @@ void ExplorerModel::moveToTrash(const QSet<FilePath> &urls, bool confirmed)
         return;
     }
     QList<UndoStep> steps;
-    for (const FilePath &url : sortedItems(urls)) {
+    for (const FilePath &url : sortedPaths(urls)) {
         FilePath trashed;
         if (const std::optional<TrashFailure> failure = qb::moveToTrash(url, &trashed))
             setAlertMessage(failure->text(url));
@@ -76,7 +69,7 @@ void ExplorerModel::moveToTrash(const QSet<FilePath> &urls, bool confirmed)
 
 void ExplorerModel::deletePermanently(const QSet<FilePath> &urls)
 {
-    FileOperations::shared().deleteFromTrash(sortedItems(urls), this, [this](const QStringList &errors) {
+    FileOperations::shared().deleteFromTrash(sortedPaths(urls), this, [this](const QStringList &errors) {
         if (!errors.isEmpty())
             setAlertMessage(errors.last());
     });
@@ -87,7 +80,7 @@ void ExplorerModel::restoreFromTrash(const QSet<FilePath> &urls)
 {
     if (!m_folderChooser || urls.isEmpty())
         return;
-    const QList<FilePath> items = sortedItems(urls);
+    const QList<FilePath> items = sortedPaths(urls);
     FolderChooser::Request request;
     request.startFolder = desktopFolder();
     request.prompt = Quillbrook::tr("Mover para cá");
