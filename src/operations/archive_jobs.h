@@ -16,8 +16,8 @@ class CancelFlag;
 
 // Compressing into ZIP archives and extracting them, off the main thread, for every
 // tab. One instance per process, owned by the application object; its destruction
-// cancels the running jobs and waits for them (a cancelled job leaves nothing behind
-// of its archive, and what it extracted so far).
+// cancels the running jobs and waits for them (a cancelled archive leaves nothing
+// behind; a cancelled extraction keeps what it extracted so far, as a failed one does).
 //
 // A job that succeeds registers its undo entry ("Compactar" or "Extrair", whose undo
 // moves the new archive or folder to the trash) and posts FilesChanged, whether or
