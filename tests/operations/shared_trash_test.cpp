@@ -13,6 +13,9 @@
 
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -106,6 +109,29 @@ TEST_F(SharedVolumeTrash, RestoringFindsFreeNamesAndCopiesAcrossFileSystems)
     EXPECT_FALSE(pathExists(farInfo));
     EXPECT_TRUE(trashedItems(*homeTrash()).empty());
     EXPECT_TRUE(listDirectory(homeTrash()->info()).entries.empty());
+}
+
+TEST_F(SharedVolumeTrash, AnItemThatCannotLeaveItsTrashKeepsItsInfoFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root removes anything";
+    TestDir dir;
+    other.dir().createDir("far");
+    other.dir().createDir("far/locked");
+    other.dir().createFile("far/locked/kept", "k");
+    ::chmod((other / "far/locked").c_str(), 0555);
+    const FilePath far = qb::test::trashForTest(other / "far");
+
+    const TransferResult result = restore({far}, dir.path());
+    EXPECT_EQ(result.destinations, QList<FilePath>{dir / "far"});
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("“far” foi copiado, mas o original não pôde ser apagado: ")))
+        << qPrintable(result.errors[0]);
+    EXPECT_EQ(TestDir::readFile(dir / "far/locked/kept"), "k");
+    // What is left in the trash can still be put back or deleted as the item it was.
+    const std::optional<TrashedItem> left = trashedItem(far);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->originalPath, other / "far");
 }
 
 TEST(SharedTrash, DeletingForGoodTouchesOnlyWhatIsInTheTrash)
