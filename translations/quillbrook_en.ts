@@ -439,5 +439,9 @@
         <source>Não foi possível mover “%1” para a Lixeira: %2</source>
         <translation>“%1” could not be moved to the Trash: %2</translation>
     </message>
+    <message>
+        <source>; ficou como “%1”</source>
+        <translation>; it is now named “%1”</translation>
+    </message>
 </context>
 </TS>
