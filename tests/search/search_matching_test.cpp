@@ -189,6 +189,29 @@ TEST(SearchMatching, DateBounds)
     EXPECT_TRUE(day.matches(file("a", 1, start.toUTC())));
 }
 
+TEST(SearchMatching, ARangeOfDaysIncludesBothOfItsDays)
+{
+    const auto at = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2024, month, day), QTime(hour, minute), Qt::LocalTime);
+    };
+    const struct {
+        QDateTime modified;
+        bool passes;
+    } cases[] = {
+        {at(2, 29, 23, 59), false},
+        {at(3, 1, 0, 0), true},
+        {at(3, 15, 12, 0), true},
+        {at(3, 31, 23, 59), true},
+        {at(4, 1, 0, 0), false},
+    };
+    for (const char *text : {"data:2024-03-01..2024-03-31", "data:01/03/2024..31/03/2024"}) {
+        const SearchQuery march = SearchQuery::parse(u(text));
+        for (const auto &c : cases)
+            EXPECT_EQ(march.matches(file("a", 1, c.modified)), c.passes)
+                << text << " / " << c.modified.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(SearchMatching, SizeBounds)
 {
     const struct {

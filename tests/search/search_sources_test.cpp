@@ -227,7 +227,7 @@ TEST(SearchWalk, ContentTermsAndFiltersAreLeftToTheIndexAndTheRecord)
         (std::vector<QByteArray>{"orcamentos"}));
 }
 
-TEST(SearchWalk, HandsOverFullBatchesAndStopsAtTheCap)
+TEST(SearchWalk, HandsOverFullAndLateBatchesAndStopsAtTheCap)
 {
     TestDir dir;
     for (int i = 0; i < 25; ++i)
@@ -244,6 +244,15 @@ TEST(SearchWalk, HandsOverFullBatchesAndStopsAtTheCap)
     limits.maxMatches = 12;
     run = scan(requestFor("nota", dir.path()), limits);
     EXPECT_EQ(run.all().size(), 12);
+
+    // A slow tree with few hits must not keep them until its end: a hit found too
+    // long after the last hand-over goes out at once, however small its batch.
+    limits.maxMatches = 5000;
+    limits.batchSize = 1000;
+    limits.batchAgeMs = -1; // every hit is found "too late"
+    run = scan(requestFor("nota", dir.path()), limits);
+    EXPECT_EQ(run.batches.size(), 25u);
+    EXPECT_EQ(run.all().size(), 25);
 }
 
 TEST(SearchWalk, ACancelledWalkDeliversNothingMore)

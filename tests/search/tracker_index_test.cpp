@@ -9,8 +9,6 @@
 
 #include <QThread>
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -121,4 +119,23 @@ TEST_F(TrackerIndexTest, TypedTextNeverChangesTheQuery)
         EXPECT_EQ(answer.outcome, IndexOutcome::Finished) << predicate;
         EXPECT_TRUE(answer.paths.empty()) << predicate;
     }
+}
+
+TEST_F(TrackerIndexTest, AnAddressThatIsNotValidUtf8ComesBackAsItsOwnBytes)
+{
+    // Made once the miner runs: it notices the new file and indexes it.
+    const FilePath latin1 = dir.createFile("planilha-\xe7\xe3o.txt", "balancete trimestral\n");
+    const QString predicate = QStringLiteral("kMDItemTextContent == \"trimestral*\"cdw");
+    std::vector<FilePath> paths;
+    const bool found = qb::test::waitUntil(
+        [&] {
+            paths = ask(*index, predicate, dir.path()).paths;
+            if (!paths.empty())
+                return true;
+            QThread::msleep(100);
+            return false;
+        },
+        60000);
+    ASSERT_TRUE(found) << "the miner did not index the new file";
+    EXPECT_EQ(paths, std::vector<FilePath>{latin1});
 }
