@@ -155,6 +155,28 @@ TEST(SearchEngine, ARestartDropsEveryQueuedBatchOfTheOldSearch)
     EXPECT_EQ(receiver.finished, 1);
 }
 
+TEST(SearchEngine, ACancelAfterBothSourcesEndedDropsWhatTheyQueued)
+{
+    TestDir dir;
+    std::vector<FilePath> notes;
+    for (int i = 0; i < 30; ++i)
+        notes.push_back(dir.createFile("nota" + QByteArray::number(i)));
+    auto index = std::make_shared<ScriptedIndex>();
+    index->setBursts({notes});
+    SearchEngine engine(index);
+    Receiver receiver;
+    receiver.attach(engine);
+    engine.start(query("nota"), dir.path(), {});
+    // Their batches and their ends wait in the event loop's queue when cancel comes.
+    ASSERT_TRUE(waitWithoutEvents([&] { return index->runsEnded == 1; }));
+    QThread::msleep(200);
+    engine.cancel();
+    qb::test::spin(300);
+    EXPECT_TRUE(receiver.results.isEmpty());
+    EXPECT_EQ(receiver.finished, 0);
+    EXPECT_FALSE(engine.isRunning());
+}
+
 namespace {
 
 // A search for one file that both sources find, its index run held at its start until
