@@ -342,8 +342,8 @@ void ExplorerModel::reload()
     if (!m_isSearchActive)
         keepSelectedAmong(m_items);
 
-    // A deleted folder loses its watch in the kernel; once the folder is back, the
-    // next listing watches it again.
+    // A folder deleted or moved away ends its watch; once a folder is at the path
+    // again, the next listing watches it.
     if (m_watchedURL != m_currentURL || !m_watcher->isWatching()) {
         m_watchedURL = m_currentURL;
         m_watcher->watch(m_currentURL, [self = QPointer(this)] {

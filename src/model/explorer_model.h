@@ -149,8 +149,8 @@ public:
     // Lists `currentURL` again (hidden entries only with showHidden), refreshes the
     // error fields, keeps only the selected items still listed (outside a search) and
     // points the folder watch at the folder. The watch is left alone when it already
-    // watches this folder, and made anew when the system dropped it (the folder was
-    // deleted and may have been made again). Showing the Trash creates the home trash
+    // watches this folder, and made anew when it ended (the folder was deleted or
+    // moved away, and its path may hold a folder again). Showing the Trash creates the home trash
     // when it is missing, and lists the items of every trash (the home trash and those
     // of the mounted volumes) under the names they had before they were trashed; each
     // item's url is its entry in its own trash.

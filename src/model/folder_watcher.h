@@ -29,8 +29,8 @@ public:
     // Ends the watch and cancels a call that has not been made yet.
     void stop();
 
-    // False when nothing is watched, also after the watched folder was deleted and
-    // the system dropped the watch.
+    // False when nothing is watched, also after the watched folder was deleted or
+    // moved away, which ends the watch.
     bool isWatching() const { return m_events.isWatching(); }
     bool hasPendingChange() const { return m_pending.isActive(); }
 

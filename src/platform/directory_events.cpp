@@ -55,7 +55,10 @@ void DirectoryEvents::readEvents()
             break;
         for (ssize_t offset = 0; offset < length;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-            if (event->mask & IN_IGNORED)
+            // A folder moved away keeps its watch in the kernel, which would then
+            // follow it elsewhere and miss whatever takes its path: the watch ends as
+            // it does when the folder is deleted, so that the path is watched anew.
+            if (event->mask & (IN_IGNORED | IN_MOVE_SELF))
                 watchDropped = true;
             any = true;
             offset += ssize_t(sizeof(inotify_event) + event->len);

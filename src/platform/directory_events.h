@@ -28,8 +28,8 @@ public:
     bool isWatching() const { return m_fd.isValid(); }
 
 Q_SIGNALS:
-    // One or more events arrived. After the folder was deleted the kernel drops the
-    // watch: `changed` is emitted once more and isWatching() is false from then on.
+    // One or more events arrived. After the folder was deleted or moved away the
+    // watch ends: `changed` is emitted once more and isWatching() is false from then on.
     void changed();
 
 private:

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -158,6 +160,28 @@ TEST(ExplorerModelListing, AWatchedFolderDeletedAndMadeAgainIsWatchedAgainOnTheN
     EXPECT_TRUE(model.watcher().isWatching());
     dir.createFile("phoenix/ash.txt");
     ASSERT_TRUE(qb::test::waitUntil([&] { return itemNames(model.items()) == QStringList{"ash.txt"}; }));
+}
+
+// Another folder renamed into the place of the one shown: the tab lists and watches
+// the folder now at its path, not the one that moved away.
+TEST(ExplorerModelListing, AWatchedFolderReplacedByAnotherIsWatchedAtItsPath)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("shown");
+    dir.createFile("shown/old.txt");
+    dir.createDir("replacement");
+    dir.createFile("replacement/new.txt");
+    ExplorerModel model(folder);
+    ASSERT_TRUE(model.watcher().isWatching());
+
+    ASSERT_EQ(::rename(folder.c_str(), (dir / "moved away").c_str()), 0);
+    ASSERT_EQ(::rename((dir / "replacement").c_str(), folder.c_str()), 0);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return itemNames(model.items()) == QStringList{"new.txt"}; }));
+    EXPECT_TRUE(model.watcher().isWatching());
+
+    dir.createFile("shown/later.txt");
+    ASSERT_TRUE(qb::test::waitUntil([&] { return itemNames(model.items()).contains("later.txt"); }))
+        << "the watch stayed on the folder that moved away";
 }
 
 TEST(ExplorerModelListing, EveryAssignmentNotifiesAlsoWhenTheValueIsUnchanged)

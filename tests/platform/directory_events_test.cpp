@@ -8,6 +8,9 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -56,21 +59,36 @@ TEST(DirectoryEvents, EachWatchReleasesTheDescriptorOfTheOneBefore)
     EXPECT_EQ(openDescriptorCount(), before);
 }
 
-TEST(DirectoryEvents, ADeletedFolderEndsTheWatchAfterOneLastSignal)
+// A folder that leaves its path, deleted or moved away, ends the watch: a watch that
+// followed the moved node would stay blind to whatever takes the path next.
+TEST(DirectoryEvents, AFolderThatLeavesItsPathEndsTheWatchAfterOneLastSignal)
 {
-    TestDir dir;
-    const FilePath folder = dir.createDir("doomed");
-    DirectoryEvents events;
-    ASSERT_TRUE(events.watch(folder));
-    QSignalSpy spy(&events, &DirectoryEvents::changed);
-    ASSERT_EQ(::rmdir(folder.c_str()), 0);
-    ASSERT_TRUE(qb::test::waitUntil([&] { return !events.isWatching(); }));
-    EXPECT_GE(spy.count(), 1);
+    const struct {
+        const char *how;
+        std::function<void(const TestDir &, const FilePath &)> leave;
+    } cases[] = {
+        {"deleted", [](const TestDir &, const FilePath &folder) { ASSERT_EQ(::rmdir(folder.c_str()), 0); }},
+        {"moved away",
+            [](const TestDir &dir, const FilePath &folder) {
+                ASSERT_EQ(::rename(folder.c_str(), (dir / "moved").c_str()), 0);
+            }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.how);
+        TestDir dir;
+        const FilePath folder = dir.createDir("doomed");
+        DirectoryEvents events;
+        ASSERT_TRUE(events.watch(folder));
+        QSignalSpy spy(&events, &DirectoryEvents::changed);
+        row.leave(dir, folder);
+        ASSERT_TRUE(qb::test::waitUntil([&] { return !events.isWatching(); }));
+        EXPECT_GE(spy.count(), 1);
 
-    // The same path, made again, can be watched again.
-    dir.createDir("doomed");
-    ASSERT_TRUE(events.watch(folder));
-    spy.clear();
-    dir.createFile("doomed/x");
-    EXPECT_TRUE(spy.wait(2000));
+        // The same path, made again, can be watched again.
+        dir.createDir("doomed");
+        ASSERT_TRUE(events.watch(folder));
+        spy.clear();
+        dir.createFile("doomed/x");
+        EXPECT_TRUE(spy.wait(2000));
+    }
 }
