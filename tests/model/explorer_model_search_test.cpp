@@ -4,6 +4,7 @@
 #include "model/explorer_model.h"
 
 #include "disk/disk_usage_model.h"
+#include "item_names.h"
 #include "platform/files_changed.h"
 #include "search/search_query.h"
 #include "searching_tab_test.h"
@@ -113,6 +114,21 @@ TEST_F(ExplorerModelSearch, EndingTheSearchBringsBackTheFolderSortOrderSavedAtIt
         EXPECT_TRUE(model.searchResults().isEmpty());
         EXPECT_EQ(model.sortOrder(), folderOrder);
     }
+}
+
+TEST_F(ExplorerModelSearch, ResultsSortAmongThemselvesWithoutFoldersFirst)
+{
+    dir.createFile("a nota.txt");
+    dir.createDir("b nota");
+    dir.createFile("c nota.txt");
+    ExplorerModel model(dir.path());
+    searchFor(model, QStringLiteral("nota"));
+    ASSERT_EQ(model.searchResults().size(), 3);
+    model.setSortField(SortField::name);
+    model.setSortAscending(true);
+    EXPECT_EQ(qb::test::itemNames(model.displayedItems()), (QStringList{"a nota.txt", "b nota", "c nota.txt"}));
+    model.setSortAscending(false);
+    EXPECT_EQ(qb::test::itemNames(model.displayedItems()), (QStringList{"c nota.txt", "b nota", "a nota.txt"}));
 }
 
 TEST_F(ExplorerModelSearch, TheSubfoldersOptionRestartsARunningSearchOnly)

@@ -197,6 +197,26 @@ TEST(TabsModel, DuplicatingOpensTheFolderItselfRightAfterTheTab)
     EXPECT_EQ(window.tabs.tabs().size(), 4);
 }
 
+TEST(TabsModel, DuplicatingATabThatShowsASearchOpensThePlainFolder)
+{
+    ThreeTabs window;
+    window.dir.createFile("a/nota.txt");
+    window.dir.createFile("a/outro.txt");
+    ExplorerModel *first = window.tabs.tabs()[0];
+    first->setSearchText(QStringLiteral("nota"));
+    first->runSearch();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return first->isSearchActive() && !first->isSearching(); }));
+    ASSERT_EQ(first->searchResults().size(), 1);
+
+    window.tabs.duplicateTab(first->id());
+    ExplorerModel *copy = window.tabs.tabs()[1];
+    EXPECT_EQ(copy->currentURL(), window.a);
+    EXPECT_FALSE(copy->isSearchActive());
+    EXPECT_TRUE(copy->searchText().isEmpty());
+    EXPECT_EQ(copy->displayedItems().size(), 2);
+    EXPECT_TRUE(first->isSearchActive()) << "the original keeps its search";
+}
+
 TEST(TabsModel, ATabOpensFoldersInNewTabsOfItsWindow)
 {
     ThreeTabs window;
