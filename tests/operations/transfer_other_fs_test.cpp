@@ -69,3 +69,24 @@ TEST_F(TransferAcrossFileSystems, AnOriginalThatCannotBeRemovedIsReported)
     EXPECT_EQ(
         FileOperations::shared().undoStack().last().steps, QList<UndoStep>{UndoStep::moved(folder, other / "folder")});
 }
+
+TEST_F(TransferAcrossFileSystems, AMoveWhoseCopyFailsKeepsTheOriginalWholeAndLeavesNoCopy)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TestDir dir;
+    const FilePath folder = dir.createDir("folder");
+    dir.createFile("folder/a", "a");
+    dir.createFile("folder/b unreadable", "b", 0000);
+    dir.createDir("folder/sub");
+    dir.createFile("folder/sub/c", "c");
+    const auto before = qb::test::treeSnapshot(folder);
+
+    const TransferResult result = runTransfer({folder}, other.path(), true);
+    EXPECT_TRUE(result.destinations.isEmpty());
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Não foi possível copiar “folder”: ")))
+        << qPrintable(result.errors[0]);
+    EXPECT_EQ(qb::test::treeSnapshot(folder), before) << "the original lost something";
+    EXPECT_FALSE(pathExists(other / "folder")) << "a partial copy was left";
+}
