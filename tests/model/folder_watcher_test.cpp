@@ -23,8 +23,13 @@ TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
         ++calls;
         delay = sinceLastChange.elapsed();
     });
-    for (int i = 0; i < 10; ++i)
+    // Spread over about 0.2 s, so that only a quiet time counted again from each
+    // change, not from the first, ends after the last one.
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0)
+            qb::test::spin(20);
         dir.createFile(QByteArray("f") + QByteArray::number(i));
+    }
     sinceLastChange.start();
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls > 0; }));
     qb::test::spin(400);
