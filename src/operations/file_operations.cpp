@@ -68,14 +68,11 @@ void FileOperations::runCopyJob(
         if (context)
             done(outcomes);
     };
-    std::vector<FilePath> sources;
-    for (const CopyPair &pair : pairs)
-        sources.push_back(pair.source);
     // Measured in the background; no job exists (nothing to show or cancel) meanwhile.
-    m_pool.start([this, sources, pairs, move, title, done = std::move(done)]() mutable {
+    m_pool.start([this, pairs, move, title, done = std::move(done)]() mutable {
         std::vector<qint64> sizes;
-        for (const FilePath &source : sources)
-            sizes.push_back(treeSize(source));
+        for (const CopyPair &pair : pairs)
+            sizes.push_back(treeSize(pair.source));
         QMetaObject::invokeMethod(
             this,
             [this, pairs = std::move(pairs), move, title, sizes = std::move(sizes), done = std::move(done)]() mutable {
