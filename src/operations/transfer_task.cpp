@@ -86,7 +86,7 @@ void TransferTask::makePlans(const QList<FilePath> &sources)
             continue;
         }
         if (isRealFolder(source) && (m_folder.isSameOrInside(source) || isFolderSameOrInside(m_folder, source))) {
-            m_planErrors << intoItselfText(source, m_move);
+            m_errors << intoItselfText(source, m_move);
             continue;
         }
         const FilePath destination = m_folder.child(name);
@@ -98,7 +98,7 @@ void TransferTask::apply(ConflictChoice choice)
 {
     if (choice == ConflictChoice::Cancel) {
         m_plans.clear();
-        m_planErrors.clear();
+        m_errors.clear();
         finish();
         return;
     }
@@ -144,23 +144,23 @@ void TransferTask::refuseUnsafeReplacements()
             return false;
         // Sending the existing item to the trash would take the source with it.
         if (isSameEntry(plan.source, plan.destination)) {
-            m_planErrors << replaceWithItselfText(plan.destination);
+            m_errors << replaceWithItselfText(plan.destination);
             return true;
         }
         if (plan.source.isSameOrInside(plan.destination)
             || (isRealFolder(plan.destination) && isFolderSameOrInside(plan.source.parent(), plan.destination))) {
-            m_planErrors << replaceContainerText(plan.destination);
+            m_errors << replaceContainerText(plan.destination);
             return true;
         }
         return false;
     });
 }
 
-bool TransferTask::trashExisting(Plan &plan, QStringList &errors)
+bool TransferTask::trashExisting(Plan &plan)
 {
     FilePath trashed;
     if (const std::optional<TrashFailure> failure = moveToTrash(plan.destination, &trashed)) {
-        errors << failure->text(plan.destination);
+        m_errors << failure->text(plan.destination);
         return false;
     }
     m_steps << UndoStep::moved(plan.destination, trashed);
@@ -173,7 +173,7 @@ void TransferTask::bringBackReplaced(const Plan &plan)
     if (!plan.trashedExisting)
         return;
     if (const std::optional<FsError> error = restoreTrashedItem(*plan.trashedExisting, plan.destination)) {
-        m_restoreErrors << replacedLeftInTrashText(plan.destination, *error);
+        m_errors << replacedLeftInTrashText(plan.destination, *error);
         return;
     }
     m_steps.removeAll(UndoStep::moved(plan.destination, *plan.trashedExisting));
@@ -190,7 +190,7 @@ void TransferTask::moveWithinVolume()
             m_copyPlans.push_back(plan);
             continue;
         }
-        if (plan.replace && !trashExisting(plan, m_moveErrors))
+        if (plan.replace && !trashExisting(plan))
             continue;
         const std::optional<FsError> error = renameNoReplace(plan.source, plan.destination);
         if (!error) {
@@ -200,7 +200,7 @@ void TransferTask::moveWithinVolume()
             // One device, two mounts (a bind mount): the rename cannot cross, a copy can.
             m_copyPlans.push_back(plan);
         } else {
-            m_moveErrors << moveFailureText(plan.source, *error);
+            m_errors << moveFailureText(plan.source, *error);
             bringBackReplaced(plan);
         }
     }
@@ -216,7 +216,7 @@ void TransferTask::copyTheRest()
     for (Plan &plan : m_copyPlans) {
         // A replaced item that cannot go to the trash stays, and its copy then fails on it.
         if (plan.replace && !plan.trashedExisting)
-            trashExisting(plan, m_trashErrors);
+            trashExisting(plan);
         pairs.push_back(CopyPair{plan.source, plan.destination});
     }
     const QString title = transferTitle(m_copyPlans.front().source, qsizetype(m_copyPlans.size()), m_folder, m_move);
@@ -234,7 +234,7 @@ void TransferTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
             m_steps << (m_move ? UndoStep::moved(plan.source, plan.destination) : UndoStep::created(plan.destination));
         }
         if (outcome.error)
-            m_copyErrors << *outcome.error;
+            m_errors << *outcome.error;
         if (!outcome.arrived)
             bringBackReplaced(plan);
     }
@@ -246,7 +246,7 @@ void TransferTask::finish()
     m_operations.registerUndo(m_move ? Quillbrook::tr("Mover") : Quillbrook::tr("Copiar"), m_steps);
     if (m_executed)
         FilesChanged::post();
-    const TransferResult result{m_done, m_planErrors + m_moveErrors + m_trashErrors + m_copyErrors + m_restoreErrors};
+    const TransferResult result{m_done, m_errors};
     // Always from the event loop, never inside the caller's own call of transfer().
     QMetaObject::invokeMethod(
         &m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);

@@ -39,7 +39,7 @@ private:
     void moveWithinVolume();
     void copyTheRest();
     void takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes);
-    bool trashExisting(Plan &plan, QStringList &errors);
+    bool trashExisting(Plan &plan);
     void bringBackReplaced(const Plan &plan);
     void finish();
 
@@ -54,11 +54,7 @@ private:
     std::vector<Plan> m_copyPlans;
     QList<UndoStep> m_steps;
     QList<FilePath> m_done;
-    QStringList m_planErrors; // items refused before anything was done
-    QStringList m_moveErrors; // renames within the file system
-    QStringList m_trashErrors; // replaced items of the copy job that could not go to the trash
-    QStringList m_copyErrors; // the copy job, item by item
-    QStringList m_restoreErrors; // replaced items that could not come back from the trash
+    QStringList m_errors; // one text per failure, in the order they happened
     bool m_executed = false;
 };
 
