@@ -140,19 +140,14 @@ bool ExplorerModel::dropOnTrash(const QList<FilePath> &urls)
 
 void ExplorerModel::startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder)
 {
-    if (moves.isEmpty()) {
-        FileOperations::shared().transfer(
-            copies, folder, false, m_id, this, [this, folder](const TransferResult &result) {
-                finishTransfer(result.destinations, result.errors, folder);
-            });
-        return;
-    }
     // One after the other: the copies start once the moves have finished.
+    const bool move = !moves.isEmpty();
+    const QList<FilePath> copiesAfter = move ? copies : QList<FilePath>();
     FileOperations::shared().transfer(
-        moves, folder, true, m_id, this, [this, folder, copies](const TransferResult &result) {
+        move ? moves : copies, folder, move, m_id, this, [this, folder, copiesAfter](const TransferResult &result) {
             finishTransfer(result.destinations, result.errors, folder);
-            if (!copies.isEmpty())
-                startTransfers({}, copies, folder);
+            if (!copiesAfter.isEmpty())
+                startTransfers({}, copiesAfter, folder);
         });
 }
 
