@@ -227,12 +227,7 @@ std::optional<QString> openWithApplication(const QString &applicationId, std::sp
 
 std::optional<QString> launchApplication(const QString &applicationId)
 {
-    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(applicationId.toUtf8().constData()));
-    if (!app)
-        return Quillbrook::tr("O aplicativo “%1” não foi encontrado.").arg(applicationId);
-    if (GErrorPtr error = launch(G_APP_INFO(app.get()), {}))
-        return launchFailedText(describe(G_APP_INFO(app.get())).name, error);
-    return std::nullopt;
+    return openWithApplication(applicationId, {});
 }
 
 } // namespace qb
