@@ -23,10 +23,6 @@ namespace qb {
 
 namespace {
 
-template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
-using GCharPtr = glib::CharPtr;
-using GErrorPtr = glib::ErrorPtr;
-
 // A list of GAppInfo references, as the registry's queries return them.
 class AppInfoList final {
 public:
@@ -75,15 +71,15 @@ ApplicationInfo describe(GAppInfo *app)
     info.name = fromUtf8(g_app_info_get_name(app));
     if (GIcon *icon = g_app_info_get_icon(app)) {
         // A themed icon of one name serialises to that name, a file icon to its path.
-        const GCharPtr text(g_icon_to_string(icon));
+        const glib::CharPtr text(g_icon_to_string(icon));
         info.iconName = fromUtf8(text.get());
     }
     return info;
 }
 
-GObjectPtr<GAppInfo> defaultHandlerForType(const QString &type)
+glib::ObjectPtr<GAppInfo> defaultHandlerForType(const QString &type)
 {
-    return GObjectPtr<GAppInfo>(g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE));
+    return glib::ObjectPtr<GAppInfo>(g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE));
 }
 
 QString noApplicationText(const FilePath &file)
@@ -91,33 +87,33 @@ QString noApplicationText(const FilePath &file)
     return Quillbrook::tr("Nenhum aplicativo sabe abrir “%1”.").arg(file.lastComponent());
 }
 
-QString launchFailedText(const QString &what, const GErrorPtr &error)
+QString launchFailedText(const QString &what, const glib::ErrorPtr &error)
 {
     const QString detail = error ? fromUtf8(error->message) : QString();
     return Quillbrook::tr("Não foi possível abrir “%1”: %2").arg(what, detail);
 }
 
 // Launches `app` with `files` (none for a plain start); the GError on failure.
-GErrorPtr launch(GAppInfo *app, std::span<const FilePath> files)
+glib::ErrorPtr launch(GAppInfo *app, std::span<const FilePath> files)
 {
     FileList list;
     for (const FilePath &file : files)
         list.append(file);
     GError *error = nullptr;
-    const GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+    const glib::ObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
     if (!g_app_info_launch(app, list.get(), context.get(), &error) && !error)
         error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "");
-    return GErrorPtr(error);
+    return glib::ErrorPtr(error);
 }
 
 // Starts a trusted launcher as the application it describes; false when it describes
 // none (a link, a broken file), so that it is opened as a document instead.
 bool startLauncher(const FilePath &file, std::vector<OpenFailure> &failures)
 {
-    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
+    const glib::ObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(file.c_str()));
     if (!app)
         return false;
-    if (GErrorPtr error = launch(G_APP_INFO(app.get()), {}))
+    if (glib::ErrorPtr error = launch(G_APP_INFO(app.get()), {}))
         failures.push_back({file, launchFailedText(file.lastComponent(), error)});
     return true;
 }
@@ -134,7 +130,7 @@ QString contentTypeFor(const FilePath &file)
 
 std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file)
 {
-    const GObjectPtr<GAppInfo> app = defaultHandlerForType(contentTypeFor(file));
+    const glib::ObjectPtr<GAppInfo> app = defaultHandlerForType(contentTypeFor(file));
     if (!app)
         return std::nullopt;
     return describe(app.get());
@@ -178,7 +174,7 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
     std::vector<OpenFailure> failures;
     // Files grouped by their application, groups in the order of their first file.
     struct Group {
-        GObjectPtr<GAppInfo> app;
+        glib::ObjectPtr<GAppInfo> app;
         std::vector<FilePath> files;
     };
     std::vector<Group> groups;
@@ -191,7 +187,7 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
             // Never the launcher type's own handler: that could run it.
             type = QLatin1String(plainTextType);
         }
-        GObjectPtr<GAppInfo> app = defaultHandlerForType(type);
+        glib::ObjectPtr<GAppInfo> app = defaultHandlerForType(type);
         if (!app) {
             failures.push_back({file, noApplicationText(file)});
             continue;
@@ -205,7 +201,7 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
     }
 
     for (const Group &group : groups) {
-        if (GErrorPtr error = launch(group.app.get(), group.files)) {
+        if (glib::ErrorPtr error = launch(group.app.get(), group.files)) {
             for (const FilePath &file : group.files)
                 failures.push_back({file, launchFailedText(file.lastComponent(), error)});
         }
@@ -215,10 +211,10 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
 
 std::optional<QString> openWithApplication(const QString &applicationId, std::span<const FilePath> files)
 {
-    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(applicationId.toUtf8().constData()));
+    const glib::ObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(applicationId.toUtf8().constData()));
     if (!app)
         return Quillbrook::tr("O aplicativo “%1” não foi encontrado.").arg(applicationId);
-    if (GErrorPtr error = launch(G_APP_INFO(app.get()), files)) {
+    if (glib::ErrorPtr error = launch(G_APP_INFO(app.get()), files)) {
         const QString what = files.size() == 1 ? files.front().lastComponent() : describe(G_APP_INFO(app.get())).name;
         return launchFailedText(what, error);
     }

@@ -15,9 +15,6 @@ namespace qb {
 
 namespace {
 
-template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
-using GCharPtr = glib::CharPtr;
-
 // File systems whose data lives on another machine.
 bool isNetworkFileSystem(const QByteArray &type)
 {
@@ -56,7 +53,7 @@ bool mountIsNetwork(GFile *root, const FilePath &path, const std::vector<MountPo
 
 bool mountIsRemovable(GMount *mount)
 {
-    if (GObjectPtr<GDrive> drive{g_mount_get_drive(mount)})
+    if (glib::ObjectPtr<GDrive> drive{g_mount_get_drive(mount)})
         return g_drive_is_removable(drive.get()) || g_drive_is_media_removable(drive.get())
             || g_drive_can_eject(drive.get());
     return g_mount_can_eject(mount);
@@ -89,15 +86,15 @@ std::vector<MountedVolume> mountedVolumes()
         GMount *mount = G_MOUNT(item->data);
         if (g_mount_is_shadowed(mount))
             continue;
-        GObjectPtr<GFile> root{g_mount_get_root(mount)};
-        const GCharPtr path{g_file_get_path(root.get())};
+        glib::ObjectPtr<GFile> root{g_mount_get_root(mount)};
+        const glib::CharPtr path{g_file_get_path(root.get())};
         if (!path)
             continue;
         MountedVolume volume;
         volume.root = FilePath(QByteArray(path.get())).standardized();
         if (volume.root.isRoot())
             continue;
-        const GCharPtr name{g_mount_get_name(mount)};
+        const glib::CharPtr name{g_mount_get_name(mount)};
         volume.name = name ? QString::fromUtf8(name.get()) : volume.root.lastComponent();
         volume.isRemovable = mountIsRemovable(mount);
         volume.isNetwork = mountIsNetwork(root.get(), volume.root, mountTable);

@@ -19,9 +19,6 @@ constexpr const char *trackerFilesService = "org.freedesktop.Tracker3.Miner.File
 constexpr int burstIntervalMs = 250;
 constexpr int busCallTimeoutMs = 5000;
 
-template <typename T> using GObjectPtr = glib::ObjectPtr<T>;
-using GCharPtr = glib::CharPtr;
-
 // No failure is shown or told apart here (any failure means the index does not
 // answer), so GLib calls are given no error to fill in.
 
@@ -30,7 +27,7 @@ using GCharPtr = glib::CharPtr;
 // prefix must match them character for character.
 std::optional<QString> uriPrefixOf(const FilePath &root)
 {
-    const GCharPtr uri(g_filename_to_uri(root.c_str(), nullptr, nullptr));
+    const glib::CharPtr uri(g_filename_to_uri(root.c_str(), nullptr, nullptr));
     if (!uri)
         return std::nullopt;
     QString prefix = QString::fromUtf8(uri.get());
@@ -62,12 +59,12 @@ public:
         const std::optional<QString> rootPrefix = uriPrefixOf(request.root);
         if (!predicate || !rootPrefix)
             return IndexOutcome::Refused;
-        const GObjectPtr<TrackerSparqlConnection> connection = connect();
+        const glib::ObjectPtr<TrackerSparqlConnection> connection = connect();
         if (!connection)
             return IndexOutcome::Refused;
 
         const TrackerQuery query = trackerQueryFor(*predicate, *rootPrefix, request.limit);
-        const GObjectPtr<TrackerSparqlStatement> statement(tracker_sparql_connection_query_statement(
+        const glib::ObjectPtr<TrackerSparqlStatement> statement(tracker_sparql_connection_query_statement(
             connection.get(), query.sparql.toUtf8().constData(), nullptr, nullptr));
         if (!statement) {
             forgetConnection();
@@ -76,7 +73,7 @@ public:
         for (const auto &[name, value] : query.bindings)
             tracker_sparql_statement_bind_string(
                 statement.get(), name.toUtf8().constData(), value.toUtf8().constData());
-        const GObjectPtr<TrackerSparqlCursor> cursor(
+        const glib::ObjectPtr<TrackerSparqlCursor> cursor(
             tracker_sparql_statement_execute(statement.get(), nullptr, nullptr));
         if (!cursor) {
             forgetConnection();
@@ -96,7 +93,7 @@ private:
         while (!cancelled() && tracker_sparql_cursor_next(cursor, nullptr, nullptr)) {
             const gchar *uri = tracker_sparql_cursor_get_string(cursor, 0, nullptr);
             if (uri) {
-                if (const GCharPtr path(g_filename_from_uri(uri, nullptr, nullptr)); path)
+                if (const glib::CharPtr path(g_filename_from_uri(uri, nullptr, nullptr)); path)
                     paths.emplace_back(QByteArray(path.get()));
             }
             if (!paths.empty() && sinceBurst.elapsed() >= burstIntervalMs) {
@@ -111,7 +108,7 @@ private:
     }
 
     // The connection to the index, made once and kept while the service runs there.
-    GObjectPtr<TrackerSparqlConnection> connect()
+    glib::ObjectPtr<TrackerSparqlConnection> connect()
     {
         std::lock_guard lock(m_mutex);
         if (m_bus && g_dbus_connection_is_closed(m_bus.get())) {
@@ -119,7 +116,7 @@ private:
             m_bus.reset();
         }
         if (!m_bus) {
-            const GCharPtr address(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+            const glib::CharPtr address(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
             if (!address)
                 return nullptr;
             // A connection of our own, not the process-wide one: that one ends the
@@ -138,7 +135,7 @@ private:
             if (!m_connection)
                 return nullptr;
         }
-        return GObjectPtr<TrackerSparqlConnection>(TRACKER_SPARQL_CONNECTION(g_object_ref(m_connection.get())));
+        return glib::ObjectPtr<TrackerSparqlConnection>(TRACKER_SPARQL_CONNECTION(g_object_ref(m_connection.get())));
     }
 
     void forgetConnection()
@@ -148,8 +145,8 @@ private:
     }
 
     std::mutex m_mutex;
-    GObjectPtr<GDBusConnection> m_bus;
-    GObjectPtr<TrackerSparqlConnection> m_connection;
+    glib::ObjectPtr<GDBusConnection> m_bus;
+    glib::ObjectPtr<TrackerSparqlConnection> m_connection;
 };
 
 } // namespace
