@@ -89,18 +89,17 @@ private:
             return FsError::fromErrno(errno);
         if (std::optional<FsError> error = writeHeader(nameInArchive, st))
             return error;
-        std::vector<char> buffer(chunkSize);
         for (;;) {
             if (m_cancel && m_cancel->isCancelled())
                 return FsError::fromErrno(ECANCELED);
-            const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
+            const ssize_t count = ::read(fd.get(), m_buffer.data(), m_buffer.size());
             if (count < 0 && errno == EINTR)
                 continue;
             if (count < 0)
                 return FsError::fromErrno(errno);
             if (count == 0)
                 return std::nullopt;
-            if (archive_write_data(m_output, buffer.data(), size_t(count)) < 0)
+            if (archive_write_data(m_output, m_buffer.data(), size_t(count)) < 0)
                 return archiveError(m_output);
         }
     }
@@ -131,6 +130,9 @@ private:
     ZipOptions m_options;
     const CancelFlag *m_cancel;
     std::set<std::pair<dev_t, ino_t>> m_passed;
+    // One for the whole archive: a tree of many small files would otherwise allocate
+    // (and clear) a chunk for every one of them.
+    std::vector<char> m_buffer = std::vector<char>(chunkSize);
 };
 
 // Removes our reservation, unless something other than the empty file we made has
