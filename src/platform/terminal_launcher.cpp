@@ -1,5 +1,6 @@
 #include "platform/terminal_launcher.h"
 
+#include "platform/file_name.h"
 #include "platform/terminal_startup_files.h"
 #include "platform/texts.h"
 
@@ -145,10 +146,7 @@ QString noEmulatorText()
 
 bool hasScriptExtension(const QByteArray &name)
 {
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot <= 0)
-        return false;
-    const QByteArray extension = name.mid(dot + 1).toLower();
+    const QByteArray extension = NameParts::of(name).extension.toLower();
     for (const char *script : {"sh", "command", "zsh", "bash", "py", "rb", "pl"}) {
         if (extension == script)
             return true;
