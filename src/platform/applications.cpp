@@ -23,39 +23,6 @@ namespace qb {
 
 namespace {
 
-// A list of GAppInfo references, as the registry's queries return them.
-class AppInfoList final {
-public:
-    explicit AppInfoList(GList *list) : m_list(list) { }
-    ~AppInfoList() { g_list_free_full(m_list, g_object_unref); }
-    AppInfoList(const AppInfoList &) = delete;
-    AppInfoList &operator=(const AppInfoList &) = delete;
-
-    template <typename Visit> void forEach(Visit visit) const
-    {
-        for (GList *node = m_list; node; node = node->next)
-            visit(G_APP_INFO(node->data));
-    }
-
-private:
-    GList *m_list;
-};
-
-// A list of GFile references handed to a launch.
-class FileList final {
-public:
-    FileList() = default;
-    ~FileList() { g_list_free_full(m_list, g_object_unref); }
-    FileList(const FileList &) = delete;
-    FileList &operator=(const FileList &) = delete;
-
-    void append(const FilePath &path) { m_list = g_list_append(m_list, g_file_new_for_path(path.c_str())); }
-    GList *get() const { return m_list; }
-
-private:
-    GList *m_list = nullptr;
-};
-
 const char plainTextType[] = "text/plain";
 const char launcherType[] = "application/x-desktop";
 
@@ -96,9 +63,9 @@ QString launchFailedText(const QString &what, const glib::ErrorPtr &error)
 // Launches `app` with `files` (none for a plain start); the GError on failure.
 glib::ErrorPtr launch(GAppInfo *app, std::span<const FilePath> files)
 {
-    FileList list;
+    glib::ObjectList list;
     for (const FilePath &file : files)
-        list.append(file);
+        list.append(g_file_new_for_path(file.c_str()));
     GError *error = nullptr;
     const glib::ObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
     if (!g_app_info_launch(app, list.get(), context.get(), &error) && !error)
@@ -139,19 +106,21 @@ std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file)
 std::vector<ApplicationInfo> applicationsFor(const FilePath &file)
 {
     std::vector<ApplicationInfo> result;
-    const AppInfoList apps(g_app_info_get_all_for_type(contentTypeFor(file).toUtf8().constData()));
-    apps.forEach([&](GAppInfo *app) { result.push_back(describe(app)); });
+    const glib::ObjectList apps(g_app_info_get_all_for_type(contentTypeFor(file).toUtf8().constData()));
+    for (GList *node = apps.get(); node; node = node->next)
+        result.push_back(describe(G_APP_INFO(node->data)));
     return result;
 }
 
 std::vector<ApplicationInfo> installedApplications()
 {
     std::vector<ApplicationInfo> result;
-    const AppInfoList apps(g_app_info_get_all());
-    apps.forEach([&](GAppInfo *app) {
+    const glib::ObjectList apps(g_app_info_get_all());
+    for (GList *node = apps.get(); node; node = node->next) {
+        GAppInfo *app = G_APP_INFO(node->data);
         if (g_app_info_should_show(app))
             result.push_back(describe(app));
-    });
+    }
     std::stable_sort(result.begin(), result.end(),
         [](const ApplicationInfo &a, const ApplicationInfo &b) { return compareNames(a.name, b.name) < 0; });
     return result;

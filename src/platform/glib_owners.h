@@ -23,4 +23,21 @@ struct ErrorRelease {
 };
 using ErrorPtr = std::unique_ptr<GError, ErrorRelease>;
 
+// A GList holding one reference to each of its objects, as GIO's queries return them
+// and its launches take them; the references go with the list.
+class ObjectList final {
+public:
+    explicit ObjectList(GList *list = nullptr) : m_list(list) { }
+    ~ObjectList() { g_list_free_full(m_list, g_object_unref); }
+    ObjectList(const ObjectList &) = delete;
+    ObjectList &operator=(const ObjectList &) = delete;
+
+    // Takes over the caller's reference to `object`.
+    void append(gpointer object) { m_list = g_list_append(m_list, object); }
+    GList *get() const { return m_list; }
+
+private:
+    GList *m_list;
+};
+
 } // namespace qb::glib

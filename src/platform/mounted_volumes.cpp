@@ -81,8 +81,8 @@ std::vector<MountedVolume> mountedVolumes()
 
     // Read once for every volume: the file system types say which are network shares.
     const std::vector<MountPoint> mountTable = mountPoints();
-    GList *mounts = g_volume_monitor_get_mounts(volumeMonitor());
-    for (GList *item = mounts; item; item = item->next) {
+    const glib::ObjectList mounts(g_volume_monitor_get_mounts(volumeMonitor()));
+    for (GList *item = mounts.get(); item; item = item->next) {
         GMount *mount = G_MOUNT(item->data);
         if (g_mount_is_shadowed(mount))
             continue;
@@ -100,7 +100,6 @@ std::vector<MountedVolume> mountedVolumes()
         volume.isNetwork = mountIsNetwork(root.get(), volume.root, mountTable);
         volumes.push_back(std::move(volume));
     }
-    g_list_free_full(mounts, g_object_unref);
     return volumes;
 }
 
