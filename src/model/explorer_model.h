@@ -564,8 +564,6 @@ private:
     // What every special page does first: close the viewers, drop a search waiting for
     // typing to pause and end an active search.
     void leaveFileList();
-    void showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(), bool ExplorerModel::*switchOn,
-        void (ExplorerModel::*notifyOn)());
 
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);

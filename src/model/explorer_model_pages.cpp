@@ -34,25 +34,20 @@ void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
     setDiskUsage(&model);
 }
 
-void ExplorerModel::showPage(bool ExplorerModel::*switchOff, void (ExplorerModel::*notifyOff)(),
-    bool ExplorerModel::*switchOn, void (ExplorerModel::*notifyOn)())
+void ExplorerModel::showMonitorPage()
 {
     leaveFileList();
     setDiskUsage(nullptr);
-    assign(this->*switchOff, false, notifyOff);
-    assign(this->*switchOn, true, notifyOn);
-}
-
-void ExplorerModel::showMonitorPage()
-{
-    showPage(&ExplorerModel::m_showHome, &ExplorerModel::showHomeChanged, &ExplorerModel::m_showMonitor,
-        &ExplorerModel::showMonitorChanged);
+    setShowHome(false);
+    setShowMonitor(true);
 }
 
 void ExplorerModel::showHomePage()
 {
-    showPage(&ExplorerModel::m_showMonitor, &ExplorerModel::showMonitorChanged, &ExplorerModel::m_showHome,
-        &ExplorerModel::showHomeChanged);
+    leaveFileList();
+    setDiskUsage(nullptr);
+    setShowMonitor(false);
+    setShowHome(true);
 }
 
 void ExplorerModel::showProperties(const QSet<FilePath> &urls)
