@@ -3,8 +3,6 @@
 
 #include "disk/disk_usage_model.h"
 
-#include <algorithm>
-
 namespace qb {
 
 bool ExplorerModel::isShowingSpecialPage() const
@@ -53,12 +51,7 @@ void ExplorerModel::showHomePage()
 void ExplorerModel::showProperties(const QSet<FilePath> &urls)
 {
     PropertiesTarget target;
-    if (urls.isEmpty()) {
-        target.urls = {m_currentURL};
-    } else {
-        target.urls = QList<FilePath>(urls.cbegin(), urls.cend());
-        std::sort(target.urls.begin(), target.urls.end());
-    }
+    target.urls = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(urls);
     setPropertiesTarget(target);
 }
 
