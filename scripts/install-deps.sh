@@ -15,10 +15,15 @@ if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb dbus tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
 fi
 
+# One query for all of them: each dpkg-query reads the whole package database, and
+# every build and test run passes through here.
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+  if [[ "$status" == "install ok installed" ]]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
