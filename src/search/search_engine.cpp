@@ -37,6 +37,29 @@ void postToMainThread(QThreadPool *pool, std::function<void()> call)
 
 } // namespace
 
+// A worker's way back to its engine: every call is queued to the main thread, tagged
+// with the search's generation, and dropped there when the engine is gone.
+struct SearchEngine::Delivery {
+    QThreadPool *pool;
+    QPointer<SearchEngine> engine;
+    qint64 generation;
+
+    void results(QList<FileItem> batch) const
+    {
+        postToMainThread(pool, [engine = engine, batch = std::move(batch), generation = generation] {
+            if (engine)
+                engine->deliver(batch, generation);
+        });
+    }
+    void finished() const
+    {
+        postToMainThread(pool, [engine = engine, generation = generation] {
+            if (engine)
+                engine->sourceFinished(generation);
+        });
+    }
+};
+
 SearchEngine::SearchEngine(QObject *parent) : SearchEngine(MetadataIndex::shared(), parent)
 {
 }
@@ -80,9 +103,8 @@ void SearchEngine::startSpotlight()
     if (!m_index)
         return;
     ++m_pending;
-    QThreadPool *pool = searchThreadPool();
-    pool->start([pool, index = m_index, request = m_request, cancelled = m_cancelled, generation = m_generation,
-                    self = QPointer(this)] {
+    const Delivery delivery{searchThreadPool(), this, m_generation};
+    delivery.pool->start([delivery, index = m_index, request = m_request, cancelled = m_cancelled] {
         const IndexRequest indexRequest{
             request->query.spotlightPredicate(request->includeContents), request->root, maxResultsPerSource};
         qint64 taken = 0;
@@ -94,42 +116,25 @@ void SearchEngine::startSpotlight()
                 QList<FileItem> kept = keptIndexAnswers(paths, *request);
                 if (cancelled->isCancelled())
                     return false;
-                if (!kept.isEmpty()) {
-                    postToMainThread(pool, [self, kept = std::move(kept), generation] {
-                        if (self)
-                            self->deliver(kept, generation);
-                    });
-                }
+                if (!kept.isEmpty())
+                    delivery.results(std::move(kept));
                 return taken < maxResultsPerSource;
             });
-        if (!cancelled->isCancelled()) {
-            postToMainThread(pool, [self, generation] {
-                if (self)
-                    self->sourceFinished(generation);
-            });
-        }
+        if (!cancelled->isCancelled())
+            delivery.finished();
     });
 }
 
 void SearchEngine::startScan()
 {
     ++m_pending;
-    QThreadPool *pool = searchThreadPool();
-    pool->start([pool, request = m_request, cancelled = m_cancelled, generation = m_generation, self = QPointer(this)] {
+    const Delivery delivery{searchThreadPool(), this, m_generation};
+    delivery.pool->start([delivery, request = m_request, cancelled = m_cancelled] {
         ScanLimits limits;
         limits.maxMatches = maxResultsPerSource;
-        scanTree(*request, limits, *cancelled, [&](QList<FileItem> batch) {
-            postToMainThread(pool, [self, batch = std::move(batch), generation] {
-                if (self)
-                    self->deliver(batch, generation);
-            });
-        });
-        if (!cancelled->isCancelled()) {
-            postToMainThread(pool, [self, generation] {
-                if (self)
-                    self->sourceFinished(generation);
-            });
-        }
+        scanTree(*request, limits, *cancelled, [&](QList<FileItem> batch) { delivery.results(std::move(batch)); });
+        if (!cancelled->isCancelled())
+            delivery.finished();
     });
 }
 

@@ -72,6 +72,8 @@ public:
     bool isRunning() const { return m_pending > 0; }
 
 private:
+    struct Delivery;
+
     void startSpotlight();
     void startScan();
     void deliver(const QList<FileItem> &batch, qint64 generation);
