@@ -89,11 +89,15 @@ bool SearchQuery::matches(const FileItem &item) const
             return false;
     }
 
-    const QString extension = extensionOf(item.name);
-    if (!extensions.isEmpty() && (item.isDirectory || !extensions.contains(extension)))
-        return false;
-    if (kind && !kindMatches(*kind, item, extension))
-        return false;
+    // Worked out only when a filter needs it: a query of dates or sizes alone tests
+    // every entry of the walk.
+    if (!extensions.isEmpty() || kind) {
+        const QString extension = extensionOf(item.name);
+        if (!extensions.isEmpty() && (item.isDirectory || !extensions.contains(extension)))
+            return false;
+        if (kind && !kindMatches(*kind, item, extension))
+            return false;
+    }
 
     if (modifiedAfter && (!item.modified || *item.modified < *modifiedAfter))
         return false;
