@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <limits>
 
@@ -50,6 +53,23 @@ void report(const char *name, double quillbrook, const char *tool, double toolSe
     std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f\n", name, quillbrook, tool, toolSeconds,
         quillbrook / toolSeconds);
     std::fflush(stdout);
+}
+
+void writeFile(const QByteArray &path, qint64 size)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    QByteArray chunk(qMin<qint64>(size, 1 << 20), Qt::Uninitialized);
+    for (qsizetype i = 0; i < chunk.size(); ++i)
+        chunk[i] = char(i * 131 + size);
+    for (qint64 written = 0; written < size;) {
+        const ssize_t n = ::write(fd, chunk.constData(), size_t(qMin<qint64>(chunk.size(), size - written)));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    ::close(fd);
 }
 
 QByteArray scratchFolder(const char *name)

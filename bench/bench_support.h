@@ -17,6 +17,10 @@ double bestToolSeconds(int runs, const QString &program, const QStringList &argu
 // The summary line every benchmark ends with.
 void report(const char *name, double quillbrook, const char *tool, double toolSeconds);
 
+// Creates `path` (or empties it) and fills it with `size` bytes of a fixed pattern;
+// quietly does nothing when it cannot be opened.
+void writeFile(const QByteArray &path, qint64 size = 0);
+
 // A scratch folder for generated trees: $QB_BENCH_DIR, or one under TMPDIR.
 QByteArray scratchFolder(const char *name);
 

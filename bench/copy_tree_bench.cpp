@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,23 +23,6 @@ namespace {
 constexpr int folders = 250;
 constexpr int filesPerFolder = 200;
 constexpr qint64 largeSize = qint64(1) << 30;
-
-void writeFile(const QByteArray &path, qint64 size)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
-    QByteArray chunk(qMin<qint64>(size, 1 << 20), Qt::Uninitialized);
-    for (qsizetype i = 0; i < chunk.size(); ++i)
-        chunk[i] = char(i * 131 + size);
-    for (qint64 written = 0; written < size;) {
-        const ssize_t n = ::write(fd, chunk.constData(), size_t(qMin<qint64>(chunk.size(), size - written)));
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    ::close(fd);
-}
 
 // The sources are made once and reused by later runs (a marker says they are complete).
 void generate(const QByteArray &base, const QByteArray &largeFile, const QByteArray &tree)
@@ -56,10 +38,10 @@ void generate(const QByteArray &base, const QByteArray &largeFile, const QByteAr
         ::mkdir(group.constData(), 0755);
         ::mkdir(folder.constData(), 0755);
         for (int i = 0; i < filesPerFolder; ++i)
-            writeFile(QByteArray(folder + "/arquivo " + QByteArray::number(i) + ".txt"), 1024 + (i * 977) % 15360);
+            bench::writeFile(QByteArray(folder + "/arquivo " + QByteArray::number(i) + ".txt"), 1024 + (i * 977) % 15360);
     }
-    writeFile(largeFile, largeSize);
-    writeFile(marker, 0);
+    bench::writeFile(largeFile, largeSize);
+    bench::writeFile(marker);
 }
 
 void clear(const QByteArray &path)

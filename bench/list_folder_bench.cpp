@@ -9,9 +9,7 @@
 
 #include <QCoreApplication>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -29,9 +27,7 @@ static void generate(const QByteArray &folder, int count)
             ::mkdir(name.constData(), 0755);
             continue;
         }
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
+        bench::writeFile(name);
     }
 }
 

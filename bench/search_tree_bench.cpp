@@ -11,9 +11,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -25,13 +23,6 @@ constexpr int topFolders = 20;
 constexpr int subfolders = 25;
 constexpr int filesPerFolder = 999; // with the folders: 20 + 500 + 499,500 = 500,020 entries
 constexpr int oneTargetIn = 1000; // one file in this many carries the searched word
-
-void createEmptyFile(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        ::close(fd);
-}
 
 // Builds the tree once; later runs reuse it (a marker file says it is complete).
 void generate(const QByteArray &root)
@@ -53,11 +44,11 @@ void generate(const QByteArray &root)
                 QString name = QString::fromUtf8(names[serial % std::size(names)]).arg(serial);
                 if (serial % oneTargetIn == 0)
                     name = QStringLiteral("Or\u00e7amento ALVO %1.xlsx").arg(serial);
-                createEmptyFile(subPath + '/' + name.toUtf8());
+                bench::writeFile(subPath + '/' + name.toUtf8());
             }
         }
     }
-    createEmptyFile(marker);
+    bench::writeFile(marker);
 }
 
 int searchWithEngine(const QByteArray &root)
