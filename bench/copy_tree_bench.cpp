@@ -3,8 +3,8 @@
 #include "bench_support.h"
 
 #include "operations/file_operations.h"
-#include "platform/tree_removal.h"
-#include "platform/tree_size.h"
+#include "platform/fs/tree_removal.h"
+#include "platform/fs/tree_size.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "bench_support.h"
 
 #include "model/explorer_model.h"
-#include "platform/directory_listing.h"
+#include "platform/fs/directory_listing.h"
 
 #include <QCoreApplication>
 

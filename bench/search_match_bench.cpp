@@ -4,7 +4,7 @@
 // this test, so there is nothing to compare with.
 #include "bench_support.h"
 
-#include "model/items/file_item.h"
+#include "items/file_item.h"
 #include "search/search_query.h"
 #include "search/search_sources.h"
 

@@ -3,7 +3,7 @@
 // same tree.
 #include "bench_support.h"
 
-#include "platform/metadata_index.h"
+#include "platform/index/metadata_index.h"
 #include "search/search_engine.h"
 
 #include <QCoreApplication>

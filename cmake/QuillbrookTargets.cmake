@@ -1,7 +1,12 @@
 # Shared compile settings and helpers for every Quillbrook target.
 
+option(QB_WERROR "Treat compiler warnings as errors (the test build turns this on)" OFF)
+
 add_library(qb_options INTERFACE)
-target_compile_options(qb_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(qb_options INTERFACE -Wall -Wextra -Wshadow)
+if(QB_WERROR)
+  target_compile_options(qb_options INTERFACE -Werror)
+endif()
 target_compile_definitions(qb_options INTERFACE
   QT_NO_KEYWORDS               # GLib uses "signals" as an identifier
   QT_USE_QSTRINGBUILDER
@@ -17,33 +22,90 @@ if(QB_SANITIZE)
   target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# One precompiled header, built once and reused by every library and test so that
-# the Qt headers are parsed once per build rather than once per file.
+# Two precompiled headers, each built once and reused by every target of its layer, so
+# that the Qt headers are parsed once per build rather than once per file: one for the
+# libraries below the views, which see QtCore and QtGui only (a model that includes a
+# widget header does not build), and one for the views, the application and the tests.
 # Only the headers nearly every file includes: a whole-module header makes a huge
 # precompiled header whose loading costs more than it saves on small files.
+# Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to build without them.
 set(QB_PCH_HEADERS
   <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString>
   <QStringList> <QTimer> <QVariant>
   <algorithm> <functional> <memory> <optional> <vector>)
-add_library(qb_pch OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp")
-target_link_libraries(qb_pch PUBLIC qb_options Qt6::Core Qt6::Gui Qt6::Widgets)
-target_precompile_headers(qb_pch PRIVATE ${QB_PCH_HEADERS})
+set(QB_CORE_QT_DEFINITIONS QT_CORE_LIB QT_GUI_LIB)
+set(QB_WIDGETS_QT_DEFINITIONS QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB)
+set(QB_CORE_QT_LIBRARY Qt6::Gui)
+set(QB_WIDGETS_QT_LIBRARY Qt6::Widgets)
+foreach(layer CORE WIDGETS)
+  string(TOLOWER ${layer} name)
+  add_library(qb_pch_${name} OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp")
+  target_link_libraries(qb_pch_${name} PUBLIC qb_options ${QB_${layer}_QT_LIBRARY})
+  target_precompile_headers(qb_pch_${name} PRIVATE ${QB_PCH_HEADERS})
+endforeach()
 
-# Every target gets the same Qt modules' compile definitions as the precompiled header,
-# which is what lets it reuse that header.
+# qb_use_pch(target [WIDGETS]): the compile settings of a layer and its precompiled
+# header. Every target of a layer gets the same Qt definitions and include folders as
+# that layer's precompiled header, which is what lets it reuse the header.
 function(qb_use_pch target)
+  cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
+  set(layer CORE)
+  if(ARG_WIDGETS)
+    set(layer WIDGETS)
+  endif()
+  string(TOLOWER ${layer} name)
   target_link_libraries(${target} PRIVATE qb_options)
-  target_compile_definitions(${target} PRIVATE QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB)
+  target_compile_definitions(${target} PRIVATE ${QB_${layer}_QT_DEFINITIONS})
   target_include_directories(${target} PRIVATE
-    $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_precompile_headers(${target} REUSE_FROM qb_pch)
+    $<TARGET_PROPERTY:${QB_${layer}_QT_LIBRARY},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_precompile_headers(${target} REUSE_FROM qb_pch_${name})
 endfunction()
 
-# qb_add_library(name SOURCES ... DEPENDS ...): one static library per source folder.
+# qb_add_library(name SOURCES ... DEPENDS ... [WIDGETS]): one static library per source
+# folder. Only the views' libraries pass WIDGETS.
 function(qb_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  qb_use_pch(${name})
+  if(ARG_WIDGETS)
+    qb_use_pch(${name} WIDGETS)
+  else()
+    qb_use_pch(${name})
+  endif()
+endfunction()
+
+# qb_add_header_check(): compiles every header under src/ on its own, twice in one file,
+# without a precompiled header, so that a header that leans on an include it does not
+# make itself, or lacks its guard, fails the build. Headers below the views see QtCore
+# and QtGui only, like their libraries.
+function(qb_add_header_check)
+  file(GLOB_RECURSE headers RELATIVE "${CMAKE_SOURCE_DIR}/src" CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/src/*.h")
+  set(core_sources)
+  set(widgets_sources)
+  foreach(header IN LISTS headers)
+    set(source "${CMAKE_BINARY_DIR}/header_check/${header}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n#include \"${header}\"\n")
+    if(header MATCHES "^(views|app)/")
+      list(APPEND widgets_sources "${source}")
+    else()
+      list(APPEND core_sources "${source}")
+    endif()
+  endforeach()
+  foreach(layer CORE WIDGETS)
+    string(TOLOWER ${layer} name)
+    if(NOT ${name}_sources)
+      continue()
+    endif()
+    add_library(qb_header_check_${name} OBJECT ${${name}_sources})
+    target_include_directories(qb_header_check_${name} PRIVATE "${CMAKE_SOURCE_DIR}/src"
+      # for the one header that owns GLib allocations inside src/platform
+      $<TARGET_PROPERTY:PkgConfig::GIO,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_link_libraries(qb_header_check_${name} PRIVATE qb_options ${QB_${layer}_QT_LIBRARY})
+    set_target_properties(qb_header_check_${name} PROPERTIES
+      DISABLE_PRECOMPILE_HEADERS ON AUTOMOC OFF)
+    # Nothing here runs: no need to instrument it.
+    target_compile_options(qb_header_check_${name} PRIVATE -fno-sanitize=all)
+  endforeach()
 endfunction()

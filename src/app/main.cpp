@@ -1,4 +1,4 @@
-#include "platform/translations.h"
+#include "platform/texts/translations.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_path.h"
+#include "platform/fs/file_path.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
 #include "disk/disk_usage_model.h"
 
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
 
 namespace qb {
 
@@ -14,8 +14,10 @@ DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent) : QObject(
 {
 }
 
-void DiskUsageModel::open(const FilePath &folder, bool rescan)
+void DiskUsageModel::open(const FilePath &folder, [[maybe_unused]] bool rescan)
 {
+    // Nothing is scanned yet: the analyser's scanner, which `rescan` restarts, is
+    // still to come; until then opening only changes the root.
     const FilePath target = folder.standardized();
     if (target != m_root) {
         m_root = target;

@@ -1,6 +1,6 @@
 #include "model/displayed_items.h"
 
-#include "platform/name_collation.h"
+#include "platform/texts/name_collation.h"
 #include "search/query_text.h"
 
 #include <QCollatorSortKey>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/items/file_item.h"
-#include "model/items/sort_field.h"
+#include "items/file_item.h"
+#include "items/sort_field.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "disk/disk_info_target.h"
+#include "items/file_item.h"
+#include "items/sort_field.h"
+#include "items/view_mode.h"
 #include "model/displayed_items.h"
 #include "model/item_opener.h"
-#include "model/items/file_item.h"
-#include "model/items/sort_field.h"
-#include "model/items/view_mode.h"
 #include "model/sheet_targets.h"
-#include "platform/file_path.h"
+#include "platform/fs/file_path.h"
 
 #include <QList>
 #include <QObject>

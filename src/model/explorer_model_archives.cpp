@@ -3,9 +3,9 @@
 
 #include "operations/archive_jobs.h"
 #include "operations/file_names.h"
-#include "platform/file_name.h"
-#include "platform/new_entries.h"
-#include "platform/texts.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/new_entries.h"
+#include "platform/texts/texts.h"
 
 #include <algorithm>
 #include <set>

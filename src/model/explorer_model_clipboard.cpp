@@ -2,8 +2,8 @@
 #include "model/explorer_model.h"
 
 #include "operations/file_operations.h"
-#include "platform/file_list_mime.h"
-#include "platform/trash_folder.h"
+#include "platform/desktop/file_list_mime.h"
+#include "platform/trash/trash_folder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

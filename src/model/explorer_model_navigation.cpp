@@ -1,11 +1,11 @@
 // ExplorerModel: navigation, history, typed paths and the texts that name a location.
 #include "model/explorer_model.h"
 
-#include "model/items/start_page.h"
-#include "platform/file_status.h"
-#include "platform/folder_names.h"
-#include "platform/texts.h"
-#include "platform/user_folders.h"
+#include "items/start_page.h"
+#include "platform/desktop/folder_names.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/fs/file_status.h"
+#include "platform/texts/texts.h"
 
 #include <QTimer>
 

@@ -3,6 +3,8 @@
 
 #include "disk/disk_usage_model.h"
 
+#include <QTimer>
+
 namespace qb {
 
 bool ExplorerModel::isShowingSpecialPage() const

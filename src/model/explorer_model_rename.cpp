@@ -3,12 +3,12 @@
 
 #include "operations/file_names.h"
 #include "operations/file_operations.h"
-#include "platform/file_name.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/new_entries.h"
-#include "platform/rename_no_replace.h"
-#include "platform/texts.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/new_entries.h"
+#include "platform/fs/rename_no_replace.h"
+#include "platform/texts/texts.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 // tab's SearchEngine, whose batches are merged into searchResults a few times a second.
 #include "model/explorer_model.h"
 
-#include "platform/translations.h"
+#include "platform/texts/translations.h"
 #include "search/search_engine.h"
 #include "search/search_query.h"
 

@@ -4,11 +4,11 @@
 
 #include "model/folder_chooser.h"
 #include "operations/file_operations.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/texts.h"
-#include "platform/trash.h"
-#include "platform/user_defaults.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
 
 #include <QStandardPaths>
 

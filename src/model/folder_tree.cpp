@@ -1,8 +1,8 @@
 #include "model/folder_tree.h"
 
-#include "platform/folder_names.h"
-#include "platform/directory_listing.h"
-#include "platform/name_collation.h"
+#include "platform/desktop/folder_names.h"
+#include "platform/fs/directory_listing.h"
+#include "platform/texts/name_collation.h"
 
 #include <QCollatorSortKey>
 #include <QHash>

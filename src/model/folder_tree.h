@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_path.h"
-#include "platform/mounted_volumes.h"
+#include "platform/desktop/mounted_volumes.h"
+#include "platform/fs/file_path.h"
 
 #include <QHash>
 #include <QList>

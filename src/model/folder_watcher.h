@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/directory_events.h"
-#include "platform/file_path.h"
+#include "platform/fs/directory_events.h"
+#include "platform/fs/file_path.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,14 +1,14 @@
 #include "model/item_opener.h"
 
 #include "desk/recent_files.h"
+#include "items/file_item.h"
+#include "items/media_types.h"
 #include "model/application_chooser.h"
-#include "model/items/file_item.h"
-#include "model/items/media_types.h"
-#include "platform/applications.h"
-#include "platform/file_status.h"
-#include "platform/terminal_launcher.h"
-#include "platform/texts.h"
-#include "platform/user_defaults.h"
+#include "platform/desktop/applications.h"
+#include "platform/desktop/terminal_launcher.h"
+#include "platform/fs/file_status.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/texts/texts.h"
 
 #include <vector>
 

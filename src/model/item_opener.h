@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_path.h"
-#include "platform/terminal_launcher.h"
+#include "platform/desktop/terminal_launcher.h"
+#include "platform/fs/file_path.h"
 
 #include <QList>
 #include <QSet>

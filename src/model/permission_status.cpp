@@ -1,6 +1,6 @@
 #include "model/permission_status.h"
 
-#include "platform/texts.h"
+#include "platform/texts/texts.h"
 
 namespace qb {
 

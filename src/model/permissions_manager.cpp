@@ -1,8 +1,8 @@
 #include "model/permissions_manager.h"
 
-#include "platform/applications.h"
-#include "platform/directory_listing.h"
-#include "platform/trash_location.h"
+#include "platform/desktop/applications.h"
+#include "platform/fs/directory_listing.h"
+#include "platform/trash/trash_location.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "model/place.h"
 
-#include "platform/texts.h"
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/texts/texts.h"
 
 #include <QStandardPaths>
 

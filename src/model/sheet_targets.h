@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/items/file_item.h"
-#include "platform/file_path.h"
+#include "items/file_item.h"
+#include "platform/fs/file_path.h"
 
 #include <QList>
 #include <QUuid>

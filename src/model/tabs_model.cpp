@@ -1,10 +1,10 @@
 #include "model/tabs_model.h"
 
+#include "items/start_page.h"
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
-#include "model/items/start_page.h"
 #include "operations/file_operations.h"
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "operations/file_operations.h"
 #include "operations/reply.h"
-#include "platform/archive_extractor.h"
-#include "platform/cancel_flag.h"
-#include "platform/files_changed.h"
-#include "platform/texts.h"
+#include "platform/archives/archive_extractor.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/files_changed.h"
+#include "platform/texts/texts.h"
 
 #include <QCoreApplication>
 

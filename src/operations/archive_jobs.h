@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_path.h"
-#include "platform/zip_writer.h"
+#include "platform/archives/zip_writer.h"
+#include "platform/fs/file_path.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "operations/batch_rename_rules.h"
 
-#include "platform/bounded_regex.h"
-#include "platform/texts.h"
+#include "platform/texts/bounded_regex.h"
+#include "platform/texts/texts.h"
 
 namespace qb {
 

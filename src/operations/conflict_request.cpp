@@ -1,6 +1,6 @@
 #include "operations/conflict_request.h"
 
-#include "platform/texts.h"
+#include "platform/texts/texts.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "operations/copy_progress.h"
 
-#include "platform/file_path.h"
+#include "platform/fs/file_path.h"
 
 #include <QElapsedTimer>
 

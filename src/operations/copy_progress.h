@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tree_copier.h"
+#include "platform/fs/tree_copier.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "operations/copy_progress.h"
 #include "operations/operation_texts.h"
-#include "platform/cancel_flag.h"
-#include "platform/tree_copier.h"
-#include "platform/tree_removal.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/tree_copier.h"
+#include "platform/fs/tree_removal.h"
 
 namespace qb {
 

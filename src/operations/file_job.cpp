@@ -1,8 +1,8 @@
 #include "operations/file_job.h"
 
-#include "platform/cancel_flag.h"
-#include "platform/size_format.h"
-#include "platform/texts.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/texts/size_format.h"
+#include "platform/texts/texts.h"
 
 #include <QLocale>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "operations/file_names.h"
 
-#include "platform/file_status.h"
-#include "platform/texts.h"
+#include "platform/fs/file_status.h"
+#include "platform/texts/texts.h"
 
 namespace qb {
 

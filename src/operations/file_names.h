@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/file_name.h"
-#include "platform/file_path.h"
-#include "platform/fs_error.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/file_path.h"
+#include "platform/fs/fs_error.h"
 
 #include <functional>
 #include <optional>

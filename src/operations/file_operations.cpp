@@ -5,11 +5,11 @@
 #include "operations/file_job.h"
 #include "operations/file_names.h"
 #include "operations/transfer_task.h"
-#include "platform/cancel_flag.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/texts.h"
-#include "platform/tree_size.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/tree_size.h"
+#include "platform/texts/texts.h"
 
 #include <QCoreApplication>
 

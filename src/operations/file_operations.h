@@ -3,7 +3,7 @@
 #include "operations/conflict_request.h"
 #include "operations/reply.h"
 #include "operations/undo_action.h"
-#include "platform/file_path.h"
+#include "platform/fs/file_path.h"
 
 #include <QList>
 #include <QObject>

@@ -4,9 +4,9 @@
 #include "operations/operation_texts.h"
 #include "operations/restore_task.h"
 #include "operations/undo_task.h"
-#include "platform/texts.h"
-#include "platform/trash.h"
-#include "platform/tree_removal.h"
+#include "platform/fs/tree_removal.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
 
 namespace qb {
 

@@ -1,10 +1,10 @@
 #include "operations/operation_texts.h"
 
 #include "operations/file_names.h"
-#include "platform/folder_names.h"
-#include "platform/fs_error.h"
-#include "platform/texts.h"
-#include "platform/tree_copier.h"
+#include "platform/desktop/folder_names.h"
+#include "platform/fs/fs_error.h"
+#include "platform/fs/tree_copier.h"
+#include "platform/texts/texts.h"
 
 #include <QLocale>
 

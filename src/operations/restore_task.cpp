@@ -2,10 +2,10 @@
 
 #include "operations/file_names.h"
 #include "operations/operation_texts.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/texts.h"
-#include "platform/trash.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
 
 #include <set>
 

@@ -3,13 +3,13 @@
 #include "operations/copy_worker.h"
 #include "operations/file_names.h"
 #include "operations/operation_texts.h"
-#include "platform/file_identity.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/folder_names.h"
-#include "platform/rename_no_replace.h"
-#include "platform/texts.h"
-#include "platform/trash.h"
+#include "platform/desktop/folder_names.h"
+#include "platform/fs/file_identity.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/rename_no_replace.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
 
 namespace qb {
 

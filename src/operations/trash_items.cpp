@@ -1,6 +1,6 @@
 #include "operations/trash_items.h"
 
-#include "platform/trash.h"
+#include "platform/trash/trash.h"
 
 namespace qb {
 

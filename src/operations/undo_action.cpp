@@ -1,6 +1,6 @@
 #include "operations/undo_action.h"
 
-#include "platform/texts.h"
+#include "platform/texts/texts.h"
 
 namespace qb {
 

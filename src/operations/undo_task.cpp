@@ -2,11 +2,11 @@
 
 #include "operations/file_operations.h"
 #include "operations/operation_texts.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
-#include "platform/rename_no_replace.h"
-#include "platform/texts.h"
-#include "platform/trash.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/rename_no_replace.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
 
 namespace qb {
 

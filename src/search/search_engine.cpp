@@ -1,7 +1,7 @@
 #include "search/search_engine.h"
 
-#include "platform/cancel_flag.h"
-#include "platform/metadata_index.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/index/metadata_index.h"
 #include "search/search_sources.h"
 
 #include <QCoreApplication>

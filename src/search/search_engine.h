@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/items/file_item.h"
+#include "items/file_item.h"
 #include "search/search_query.h"
 
 #include <QList>

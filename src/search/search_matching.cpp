@@ -1,7 +1,7 @@
 #include "search/search_query.h"
 
-#include "model/items/file_item.h"
-#include "model/items/type_family.h"
+#include "items/file_item.h"
+#include "items/type_family.h"
 #include "search/query_text.h"
 
 namespace qb {

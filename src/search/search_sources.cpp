@@ -1,7 +1,7 @@
 #include "search/search_sources.h"
 
-#include "platform/cancel_flag.h"
-#include "platform/directory_walk.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/directory_walk.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #include "desk/recent_files.h"
 
-#include "platform/user_defaults.h"
+#include "platform/settings/user_defaults.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

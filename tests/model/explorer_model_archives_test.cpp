@@ -1,7 +1,7 @@
 #include "model/explorer_model.h"
 
 #include "operations/file_operations.h"
-#include "platform/file_status.h"
+#include "platform/fs/file_status.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "support/zip_fixtures.h"

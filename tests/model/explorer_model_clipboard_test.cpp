@@ -1,8 +1,8 @@
 #include "model/explorer_model.h"
 
-#include "platform/file_list_mime.h"
-#include "platform/file_status.h"
-#include "platform/trash.h"
+#include "platform/desktop/file_list_mime.h"
+#include "platform/fs/file_status.h"
+#include "platform/trash/trash.h"
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

@@ -2,8 +2,8 @@
 
 #include "item_names.h"
 #include "model/folder_watcher.h"
-#include "platform/files_changed.h"
-#include "platform/user_defaults.h"
+#include "platform/fs/files_changed.h"
+#include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 

@@ -1,8 +1,8 @@
 #include "model/explorer_model.h"
 
 #include "disk/disk_usage_model.h"
-#include "platform/user_defaults.h"
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/settings/user_defaults.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

@@ -4,9 +4,9 @@
 
 #include "desk/recent_files.h"
 #include "model/tabs_model.h"
-#include "platform/file_status.h"
-#include "platform/terminal_launcher.h"
-#include "platform/user_defaults.h"
+#include "platform/desktop/terminal_launcher.h"
+#include "platform/fs/file_status.h"
+#include "platform/settings/user_defaults.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

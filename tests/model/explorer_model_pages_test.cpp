@@ -1,7 +1,7 @@
 #include "model/explorer_model.h"
 
 #include "disk/disk_usage_model.h"
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
 #include "support/test_dir.h"
 
 #include <gtest/gtest.h>

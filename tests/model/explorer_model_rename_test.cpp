@@ -2,8 +2,8 @@
 
 #include "item_names.h"
 #include "operations/file_operations.h"
-#include "platform/file_status.h"
-#include "platform/files_changed.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
 #include "searching_tab_test.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

@@ -1,8 +1,8 @@
 // The filter tokens the command bar's menus insert into a tab's search text.
 #include "model/explorer_model.h"
 
-#include "platform/translations.h"
-#include "platform/user_defaults.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/texts/translations.h"
 #include "search/search_query.h"
 #include "support/test_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "disk/disk_usage_model.h"
 #include "item_names.h"
-#include "platform/files_changed.h"
+#include "platform/fs/files_changed.h"
 #include "search/search_query.h"
 #include "searching_tab_test.h"
 #include "support/scripted_index.h"

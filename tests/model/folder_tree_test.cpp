@@ -1,6 +1,6 @@
 #include "model/folder_tree.h"
 
-#include "platform/mounted_volumes.h"
+#include "platform/desktop/mounted_volumes.h"
 #include "support/test_dir.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/items/file_item.h"
+#include "items/file_item.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "model/item_opener.h"
 
 #include "desk/recent_files.h"
+#include "items/file_item.h"
 #include "model/application_chooser.h"
-#include "model/items/file_item.h"
-#include "platform/user_defaults.h"
+#include "platform/settings/user_defaults.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

@@ -1,7 +1,7 @@
 #include "model/permissions_manager.h"
 
-#include "platform/file_status.h"
-#include "platform/trash_location.h"
+#include "platform/fs/file_status.h"
+#include "platform/trash/trash_location.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

@@ -1,6 +1,6 @@
 #include "model/place.h"
 
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
 
 #include <QDir>
 #include <QFile>

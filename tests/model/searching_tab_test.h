@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/explorer_model.h"
-#include "platform/metadata_index.h"
+#include "platform/index/metadata_index.h"
 #include "support/scripted_index.h"
 #include "support/test_dir.h"
 #include "support/wait.h"

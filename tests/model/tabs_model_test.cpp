@@ -3,8 +3,8 @@
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
 #include "operations/file_operations.h"
-#include "platform/user_defaults.h"
-#include "platform/user_folders.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 

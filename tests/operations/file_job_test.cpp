@@ -1,6 +1,6 @@
 #include "operations/copy_progress.h"
 #include "operations/file_job.h"
-#include "platform/cancel_flag.h"
+#include "platform/fs/cancel_flag.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "operations/file_names.h"
 #include "operations/file_operations.h"
-#include "platform/file_status.h"
+#include "platform/fs/file_status.h"
 #include "support/test_dir.h"
 
 #include <gtest/gtest.h>

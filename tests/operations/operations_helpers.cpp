@@ -1,6 +1,6 @@
 #include "operations_helpers.h"
 
-#include "platform/files_changed.h"
+#include "platform/fs/files_changed.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>

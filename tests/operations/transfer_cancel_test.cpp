@@ -1,6 +1,6 @@
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
-#include "platform/directory_listing.h"
+#include "platform/fs/directory_listing.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 

@@ -1,6 +1,6 @@
 #include "operations/file_operations.h"
 #include "operations_helpers.h"
-#include "platform/file_status.h"
+#include "platform/fs/file_status.h"
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
 #include "support/tree_snapshot.h"

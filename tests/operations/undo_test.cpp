@@ -1,7 +1,7 @@
 #include "operations/file_operations.h"
 #include "operations_helpers.h"
-#include "platform/file_status.h"
-#include "platform/trash.h"
+#include "platform/fs/file_status.h"
+#include "platform/trash/trash.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 

@@ -1,9 +1,9 @@
 // What every test relies on: its own process with private home and XDG folders, the
 // offscreen platform, the Brazilian locale and a user without root's powers.
-#include "platform/file_path.h"
-#include "platform/file_status.h"
-#include "platform/trash_location.h"
-#include "platform/user_defaults.h"
+#include "platform/fs/file_path.h"
+#include "platform/fs/file_status.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/trash/trash_location.h"
 #include "support/test_dir.h"
 
 #include <QCoreApplication>

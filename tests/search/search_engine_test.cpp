@@ -4,7 +4,7 @@
 // is real.
 #include "search/search_engine.h"
 
-#include "platform/metadata_index.h"
+#include "platform/index/metadata_index.h"
 
 #include "support/scripted_index.h"
 #include "support/test_dir.h"

@@ -2,7 +2,7 @@
 // relevance score.
 #include "search/search_query.h"
 
-#include "model/items/file_item.h"
+#include "items/file_item.h"
 #include "search/search_sources.h"
 
 #include <gtest/gtest.h>

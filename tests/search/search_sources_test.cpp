@@ -2,7 +2,7 @@
 // index's answers and the walk of the folder tree.
 #include "search/search_sources.h"
 
-#include "platform/cancel_flag.h"
+#include "platform/fs/cancel_flag.h"
 
 #include "support/test_dir.h"
 

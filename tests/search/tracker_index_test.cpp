@@ -1,6 +1,6 @@
 // The Tracker back end of the metadata index, against a real Tracker file miner on a
 // private session bus that indexes a small fixture folder.
-#include "platform/metadata_index.h"
+#include "platform/index/metadata_index.h"
 #include "search/search_engine.h"
 
 #include "private_tracker.h"

@@ -1,6 +1,6 @@
 #include "support/fake_programs.h"
 
-#include "platform/directory_listing.h"
+#include "platform/fs/directory_listing.h"
 #include "support/wait.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/other_file_system.h"
 
-#include "platform/directory_listing.h"
+#include "platform/fs/directory_listing.h"
 #include "support/test_environment.h"
 
 #include <sys/stat.h>

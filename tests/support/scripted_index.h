@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/metadata_index.h"
+#include "platform/index/metadata_index.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #include "support/test_dir.h"
 
-#include "platform/directory_listing.h"
+#include "platform/fs/directory_listing.h"
 #include "support/test_environment.h"
 
 #include <QFile>

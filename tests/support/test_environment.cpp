@@ -1,5 +1,8 @@
 #include "support/test_environment.h"
 
+#include <QByteArray>
+#include <QStringBuilder>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

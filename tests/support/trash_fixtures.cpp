@@ -1,6 +1,6 @@
 #include "support/trash_fixtures.h"
 
-#include "platform/trash.h"
+#include "platform/trash/trash.h"
 
 #include <gtest/gtest.h>
 

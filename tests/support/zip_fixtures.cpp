@@ -1,6 +1,6 @@
 #include "support/zip_fixtures.h"
 
-#include "platform/archive_owners.h"
+#include "platform/archives/archive_owners.h"
 
 #include <archive.h>
 #include <archive_entry.h>

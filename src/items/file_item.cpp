@@ -1,0 +1,95 @@
+#include "items/file_item.h"
+
+#include "platform/desktop/content_type.h"
+#include "platform/texts/texts.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QMutex>
+
+namespace qb {
+
+std::optional<FileItem> FileItem::fromPath(const FilePath &address)
+{
+    const std::optional<FileStatus> status = statPath(address, FollowLinks::Yes);
+    if (!status)
+        return std::nullopt;
+    return fromStatus(address, *status);
+}
+
+FileItem FileItem::fromStatus(const FilePath &address, const FileStatus &status)
+{
+    FileItem item;
+    item.url = address.standardized();
+    item.name = address.lastComponent();
+    item.isDirectory = status.isDirectory();
+    if (!item.isDirectory)
+        item.size = status.size;
+    item.modified = status.modifiedDate();
+    item.created = status.createdDate();
+    item.kind = kindText(address.lastComponentBytes(), item.isDirectory);
+    return item;
+}
+
+QDateTime FileItem::distantPast()
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QDateTime FileItem::sortDate() const
+{
+    return modified.value_or(distantPast());
+}
+
+QString FileItem::modifiedText() const
+{
+    if (!modified)
+        return {};
+    return QLocale().toString(modified->toLocalTime(), QLocale::ShortFormat);
+}
+
+QString FileItem::kindText(const QByteArray &name, bool isDirectory)
+{
+    if (isDirectory)
+        return Quillbrook::tr("Pasta de arquivos");
+
+    // The type comes from the name alone; its description is looked up once per type,
+    // so a folder of thousands of photos asks the MIME database once.
+    const QString typeName = contentTypeForName(name);
+    static QMutex mutex;
+    static QHash<QString, QString> descriptions;
+    QMutexLocker locker(&mutex);
+    auto found = descriptions.constFind(typeName);
+    if (found == descriptions.cend()) {
+        static const QMimeDatabase database;
+        const QMimeType type = database.mimeTypeForName(typeName);
+        QString comment = type.isValid() && !type.isDefault() ? type.comment() : QString();
+        if (comment.isEmpty())
+            comment = Quillbrook::tr("Arquivo");
+        found = descriptions.insert(typeName, comment);
+    }
+    return *found;
+}
+
+size_t qHash(const FileItem &item, size_t seed)
+{
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, item.url);
+    seed = combine(seed, item.name);
+    seed = combine(seed, item.isDirectory);
+    seed = combine(seed, item.size.has_value());
+    if (item.size)
+        seed = combine(seed, *item.size);
+    seed = combine(seed, item.modified.has_value());
+    if (item.modified)
+        seed = combine(seed, *item.modified);
+    seed = combine(seed, item.created.has_value());
+    if (item.created)
+        seed = combine(seed, *item.created);
+    seed = combine(seed, item.kind);
+    seed = combine(seed, item.relevance);
+    return seed;
+}
+
+} // namespace qb

@@ -1,0 +1,49 @@
+#include "items/icon_cache.h"
+
+#include "platform/desktop/content_type.h"
+#include "platform/fs/file_status.h"
+
+#include <QMimeDatabase>
+
+namespace qb {
+
+IconCache &IconCache::shared()
+{
+    static IconCache instance;
+    return instance;
+}
+
+IconCache::IconCache(Provider provider) : m_provider(std::move(provider))
+{
+}
+
+QIcon IconCache::icon(const FilePath &url)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_cache.constFind(url);
+        if (found != m_cache.cend())
+            return *found;
+    }
+    // Looked up outside the lock; two simultaneous misses both ask and the last wins.
+    const QIcon image = m_provider(url);
+    QMutexLocker locker(&m_mutex);
+    m_cache.insert(url, image);
+    return image;
+}
+
+QIcon IconCache::themeIcon(const FilePath &url)
+{
+    const std::optional<FileStatus> status = statPath(url, FollowLinks::Yes);
+    if (status && status->isDirectory())
+        return QIcon::fromTheme(QStringLiteral("folder"));
+
+    // The type the kind text names (FileItem::kindText), so that icon and kind agree.
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForName(contentTypeForName(url.lastComponentBytes()));
+    const QIcon generic =
+        QIcon::fromTheme(QStringLiteral("text-x-generic"), QIcon::fromTheme(QStringLiteral("unknown")));
+    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));
+}
+
+} // namespace qb

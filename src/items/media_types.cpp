@@ -1,0 +1,58 @@
+#include "items/media_types.h"
+
+#include "items/file_item.h"
+#include "items/type_family.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/file_status.h"
+
+namespace qb {
+
+namespace {
+
+enum class MediaKind { none, image, video };
+
+MediaKind mediaKindOfName(const QByteArray &name)
+{
+    // The extension as everywhere else: the dot of a hidden name (".jpg") begins none.
+    const QString extension = QString::fromUtf8(NameParts::of(name).extension).toLower();
+    if (extensionBelongsTo(extension, TypeFamily::Image))
+        return MediaKind::image;
+    if (extensionBelongsTo(extension, TypeFamily::Video))
+        return MediaKind::video;
+    return MediaKind::none;
+}
+
+MediaKind mediaKind(const FileItem &item)
+{
+    return item.isDirectory ? MediaKind::none : mediaKindOfName(item.url.lastComponentBytes());
+}
+
+MediaKind mediaKind(const FilePath &url)
+{
+    const std::optional<FileStatus> status = statPath(url, FollowLinks::Yes);
+    return status && status->isDirectory() ? MediaKind::none : mediaKindOfName(url.lastComponentBytes());
+}
+
+} // namespace
+
+bool isVideoFile(const FileItem &item)
+{
+    return mediaKind(item) == MediaKind::video;
+}
+
+bool isImageOrVideoFile(const FileItem &item)
+{
+    return mediaKind(item) != MediaKind::none;
+}
+
+bool isVideoFile(const FilePath &url)
+{
+    return mediaKind(url) == MediaKind::video;
+}
+
+bool isImageOrVideoFile(const FilePath &url)
+{
+    return mediaKind(url) != MediaKind::none;
+}
+
+} // namespace qb

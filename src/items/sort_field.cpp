@@ -1,0 +1,79 @@
+#include "items/sort_field.h"
+
+#include "platform/texts/name_collation.h"
+#include "platform/texts/texts.h"
+
+namespace qb {
+
+QString rawValue(SortField field)
+{
+    switch (field) {
+    case SortField::relevance:
+        return QStringLiteral("relevance");
+    case SortField::name:
+        return QStringLiteral("name");
+    case SortField::modified:
+        return QStringLiteral("modified");
+    case SortField::kind:
+        return QStringLiteral("kind");
+    case SortField::size:
+        return QStringLiteral("size");
+    }
+    return {};
+}
+
+std::optional<SortField> sortFieldFromRaw(const QString &raw)
+{
+    for (SortField field : allSortFields) {
+        if (rawValue(field) == raw)
+            return field;
+    }
+    return std::nullopt;
+}
+
+QString title(SortField field)
+{
+    switch (field) {
+    case SortField::relevance:
+        return Quillbrook::tr("Relevância");
+    case SortField::name:
+        return Quillbrook::tr("Nome");
+    case SortField::modified:
+        return Quillbrook::tr("Data de modificação");
+    case SortField::kind:
+        return Quillbrook::tr("Tipo");
+    case SortField::size:
+        return Quillbrook::tr("Tamanho");
+    }
+    return {};
+}
+
+template <typename T> static int threeWay(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compareKeys(SortField field, const FileItem &a, const FileItem &b)
+{
+    switch (field) {
+    case SortField::relevance:
+        return threeWay(a.relevance, b.relevance);
+    case SortField::name:
+        return compareNames(a.name, b.name);
+    case SortField::modified:
+        return threeWay(a.sortDate(), b.sortDate());
+    case SortField::kind:
+        return compareNames(a.kind, b.kind);
+    case SortField::size:
+        return threeWay(a.sortSize(), b.sortSize());
+    }
+    return 0;
+}
+
+int SortComparator::compare(const FileItem &a, const FileItem &b) const
+{
+    const int result = compareKeys(field, a, b);
+    return order == SortOrder::forward ? result : -result;
+}
+
+} // namespace qb

@@ -1,0 +1,106 @@
+// GIO before any Qt header: GLib uses "signals" as an identifier.
+#include <gio/gio.h>
+
+#include "platform/desktop/mounted_volumes.h"
+
+#include "platform/desktop/glib_owners.h"
+#include "platform/fs/mount_points.h"
+#include "platform/texts/texts.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// File systems whose data lives on another machine.
+bool isNetworkFileSystem(const QByteArray &type)
+{
+    static const QSet<QByteArray> network = {
+        "nfs",
+        "nfs4",
+        "cifs",
+        "smbfs",
+        "smb3",
+        "ncpfs",
+        "afs",
+        "coda",
+        "9p",
+        "ceph",
+        "glusterfs",
+        "davfs",
+        "fuse.sshfs",
+        "sshfs",
+        "fuse.davfs2",
+        "fuse.rclone",
+        "fuse.s3fs",
+        "fuse.glusterfs",
+    };
+    return network.contains(type);
+}
+
+bool mountIsNetwork(GFile *root, const FilePath &path, const std::vector<MountPoint> &mounts)
+{
+    if (!g_file_has_uri_scheme(root, "file"))
+        return true; // a GVfs share reached through its FUSE path
+    // The last mount at that place is the one seen there (it hides those before it).
+    const auto mount = std::find_if(
+        mounts.rbegin(), mounts.rend(), [&](const MountPoint &candidate) { return candidate.path == path; });
+    return mount != mounts.rend() && isNetworkFileSystem(mount->type);
+}
+
+bool mountIsRemovable(GMount *mount)
+{
+    if (glib::ObjectPtr<GDrive> drive{g_mount_get_drive(mount)})
+        return g_drive_is_removable(drive.get()) || g_drive_is_media_removable(drive.get())
+            || g_drive_can_eject(drive.get());
+    return g_mount_can_eject(mount);
+}
+
+GVolumeMonitor *volumeMonitor()
+{
+    // Kept for the whole process: dropping the last reference would make every call
+    // build the monitor again and lose its change tracking.
+    static GVolumeMonitor *monitor = g_volume_monitor_get();
+    return monitor;
+}
+
+} // namespace
+
+QString rootVolumeLabel()
+{
+    return Quillbrook::tr("Computador");
+}
+
+std::vector<MountedVolume> mountedVolumes()
+{
+    std::vector<MountedVolume> volumes;
+    volumes.push_back({FilePath(QByteArrayLiteral("/")), rootVolumeLabel(), false, false});
+
+    // Read once for every volume: the file system types say which are network shares.
+    const std::vector<MountPoint> mountTable = mountPoints();
+    const glib::ObjectList mounts(g_volume_monitor_get_mounts(volumeMonitor()));
+    for (GList *item = mounts.get(); item; item = item->next) {
+        GMount *mount = G_MOUNT(item->data);
+        if (g_mount_is_shadowed(mount))
+            continue;
+        glib::ObjectPtr<GFile> root{g_mount_get_root(mount)};
+        const glib::CharPtr path{g_file_get_path(root.get())};
+        if (!path)
+            continue;
+        MountedVolume volume;
+        volume.root = FilePath(QByteArray(path.get())).standardized();
+        if (volume.root.isRoot())
+            continue;
+        const glib::CharPtr name{g_mount_get_name(mount)};
+        volume.name = name ? QString::fromUtf8(name.get()) : volume.root.lastComponent();
+        volume.isRemovable = mountIsRemovable(mount);
+        volume.isNetwork = mountIsNetwork(root.get(), volume.root, mountTable);
+        volumes.push_back(std::move(volume));
+    }
+    return volumes;
+}
+
+} // namespace qb

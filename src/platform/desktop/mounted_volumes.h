@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qb {
+
+// A mounted volume as the desktop shows it.
+struct MountedVolume {
+    FilePath root; // standardized mount point
+    QString name; // the volume's label, or the root label for "/"
+    bool isRemovable = false; // a drive or medium that can be taken out or ejected
+    bool isNetwork = false; // a share on another machine (NFS, SMB, SSH …)
+
+    friend bool operator==(const MountedVolume &, const MountedVolume &) = default;
+};
+
+// The name "/" goes by wherever a location is named (breadcrumbs, tab titles, the
+// folder tree), so that the top of the file system reads the same everywhere.
+QString rootVolumeLabel();
+
+// The volumes a user sees: "/" first, then every mount the system's volume monitor
+// shows to users (removable drives, network shares, mounts under /media …), in its
+// order. System mounts (/proc, /boot, bind mounts …) and mounts without a local path
+// are left out. Main thread only: the monitor keeps its list up to date from the
+// main loop.
+std::vector<MountedVolume> mountedVolumes();
+
+} // namespace qb

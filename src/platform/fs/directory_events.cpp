@@ -1,0 +1,73 @@
+#include "platform/fs/directory_events.h"
+
+#include <QSocketNotifier>
+
+#include <sys/inotify.h>
+
+#include <cerrno>
+
+namespace qb {
+
+DirectoryEvents::DirectoryEvents(QObject *parent) : QObject(parent)
+{
+}
+
+DirectoryEvents::~DirectoryEvents()
+{
+    stop();
+}
+
+bool DirectoryEvents::watch(const FilePath &folder)
+{
+    stop();
+    UniqueFd fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!fd)
+        return false;
+    constexpr uint32_t mask =
+        IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    if (::inotify_add_watch(fd.get(), folder.c_str(), mask) < 0)
+        return false;
+    m_fd = std::move(fd);
+    m_notifier = new QSocketNotifier(m_fd.get(), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &DirectoryEvents::readEvents);
+    return true;
+}
+
+void DirectoryEvents::stop()
+{
+    if (m_notifier) {
+        // stop() may run inside the notifier's own signal, so it goes later.
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    m_fd.reset();
+}
+
+void DirectoryEvents::readEvents()
+{
+    alignas(inotify_event) char buffer[16 * 1024];
+    bool any = false;
+    bool watchDropped = false;
+    for (;;) {
+        const ssize_t length = ::read(m_fd.get(), buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
+            // A folder moved away keeps its watch in the kernel, which would then
+            // follow it elsewhere and miss whatever takes its path: the watch ends as
+            // it does when the folder is deleted, so that the path is watched anew.
+            if (event->mask & (IN_IGNORED | IN_MOVE_SELF))
+                watchDropped = true;
+            any = true;
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    if (watchDropped)
+        stop();
+    if (any)
+        Q_EMIT changed();
+}
+
+} // namespace qb

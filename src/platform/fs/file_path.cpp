@@ -1,0 +1,98 @@
+#include "platform/fs/file_path.h"
+
+#include <QList>
+
+#include <unistd.h>
+
+namespace qb {
+
+FilePath FilePath::fromString(const QString &text)
+{
+    return FilePath(encode(text));
+}
+
+QByteArray FilePath::encode(const QString &text)
+{
+    return text.toUtf8();
+}
+
+QString FilePath::displayText(const QByteArray &raw)
+{
+    return QString::fromUtf8(raw);
+}
+
+static QByteArray currentDirectory()
+{
+    QByteArray buffer(4096, Qt::Uninitialized);
+    while (::getcwd(buffer.data(), size_t(buffer.size())) == nullptr) {
+        if (errno != ERANGE)
+            return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.truncate(int(qstrlen(buffer.constData())));
+    return buffer;
+}
+
+FilePath FilePath::standardized() const
+{
+    QByteArray full = isAbsolute() ? m_bytes : currentDirectory() + '/' + m_bytes;
+
+    QList<QByteArray> kept;
+    for (const QByteArray &part : full.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    if (kept.isEmpty())
+        return FilePath(QByteArrayLiteral("/"));
+    QByteArray out;
+    out.reserve(full.size());
+    for (const QByteArray &part : kept) {
+        out += '/';
+        out += part;
+    }
+    return FilePath(out);
+}
+
+QByteArray FilePath::lastComponentBytes() const
+{
+    QByteArray trimmed = m_bytes;
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    if (trimmed == "/")
+        return {};
+    const qsizetype slash = trimmed.lastIndexOf('/');
+    return slash < 0 ? trimmed : trimmed.mid(slash + 1);
+}
+
+FilePath FilePath::parent() const
+{
+    const FilePath path = standardized();
+    if (path.isRoot())
+        return path;
+    const qsizetype slash = path.m_bytes.lastIndexOf('/');
+    return FilePath(slash <= 0 ? QByteArrayLiteral("/") : path.m_bytes.left(slash));
+}
+
+FilePath FilePath::child(const QByteArray &name) const
+{
+    if (m_bytes.endsWith('/'))
+        return FilePath(m_bytes + name);
+    return FilePath(m_bytes + '/' + name);
+}
+
+bool FilePath::isSameOrInside(const FilePath &other) const
+{
+    const QByteArray self = standardized().m_bytes;
+    const QByteArray base = other.standardized().m_bytes;
+    if (base == "/")
+        return true;
+    return self == base || (self.startsWith(base) && self.at(base.size()) == '/');
+}
+
+} // namespace qb

@@ -1,0 +1,76 @@
+#include "platform/fs/mount_points.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+
+namespace qb {
+
+// Mount paths escape blanks, tabs, line feeds and backslashes as three octal digits.
+static QByteArray unescapeMountPath(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok && value < 256) {
+                out += char(value);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+std::vector<MountPoint> mountPoints()
+{
+    std::vector<MountPoint> mounts;
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return mounts;
+    // "36 35 98:0 /root /mnt/point rw,noatime shared:1 - ext4 /dev/sda1 rw"
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 5 || separator < 0 || separator + 1 >= fields.size())
+            continue;
+        MountPoint mount;
+        mount.id = fields[0].toULongLong();
+        mount.path = FilePath(unescapeMountPath(fields[4]));
+        mount.type = fields[separator + 1];
+        mounts.push_back(std::move(mount));
+    }
+    return mounts;
+}
+
+std::optional<MountPoint> mountHolding(const FilePath &path)
+{
+    struct statx sx { };
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0 || !(sx.stx_mask & STATX_MNT_ID))
+        return std::nullopt;
+    // Later lines win: a mount stacked over another at the same place comes after it.
+    std::optional<MountPoint> found;
+    for (MountPoint &mount : mountPoints()) {
+        if (mount.id == sx.stx_mnt_id)
+            found = std::move(mount);
+    }
+    return found;
+}
+
+bool isVirtualFileSystem(const QByteArray &type)
+{
+    static constexpr std::array<const char *, 20> types = {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+        "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "binfmt_misc", "hugetlbfs", "nsfs",
+        "efivarfs", "autofs", "rpc_pipefs", "devtmpfs"};
+    return std::any_of(types.begin(), types.end(), [&](const char *known) { return type == known; });
+}
+
+} // namespace qb

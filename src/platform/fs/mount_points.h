@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+
+#include <optional>
+#include <vector>
+
+namespace qb {
+
+struct MountPoint {
+    FilePath path; // where it is mounted, as the kernel reports it
+    QByteArray type; // "ext4", "tmpfs", "vfat" …
+    quint64 id = 0; // the kernel's mount id
+};
+
+// The mounts this process sees, from /proc/self/mountinfo, in the kernel's order.
+std::vector<MountPoint> mountPoints();
+
+// The mount that holds the entry at `path` (the entry itself is not followed when it
+// is a symlink: a link lives where its folder lives). None when it cannot be read.
+std::optional<MountPoint> mountHolding(const FilePath &path);
+
+// File systems of the kernel's own (proc, sysfs, cgroups …) that hold no user files.
+bool isVirtualFileSystem(const QByteArray &type);
+
+} // namespace qb

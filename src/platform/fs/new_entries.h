@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+#include "platform/fs/fs_error.h"
+
+#include <optional>
+
+namespace qb {
+
+// Creates an empty file at `path` (mode 0666 less the umask). Fails with EEXIST when
+// anything already holds the name, a dangling symlink included: an existing file is
+// never opened, let alone truncated.
+std::optional<FsError> createNewFile(const FilePath &path);
+
+// Creates a folder at `path` (mode 0777 less the umask); EEXIST when the name is taken.
+std::optional<FsError> createNewFolder(const FilePath &path);
+
+} // namespace qb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+#include "platform/fs/fs_error.h"
+
+#include <optional>
+
+namespace qb {
+
+class CancelFlag;
+
+// Told about each regular file as the copy goes; called on the copying thread.
+class CopyObserver {
+public:
+    virtual ~CopyObserver() = default;
+    // A file's data is about to be copied; `size` as it was when the file was opened.
+    virtual void fileStarted(const QByteArray &name, qint64 size) = 0;
+    // Bytes of the current file copied so far, after every chunk.
+    virtual void fileProgress(qint64 copied) = 0;
+    // The current file is complete, attributes included.
+    virtual void fileFinished() = 0;
+};
+
+struct CopyFailure {
+    enum class Reason {
+        Cancelled, // the flag was set
+        System, // a system call failed: see `error`
+        SpecialFile, // a socket or a device, which cannot be copied
+        IntoItself, // the destination lies inside the folder being copied
+        Loop, // a folder was met again below itself (a bind mount)
+    };
+    Reason reason = Reason::System;
+    FsError error; // for System; the errno that stopped the copy otherwise
+    FilePath path; // the source entry at which the copy stopped
+};
+
+// Copies `source` to `destination`, which must not exist, as `cp -a` would: file data
+// (copy_file_range in chunks, read and write where the file systems cannot), mode,
+// owner and group when permitted (set-id bits are dropped when the owner cannot be
+// kept), extended attributes (access control lists ride along), access and
+// modification times in nanoseconds. Symlinks are recreated as links and never
+// followed, FIFOs made with mkfifo; a socket or a device anywhere in the tree stops
+// the copy. Names are raw bytes. Folders are made writable while they are filled and
+// get their own mode and times last.
+//
+// Attributes the destination cannot hold (a file system without owners, modes or
+// extended attributes) do not fail the copy; the data always must.
+//
+// The flag is checked before every entry and between chunks of a file. On any
+// failure or cancellation everything the copy created is removed again, so that no
+// partial file or folder is left; an existing destination is never touched.
+std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination,
+    const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr);
+
+} // namespace qb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+
+namespace qb {
+
+class CancelFlag;
+
+// The bytes of data a copy of `path` moves: the size of a file, or the sum of the
+// sizes of the regular files in a folder's tree. Symlinks are not followed and count
+// nothing; parts that cannot be read count 0. Stops early, with what it has counted,
+// once `cancel` is set.
+qint64 treeSize(const FilePath &path, const CancelFlag *cancel = nullptr);
+
+} // namespace qb

@@ -1,0 +1,94 @@
+#include "platform/fs/directory_events.h"
+
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QSignalSpy>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+static int openDescriptorCount()
+{
+    int count = 0;
+    if (DIR *dir = ::opendir("/proc/self/fd")) {
+        while (::readdir(dir))
+            ++count;
+        ::closedir(dir);
+    }
+    return count;
+}
+
+TEST(DirectoryEvents, ReportsEntriesOfTheFolderOnly)
+{
+    TestDir dir;
+    const FilePath sub = dir.createDir("sub");
+    DirectoryEvents events;
+    ASSERT_TRUE(events.watch(dir.path()));
+    QSignalSpy spy(&events, &DirectoryEvents::changed);
+
+    dir.createFile("sub/inner");
+    qb::test::spin(100);
+    EXPECT_EQ(spy.count(), 0);
+
+    dir.createFile("new");
+    EXPECT_TRUE(spy.wait(2000));
+}
+
+TEST(DirectoryEvents, EachWatchReleasesTheDescriptorOfTheOneBefore)
+{
+    TestDir dir;
+    const FilePath a = dir.createDir("a");
+    const FilePath b = dir.createDir("b");
+    DirectoryEvents events;
+    const int before = openDescriptorCount();
+    ASSERT_TRUE(events.watch(a));
+    const int watchingOne = openDescriptorCount();
+    ASSERT_TRUE(events.watch(b));
+    EXPECT_EQ(openDescriptorCount(), watchingOne);
+    EXPECT_FALSE(events.watch(dir / "missing"));
+    EXPECT_FALSE(events.isWatching());
+    EXPECT_EQ(openDescriptorCount(), before);
+}
+
+// A folder that leaves its path, deleted or moved away, ends the watch: a watch that
+// followed the moved node would stay blind to whatever takes the path next.
+TEST(DirectoryEvents, AFolderThatLeavesItsPathEndsTheWatchAfterOneLastSignal)
+{
+    const struct {
+        const char *how;
+        std::function<void(const TestDir &, const FilePath &)> leave;
+    } cases[] = {
+        {"deleted", [](const TestDir &, const FilePath &folder) { ASSERT_EQ(::rmdir(folder.c_str()), 0); }},
+        {"moved away",
+            [](const TestDir &dir, const FilePath &folder) {
+                ASSERT_EQ(::rename(folder.c_str(), (dir / "moved").c_str()), 0);
+            }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.how);
+        TestDir dir;
+        const FilePath folder = dir.createDir("doomed");
+        DirectoryEvents events;
+        ASSERT_TRUE(events.watch(folder));
+        QSignalSpy spy(&events, &DirectoryEvents::changed);
+        row.leave(dir, folder);
+        ASSERT_TRUE(qb::test::waitUntil([&] { return !events.isWatching(); }));
+        EXPECT_GE(spy.count(), 1);
+
+        // The same path, made again, can be watched again.
+        dir.createDir("doomed");
+        ASSERT_TRUE(events.watch(folder));
+        spy.clear();
+        dir.createFile("doomed/x");
+        EXPECT_TRUE(spy.wait(2000));
+    }
+}

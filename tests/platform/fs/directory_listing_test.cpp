@@ -1,0 +1,118 @@
+#include "platform/fs/directory_listing.h"
+
+#include "support/test_dir.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qb;
+using qb::test::TestDir;
+
+static const DirectoryEntry *find(const DirectoryListing &listing, const QByteArray &name)
+{
+    const auto it = std::find_if(
+        listing.entries.begin(), listing.entries.end(), [&](const DirectoryEntry &e) { return e.name == name; });
+    return it == listing.entries.end() ? nullptr : &*it;
+}
+
+TEST(DirectoryListing, ListsOneLevelWithRawNamesAndValues)
+{
+    TestDir dir;
+    dir.createFile("caf\xe9.txt", "hello");
+    dir.createDir("sub");
+    dir.createFile("sub/deeper.txt");
+    dir.createFile(".hidden");
+
+    const DirectoryListing listing = listDirectory(dir.path());
+    ASSERT_FALSE(listing.error);
+    ASSERT_EQ(listing.entries.size(), 3u);
+
+    const DirectoryEntry *cafe = find(listing, "caf\xe9.txt");
+    ASSERT_TRUE(cafe);
+    EXPECT_TRUE(cafe->status.isRegularFile());
+    EXPECT_EQ(cafe->status.size, 5);
+    EXPECT_GT(cafe->status.modified.tv_sec, 0);
+    // The raw name leads back to the same file.
+    EXPECT_TRUE(pathExists(dir.path().child(cafe->name)));
+
+    const DirectoryEntry *sub = find(listing, "sub");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->status.isDirectory());
+    EXPECT_FALSE(find(listing, "deeper.txt"));
+}
+
+TEST(DirectoryListing, HiddenEntriesAreSkippedOnRequest)
+{
+    TestDir dir;
+    dir.createFile(".hidden");
+    dir.createFile("shown");
+    const DirectoryListing listing = listDirectory(dir.path(), {.includeHidden = false});
+    ASSERT_EQ(listing.entries.size(), 1u);
+    EXPECT_EQ(listing.entries[0].name, QByteArray("shown"));
+}
+
+TEST(DirectoryListing, SymlinksToFoldersListAsFoldersAndDanglingOnesStillShow)
+{
+    TestDir dir;
+    dir.createDir("real");
+    dir.createSymlink("real", "link-to-folder");
+    dir.createSymlink("missing-target", "dangling");
+
+    const DirectoryListing listing = listDirectory(dir.path());
+    ASSERT_FALSE(listing.error);
+    const DirectoryEntry *link = find(listing, "link-to-folder");
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->status.isDirectory());
+    EXPECT_TRUE(link->status.isSymlink);
+
+    const DirectoryEntry *dangling = find(listing, "dangling");
+    ASSERT_TRUE(dangling);
+    EXPECT_TRUE(dangling->status.isSymlink);
+    EXPECT_EQ(dangling->status.type, EntryType::Symlink);
+}
+
+TEST(DirectoryListing, ErrorsCarryTheirKindAndTheSystemText)
+{
+    TestDir dir;
+    const DirectoryListing missing = listDirectory(dir / "nothing-here");
+    ASSERT_TRUE(missing.error);
+    EXPECT_TRUE(missing.error->isNotFound());
+    EXPECT_FALSE(missing.error->message.isEmpty());
+
+    const DirectoryListing notAFolder = listDirectory(dir.createFile("plain"));
+    ASSERT_TRUE(notAFolder.error);
+    EXPECT_TRUE(notAFolder.error->isNotFound());
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder; the test command runs the suite as a normal user";
+    const FilePath locked = dir.createDir("locked", 0000);
+    const DirectoryListing denied = listDirectory(locked);
+    ASSERT_TRUE(denied.error);
+    EXPECT_TRUE(denied.error->isPermission());
+    EXPECT_TRUE(denied.entries.empty());
+}
+
+TEST(FileStatus, BirthTimeWhenTheFileSystemHasOne)
+{
+    TestDir dir;
+    const FilePath file = dir.createFile("f");
+    const auto status = statPath(file, FollowLinks::Yes);
+    ASSERT_TRUE(status);
+    if (status->created) {
+        EXPECT_LE(status->created->tv_sec, status->modified.tv_sec);
+        EXPECT_TRUE(status->createdDate()->isValid());
+    }
+    EXPECT_FALSE(statPath(dir / "gone", FollowLinks::Yes));
+}
+
+TEST(FileStatus, ExistenceCountsDanglingSymlinks)
+{
+    TestDir dir;
+    const FilePath dangling = dir.createSymlink("nowhere", "link");
+    EXPECT_TRUE(pathExists(dangling));
+    EXPECT_FALSE(pathExists(dir / "nowhere"));
+}

@@ -1,0 +1,204 @@
+#include "platform/fs/directory_walk.h"
+
+#include "support/test_dir.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qb;
+using qb::test::TestDir;
+
+namespace {
+
+struct Visit {
+    QByteArray path; // relative to the root
+    EntryType type;
+    int depth;
+};
+
+std::vector<Visit> walk(const FilePath &root, const WalkOptions &options = {})
+{
+    std::vector<Visit> visits;
+    walkTree(root, options, [&](const WalkEntry &entry) {
+        visits.push_back({entry.path().bytes().mid(root.bytes().size() + 1), entry.type, entry.depth});
+        return WalkStep::Continue;
+    });
+    std::sort(visits.begin(), visits.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
+    return visits;
+}
+
+std::vector<QByteArray> paths(const std::vector<Visit> &visits)
+{
+    std::vector<QByteArray> result;
+    for (const Visit &visit : visits)
+        result.push_back(visit.path);
+    return result;
+}
+
+WalkOptions withoutHidden()
+{
+    WalkOptions options;
+    options.includeHidden = false;
+    return options;
+}
+
+WalkOptions withoutDescending()
+{
+    WalkOptions options;
+    options.descend = false;
+    return options;
+}
+
+WalkOptions skipping(std::vector<FilePath> paths)
+{
+    WalkOptions options;
+    options.skippedPaths = std::move(paths);
+    return options;
+}
+
+} // namespace
+
+TEST(DirectoryWalk, VisitsEveryEntryWithRawNamesTypesAndDepths)
+{
+    TestDir dir;
+    dir.createFile("caf\xe9.txt");
+    dir.createDir("a");
+    dir.createDir("a/b");
+    dir.createFile("a/b/fundo");
+    dir.createFifo("a/fila");
+    dir.createSymlink("a", "atalho");
+
+    const std::vector<Visit> visits = walk(dir.path());
+    EXPECT_EQ(paths(visits), (std::vector<QByteArray>{"a", "a/b", "a/b/fundo", "a/fila", "atalho", "caf\xe9.txt"}));
+    EXPECT_EQ(visits[0].type, EntryType::Directory);
+    EXPECT_EQ(visits[2].depth, 3);
+    EXPECT_EQ(visits[3].type, EntryType::Fifo);
+    EXPECT_EQ(visits[4].type, EntryType::Symlink);
+    EXPECT_EQ(visits[5].type, EntryType::File);
+    EXPECT_EQ(visits[5].depth, 1);
+}
+
+TEST(DirectoryWalk, NeverFollowsSymlinksButStartsFromALinkedRoot)
+{
+    TestDir dir;
+    dir.createDir("real");
+    dir.createFile("real/dentro");
+    dir.createSymlink("..", "real/volta"); // a loop if followed
+    dir.createSymlink("/", "real/raiz-do-sistema"); // the whole disk if followed
+    dir.createSymlink("real", "ligacao");
+
+    EXPECT_EQ(paths(walk(dir / "ligacao")), (std::vector<QByteArray>{"dentro", "raiz-do-sistema", "volta"}));
+    // The link's status is read through it, as a listing shows it.
+    walkTree(dir / "real", {}, [](const WalkEntry &entry) {
+        if (entry.name == QByteArrayView("raiz-do-sistema")) {
+            const std::optional<FileStatus> status = entry.status();
+            EXPECT_TRUE(status && status->isDirectory() && status->isSymlink);
+        }
+        return WalkStep::Continue;
+    });
+}
+
+TEST(DirectoryWalk, HiddenEntriesBelowTheRootAreLeftOutOnRequest)
+{
+    TestDir dir;
+    const FilePath root = dir.createDir(".raiz-oculta");
+    dir.createFile(".raiz-oculta/visivel");
+    dir.createFile(".raiz-oculta/.oculto");
+    dir.createDir(".raiz-oculta/.pasta");
+    dir.createFile(".raiz-oculta/.pasta/dentro");
+
+    EXPECT_EQ(paths(walk(root, withoutHidden())), (std::vector<QByteArray>{"visivel"}));
+    EXPECT_EQ(walk(root).size(), 4u);
+}
+
+TEST(DirectoryWalk, DescendsOnlyWhenAskedAndWhereTheVisitorAllows)
+{
+    TestDir dir;
+    dir.createDir("entra");
+    dir.createFile("entra/a");
+    dir.createDir("pula");
+    dir.createFile("pula/b");
+
+    EXPECT_EQ(paths(walk(dir.path(), withoutDescending())), (std::vector<QByteArray>{"entra", "pula"}));
+
+    std::vector<QByteArray> seen;
+    walkTree(dir.path(), {}, [&](const WalkEntry &entry) {
+        seen.push_back(entry.name.toByteArray());
+        return entry.name == QByteArrayView("pula") ? WalkStep::SkipChildren : WalkStep::Continue;
+    });
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<QByteArray>{"a", "entra", "pula"}));
+
+    int visited = 0;
+    walkTree(dir.path(), {}, [&](const WalkEntry &) {
+        ++visited;
+        return WalkStep::Stop;
+    });
+    EXPECT_EQ(visited, 1);
+}
+
+TEST(DirectoryWalk, SkippedFoldersAreNeitherVisitedNorEntered)
+{
+    TestDir dir;
+    dir.createDir("sistema");
+    dir.createFile("sistema/x");
+    dir.createFile("normal");
+    EXPECT_EQ(paths(walk(dir.path(), skipping({dir / "sistema"}))), (std::vector<QByteArray>{"normal"}));
+}
+
+TEST(DirectoryWalk, FromTheRootFolderTheKernelFoldersAreNotEntered)
+{
+    // Every other folder is pruned by the visitor, so only the skip list keeps the walk
+    // out of the kernel's folders.
+    const std::vector<FilePath> kernelFolders{FilePath("/proc"), FilePath("/sys"), FilePath("/dev"), FilePath("/run")};
+    std::vector<QByteArray> topLevel;
+    bool enteredKernelFolder = false;
+    walkTree(FilePath("/"), skipping(kernelFolders), [&](const WalkEntry &entry) {
+        if (entry.depth == 1) {
+            topLevel.push_back(entry.name.toByteArray());
+            const bool kernel =
+                std::find(kernelFolders.begin(), kernelFolders.end(), entry.path()) != kernelFolders.end();
+            return kernel ? WalkStep::Continue : WalkStep::SkipChildren;
+        }
+        enteredKernelFolder = true;
+        return WalkStep::Continue;
+    });
+    EXPECT_FALSE(enteredKernelFolder);
+    EXPECT_NE(std::find(topLevel.begin(), topLevel.end(), QByteArray("usr")), topLevel.end());
+    EXPECT_EQ(std::find(topLevel.begin(), topLevel.end(), QByteArray("proc")), topLevel.end());
+}
+
+TEST(DirectoryWalk, UnreadableFoldersArePassedOver)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    TestDir dir;
+    dir.createDir("fechada", 0000);
+    dir.createFile("aberta");
+    EXPECT_EQ(paths(walk(dir.path())), (std::vector<QByteArray>{"aberta", "fechada"}));
+    EXPECT_FALSE(walkTree(dir / "fechada", {}, [](const WalkEntry &) { return WalkStep::Continue; }));
+}
+
+TEST(DirectoryWalk, DeepTreesAreWalkedWholeWithFewDescriptors)
+{
+    TestDir dir;
+    QByteArray path = "d";
+    for (int level = 0; level < 150; ++level) {
+        dir.createDir(path);
+        dir.createFile(path + "/f");
+        if (level % 10 == 0)
+            dir.createDir(path + "/lado"); // siblings met after coming back up
+        if (level % 10 == 0)
+            dir.createFile(path + "/lado/g");
+        path += "/d";
+    }
+    int files = 0;
+    walkTree(dir.path(), {}, [&](const WalkEntry &entry) {
+        files += entry.type == EntryType::File;
+        return WalkStep::Continue;
+    });
+    EXPECT_EQ(files, 150 + 15);
+}
