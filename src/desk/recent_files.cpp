@@ -46,11 +46,11 @@ bool RecentFiles::isEnabled()
     return UserDefaults::shared().boolean(enabledKey).value_or(true);
 }
 
-void RecentFiles::record(const FilePath &url)
+void RecentFiles::record(const FilePath &file)
 {
     if (!isEnabled())
         return;
-    const FilePath path = url.standardized();
+    const FilePath path = file.standardized();
     const QString text = path.toString();
     if (FilePath::fromString(text) != path)
         return;

@@ -29,10 +29,10 @@ public:
     // Whether opened files are recorded: "showRecents", true when absent or not a Boolean.
     static bool isEnabled();
 
-    // Notes that the file at `url` was opened now and stores the history; with
+    // Notes that the file at `path` was opened now and stores the history; with
     // recording off, does nothing. A path that cannot be written as text (a name that
     // is not valid UTF-8) is not recorded either.
-    void record(const FilePath &url);
+    void record(const FilePath &path);
 
     // Absolute path → the moment it was last opened.
     const QHash<QString, QDateTime> &history() const { return m_history; }

@@ -12,7 +12,7 @@ namespace qb {
 
 std::optional<FileItem> FileItem::fromPath(const FilePath &address)
 {
-    const std::optional<FileStatus> status = statPath(address, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(address, FollowLinks::yes);
     if (!status)
         return std::nullopt;
     return fromStatus(address, *status);

@@ -14,7 +14,7 @@ namespace qb {
 // item of a batch rename. Carries everything views sort and show, so that sorting
 // and drawing never touch the disk.
 //
-// Its identity is `url`: code that looks for "the same entry" compares urls. Two
+// Its identity is `path`: code that looks for "the same entry" compares paths. Two
 // records are equal only when all eight fields are equal.
 struct FileItem {
     FilePath url; // standardized address

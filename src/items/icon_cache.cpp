@@ -17,30 +17,30 @@ IconCache::IconCache(Provider provider) : m_provider(std::move(provider))
 {
 }
 
-QIcon IconCache::icon(const FilePath &url)
+QIcon IconCache::icon(const FilePath &path)
 {
     {
         QMutexLocker locker(&m_mutex);
-        const auto found = m_cache.constFind(url);
+        const auto found = m_cache.constFind(path);
         if (found != m_cache.cend())
             return *found;
     }
     // Looked up outside the lock; two simultaneous misses both ask and the last wins.
-    const QIcon image = m_provider(url);
+    const QIcon image = m_provider(path);
     QMutexLocker locker(&m_mutex);
-    m_cache.insert(url, image);
+    m_cache.insert(path, image);
     return image;
 }
 
-QIcon IconCache::themeIcon(const FilePath &url)
+QIcon IconCache::themeIcon(const FilePath &path)
 {
-    const std::optional<FileStatus> status = statPath(url, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
     if (status && status->isDirectory())
         return QIcon::fromTheme(QStringLiteral("folder"));
 
     // The type the kind text names (FileItem::kindText), so that icon and kind agree.
     static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForName(contentTypeForName(url.lastComponentBytes()));
+    const QMimeType type = database.mimeTypeForName(contentTypeForName(path.lastComponentBytes()));
     const QIcon generic =
         QIcon::fromTheme(QStringLiteral("text-x-generic"), QIcon::fromTheme(QStringLiteral("unknown")));
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));

@@ -22,11 +22,11 @@ public:
     // `provider` finds the icon of an address on a miss.
     explicit IconCache(Provider provider = themeIcon);
 
-    QIcon icon(const FilePath &url);
+    QIcon icon(const FilePath &path);
 
     // The icon theme's image for the entry: the folder icon for folders, the type's
     // icon (matched by name) for files, then generic fallbacks.
-    static QIcon themeIcon(const FilePath &url);
+    static QIcon themeIcon(const FilePath &path);
 
 private:
     Provider m_provider;

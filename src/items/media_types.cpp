@@ -15,9 +15,9 @@ MediaKind mediaKindOfName(const QByteArray &name)
 {
     // The extension as everywhere else: the dot of a hidden name (".jpg") begins none.
     const QString extension = QString::fromUtf8(NameParts::of(name).extension).toLower();
-    if (extensionBelongsTo(extension, TypeFamily::Image))
+    if (extensionBelongsTo(extension, TypeFamily::image))
         return MediaKind::image;
-    if (extensionBelongsTo(extension, TypeFamily::Video))
+    if (extensionBelongsTo(extension, TypeFamily::video))
         return MediaKind::video;
     return MediaKind::none;
 }
@@ -27,10 +27,10 @@ MediaKind mediaKind(const FileItem &item)
     return item.isDirectory ? MediaKind::none : mediaKindOfName(item.url.lastComponentBytes());
 }
 
-MediaKind mediaKind(const FilePath &url)
+MediaKind mediaKind(const FilePath &path)
 {
-    const std::optional<FileStatus> status = statPath(url, FollowLinks::Yes);
-    return status && status->isDirectory() ? MediaKind::none : mediaKindOfName(url.lastComponentBytes());
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
+    return status && status->isDirectory() ? MediaKind::none : mediaKindOfName(path.lastComponentBytes());
 }
 
 } // namespace
@@ -45,14 +45,14 @@ bool isImageOrVideoFile(const FileItem &item)
     return mediaKind(item) != MediaKind::none;
 }
 
-bool isVideoFile(const FilePath &url)
+bool isVideoFile(const FilePath &path)
 {
-    return mediaKind(url) == MediaKind::video;
+    return mediaKind(path) == MediaKind::video;
 }
 
-bool isImageOrVideoFile(const FilePath &url)
+bool isImageOrVideoFile(const FilePath &path)
 {
-    return mediaKind(url) != MediaKind::none;
+    return mediaKind(path) != MediaKind::none;
 }
 
 } // namespace qb

@@ -17,7 +17,7 @@ struct FileItem;
 // symlinks) and, when nothing is there, judge by the name.
 bool isVideoFile(const FileItem &item);
 bool isImageOrVideoFile(const FileItem &item);
-bool isVideoFile(const FilePath &url);
-bool isImageOrVideoFile(const FilePath &url);
+bool isVideoFile(const FilePath &path);
+bool isImageOrVideoFile(const FilePath &path);
 
 } // namespace qb

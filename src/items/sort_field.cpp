@@ -1,34 +1,27 @@
 #include "items/sort_field.h"
 
 #include "platform/texts/name_collation.h"
+#include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
 
 namespace qb {
 
+static constexpr std::array<RawValue<SortField>, 5> sortFieldRawValues = {{
+    {SortField::relevance, "relevance"},
+    {SortField::name, "name"},
+    {SortField::modified, "modified"},
+    {SortField::kind, "kind"},
+    {SortField::size, "size"},
+}};
+
 QString rawValue(SortField field)
 {
-    switch (field) {
-    case SortField::relevance:
-        return QStringLiteral("relevance");
-    case SortField::name:
-        return QStringLiteral("name");
-    case SortField::modified:
-        return QStringLiteral("modified");
-    case SortField::kind:
-        return QStringLiteral("kind");
-    case SortField::size:
-        return QStringLiteral("size");
-    }
-    return {};
+    return rawValueIn(sortFieldRawValues, field);
 }
 
 std::optional<SortField> sortFieldFromRaw(const QString &raw)
 {
-    for (SortField field : allSortFields) {
-        if (rawValue(field) == raw)
-            return field;
-    }
-    return std::nullopt;
+    return valueOfRaw(sortFieldRawValues, raw);
 }
 
 QString title(SortField field)

@@ -2,32 +2,27 @@
 
 #include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
 
 namespace qb {
 
 static const QString lastFolderKey = QStringLiteral("lastFolder");
 
+static constexpr std::array<RawValue<StartPage>, 3> startPageRawValues = {{
+    {StartPage::home, "home"},
+    {StartPage::homeFolder, "homeFolder"},
+    {StartPage::lastFolder, "lastFolder"},
+}};
+
 QString rawValue(StartPage page)
 {
-    switch (page) {
-    case StartPage::home:
-        return QStringLiteral("home");
-    case StartPage::homeFolder:
-        return QStringLiteral("homeFolder");
-    case StartPage::lastFolder:
-        return QStringLiteral("lastFolder");
-    }
-    return {};
+    return rawValueIn(startPageRawValues, page);
 }
 
 std::optional<StartPage> startPageFromRaw(const QString &raw)
 {
-    for (StartPage page : allStartPages) {
-        if (rawValue(page) == raw)
-            return page;
-    }
-    return std::nullopt;
+    return valueOfRaw(startPageRawValues, raw);
 }
 
 QString title(StartPage page)

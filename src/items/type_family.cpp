@@ -51,19 +51,19 @@ unsigned familiesOfType(const QMimeType &type)
     unsigned families = 0;
     for (const char *archive : archiveTypes) {
         if (type.name() == QLatin1String(archive))
-            families |= bit(TypeFamily::Archive);
+            families |= bit(TypeFamily::archive);
     }
     QStringList names = type.allAncestors();
     names.prepend(type.name());
     for (const QString &name : names) {
         if (name.startsWith(QLatin1String("image/")))
-            families |= bit(TypeFamily::Image);
+            families |= bit(TypeFamily::image);
         else if (name.startsWith(QLatin1String("video/")))
-            families |= bit(TypeFamily::Video);
+            families |= bit(TypeFamily::video);
         else if (name.startsWith(QLatin1String("audio/")))
-            families |= bit(TypeFamily::Audio);
+            families |= bit(TypeFamily::audio);
         else if (name == QLatin1String("application/pdf"))
-            families |= bit(TypeFamily::Pdf);
+            families |= bit(TypeFamily::pdf);
     }
     return families;
 }

@@ -8,11 +8,11 @@ namespace qb {
 // read from the file). The search's kind filter and the media tests (media_types.h)
 // use them, so that the program gives one answer everywhere.
 enum class TypeFamily {
-    Image, // image/*, or a type derived from one
-    Video, // video/*, or a type derived from one
-    Audio, // audio/*, or a type derived from one
-    Pdf, // application/pdf, or a type derived from it
-    Archive, // the common archive and compression formats (zip, tar, gzip, 7z, rar …)
+    image, // image/*, or a type derived from one
+    video, // video/*, or a type derived from one
+    audio, // audio/*, or a type derived from one
+    pdf, // application/pdf, or a type derived from it
+    archive, // the common archive and compression formats (zip, tar, gzip, 7z, rar …)
 };
 
 // True when the extension (lower case, without the dot) names, in the shared MIME

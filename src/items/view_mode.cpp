@@ -1,31 +1,25 @@
 #include "items/view_mode.h"
 
+#include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
 
 namespace qb {
 
+static constexpr std::array<RawValue<ViewMode>, 4> viewModeRawValues = {{
+    {ViewMode::details, "details"},
+    {ViewMode::extraLargeIcons, "extraLargeIcons"},
+    {ViewMode::largeIcons, "largeIcons"},
+    {ViewMode::mediumIcons, "mediumIcons"},
+}};
+
 QString rawValue(ViewMode mode)
 {
-    switch (mode) {
-    case ViewMode::details:
-        return QStringLiteral("details");
-    case ViewMode::extraLargeIcons:
-        return QStringLiteral("extraLargeIcons");
-    case ViewMode::largeIcons:
-        return QStringLiteral("largeIcons");
-    case ViewMode::mediumIcons:
-        return QStringLiteral("mediumIcons");
-    }
-    return {};
+    return rawValueIn(viewModeRawValues, mode);
 }
 
 std::optional<ViewMode> viewModeFromRaw(const QString &raw)
 {
-    for (ViewMode mode : allViewModes) {
-        if (rawValue(mode) == raw)
-            return mode;
-    }
-    return std::nullopt;
+    return valueOfRaw(viewModeRawValues, raw);
 }
 
 QString title(ViewMode mode)

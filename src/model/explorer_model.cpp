@@ -17,8 +17,8 @@
 
 namespace qb {
 
-ExplorerModel::ExplorerModel(const FilePath &url, QObject *parent)
-    : QObject(parent), m_id(QUuid::createUuid()), m_currentURL(url.standardized()), m_searchDebounce(new QTimer(this)),
+ExplorerModel::ExplorerModel(const FilePath &path, QObject *parent)
+    : QObject(parent), m_id(QUuid::createUuid()), m_currentURL(path.standardized()), m_searchDebounce(new QTimer(this)),
       m_engine(std::make_unique<SearchEngine>()), m_watcher(std::make_unique<FolderWatcher>())
 {
     m_searchDebounce->setSingleShot(true);
@@ -64,9 +64,9 @@ QString ExplorerModel::trimmedSpacesAndTabs(const QString &text)
 
 // ===== Published setters ======================================================
 
-void ExplorerModel::setCurrentURL(const FilePath &url)
+void ExplorerModel::setCurrentURL(const FilePath &path)
 {
-    assign(m_currentURL, url, &ExplorerModel::currentURLChanged);
+    assign(m_currentURL, path, &ExplorerModel::currentURLChanged);
 }
 
 void ExplorerModel::setItems(QList<FileItem> items)
@@ -183,14 +183,14 @@ void ExplorerModel::setFocusAddressRequest(qint64 request)
     assign(m_focusAddressRequest, request, &ExplorerModel::focusAddressRequestChanged);
 }
 
-void ExplorerModel::setQuickLookURL(const std::optional<FilePath> &url)
+void ExplorerModel::setQuickLookURL(const std::optional<FilePath> &path)
 {
-    assign(m_quickLookURL, url, &ExplorerModel::quickLookURLChanged);
+    assign(m_quickLookURL, path, &ExplorerModel::quickLookURLChanged);
 }
 
-void ExplorerModel::setViewerURL(const std::optional<FilePath> &url)
+void ExplorerModel::setViewerURL(const std::optional<FilePath> &path)
 {
-    assign(m_viewerURL, url, &ExplorerModel::viewerURLChanged);
+    assign(m_viewerURL, path, &ExplorerModel::viewerURLChanged);
 }
 
 bool ExplorerModel::openMediaInViewer() const
@@ -208,9 +208,9 @@ void ExplorerModel::setRenameText(const QString &text)
     assign(m_renameText, text, &ExplorerModel::renameTextChanged);
 }
 
-void ExplorerModel::setInlineRenameURL(const std::optional<FilePath> &url)
+void ExplorerModel::setInlineRenameURL(const std::optional<FilePath> &path)
 {
-    assign(m_inlineRenameURL, url, &ExplorerModel::inlineRenameURLChanged);
+    assign(m_inlineRenameURL, path, &ExplorerModel::inlineRenameURLChanged);
 }
 
 void ExplorerModel::setShowHome(bool show)
@@ -243,14 +243,14 @@ void ExplorerModel::setDiskInfoTarget(const std::optional<DiskInfoTarget> &targe
     assign(m_diskInfoTarget, target, &ExplorerModel::diskInfoTargetChanged);
 }
 
-void ExplorerModel::setConfirmTrashURLs(const std::optional<QSet<FilePath>> &urls)
+void ExplorerModel::setConfirmTrashURLs(const std::optional<QSet<FilePath>> &paths)
 {
-    assign(m_confirmTrashURLs, urls, &ExplorerModel::confirmTrashURLsChanged);
+    assign(m_confirmTrashURLs, paths, &ExplorerModel::confirmTrashURLsChanged);
 }
 
-void ExplorerModel::setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &urls)
+void ExplorerModel::setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &paths)
 {
-    assign(m_confirmPermanentDelete, urls, &ExplorerModel::confirmPermanentDeleteChanged);
+    assign(m_confirmPermanentDelete, paths, &ExplorerModel::confirmPermanentDeleteChanged);
 }
 
 void ExplorerModel::setConfirmEmptyTrash(bool confirm)
@@ -275,11 +275,11 @@ void ExplorerModel::setAlertMessage(const std::optional<QString> &message)
 static QString listingErrorText(const FsError &error, const QString &folderName)
 {
     switch (error.kind) {
-    case FsError::Kind::Permission:
+    case FsError::Kind::permission:
         return Quillbrook::tr("Você não tem permissão para ver o conteúdo da pasta “%1”.").arg(folderName);
-    case FsError::Kind::NotFound:
+    case FsError::Kind::notFound:
         return Quillbrook::tr("A pasta “%1” não existe mais.").arg(folderName);
-    case FsError::Kind::Other:
+    case FsError::Kind::other:
         break;
     }
     return Quillbrook::tr("Não foi possível abrir a pasta “%1”: %2").arg(folderName, error.message);
@@ -355,11 +355,11 @@ void ExplorerModel::reload()
 
 void ExplorerModel::keepSelectedAmong(const QList<FileItem> &items)
 {
-    QSet<FilePath> urls;
-    urls.reserve(items.size());
+    QSet<FilePath> paths;
+    paths.reserve(items.size());
     for (const FileItem &item : items)
-        urls.insert(item.url);
-    setSelection(QSet<FilePath>(m_selection).intersect(urls));
+        paths.insert(item.url);
+    setSelection(QSet<FilePath>(m_selection).intersect(paths));
 }
 
 void ExplorerModel::filesChanged()
@@ -368,15 +368,15 @@ void ExplorerModel::filesChanged()
     if (!m_isSearchActive)
         return;
     QList<FileItem> remaining;
-    QSet<FilePath> remainingURLs;
+    QSet<FilePath> remainingPaths;
     for (const FileItem &result : std::as_const(m_searchResults)) {
         if (pathExists(result.url)) {
             remaining.append(result);
-            remainingURLs.insert(result.url);
+            remainingPaths.insert(result.url);
         }
     }
     setSearchResults(std::move(remaining));
-    m_resultURLs = std::move(remainingURLs);
+    m_resultURLs = std::move(remainingPaths);
     keepSelectedAmong(m_searchResults);
 }
 

@@ -110,10 +110,10 @@ public:
 
     // ===== Construction and identity ==========================================
 
-    // A tab showing the folder at `url` (standardized). Reads "showHiddenByDefault"
+    // A tab showing the folder at `path` (standardized). Reads "showHiddenByDefault"
     // and "defaultViewMode" (an unknown mode leaves details), lists the folder,
     // starts watching it and subscribes to the files-changed notice.
-    explicit ExplorerModel(const FilePath &url, QObject *parent = nullptr);
+    explicit ExplorerModel(const FilePath &path, QObject *parent = nullptr);
     ~ExplorerModel() override;
 
     // The tab's identity (also the owner of a name-conflict question).
@@ -153,7 +153,7 @@ public:
     // moved away, and its path may hold a folder again). Showing the Trash creates the home trash
     // when it is missing, and lists the items of every trash (the home trash and those
     // of the mounted volumes) under the names they had before they were trashed; each
-    // item's url is its entry in its own trash.
+    // item's path is its entry in its own trash.
     void reload();
     // The files-changed notice: lists the folder again and, during a search, drops
     // the results whose files are gone, from the results and from the selection
@@ -168,11 +168,11 @@ public:
     const QList<FilePath> &backStack() const { return m_backStack; }
     const QList<FilePath> &forwardStack() const { return m_forwardStack; }
 
-    // Shows the folder at `url`. The same folder again does nothing unless a search
+    // Shows the folder at `path`. The same folder again does nothing unless a search
     // or a special page shows; then those end without touching the history.
     // Otherwise the folder shown goes onto the back stack and forward is emptied.
     // Ends any search, lists the folder and stores its path under "lastFolder".
-    void navigate(const FilePath &url);
+    void navigate(const FilePath &path);
     // Closes a special page or ends a search first; otherwise one step back. A search
     // still waiting for typing to pause never starts.
     void goBack();
@@ -192,12 +192,12 @@ public:
     QList<FilePath> breadcrumbs() const;
     // The name shown for a folder: "Lixeira" for the Trash, the root label for "/",
     // the volume's name for a mount root, otherwise the last path component.
-    static QString displayName(const FilePath &url);
+    static QString displayName(const FilePath &path);
     // Title of the tab strip and the window.
     QString tabTitle() const;
-    // The folder column of a search result at `url`: relative to the searched
+    // The folder column of a search result at `path`: relative to the searched
     // folder when inside it, "~"-abbreviated otherwise.
-    QString locationText(const FilePath &url) const;
+    QString locationText(const FilePath &path) const;
 
     // ===== Displayed items, sort order and selection ==========================
 
@@ -234,8 +234,8 @@ public:
     void selectAll();
     // A click on an item of the icon grid: with Ctrl held it toggles the item,
     // otherwise it selects the item alone. Other modifiers do nothing.
-    void click(const FilePath &url, Qt::KeyboardModifiers modifiers);
-    void click(const FilePath &url);
+    void click(const FilePath &path, Qt::KeyboardModifiers modifiers);
+    void click(const FilePath &path);
 
     // ===== Search in the tab ===================================================
 
@@ -292,9 +292,9 @@ public:
     // ===== Viewers and renaming ================================================
 
     const std::optional<FilePath> &quickLookURL() const { return m_quickLookURL; }
-    void setQuickLookURL(const std::optional<FilePath> &url);
+    void setQuickLookURL(const std::optional<FilePath> &path);
     const std::optional<FilePath> &viewerURL() const { return m_viewerURL; }
-    void setViewerURL(const std::optional<FilePath> &url);
+    void setViewerURL(const std::optional<FilePath> &path);
     // Whether images and videos open in the built-in viewer ("openMediaInViewer",
     // true when absent); read from and written to the settings each time.
     bool openMediaInViewer() const;
@@ -303,19 +303,19 @@ public:
     const QString &renameText() const { return m_renameText; }
     void setRenameText(const QString &text);
     const std::optional<FilePath> &inlineRenameURL() const { return m_inlineRenameURL; }
-    void setInlineRenameURL(const std::optional<FilePath> &url);
+    void setInlineRenameURL(const std::optional<FilePath> &path);
 
     // ===== Opening items, viewers and the terminal (explorer_model_open.cpp) ==
 
-    // Opens the listed items among `urls` (currentItems; others are ignored): one
+    // Opens the listed items among `paths` (currentItems; others are ignored): one
     // folder is navigated to; one image or video goes to the media viewer while
     // openMediaInViewer is on; otherwise, in the list's order, folders open in new
     // tabs (through openInNewTab; nothing without it) and every other item is noted in
     // the recent files and handed to its type's default application. Files no
     // application takes are named in alertMessage.
-    void open(const QSet<FilePath> &urls);
-    // Notes `url` in the recent files, closes Quick Look and shows `url` in the viewer.
-    void openInViewer(const FilePath &url);
+    void open(const QSet<FilePath> &paths);
+    // Notes `path` in the recent files, closes Quick Look and shows `path` in the viewer.
+    void openInViewer(const FilePath &path);
     // Selects the file the viewer shows now (the user may have paged), then closes it.
     void closeViewer();
     // The displayed images and videos, in display order: what the viewer pages through.
@@ -324,9 +324,9 @@ public:
     // The chooser openWith runs ("Outro…"), installed by the views; not owned: it must
     // outlive the tab or be uninstalled (null) first. Without one, openWith does nothing.
     void setApplicationChooser(ApplicationChooser *chooser);
-    // Asks the chooser for an application and opens `url` with it; a cancelled chooser
+    // Asks the chooser for an application and opens `path` with it; a cancelled chooser
     // does nothing. Not noted in the recent files; a failed launch sets alertMessage.
-    void openWith(const FilePath &url);
+    void openWith(const FilePath &path);
 
     // Closes Quick Look when open, else opens it on the first selected displayed item.
     void toggleQuickLook();
@@ -334,10 +334,10 @@ public:
     // selected, else every displayed item, in display order.
     QList<FilePath> quickLookURLs() const;
 
-    // Opens a terminal at `url`, else at the one selected item, else at currentURL. A
+    // Opens a terminal at `path`, else at the one selected item, else at currentURL. A
     // file opens the terminal in its folder with its name offered to `shell` (bash or
     // zsh; others get the folder alone). Failures set alertMessage.
-    void openInTerminal(const std::optional<FilePath> &url = std::nullopt, const QString &shell = loginShell());
+    void openInTerminal(const std::optional<FilePath> &path = std::nullopt, const QString &shell = loginShell());
 
     // ===== Special pages =======================================================
 
@@ -360,9 +360,9 @@ public:
 
     // ===== Sheet and dialog requests ===========================================
 
-    // Asks for the properties sheet of `urls` (sorted by path), or of the folder
-    // shown when `urls` is empty; a fresh request every time.
-    void showProperties(const QSet<FilePath> &urls);
+    // Asks for the properties sheet of `paths` (sorted by path), or of the folder
+    // shown when `paths` is empty; a fresh request every time.
+    void showProperties(const QSet<FilePath> &paths);
 
     const std::optional<PropertiesTarget> &propertiesTarget() const { return m_propertiesTarget; }
     void setPropertiesTarget(const std::optional<PropertiesTarget> &target);
@@ -371,9 +371,9 @@ public:
     const std::optional<DiskInfoTarget> &diskInfoTarget() const { return m_diskInfoTarget; }
     void setDiskInfoTarget(const std::optional<DiskInfoTarget> &target);
     const std::optional<QSet<FilePath>> &confirmTrashURLs() const { return m_confirmTrashURLs; }
-    void setConfirmTrashURLs(const std::optional<QSet<FilePath>> &urls);
+    void setConfirmTrashURLs(const std::optional<QSet<FilePath>> &paths);
     const std::optional<QSet<FilePath>> &confirmPermanentDelete() const { return m_confirmPermanentDelete; }
-    void setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &urls);
+    void setConfirmPermanentDelete(const std::optional<QSet<FilePath>> &paths);
     bool confirmEmptyTrash() const { return m_confirmEmptyTrash; }
     void setConfirmEmptyTrash(bool confirm);
     bool showConnectServer() const { return m_showConnectServer; }
@@ -384,11 +384,11 @@ public:
 
     // ===== Clipboard, paste and drop ===========================================
 
-    // Puts `urls` on the clipboard as files (in the forms other file managers read)
+    // Puts `paths` on the clipboard as files (in the forms other file managers read)
     // and forgets this tab's last cut. An empty set changes nothing.
-    void copy(const QSet<FilePath> &urls);
-    // The same, marked as a cut, and remembers `urls` as this tab's last cut.
-    void cut(const QSet<FilePath> &urls);
+    void copy(const QSet<FilePath> &paths);
+    // The same, marked as a cut, and remembers `paths` as this tab's last cut.
+    void cut(const QSet<FilePath> &paths);
     // The items last cut in this tab; emptied by a copy and by the paste that moves them.
     const QSet<FilePath> &cutURLs() const { return m_cutURLs; }
     // Hands the files on the clipboard to FileOperations::transfer into currentURL.
@@ -401,16 +401,16 @@ public:
     void paste();
     // Whether the clipboard holds at least one local file that a paste here takes.
     bool canPaste() const;
-    // Puts the paths of `urls` (sorted), or of currentURL when empty, on the clipboard
+    // Puts the paths of `paths` (sorted), or of currentURL when empty, on the clipboard
     // as text, one a line. The cut is left as it is.
-    void copyPaths(const QSet<FilePath> &urls);
+    void copyPaths(const QSet<FilePath> &paths);
     // Files dropped on `folder` (in drag order): an item that is the folder or holds it
     // is skipped; an item already in the folder is skipped, or copied beside itself
     // when a copy is forced; an item on the folder's file system is moved, any other
     // copied. Alt or Ctrl held forces a copy. A drop on the Trash moves the items to
     // the trash instead. The moves run first, then the copies, each finished as a
     // paste is. Returns false when nothing was taken, so the view can refuse the drop.
-    bool drop(const QList<FilePath> &urls, const FilePath &folder, Qt::KeyboardModifiers modifiers);
+    bool drop(const QList<FilePath> &paths, const FilePath &folder, Qt::KeyboardModifiers modifiers);
 
     // ===== New items and renaming ==============================================
 
@@ -421,9 +421,9 @@ public:
     // Nothing in the Trash.
     void newFile(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
     void newFolder(const QString &baseName, const std::optional<QString> &extension = std::nullopt);
-    // Starts the inline rename of `url`: renameText becomes its name, it becomes the
+    // Starts the inline rename of `path`: renameText becomes its name, it becomes the
     // selection and inlineRenameURL shows the field on it.
-    void beginRename(const FilePath &url);
+    void beginRename(const FilePath &path);
     // Inline rename of the single selected item, or the batch-rename sheet (the
     // selected displayed items, in display order) for several. Nothing on a special
     // page or in the Trash.
@@ -446,20 +446,20 @@ public:
 
     // ===== Trash ===============================================================
 
-    // Moves `urls` to the trash (their own volume's, or the home trash). With the
+    // Moves `paths` to the trash (their own volume's, or the home trash). With the
     // setting "confirmTrash" on and not `confirmed`, only asks (confirmTrashURLs).
     // Items that all lie directly in a trash are offered for deletion for good
     // instead (confirmPermanentDelete). Registers "Excluir" with the items' new
     // places, drops them from the selection and posts FilesChanged; the last failure
     // goes to the alert.
-    void moveToTrash(const QSet<FilePath> &urls, bool confirmed = false);
+    void moveToTrash(const QSet<FilePath> &paths, bool confirmed = false);
     // Deletes trashed items for good, in the background; anything not in a trash is
     // kept and reported. Drops them from the selection.
-    void deletePermanently(const QSet<FilePath> &urls);
+    void deletePermanently(const QSet<FilePath> &paths);
     // Asks the folder chooser where trashed items go, then takes them out of the
     // trash into that folder under free names. Without a chooser, or when the user
     // cancels, nothing happens.
-    void restoreFromTrash(const QSet<FilePath> &urls);
+    void restoreFromTrash(const QSet<FilePath> &paths);
     // Empties every trash in the background; a failure goes to the alert.
     void emptyTrash();
     // The chooser restoreFromTrash runs; not owned, may be null.
@@ -467,18 +467,18 @@ public:
 
     // ===== Archives ============================================================
 
-    // Packs `urls` into a ZIP archive beside the first of them by name: "item.zip"
+    // Packs `paths` into a ZIP archive beside the first of them by name: "item.zip"
     // (extension kept) for one, "first.zip" (extension dropped) for several, numbered
     // when taken and claimed at once. Each item goes in under its own name, numbered
     // "name (2).ext" when an earlier item of another folder has that name. Runs in
     // the background; on success the new archive is selected when the tab shows its
     // folder, on failure the alert says so and nothing is left behind.
-    void compress(const QSet<FilePath> &urls);
-    // Extracts the ZIP archive `url` into a new folder beside it, named after it
+    void compress(const QSet<FilePath> &paths);
+    // Extracts the ZIP archive `path` into a new folder beside it, named after it
     // without the extension (numbered when taken). Runs in the background; on success
     // the folder is selected when the tab shows its folder, on failure the alert names
     // the archive.
-    void extract(const FilePath &url);
+    void extract(const FilePath &path);
 
 Q_SIGNALS:
     void currentURLChanged();
@@ -545,7 +545,7 @@ private:
     // what was typed.
     static QString trimmedSpacesAndTabs(const QString &text);
     // Setters of fields the model alone changes.
-    void setCurrentURL(const FilePath &url);
+    void setCurrentURL(const FilePath &path);
     void setItems(QList<FileItem> items);
     void setLoadError(const std::optional<QString> &error);
     void setLoadErrorIsPermission(bool permission);
@@ -568,7 +568,7 @@ private:
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
     void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
-    bool dropOnTrash(const QList<FilePath> &urls);
+    bool dropOnTrash(const QList<FilePath> &paths);
     // Whether a paste of `files` moves them: exactly this tab's last cut, or a cut of
     // another file manager.
     bool pasteMoves(const FileList &files) const;
@@ -576,7 +576,7 @@ private:
     // need their info files).
     static bool isTrashFolder(const FilePath &folder);
     // The items of a command in one steady order (by their bytes), whatever the set's.
-    static QList<FilePath> sortedPaths(const QSet<FilePath> &urls);
+    static QList<FilePath> sortedPaths(const QSet<FilePath> &paths);
     void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
 
@@ -672,14 +672,14 @@ private:
         std::span<const FileItem> currentItems() const override;
         std::span<const FileItem> displayedItems() const override;
         QSet<FilePath> selection() const override;
-        void setSelection(const QSet<FilePath> &urls) override;
+        void setSelection(const QSet<FilePath> &paths) override;
         FilePath currentURL() const override;
         void navigate(const FilePath &folder) override;
         void openInNewTab(const FilePath &folder) override;
         std::optional<FilePath> viewerURL() const override;
-        void setViewerURL(const std::optional<FilePath> &url) override;
+        void setViewerURL(const std::optional<FilePath> &path) override;
         std::optional<FilePath> quickLookURL() const override;
-        void setQuickLookURL(const std::optional<FilePath> &url) override;
+        void setQuickLookURL(const std::optional<FilePath> &path) override;
         void setAlertMessage(const QString &text) override;
 
     private:

@@ -13,13 +13,13 @@
 
 namespace qb {
 
-void ExplorerModel::compress(const QSet<FilePath> &urls)
+void ExplorerModel::compress(const QSet<FilePath> &paths)
 {
-    if (urls.isEmpty())
+    if (paths.isEmpty())
         return;
     QList<FilePath> sorted;
-    for (const FilePath &url : urls)
-        sorted.append(url.standardized());
+    for (const FilePath &path : paths)
+        sorted.append(path.standardized());
     // By name, and items of one name by their whole path, so that the same items
     // always make the same archive.
     std::sort(sorted.begin(), sorted.end(), [](const FilePath &a, const FilePath &b) {
@@ -40,20 +40,20 @@ void ExplorerModel::compress(const QSet<FilePath> &urls)
     // that extracting the archive never meets one entry twice.
     QList<ArchiveItem> items;
     std::set<QByteArray> entries;
-    for (const FilePath &url : std::as_const(sorted)) {
+    for (const FilePath &path : std::as_const(sorted)) {
         const QByteArray entry =
-            uniqueName(url.lastComponentBytes(), [&](const QByteArray &taken) { return entries.contains(taken); });
+            uniqueName(path.lastComponentBytes(), [&](const QByteArray &taken) { return entries.contains(taken); });
         entries.insert(entry);
-        items.append({url, entry});
+        items.append({path, entry});
     }
     const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
     ArchiveJobs::shared().compress(items, archive.address, options, this,
         [this, created = archive.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
 }
 
-void ExplorerModel::extract(const FilePath &url)
+void ExplorerModel::extract(const FilePath &path)
 {
-    const FilePath archive = url.standardized();
+    const FilePath archive = path.standardized();
     const QString failureText = Quillbrook::tr("Não foi possível extrair “%1”.").arg(archive.lastComponent());
     const QByteArray name = NameParts::of(archive.lastComponentBytes()).base;
     const ClaimedAddress folder = claimUniqueAddress(NameParts::of(name), archive.parent(), createNewFolder);

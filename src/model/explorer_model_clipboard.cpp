@@ -13,9 +13,9 @@
 
 namespace qb {
 
-QList<FilePath> ExplorerModel::sortedPaths(const QSet<FilePath> &urls)
+QList<FilePath> ExplorerModel::sortedPaths(const QSet<FilePath> &paths)
 {
-    QList<FilePath> list(urls.cbegin(), urls.cend());
+    QList<FilePath> list(paths.cbegin(), paths.cend());
     std::sort(list.begin(), list.end());
     return list;
 }
@@ -26,20 +26,20 @@ static FileList clipboardFiles()
     return data ? readFileList(*data) : FileList{};
 }
 
-void ExplorerModel::copy(const QSet<FilePath> &urls)
+void ExplorerModel::copy(const QSet<FilePath> &paths)
 {
-    if (urls.isEmpty())
+    if (paths.isEmpty())
         return;
     m_cutURLs.clear();
-    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(urls), false));
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(paths), false));
 }
 
-void ExplorerModel::cut(const QSet<FilePath> &urls)
+void ExplorerModel::cut(const QSet<FilePath> &paths)
 {
-    if (urls.isEmpty())
+    if (paths.isEmpty())
         return;
-    m_cutURLs = urls;
-    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(urls), true));
+    m_cutURLs = paths;
+    QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(paths), true));
 }
 
 bool ExplorerModel::pasteMoves(const FileList &files) const
@@ -80,25 +80,25 @@ bool ExplorerModel::canPaste() const
     return !isTrashFolder(m_currentURL) || pasteMoves(files);
 }
 
-void ExplorerModel::copyPaths(const QSet<FilePath> &urls)
+void ExplorerModel::copyPaths(const QSet<FilePath> &selected)
 {
-    const QList<FilePath> paths = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(urls);
+    const QList<FilePath> paths = selected.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(selected);
     QStringList lines;
     for (const FilePath &path : paths)
         lines.append(path.toString());
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-bool ExplorerModel::drop(const QList<FilePath> &urls, const FilePath &folder, Qt::KeyboardModifiers modifiers)
+bool ExplorerModel::drop(const QList<FilePath> &paths, const FilePath &folder, Qt::KeyboardModifiers modifiers)
 {
     const FilePath destination = folder.standardized();
     if (isTrashFolder(destination))
-        return dropOnTrash(urls);
+        return dropOnTrash(paths);
     const bool forceCopy = modifiers & (Qt::AltModifier | Qt::ControlModifier);
     QList<FilePath> moves;
     QList<FilePath> copies;
-    for (const FilePath &url : urls) {
-        const FilePath source = url.standardized();
+    for (const FilePath &path : paths) {
+        const FilePath source = path.standardized();
         if (destination.isSameOrInside(source))
             continue; // the folder itself, or a folder that holds it
         if (source.parent() == destination) {
@@ -119,17 +119,17 @@ bool ExplorerModel::drop(const QList<FilePath> &urls, const FilePath &folder, Qt
 
 bool ExplorerModel::isTrashFolder(const FilePath &folder)
 {
-    return trashPlaceOf(folder) == TrashPlace::Machinery;
+    return trashPlaceOf(folder) == TrashPlace::machinery;
 }
 
-bool ExplorerModel::dropOnTrash(const QList<FilePath> &urls)
+bool ExplorerModel::dropOnTrash(const QList<FilePath> &paths)
 {
     // Trashed properly, with their info files, so that they can be put back; a move
     // into the trash's folder would leave orphans.
     QSet<FilePath> items;
-    for (const FilePath &url : urls) {
-        const FilePath source = url.standardized();
-        if (trashPlaceOf(source) == TrashPlace::Outside && !trashURL().isSameOrInside(source))
+    for (const FilePath &path : paths) {
+        const FilePath source = path.standardized();
+        if (trashPlaceOf(source) == TrashPlace::outside && !trashURL().isSameOrInside(source))
             items.insert(source);
     }
     if (items.isEmpty())

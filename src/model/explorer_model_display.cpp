@@ -68,21 +68,21 @@ void ExplorerModel::selectAll()
     setSelection(all);
 }
 
-void ExplorerModel::click(const FilePath &url, Qt::KeyboardModifiers modifiers)
+void ExplorerModel::click(const FilePath &path, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ControlModifier) {
         QSet<FilePath> toggled = m_selection;
-        if (!toggled.remove(url))
-            toggled.insert(url);
+        if (!toggled.remove(path))
+            toggled.insert(path);
         setSelection(toggled);
     } else {
-        setSelection({url});
+        setSelection({path});
     }
 }
 
-void ExplorerModel::click(const FilePath &url)
+void ExplorerModel::click(const FilePath &path)
 {
-    click(url, QGuiApplication::keyboardModifiers());
+    click(path, QGuiApplication::keyboardModifiers());
 }
 
 } // namespace qb

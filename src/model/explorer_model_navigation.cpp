@@ -11,9 +11,9 @@
 
 namespace qb {
 
-void ExplorerModel::navigate(const FilePath &url)
+void ExplorerModel::navigate(const FilePath &path)
 {
-    const FilePath target = url.standardized();
+    const FilePath target = path.standardized();
     if (target == m_currentURL && !m_isSearchActive && !isShowingSpecialPage())
         return;
 
@@ -92,8 +92,8 @@ void ExplorerModel::goToTypedPath(const QString &text)
     if (!expanded.isEmpty()) {
         // A relative path is taken from the working directory, never from the tab's folder.
         const FilePath path = FilePath::fromString(expanded).standardized();
-        const std::optional<FileStatus> status = statPath(path, FollowLinks::Yes);
-        const bool danglingLink = status && status->type == EntryType::Symlink;
+        const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
+        const bool danglingLink = status && status->type == EntryType::symlink;
         if (status && !danglingLink) {
             if (status->isDirectory())
                 navigate(path);
@@ -120,11 +120,11 @@ QList<FilePath> ExplorerModel::breadcrumbs() const
     return trail;
 }
 
-QString ExplorerModel::displayName(const FilePath &url)
+QString ExplorerModel::displayName(const FilePath &path)
 {
-    if (url.standardized() == trashURL())
+    if (path.standardized() == trashURL())
         return Quillbrook::tr("Lixeira");
-    return folderDisplayName(url);
+    return folderDisplayName(path);
 }
 
 QString ExplorerModel::tabTitle() const
@@ -140,9 +140,9 @@ QString ExplorerModel::tabTitle() const
     return displayName(m_currentURL);
 }
 
-QString ExplorerModel::locationText(const FilePath &url) const
+QString ExplorerModel::locationText(const FilePath &path) const
 {
-    const FilePath parent = url.parent();
+    const FilePath parent = path.parent();
     const FilePath &root = m_currentURL;
     if (parent == root)
         return displayName(root);

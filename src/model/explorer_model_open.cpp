@@ -4,14 +4,14 @@
 
 namespace qb {
 
-void ExplorerModel::open(const QSet<FilePath> &urls)
+void ExplorerModel::open(const QSet<FilePath> &paths)
 {
-    m_opener.open(urls);
+    m_opener.open(paths);
 }
 
-void ExplorerModel::openInViewer(const FilePath &url)
+void ExplorerModel::openInViewer(const FilePath &path)
 {
-    m_opener.openInViewer(url);
+    m_opener.openInViewer(path);
 }
 
 void ExplorerModel::closeViewer()
@@ -29,9 +29,9 @@ void ExplorerModel::setApplicationChooser(ApplicationChooser *chooser)
     m_opener.setApplicationChooser(chooser);
 }
 
-void ExplorerModel::openWith(const FilePath &url)
+void ExplorerModel::openWith(const FilePath &path)
 {
-    m_opener.openWith(url);
+    m_opener.openWith(path);
 }
 
 void ExplorerModel::toggleQuickLook()
@@ -44,9 +44,9 @@ QList<FilePath> ExplorerModel::quickLookURLs() const
     return m_opener.quickLookURLs();
 }
 
-void ExplorerModel::openInTerminal(const std::optional<FilePath> &url, const QString &shell)
+void ExplorerModel::openInTerminal(const std::optional<FilePath> &path, const QString &shell)
 {
-    m_opener.openInTerminal(url, shell);
+    m_opener.openInTerminal(path, shell);
 }
 
 // ===== What the opener sees of the tab ========================================
@@ -70,9 +70,9 @@ QSet<FilePath> ExplorerModel::OpenerTab::selection() const
     return m_model.selection();
 }
 
-void ExplorerModel::OpenerTab::setSelection(const QSet<FilePath> &urls)
+void ExplorerModel::OpenerTab::setSelection(const QSet<FilePath> &paths)
 {
-    m_model.setSelection(urls);
+    m_model.setSelection(paths);
 }
 
 FilePath ExplorerModel::OpenerTab::currentURL() const
@@ -98,9 +98,9 @@ std::optional<FilePath> ExplorerModel::OpenerTab::viewerURL() const
     return m_model.viewerURL();
 }
 
-void ExplorerModel::OpenerTab::setViewerURL(const std::optional<FilePath> &url)
+void ExplorerModel::OpenerTab::setViewerURL(const std::optional<FilePath> &path)
 {
-    m_model.setViewerURL(url);
+    m_model.setViewerURL(path);
 }
 
 std::optional<FilePath> ExplorerModel::OpenerTab::quickLookURL() const
@@ -108,9 +108,9 @@ std::optional<FilePath> ExplorerModel::OpenerTab::quickLookURL() const
     return m_model.quickLookURL();
 }
 
-void ExplorerModel::OpenerTab::setQuickLookURL(const std::optional<FilePath> &url)
+void ExplorerModel::OpenerTab::setQuickLookURL(const std::optional<FilePath> &path)
 {
-    m_model.setQuickLookURL(url);
+    m_model.setQuickLookURL(path);
 }
 
 void ExplorerModel::OpenerTab::setAlertMessage(const QString &text)

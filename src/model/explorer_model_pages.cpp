@@ -50,10 +50,10 @@ void ExplorerModel::showHomePage()
     setShowHome(true);
 }
 
-void ExplorerModel::showProperties(const QSet<FilePath> &urls)
+void ExplorerModel::showProperties(const QSet<FilePath> &paths)
 {
     PropertiesTarget target;
-    target.urls = urls.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(urls);
+    target.urls = paths.isEmpty() ? QList<FilePath>{m_currentURL} : sortedPaths(paths);
     setPropertiesTarget(target);
 }
 

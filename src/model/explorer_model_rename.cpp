@@ -44,32 +44,32 @@ void ExplorerModel::createItem(const QString &baseName, const std::optional<QStr
     const NameParts parts{FilePath::encode(baseName), extension ? FilePath::encode(*extension) : QByteArray()};
     std::optional<NameProblem> problem;
     const ClaimedAddress created =
-        claimUniqueAddress(parts, m_currentURL, [&](const FilePath &url) -> std::optional<FsError> {
-            problem = fileNameProblem(url.lastComponentBytes());
+        claimUniqueAddress(parts, m_currentURL, [&](const FilePath &path) -> std::optional<FsError> {
+            problem = fileNameProblem(path.lastComponentBytes());
             if (problem)
                 return FsError::fromErrno(EINVAL);
-            return folder ? createNewFolder(url) : createNewFile(url);
+            return folder ? createNewFolder(path) : createNewFile(path);
         });
-    const FilePath &url = created.address;
+    const FilePath &path = created.address;
     if (problem) {
-        setAlertMessage(fileNameProblemText(*problem, url.lastComponent()));
+        setAlertMessage(fileNameProblemText(*problem, path.lastComponent()));
         return;
     }
     if (created.error) {
         setAlertMessage(
-            Quillbrook::tr("Não foi possível criar “%1”: %2").arg(url.lastComponent(), created.error->message));
+            Quillbrook::tr("Não foi possível criar “%1”: %2").arg(path.lastComponent(), created.error->message));
         return;
     }
-    FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(url)});
+    FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(path)});
     reload();
-    setSelection({url});
-    beginRename(url);
+    setSelection({path});
+    beginRename(path);
 }
 
-void ExplorerModel::beginRename(const FilePath &url)
+void ExplorerModel::beginRename(const FilePath &path)
 {
-    // A copy: `url` may be an element of the selection replaced below.
-    const FilePath target = url;
+    // A copy: `path` may be an element of the selection replaced below.
+    const FilePath target = path;
     m_renameTarget = target;
     setRenameText(target.lastComponent());
     setSelection({target});
@@ -157,23 +157,23 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &
 
     // First every item leaves its name, so that names can be exchanged among them.
     QList<Pending> pending;
-    for (const auto &[url, newName] : pairs) {
+    for (const auto &[path, newName] : pairs) {
         const QByteArray nameBytes = FilePath::encode(newName);
         // As in the inline rename: an unchanged name, also one shown with replacement
         // characters for bytes that are not UTF-8, is no change.
-        if (nameBytes == url.lastComponentBytes() || newName == url.lastComponent())
+        if (nameBytes == path.lastComponentBytes() || newName == path.lastComponent())
             continue;
         if (const std::optional<NameProblem> problem = fileNameProblem(nameBytes)) {
-            report(url, fileNameProblemText(*problem, newName));
+            report(path, fileNameProblemText(*problem, newName));
             continue;
         }
         const FilePath temporary =
-            url.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
-        if (const std::optional<FsError> error = renameNoReplace(url, temporary)) {
-            report(url, error->message);
+            path.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
+        if (const std::optional<FsError> error = renameNoReplace(path, temporary)) {
+            report(path, error->message);
             continue;
         }
-        pending.append({temporary, url, url.parent().child(nameBytes).standardized()});
+        pending.append({temporary, path, path.parent().child(nameBytes).standardized()});
     }
 
     QList<UndoStep> steps;

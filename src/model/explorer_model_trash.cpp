@@ -25,62 +25,62 @@ std::optional<FilePath> desktopFolder()
     if (desktop.isEmpty())
         return std::nullopt;
     const FilePath folder = FilePath::fromString(desktop);
-    const std::optional<FileStatus> status = statPath(folder, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(folder, FollowLinks::yes);
     if (!status || !status->isDirectory())
         return std::nullopt;
     return folder;
 }
 
 // The name a trashed item is shown under: the one it had before it was trashed.
-QString trashedItemName(const FilePath &url)
+QString trashedItemName(const FilePath &path)
 {
-    if (const std::optional<TrashedItem> item = trashedItem(url))
+    if (const std::optional<TrashedItem> item = trashedItem(path))
         return FilePath::displayText(item->originalName());
-    return url.lastComponent();
+    return path.lastComponent();
 }
 
 } // namespace
 
-void ExplorerModel::moveToTrash(const QSet<FilePath> &urls, bool confirmed)
+void ExplorerModel::moveToTrash(const QSet<FilePath> &paths, bool confirmed)
 {
-    if (urls.isEmpty())
+    if (paths.isEmpty())
         return;
     if (UserDefaults::shared().boolean(QStringLiteral("confirmTrash")).value_or(false) && !confirmed) {
-        setConfirmTrashURLs(urls);
+        setConfirmTrashURLs(paths);
         return;
     }
-    if (std::all_of(urls.cbegin(), urls.cend(),
-            [](const FilePath &url) { return trashPlaceOf(url.standardized()) == TrashPlace::Item; })) {
-        setConfirmPermanentDelete(urls);
+    if (std::all_of(paths.cbegin(), paths.cend(),
+            [](const FilePath &path) { return trashPlaceOf(path.standardized()) == TrashPlace::item; })) {
+        setConfirmPermanentDelete(paths);
         return;
     }
     QList<UndoStep> steps;
-    for (const FilePath &url : sortedPaths(urls)) {
+    for (const FilePath &path : sortedPaths(paths)) {
         FilePath trashed;
-        if (const std::optional<TrashFailure> failure = qb::moveToTrash(url, &trashed))
-            setAlertMessage(failure->text(url));
+        if (const std::optional<TrashFailure> failure = qb::moveToTrash(path, &trashed))
+            setAlertMessage(failure->text(path));
         else if (!trashed.isEmpty())
-            steps.append(UndoStep::moved(url, trashed));
+            steps.append(UndoStep::moved(path, trashed));
     }
     FileOperations::shared().registerUndo(Quillbrook::tr("Excluir"), steps);
-    setSelection(QSet<FilePath>(m_selection).subtract(urls));
+    setSelection(QSet<FilePath>(m_selection).subtract(paths));
     FilesChanged::post();
 }
 
-void ExplorerModel::deletePermanently(const QSet<FilePath> &urls)
+void ExplorerModel::deletePermanently(const QSet<FilePath> &paths)
 {
-    FileOperations::shared().deleteFromTrash(sortedPaths(urls), this, [this](const QStringList &errors) {
+    FileOperations::shared().deleteFromTrash(sortedPaths(paths), this, [this](const QStringList &errors) {
         if (!errors.isEmpty())
             setAlertMessage(errors.last());
     });
-    setSelection(QSet<FilePath>(m_selection).subtract(urls));
+    setSelection(QSet<FilePath>(m_selection).subtract(paths));
 }
 
-void ExplorerModel::restoreFromTrash(const QSet<FilePath> &urls)
+void ExplorerModel::restoreFromTrash(const QSet<FilePath> &paths)
 {
-    if (!m_folderChooser || urls.isEmpty())
+    if (!m_folderChooser || paths.isEmpty())
         return;
-    const QList<FilePath> items = sortedPaths(urls);
+    const QList<FilePath> items = sortedPaths(paths);
     FolderChooser::Request request;
     request.startFolder = desktopFolder();
     request.prompt = Quillbrook::tr("Mover para cá");

@@ -21,8 +21,8 @@ static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNod
     }
 }
 
-FolderNode::FolderNode(const FilePath &url, const QString &name, const QString &symbol, QObject *parent)
-    : QObject(parent), m_url(url), m_name(name), m_symbol(symbol)
+FolderNode::FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent)
+    : QObject(parent), m_url(path), m_name(name), m_symbol(symbol)
 {
 }
 
@@ -59,10 +59,10 @@ void FolderNode::loadChildren(bool includeHidden)
     QList<FolderNode *> children;
     children.reserve(qsizetype(subfolders.size()));
     for (const Subfolder &subfolder : subfolders) {
-        const FilePath url = m_url.child(subfolder.name).standardized();
-        FolderNode *node = present.value(url);
+        const FilePath path = m_url.child(subfolder.name).standardized();
+        FolderNode *node = present.value(path);
         if (!node)
-            node = new FolderNode(url, folderDisplayName(url), FolderTree::folderSymbol(), this);
+            node = new FolderNode(path, folderDisplayName(path), FolderTree::folderSymbol(), this);
         children.append(node);
     }
     const QList<FolderNode *> previous = m_children;
@@ -90,11 +90,11 @@ QString FolderTree::volumeSymbol(const MountedVolume &volume)
 
 FolderNode *FolderTree::volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present)
 {
-    const FilePath url = volume.root.standardized();
-    if (FolderNode *node = present.value(url))
+    const FilePath path = volume.root.standardized();
+    if (FolderNode *node = present.value(path))
         return node;
-    const QString name = volume.name.isEmpty() ? url.lastComponent() : volume.name;
-    return new FolderNode(url, name, volumeSymbol(volume), this);
+    const QString name = volume.name.isEmpty() ? path.lastComponent() : volume.name;
+    return new FolderNode(path, name, volumeSymbol(volume), this);
 }
 
 void FolderTree::reloadRoots()

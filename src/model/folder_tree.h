@@ -28,7 +28,7 @@ class FolderNode final : public QObject {
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
 
 public:
-    FolderNode(const FilePath &url, const QString &name, const QString &symbol, QObject *parent = nullptr);
+    FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent = nullptr);
 
     // Standardized address; the node's identity.
     const FilePath &url() const { return m_url; }

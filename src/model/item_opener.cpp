@@ -26,11 +26,11 @@ QString failureText(const std::vector<OpenFailure> &failures)
 
 } // namespace
 
-void ItemOpener::open(const QSet<FilePath> &urls)
+void ItemOpener::open(const QSet<FilePath> &paths)
 {
     QSet<FilePath> wanted;
-    for (const FilePath &url : urls)
-        wanted.insert(url.standardized());
+    for (const FilePath &path : paths)
+        wanted.insert(path.standardized());
     std::vector<const FileItem *> items;
     for (const FileItem &item : m_tab.currentItems()) {
         if (wanted.contains(item.url))
@@ -67,11 +67,11 @@ void ItemOpener::openFiles(std::span<const FilePath> files)
         m_tab.setAlertMessage(failureText(failures));
 }
 
-void ItemOpener::openInViewer(const FilePath &url)
+void ItemOpener::openInViewer(const FilePath &path)
 {
-    RecentFiles::shared().record(url);
+    RecentFiles::shared().record(path);
     m_tab.setQuickLookURL(std::nullopt);
-    m_tab.setViewerURL(url.standardized());
+    m_tab.setViewerURL(path.standardized());
 }
 
 void ItemOpener::closeViewer()
@@ -95,23 +95,23 @@ void ItemOpener::setOpensMediaInViewer(bool inViewer)
 
 QList<FilePath> ItemOpener::mediaURLs() const
 {
-    QList<FilePath> urls;
+    QList<FilePath> paths;
     for (const FileItem &item : m_tab.displayedItems()) {
         if (isImageOrVideoFile(item))
-            urls.append(item.url);
+            paths.append(item.url);
     }
-    return urls;
+    return paths;
 }
 
-void ItemOpener::openWith(const FilePath &url)
+void ItemOpener::openWith(const FilePath &path)
 {
     if (!m_chooser)
         return;
-    const QString title = Quillbrook::tr("Escolha o app para abrir “%1”").arg(url.lastComponent());
-    const std::optional<QString> application = m_chooser->chooseApplication(url, title);
+    const QString title = Quillbrook::tr("Escolha o app para abrir “%1”").arg(path.lastComponent());
+    const std::optional<QString> application = m_chooser->chooseApplication(path, title);
     if (!application)
         return;
-    const FilePath files[] = {url};
+    const FilePath files[] = {path};
     if (const std::optional<QString> failure = openWithApplication(*application, files))
         m_tab.setAlertMessage(*failure);
 }
@@ -144,11 +144,11 @@ QList<FilePath> ItemOpener::quickLookURLs() const
     return selected.size() >= 2 ? selected : all;
 }
 
-void ItemOpener::openInTerminal(const std::optional<FilePath> &url, const QString &shell)
+void ItemOpener::openInTerminal(const std::optional<FilePath> &path, const QString &shell)
 {
     FilePath target;
-    if (url) {
-        target = *url;
+    if (path) {
+        target = *path;
     } else if (const QSet<FilePath> selection = m_tab.selection(); selection.size() == 1) {
         target = *selection.cbegin();
     } else {
@@ -156,7 +156,7 @@ void ItemOpener::openInTerminal(const std::optional<FilePath> &url, const QStrin
     }
     target = target.standardized();
 
-    const std::optional<FileStatus> status = statPath(target, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(target, FollowLinks::yes);
     const std::optional<QString> failure = !status || status->isDirectory()
         ? openFolderInTerminal(target)
         : openFileInTerminal(target.parent(), target, shell);

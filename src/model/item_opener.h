@@ -29,7 +29,7 @@ public:
         // The sorted, filtered list the views show.
         virtual std::span<const FileItem> displayedItems() const = 0;
         virtual QSet<FilePath> selection() const = 0;
-        virtual void setSelection(const QSet<FilePath> &urls) = 0;
+        virtual void setSelection(const QSet<FilePath> &paths) = 0;
         virtual FilePath currentURL() const = 0;
         // Goes to `folder` in this tab (history, listing, watcher: the tab's own navigation).
         virtual void navigate(const FilePath &folder) = 0;
@@ -37,9 +37,9 @@ public:
         // the tab no way to do so.
         virtual void openInNewTab(const FilePath &folder) = 0;
         virtual std::optional<FilePath> viewerURL() const = 0;
-        virtual void setViewerURL(const std::optional<FilePath> &url) = 0;
+        virtual void setViewerURL(const std::optional<FilePath> &path) = 0;
         virtual std::optional<FilePath> quickLookURL() const = 0;
-        virtual void setQuickLookURL(const std::optional<FilePath> &url) = 0;
+        virtual void setQuickLookURL(const std::optional<FilePath> &path) = 0;
         virtual void setAlertMessage(const QString &text) = 0;
 
     protected:
@@ -56,29 +56,29 @@ public:
     // The chooser that openWith runs; not owned, may be null (then openWith does nothing).
     void setApplicationChooser(ApplicationChooser *chooser) { m_chooser = chooser; }
 
-    // Opens the items of currentItems() whose url is in `urls` (others are ignored):
+    // Opens the items of currentItems() whose path is in `paths` (others are ignored):
     // one folder is navigated to; one image or video goes to the media viewer while
     // the setting "openMediaInViewer" (default true) is on; otherwise, in the items'
     // order, folders open in new tabs, and every other item is noted in the recent
     // files and handed to openFiles.
-    void open(const QSet<FilePath> &urls);
+    void open(const QSet<FilePath> &paths);
     // Hands `files` to their types' default applications, one launch per application;
     // files no application could take are named in the alert. Notes nothing in the
     // recent files: open() does that for the items it opens.
     void openFiles(std::span<const FilePath> files);
 
-    // Notes `url` in the recent files, closes Quick Look and shows `url`, standardized,
+    // Notes `path` in the recent files, closes Quick Look and shows `path`, standardized,
     // in the media viewer.
-    void openInViewer(const FilePath &url);
+    void openInViewer(const FilePath &path);
     // Selects the file the viewer shows at this moment (the user may have paged), then
     // closes the viewer.
     void closeViewer();
     // The displayed images and videos, in display order (folders never).
     QList<FilePath> mediaURLs() const;
 
-    // Asks the chooser for an application and opens `url` with it; a cancelled chooser
+    // Asks the chooser for an application and opens `path` with it; a cancelled chooser
     // does nothing. Not noted in the recent files. A failed launch sets the alert.
-    void openWith(const FilePath &url);
+    void openWith(const FilePath &path);
 
     // Closes Quick Look when it is open; otherwise opens it on the first selected item
     // in display order (nothing selected: nothing happens).
@@ -87,12 +87,12 @@ public:
     // items, in display order.
     QList<FilePath> quickLookURLs() const;
 
-    // Opens a terminal: at `url` when given, else at the one selected item, else at the
+    // Opens a terminal: at `path` when given, else at the one selected item, else at the
     // tab's folder. A folder (or a path where nothing exists) is opened as it is; for
     // a file, the terminal opens at its folder with the file's name offered to the
     // shell (`shell`: the login shell, see openFileInTerminal). A failure sets the
     // alert; the folder is still opened when it can be.
-    void openInTerminal(const std::optional<FilePath> &url, const QString &shell = loginShell());
+    void openInTerminal(const std::optional<FilePath> &path, const QString &shell = loginShell());
 
 private:
     Tab &m_tab;

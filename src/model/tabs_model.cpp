@@ -38,9 +38,9 @@ TabsModel::~TabsModel()
 ExplorerModel *TabsModel::makeTab(const FilePath &folder)
 {
     auto *tab = new ExplorerModel(folder, this);
-    tab->setOpenInNewTab([self = QPointer(this)](const FilePath &url) {
+    tab->setOpenInNewTab([self = QPointer(this)](const FilePath &path) {
         if (self)
-            self->newTab(url);
+            self->newTab(path);
     });
     return tab;
 }

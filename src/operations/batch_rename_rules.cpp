@@ -1,6 +1,7 @@
 #include "operations/batch_rename_rules.h"
 
 #include "platform/texts/bounded_regex.h"
+#include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
 
 namespace qb {
@@ -210,26 +211,20 @@ std::optional<QString> BatchRenameRules::newName(const QString &name, qint64 ind
     return result;
 }
 
+static constexpr std::array<RawValue<BatchRenameRules::Target>, 3> batchRenameTargetRawValues = {{
+    {BatchRenameRules::Target::name, "name"},
+    {BatchRenameRules::Target::ext, "ext"},
+    {BatchRenameRules::Target::both, "both"},
+}};
+
 QString rawValue(BatchRenameRules::Target target)
 {
-    switch (target) {
-    case BatchRenameRules::Target::name:
-        return QStringLiteral("name");
-    case BatchRenameRules::Target::ext:
-        return QStringLiteral("ext");
-    case BatchRenameRules::Target::both:
-        return QStringLiteral("both");
-    }
-    return {};
+    return rawValueIn(batchRenameTargetRawValues, target);
 }
 
 std::optional<BatchRenameRules::Target> batchRenameTargetFromRaw(const QString &raw)
 {
-    for (const BatchRenameRules::Target target : allBatchRenameTargets) {
-        if (rawValue(target) == raw)
-            return target;
-    }
-    return std::nullopt;
+    return valueOfRaw(batchRenameTargetRawValues, raw);
 }
 
 QString title(BatchRenameRules::Target target)
@@ -245,28 +240,21 @@ QString title(BatchRenameRules::Target target)
     return {};
 }
 
+static constexpr std::array<RawValue<BatchRenameRules::CaseMode>, 4> batchRenameCaseModeRawValues = {{
+    {BatchRenameRules::CaseMode::keep, "keep"},
+    {BatchRenameRules::CaseMode::lower, "lower"},
+    {BatchRenameRules::CaseMode::upper, "upper"},
+    {BatchRenameRules::CaseMode::title, "title"},
+}};
+
 QString rawValue(BatchRenameRules::CaseMode mode)
 {
-    switch (mode) {
-    case BatchRenameRules::CaseMode::keep:
-        return QStringLiteral("keep");
-    case BatchRenameRules::CaseMode::lower:
-        return QStringLiteral("lower");
-    case BatchRenameRules::CaseMode::upper:
-        return QStringLiteral("upper");
-    case BatchRenameRules::CaseMode::title:
-        return QStringLiteral("title");
-    }
-    return {};
+    return rawValueIn(batchRenameCaseModeRawValues, mode);
 }
 
 std::optional<BatchRenameRules::CaseMode> batchRenameCaseModeFromRaw(const QString &raw)
 {
-    for (const BatchRenameRules::CaseMode mode : allBatchRenameCaseModes) {
-        if (rawValue(mode) == raw)
-            return mode;
-    }
-    return std::nullopt;
+    return valueOfRaw(batchRenameCaseModeRawValues, raw);
 }
 
 QString title(BatchRenameRules::CaseMode mode)

@@ -10,10 +10,10 @@ namespace qb {
 
 // The answer to a name conflict, for all the clashing items of one transfer at once.
 enum class ConflictChoice {
-    Replace, // the existing items go to the trash first (undoably), the new ones take their place
-    Skip, // the clashing items are left out; the others are transferred
-    KeepBoth, // the clashing items arrive under the first free "name (2).ext", "name (3).ext" …
-    Cancel, // nothing is transferred and nothing is reported
+    replace, // the existing items go to the trash first (undoably), the new ones take their place
+    skip, // the clashing items are left out; the others are transferred
+    keepBoth, // the clashing items arrive under the first free "name (2).ext", "name (3).ext" …
+    cancel, // nothing is transferred and nothing is reported
 };
 
 // One question of FileOperations: names a transfer is about to create already exist

@@ -38,10 +38,10 @@ FileOperations::~FileOperations()
     m_pool.waitForDone();
 }
 
-void FileOperations::transfer(const QList<FilePath> &urls, const FilePath &folder, bool move, const QUuid &ownerId,
+void FileOperations::transfer(const QList<FilePath> &paths, const FilePath &folder, bool move, const QUuid &ownerId,
     QObject *receiver, TransferDone done)
 {
-    auto *task = new TransferTask(*this, urls, folder, move, ownerId, Reply<TransferDone>(receiver, std::move(done)));
+    auto *task = new TransferTask(*this, paths, folder, move, ownerId, Reply<TransferDone>(receiver, std::move(done)));
     task->start();
 }
 
@@ -181,7 +181,7 @@ void FileOperations::tabClosed(const QUuid &ownerId)
             orphaned.push_back(question.request.id);
     }
     for (const QUuid &id : orphaned)
-        resolveConflict(id, ConflictChoice::Cancel);
+        resolveConflict(id, ConflictChoice::cancel);
 }
 
 // Undo stack

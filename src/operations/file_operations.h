@@ -53,7 +53,7 @@ public:
     static FileOperations &shared();
     ~FileOperations() override;
 
-    // Copies (move = false) or moves the items `urls` into `folder` for the tab
+    // Copies (move = false) or moves the items `paths` into `folder` for the tab
     // `ownerId`, then calls `done` (unless `receiver` was given and is gone):
     //   - A copy into the folder an item already lies in makes "name - Cópia.ext";
     //     a move there does nothing. An item listed with its own parent folder goes
@@ -69,7 +69,7 @@ public:
     //     copied instead); the rest is one background job with progress, which a move
     //     finishes by removing each original once its copy arrived whole.
     //   - One undo entry ("Copiar" or "Mover") and FilesChanged when anything changed.
-    void transfer(const QList<FilePath> &urls, const FilePath &folder, bool move, const QUuid &ownerId,
+    void transfer(const QList<FilePath> &paths, const FilePath &folder, bool move, const QUuid &ownerId,
         QObject *receiver, TransferDone done);
 
     // The first free address for `name` in `folder`: the name, then "base (2).ext" …

@@ -59,15 +59,15 @@ void FileOperations::deleteFromTrash(const QList<FilePath> &trashedItems, QObjec
             for (const FilePath &item : trashedItems) {
                 std::optional<FsError> error;
                 switch (trashPlaceOf(item)) {
-                case TrashPlace::Item:
+                case TrashPlace::item:
                     error = deleteTrashedItem(item);
                     break;
-                case TrashPlace::InsideItem:
+                case TrashPlace::insideItem:
                     error = removeTree(item, RemoveOptions{.makeWritable = true});
                     break;
                 // Deleting for good is for what already lies in the trash.
-                case TrashPlace::Outside:
-                case TrashPlace::Machinery:
+                case TrashPlace::outside:
+                case TrashPlace::machinery:
                     error = FsError::fromErrno(EPERM);
                     break;
                 }

@@ -30,18 +30,18 @@ QString copyFailureText(const FilePath &source, const CopyFailure &failure, bool
     const QString name = source.lastComponent();
     QString reason;
     switch (failure.reason) {
-    case CopyFailure::Reason::Cancelled:
+    case CopyFailure::Reason::cancelled:
         return cancelledText();
-    case CopyFailure::Reason::IntoItself:
+    case CopyFailure::Reason::intoItself:
         return intoItselfText(source, move);
-    case CopyFailure::Reason::SpecialFile:
+    case CopyFailure::Reason::specialFile:
         reason = Quillbrook::tr("“%1” é um socket ou um dispositivo, que não pode ser copiado")
                      .arg(entryBelow(source, failure.path));
         break;
-    case CopyFailure::Reason::Loop:
+    case CopyFailure::Reason::loop:
         reason = Quillbrook::tr("a pasta “%1” aparece dentro de si mesma").arg(entryBelow(source, failure.path));
         break;
-    case CopyFailure::Reason::System:
+    case CopyFailure::Reason::system:
         reason = failure.error.message;
         if (failure.path != source)
             reason += QStringLiteral(" (") + entryBelow(source, failure.path) + QLatin1Char(')');

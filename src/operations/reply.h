@@ -30,4 +30,13 @@ private:
     Function m_done;
 };
 
+// Calls `reply` with `result` from `context`'s event loop, never inside the caller's own
+// call: a request is always answered after the call that made it has returned.
+template <typename Function, typename Result>
+void answerLater(QObject *context, const Reply<Function> &reply, Result result)
+{
+    QMetaObject::invokeMethod(
+        context, [reply, result = std::move(result)] { reply(result); }, Qt::QueuedConnection);
+}
+
 } // namespace qb

@@ -63,9 +63,7 @@ void RestoreTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
 void RestoreTask::finish()
 {
     FilesChanged::post();
-    const TransferResult result{m_done, m_errors};
-    QMetaObject::invokeMethod(
-        &m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
+    answerLater(&m_operations, m_reply, TransferResult{m_done, m_errors});
     deleteLater();
 }
 

@@ -17,17 +17,17 @@ namespace {
 
 bool isRealFolder(const FilePath &path)
 {
-    const std::optional<FileStatus> status = statPath(path, FollowLinks::No);
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::no);
     return status && status->isDirectory() && !status->isSymlink;
 }
 
 // The sources standardized, each once, without those that lie inside another source:
 // they travel with it.
-QList<FilePath> distinctSources(const QList<FilePath> &urls)
+QList<FilePath> distinctSources(const QList<FilePath> &paths)
 {
     QList<FilePath> standardized;
-    for (const FilePath &url : urls) {
-        const FilePath source = url.standardized();
+    for (const FilePath &path : paths) {
+        const FilePath source = path.standardized();
         if (!standardized.contains(source))
             standardized.append(source);
     }
@@ -43,9 +43,9 @@ QList<FilePath> distinctSources(const QList<FilePath> &urls)
 
 } // namespace
 
-TransferTask::TransferTask(FileOperations &operations, const QList<FilePath> &urls, const FilePath &folder, bool move,
+TransferTask::TransferTask(FileOperations &operations, const QList<FilePath> &paths, const FilePath &folder, bool move,
     const QUuid &ownerId, Reply<FileOperations::TransferDone> reply)
-    : QObject(&operations), m_operations(operations), m_urls(urls), m_folder(folder.standardized()), m_move(move),
+    : QObject(&operations), m_operations(operations), m_urls(paths), m_folder(folder.standardized()), m_move(move),
       m_ownerId(ownerId), m_reply(std::move(reply))
 {
 }
@@ -62,7 +62,7 @@ void TransferTask::start()
             request.names << plan.source.lastComponent();
     }
     if (request.names.isEmpty()) {
-        apply(ConflictChoice::KeepBoth);
+        apply(ConflictChoice::keepBoth);
         return;
     }
     QPointer<TransferTask> self(this);
@@ -96,15 +96,15 @@ void TransferTask::makePlans(const QList<FilePath> &sources)
 
 void TransferTask::apply(ConflictChoice choice)
 {
-    if (choice == ConflictChoice::Cancel) {
+    if (choice == ConflictChoice::cancel) {
         m_plans.clear();
         m_errors.clear();
         finish();
         return;
     }
-    if (choice == ConflictChoice::Skip)
+    if (choice == ConflictChoice::skip)
         std::erase_if(m_plans, [](const Plan &plan) { return plan.conflict; });
-    if (choice == ConflictChoice::Replace) {
+    if (choice == ConflictChoice::replace) {
         for (Plan &plan : m_plans)
             plan.replace = plan.conflict;
     }
@@ -125,7 +125,7 @@ void TransferTask::giveDistinctNames(ConflictChoice choice)
     const NameTaken taken = [&](const FilePath &path) { return claimed.contains(path.bytes()) || pathExists(path); };
     for (Plan &plan : m_plans) {
         const QByteArray name = plan.source.lastComponentBytes();
-        if (plan.conflict && choice == ConflictChoice::KeepBoth) {
+        if (plan.conflict && choice == ConflictChoice::keepBoth) {
             plan.destination = uniqueAddress(name, m_folder, taken);
         } else if (claimed.contains(plan.destination.bytes())) {
             // Two items of this transfer with one name: the later one is numbered and
@@ -246,10 +246,7 @@ void TransferTask::finish()
     m_operations.registerUndo(m_move ? Quillbrook::tr("Mover") : Quillbrook::tr("Copiar"), m_steps);
     if (m_executed)
         FilesChanged::post();
-    const TransferResult result{m_done, m_errors};
-    // Always from the event loop, never inside the caller's own call of transfer().
-    QMetaObject::invokeMethod(
-        &m_operations, [reply = m_reply, result] { reply(result); }, Qt::QueuedConnection);
+    answerLater(&m_operations, m_reply, TransferResult{m_done, m_errors});
     deleteLater();
 }
 

@@ -18,7 +18,7 @@ struct CopyOutcome;
 // and posts FilesChanged. Deletes itself when done.
 class TransferTask final : public QObject {
 public:
-    TransferTask(FileOperations &operations, const QList<FilePath> &urls, const FilePath &folder, bool move,
+    TransferTask(FileOperations &operations, const QList<FilePath> &paths, const FilePath &folder, bool move,
         const QUuid &ownerId, Reply<FileOperations::TransferDone> reply);
 
     void start();

@@ -10,16 +10,16 @@ namespace qb {
 // One change an undo entry takes back.
 struct UndoStep {
     enum class Kind {
-        Moved, // an item went from `from` to `to` (a move, a rename, a move to the trash)
-        Created, // an item was made at `to` (a copy, a new item, an archive, an extracted folder)
+        moved, // an item went from `from` to `to` (a move, a rename, a move to the trash)
+        created, // an item was made at `to` (a copy, a new item, an archive, an extracted folder)
     };
 
-    Kind kind = Kind::Created;
+    Kind kind = Kind::created;
     FilePath from; // empty for Created
     FilePath to;
 
-    static UndoStep moved(FilePath from, FilePath to) { return {Kind::Moved, std::move(from), std::move(to)}; }
-    static UndoStep created(FilePath at) { return {Kind::Created, {}, std::move(at)}; }
+    static UndoStep moved(FilePath from, FilePath to) { return {Kind::moved, std::move(from), std::move(to)}; }
+    static UndoStep created(FilePath at) { return {Kind::created, {}, std::move(at)}; }
 
     friend bool operator==(const UndoStep &, const UndoStep &) = default;
 };

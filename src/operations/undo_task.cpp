@@ -36,7 +36,7 @@ void UndoTask::runSteps()
 
 void UndoTask::undoStep(const UndoStep &step)
 {
-    if (step.kind == UndoStep::Kind::Created) {
+    if (step.kind == UndoStep::Kind::created) {
         // Already gone counts as undone.
         if (!pathExists(step.to))
             return;
@@ -49,7 +49,7 @@ void UndoTask::undoStep(const UndoStep &step)
         return;
     }
     // Out of the trash, its info file goes with it.
-    const bool outOfTrash = trashPlaceOf(step.to) == TrashPlace::Item;
+    const bool outOfTrash = trashPlaceOf(step.to) == TrashPlace::item;
     const std::optional<FsError> error =
         outOfTrash ? restoreTrashedItem(step.to, step.from) : renameNoReplace(step.to, step.from);
     if (!error)

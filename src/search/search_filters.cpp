@@ -38,15 +38,15 @@ std::optional<SearchQuery::Kind> SearchQuery::kindFromWord(const QString &word)
         Kind kind;
         std::initializer_list<const char *> words;
     } kinds[] = {
-        {Kind::Folder, {"pasta", "pastas", "folder", "folders", "diretorio"}},
-        {Kind::Document, {"documento", "documentos", "document", "documents", "doc"}},
-        {Kind::Image, {"imagem", "imagens", "foto", "fotos", "picture", "pictures", "image", "images"}},
-        {Kind::Video, {"video", "videos", "filme", "filmes", "movie", "movies"}},
-        {Kind::Audio, {"musica", "musicas", "audio", "audios", "music", "som"}},
-        {Kind::Pdf, {"pdf"}},
-        {Kind::App, {"app", "apps", "aplicativo", "aplicativos", "programa", "application"}},
-        {Kind::Archive, {"compactado", "compactados", "zip", "archive"}},
-        {Kind::Code, {"codigo", "code", "source"}},
+        {Kind::folder, {"pasta", "pastas", "folder", "folders", "diretorio"}},
+        {Kind::document, {"documento", "documentos", "document", "documents", "doc"}},
+        {Kind::image, {"imagem", "imagens", "foto", "fotos", "picture", "pictures", "image", "images"}},
+        {Kind::video, {"video", "videos", "filme", "filmes", "movie", "movies"}},
+        {Kind::audio, {"musica", "musicas", "audio", "audios", "music", "som"}},
+        {Kind::pdf, {"pdf"}},
+        {Kind::app, {"app", "apps", "aplicativo", "aplicativos", "programa", "application"}},
+        {Kind::archive, {"compactado", "compactados", "zip", "archive"}},
+        {Kind::code, {"codigo", "code", "source"}},
     };
     for (const auto &entry : kinds) {
         if (isOneOf(folded, entry.words))

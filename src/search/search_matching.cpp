@@ -54,29 +54,29 @@ const QStringList &SearchQuery::codeExtensions()
 
 bool SearchQuery::kindMatches(Kind kind, const FileItem &item, const QString &extension)
 {
-    if (kind == Kind::App)
+    if (kind == Kind::app)
         return extension == QLatin1String("app");
-    if (kind == Kind::Folder)
+    if (kind == Kind::folder)
         return item.isDirectory;
     if (item.isDirectory)
         return false;
     switch (kind) {
-    case Kind::Code:
+    case Kind::code:
         return codeExtensions().contains(extension);
-    case Kind::Document:
+    case Kind::document:
         return documentExtensions().contains(extension);
-    case Kind::Image:
-        return extensionBelongsTo(extension, TypeFamily::Image);
-    case Kind::Video:
-        return extensionBelongsTo(extension, TypeFamily::Video);
-    case Kind::Audio:
-        return extensionBelongsTo(extension, TypeFamily::Audio);
-    case Kind::Pdf:
-        return extensionBelongsTo(extension, TypeFamily::Pdf);
-    case Kind::Archive:
-        return extensionBelongsTo(extension, TypeFamily::Archive);
-    case Kind::App:
-    case Kind::Folder:
+    case Kind::image:
+        return extensionBelongsTo(extension, TypeFamily::image);
+    case Kind::video:
+        return extensionBelongsTo(extension, TypeFamily::video);
+    case Kind::audio:
+        return extensionBelongsTo(extension, TypeFamily::audio);
+    case Kind::pdf:
+        return extensionBelongsTo(extension, TypeFamily::pdf);
+    case Kind::archive:
+        return extensionBelongsTo(extension, TypeFamily::archive);
+    case Kind::app:
+    case Kind::folder:
         break;
     }
     return false;
@@ -85,7 +85,7 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, const QString &ex
 bool SearchQuery::matches(const FileItem &item) const
 {
     for (const Term &term : excluded) {
-        if (term.scope() != Term::Scope::Content && term.matchesName(item.name))
+        if (term.scope() != Term::Scope::content && term.matchesName(item.name))
             return false;
     }
 
@@ -125,7 +125,7 @@ qint64 SearchQuery::relevance(const QString &name) const
     // Every matching term counts, not only the first of its clause.
     for (const QList<Term> &clause : clauses) {
         for (const Term &term : clause) {
-            if (term.scope() == Term::Scope::Content || !term.matchesName(name))
+            if (term.scope() == Term::Scope::content || !term.matchesName(name))
                 continue;
             if (term.regex()) {
                 score += 50;

@@ -21,21 +21,21 @@ QString joinedInParentheses(const QStringList &parts)
 QString kindPart(SearchQuery::Kind kind)
 {
     switch (kind) {
-    case SearchQuery::Kind::Folder:
+    case SearchQuery::Kind::folder:
         return QStringLiteral("kMDItemContentType == \"public.folder\"");
-    case SearchQuery::Kind::Image:
+    case SearchQuery::Kind::image:
         return QStringLiteral("kMDItemContentTypeTree == \"public.image\"");
-    case SearchQuery::Kind::Video:
+    case SearchQuery::Kind::video:
         return QStringLiteral("kMDItemContentTypeTree == \"public.movie\"");
-    case SearchQuery::Kind::Audio:
+    case SearchQuery::Kind::audio:
         return QStringLiteral("kMDItemContentTypeTree == \"public.audio\"");
-    case SearchQuery::Kind::Pdf:
+    case SearchQuery::Kind::pdf:
         return QStringLiteral("kMDItemContentType == \"com.adobe.pdf\"");
-    case SearchQuery::Kind::App:
+    case SearchQuery::Kind::app:
         return QStringLiteral("kMDItemContentType == \"com.apple.application-bundle\"");
-    case SearchQuery::Kind::Document:
-    case SearchQuery::Kind::Archive:
-    case SearchQuery::Kind::Code:
+    case SearchQuery::Kind::document:
+    case SearchQuery::Kind::archive:
+    case SearchQuery::Kind::code:
         break;
     }
     return {};
@@ -54,11 +54,11 @@ QString SearchQuery::Term::spotlightFragment(bool includeContents) const
     const QString contentPart = m_exact ? QLatin1String("kMDItemTextContent == \"") + value + QLatin1String("\"w")
                                         : QLatin1String("kMDItemTextContent == \"") + value + QLatin1String("*\"cdw");
     switch (m_scope) {
-    case Scope::Name:
+    case Scope::name:
         return namePart;
-    case Scope::Content:
+    case Scope::content:
         return contentPart;
-    case Scope::Any:
+    case Scope::any:
         break;
     }
     // A wildcard describes a name, never contents.

@@ -27,16 +27,16 @@ struct FileItem;
 // A value type: copies are cheap (the compiled patterns are shared) and a query may
 // be read from any thread once built.
 struct SearchQuery {
-    enum class Kind { Folder, Document, Image, Video, Audio, Pdf, App, Archive, Code };
+    enum class Kind { folder, document, image, video, audio, pdf, app, archive, code };
 
     // One search term. Its patterns are compiled once, when it is built, and reused
     // for every file it is tested against.
     class Term {
     public:
         enum class Scope {
-            Any, // the name, and the contents too when the search includes contents
-            Name, // the name only
-            Content, // the contents only
+            any, // the name, and the contents too when the search includes contents
+            name, // the name only
+            content, // the contents only
         };
 
         // Builds the term and compiles its patterns. A text holding "*" or "?" gets
@@ -74,7 +74,7 @@ struct SearchQuery {
 
         QString m_text;
         bool m_exact = false;
-        Scope m_scope = Scope::Any;
+        Scope m_scope = Scope::any;
         std::optional<QRegularExpression> m_regex;
         std::optional<QRegularExpression> m_exactRegex;
         // What relevance compares names with: the text without diacritics, and the

@@ -62,7 +62,7 @@ public:
         value = valueQuoted ? value.mid(1, value.size() - 2) : value.remove(quote);
 
         if (isNameKey(key)) {
-            SearchQuery::Term term = SearchQuery::Term::nameOrAny(value, valueQuoted, SearchQuery::Term::Scope::Name);
+            SearchQuery::Term term = SearchQuery::Term::nameOrAny(value, valueQuoted, SearchQuery::Term::Scope::name);
             if (negated)
                 m_query.excluded.append(term);
             else
@@ -70,7 +70,7 @@ public:
         } else if (isContentKey(key)) {
             // Contents cannot be excluded: the folder scan never reads them.
             if (!negated)
-                addTerm(SearchQuery::Term(value, valueQuoted, SearchQuery::Term::Scope::Content));
+                addTerm(SearchQuery::Term(value, valueQuoted, SearchQuery::Term::Scope::content));
         } else if (negated) {
             // A filter cannot be negated: "-tipo:pdf" excludes names holding "tipo:pdf".
             addPlainTerm(token, true);
@@ -88,7 +88,7 @@ private:
         const QString text = exact ? token.mid(1, token.size() - 2) : QString(token).remove(quote);
         if (text.isEmpty())
             return;
-        SearchQuery::Term term = SearchQuery::Term::nameOrAny(text, exact, SearchQuery::Term::Scope::Any);
+        SearchQuery::Term term = SearchQuery::Term::nameOrAny(text, exact, SearchQuery::Term::Scope::any);
         if (negated)
             m_query.excluded.append(term);
         else

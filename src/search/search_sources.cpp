@@ -55,14 +55,14 @@ const std::vector<FilePath> &systemPathsSkippedBySearch()
 bool namePassesClauses(const SearchQuery &query, const QString &name)
 {
     return everyClauseHasPassingTerm(
-        query, [&](const SearchQuery::Term &term) { return term.scope() != Scope::Content && term.matchesName(name); });
+        query, [&](const SearchQuery::Term &term) { return term.scope() != Scope::content && term.matchesName(name); });
 }
 
 bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, bool includeContents)
 {
     return everyClauseHasPassingTerm(query, [&](const SearchQuery::Term &term) {
-        return term.scope() == Scope::Content || term.matchesName(name)
-            || (includeContents && term.scope() == Scope::Any && !term.regex());
+        return term.scope() == Scope::content || term.matchesName(name)
+            || (includeContents && term.scope() == Scope::any && !term.regex());
     });
 }
 
@@ -102,23 +102,23 @@ void scanTree(const SearchRequest &request, const ScanLimits &limits, const Canc
     sinceDelivery.start();
     walkTree(request.root, options, [&](const WalkEntry &entry) {
         if (cancelled.isCancelled())
-            return WalkStep::Stop;
+            return WalkStep::stop;
         if (testsNames && !namePassesClauses(request.query, FilePath::displayText(entry.name.toByteArray())))
-            return WalkStep::Continue;
+            return WalkStep::proceed;
         const std::optional<FileStatus> status = entry.status();
         if (!status)
-            return WalkStep::Continue;
+            return WalkStep::proceed;
         FileItem record = FileItem::fromStatus(entry.path(), *status);
         if (!request.query.matches(record))
-            return WalkStep::Continue;
+            return WalkStep::proceed;
         batch.append(withRelevance(std::move(record), request.query));
         if (++matches >= limits.maxMatches)
-            return WalkStep::Stop;
+            return WalkStep::stop;
         if (batch.size() >= limits.batchSize || sinceDelivery.elapsed() > limits.batchAgeMs) {
             deliver(std::exchange(batch, {}));
             sinceDelivery.restart();
         }
-        return WalkStep::Continue;
+        return WalkStep::proceed;
     });
     if (!batch.isEmpty() && !cancelled.isCancelled())
         deliver(std::move(batch));

@@ -67,7 +67,7 @@ SearchQuery::Term SearchQuery::Term::nameOrAny(const QString &text, bool exact, 
     if (!exact && text.size() >= 2 && text.startsWith(QLatin1Char('.'))) {
         const QStringView rest = QStringView(text).mid(1);
         if (!rest.contains(QLatin1Char('.')) && !rest.contains(QLatin1Char(' ')) && !rest.contains(QLatin1Char('*')))
-            return Term(QLatin1Char('*') + text, false, Scope::Name);
+            return Term(QLatin1Char('*') + text, false, Scope::name);
     }
     return Term(text, exact, scope);
 }

@@ -11,22 +11,22 @@ TEST(TypeFamily, ExtensionsAndTheirFamilies)
         const char *extension;
         std::optional<TypeFamily> family; // the one family it belongs to; none when absent
     } cases[] = {
-        {"jpg", TypeFamily::Image},
-        {"heic", TypeFamily::Image},
-        {"svg", TypeFamily::Image},
-        {"mp4", TypeFamily::Video},
-        {"mov", TypeFamily::Video},
-        {"3gp", TypeFamily::Video},
-        {"ogv", TypeFamily::Video},
-        {"mp3", TypeFamily::Audio},
-        {"ogg", TypeFamily::Audio},
-        {"pdf", TypeFamily::Pdf},
-        {"zip", TypeFamily::Archive},
-        {"7z", TypeFamily::Archive},
-        {"rar", TypeFamily::Archive},
-        {"tgz", TypeFamily::Archive},
-        {"xz", TypeFamily::Archive},
-        {"zst", TypeFamily::Archive},
+        {"jpg", TypeFamily::image},
+        {"heic", TypeFamily::image},
+        {"svg", TypeFamily::image},
+        {"mp4", TypeFamily::video},
+        {"mov", TypeFamily::video},
+        {"3gp", TypeFamily::video},
+        {"ogv", TypeFamily::video},
+        {"mp3", TypeFamily::audio},
+        {"ogg", TypeFamily::audio},
+        {"pdf", TypeFamily::pdf},
+        {"zip", TypeFamily::archive},
+        {"7z", TypeFamily::archive},
+        {"rar", TypeFamily::archive},
+        {"tgz", TypeFamily::archive},
+        {"xz", TypeFamily::archive},
+        {"zst", TypeFamily::archive},
         {"docx", std::nullopt},
         {"epub", std::nullopt},
         {"txt", std::nullopt},
@@ -35,7 +35,7 @@ TEST(TypeFamily, ExtensionsAndTheirFamilies)
         {"qqqzzz", std::nullopt},
     };
     const TypeFamily families[] = {
-        TypeFamily::Image, TypeFamily::Video, TypeFamily::Audio, TypeFamily::Pdf, TypeFamily::Archive};
+        TypeFamily::image, TypeFamily::video, TypeFamily::audio, TypeFamily::pdf, TypeFamily::archive};
     for (const auto &c : cases) {
         for (const TypeFamily family : families) {
             EXPECT_EQ(qb::extensionBelongsTo(QString::fromLatin1(c.extension), family), c.family == family)

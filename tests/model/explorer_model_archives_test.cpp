@@ -80,7 +80,7 @@ TEST(ExplorerModelArchives, ItemsOfOneNameFromDifferentFoldersGetDistinctEntries
     EXPECT_FALSE(model.alertMessage());
     EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "x/nota.zip"});
     const QList<ZipEntry> entries = readZip(dir / "x/nota.zip");
-    EXPECT_EQ(entries, (QList<ZipEntry>{{Type::File, "nota.txt", "from x"}, {Type::File, "nota (2).txt", "from y"}}));
+    EXPECT_EQ(entries, (QList<ZipEntry>{{Type::file, "nota.txt", "from x"}, {Type::file, "nota (2).txt", "from y"}}));
 }
 
 TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
@@ -94,7 +94,7 @@ TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
     const FilePath archive = dir / "--unzip-command=touch pwned.zip";
     EXPECT_EQ(model.selection(), QSet<FilePath>{archive});
     EXPECT_EQ(readZip(archive),
-        (QList<ZipEntry>{{Type::File, "--unzip-command=touch pwned", "command"}, {Type::File, "-T", "test"}}));
+        (QList<ZipEntry>{{Type::file, "--unzip-command=touch pwned", "command"}, {Type::file, "-T", "test"}}));
     EXPECT_EQ(TestDir::namesIn(dir.path()),
         (QStringList{"--unzip-command=touch pwned", "--unzip-command=touch pwned.zip", "-T"}));
     EXPECT_FALSE(pathExists(FilePath("pwned").standardized()));
@@ -121,7 +121,7 @@ TEST(ExplorerModelArchives, ExtractsIntoAFreshFolderBesideTheArchive)
     TestDir dir;
     dir.createDir("x");
     qb::test::writeZip(
-        dir / "x.zip", {{Type::Folder, "fotos/", {}}, {Type::File, "fotos/a.txt", "a"}, {Type::File, "b.txt", "b"}});
+        dir / "x.zip", {{Type::folder, "fotos/", {}}, {Type::file, "fotos/a.txt", "a"}, {Type::file, "b.txt", "b"}});
     ExplorerModel model(dir.path());
     model.extract(dir / "x.zip");
     ASSERT_TRUE(waitForJob(model));
@@ -154,8 +154,8 @@ TEST(ExplorerModelArchives, AHostileArchiveStaysInsideItsNewFolder)
     const FilePath outside = dir.createDir("outside");
     const FilePath work = dir.createDir("work");
     qb::test::writeZip(work.child(QByteArray("evil.zip")),
-        {{Type::File, "fine.txt", "fine"}, {Type::File, "../x", "up"}, {Type::File, (dir / "abs").bytes(), "absolute"},
-            {Type::Symlink, "link", outside.bytes()}, {Type::File, "link/escaped", "through"}});
+        {{Type::file, "fine.txt", "fine"}, {Type::file, "../x", "up"}, {Type::file, (dir / "abs").bytes(), "absolute"},
+            {Type::symlink, "link", outside.bytes()}, {Type::file, "link/escaped", "through"}});
     ExplorerModel model(work);
     model.extract(work.child(QByteArray("evil.zip")));
     ASSERT_TRUE(waitForJob(model));

@@ -35,7 +35,7 @@ TEST(ExplorerModelNewItems, TakeTheFirstFreeNumberedName)
     ExplorerModel model(dir.path());
     model.newFolder(QStringLiteral("Nova pasta"));
     const FilePath created = dir / "Nova pasta (2)";
-    const std::optional<FileStatus> status = statPath(created, FollowLinks::No);
+    const std::optional<FileStatus> status = statPath(created, FollowLinks::no);
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->isDirectory());
     EXPECT_EQ(model.selection(), QSet<FilePath>{created});

@@ -26,11 +26,11 @@ const QList<SortComparator> byRelevance{comparator(SortField::relevance, SortOrd
 
 class ExplorerModelSearch : public qb::test::SearchingTabTest {
 protected:
-    static int count(const ExplorerModel &model, const FilePath &url)
+    static int count(const ExplorerModel &model, const FilePath &path)
     {
         const QList<FileItem> &results = model.searchResults();
         return int(
-            std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == url; }));
+            std::count_if(results.begin(), results.end(), [&](const FileItem &item) { return item.url == path; }));
     }
 };
 

@@ -49,11 +49,11 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
     ASSERT_TRUE(volume.bytes().startsWith(guard.trashRoot().bytes())) << "trashed on its own volume";
 
     ExplorerModel model(ExplorerModel::trashURL());
-    QList<FilePath> urls;
+    QList<FilePath> paths;
     for (const FileItem &item : model.items())
-        urls.append(item.url);
-    EXPECT_TRUE(urls.contains(home));
-    EXPECT_TRUE(urls.contains(volume));
+        paths.append(item.url);
+    EXPECT_TRUE(paths.contains(home));
+    EXPECT_TRUE(paths.contains(volume));
     EXPECT_EQ(itemNames(model.items()).count(QStringLiteral("Relatório.pdf")), 2);
     EXPECT_FALSE(itemNames(model.items()).contains(QStringLiteral(".oculto")));
     model.setShowHidden(true);

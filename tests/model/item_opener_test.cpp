@@ -45,14 +45,14 @@ public:
     std::span<const FileItem> currentItems() const override { return current; }
     std::span<const FileItem> displayedItems() const override { return displayed; }
     QSet<FilePath> selection() const override { return selected; }
-    void setSelection(const QSet<FilePath> &urls) override { selected = urls; }
+    void setSelection(const QSet<FilePath> &paths) override { selected = paths; }
     FilePath currentURL() const override { return folder; }
     void navigate(const FilePath &to) override { navigated.push_back(to); }
     void openInNewTab(const FilePath &to) override { newTabs.push_back(to); }
     std::optional<FilePath> viewerURL() const override { return viewer; }
-    void setViewerURL(const std::optional<FilePath> &url) override { viewer = url; }
+    void setViewerURL(const std::optional<FilePath> &path) override { viewer = path; }
     std::optional<FilePath> quickLookURL() const override { return quickLook; }
-    void setQuickLookURL(const std::optional<FilePath> &url) override { quickLook = url; }
+    void setQuickLookURL(const std::optional<FilePath> &path) override { quickLook = path; }
     void setAlertMessage(const QString &text) override { alert = text; }
 };
 
@@ -287,7 +287,7 @@ TEST(ItemOpener, TheTerminalOpensAtTheRightFolder)
 
     {
         const char *label;
-        std::optional<FilePath> url;
+        std::optional<FilePath> path;
         QSet<FilePath> selection;
         FilePath expectedFolder;
     };
@@ -302,7 +302,7 @@ TEST(ItemOpener, TheTerminalOpensAtTheRightFolder)
         SCOPED_TRACE(c.label);
         tab.selected = c.selection;
         FakeTerminal terminal;
-        opener.openInTerminal(c.url);
+        opener.openInTerminal(c.path);
         ASSERT_TRUE(terminal.waitUntilFinished());
         EXPECT_EQ(terminal.workingDirectory(), c.expectedFolder.bytes());
         EXPECT_TRUE(tab.alert.isEmpty());

@@ -9,13 +9,13 @@
 
 namespace qb::test {
 
-TransferResult runTransfer(const QList<FilePath> &urls, const FilePath &folder, bool move,
+TransferResult runTransfer(const QList<FilePath> &paths, const FilePath &folder, bool move,
     std::optional<ConflictChoice> answer, QStringList *askedNames)
 {
     FileOperations &operations = FileOperations::shared();
     const QUuid owner = QUuid::createUuid();
     std::optional<TransferResult> result;
-    operations.transfer(urls, folder, move, owner, nullptr, [&](const TransferResult &done) { result = done; });
+    operations.transfer(paths, folder, move, owner, nullptr, [&](const TransferResult &done) { result = done; });
     const bool ended = waitUntil(
         [&] {
             if (operations.hasConflict() && operations.conflict()->ownerId == owner) {
@@ -23,7 +23,7 @@ TransferResult runTransfer(const QList<FilePath> &urls, const FilePath &folder, 
                 if (askedNames)
                     *askedNames = request.names;
                 EXPECT_TRUE(answer) << "unexpected question: " << qPrintable(request.message());
-                request.resolve(answer.value_or(ConflictChoice::Cancel));
+                request.resolve(answer.value_or(ConflictChoice::cancel));
             }
             return result.has_value();
         },

@@ -16,7 +16,7 @@ inline FileOperations &operations()
 // One transfer through FileOperations::shared(), run to its end on the event loop.
 // A name question is answered with `answer` (its names land in `askedNames`); a
 // question without an answer given fails the test and is cancelled.
-TransferResult runTransfer(const QList<FilePath> &urls, const FilePath &folder, bool move,
+TransferResult runTransfer(const QList<FilePath> &paths, const FilePath &folder, bool move,
     std::optional<ConflictChoice> answer = std::nullopt, QStringList *askedNames = nullptr);
 
 // One undo of FileOperations::shared(), run to its end.

@@ -54,7 +54,7 @@ TEST_F(SharedVolumeTrash, AReplacedItemOnAnotherFileSystemComesBackFromItsTrash)
     other.dir().createDir("folder");
     other.dir().createFile("folder/old", "old");
 
-    const TransferResult result = qb::test::runTransfer({dir / "folder"}, other.path(), true, ConflictChoice::Replace);
+    const TransferResult result = qb::test::runTransfer({dir / "folder"}, other.path(), true, ConflictChoice::replace);
     EXPECT_TRUE(result.destinations.isEmpty());
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_EQ(TestDir::readFile(other / "folder/old"), "old");

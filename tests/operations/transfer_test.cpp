@@ -28,7 +28,7 @@ QList<UndoStep> newestSteps()
 
 ino_t inodeOf(const FilePath &path)
 {
-    return statPath(path, FollowLinks::No)->inode;
+    return statPath(path, FollowLinks::no)->inode;
 }
 
 } // namespace
@@ -115,7 +115,7 @@ TEST(Transfer, AMoveThatTheSystemRefusesIsReported)
 TEST(Transfer, AsksOnceAboutTakenNamesAndFollowsTheAnswer)
 {
     for (const ConflictChoice choice :
-        {ConflictChoice::Replace, ConflictChoice::Skip, ConflictChoice::KeepBoth, ConflictChoice::Cancel}) {
+        {ConflictChoice::replace, ConflictChoice::skip, ConflictChoice::keepBoth, ConflictChoice::cancel}) {
         SCOPED_TRACE(int(choice));
         TestDir dir;
         dir.createDir("from");
@@ -130,10 +130,10 @@ TEST(Transfer, AsksOnceAboutTakenNamesAndFollowsTheAnswer)
         const TransferResult result = runTransfer(sources, dir / "to", false, choice, &asked);
         EXPECT_EQ(asked, QStringList({QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
         EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join('\n'));
-        EXPECT_EQ(TestDir::readFile(dir / "to/b.txt"), choice == ConflictChoice::Cancel ? "" : "new b");
+        EXPECT_EQ(TestDir::readFile(dir / "to/b.txt"), choice == ConflictChoice::cancel ? "" : "new b");
 
         switch (choice) {
-        case ConflictChoice::Replace: {
+        case ConflictChoice::replace: {
             EXPECT_EQ(result.destinations, QList<FilePath>({dir / "to/a.txt", dir / "to/b.txt", dir / "to/c.txt"}));
             EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "new a");
             const std::vector<TrashedItem> trashed = trashedItems(*homeTrash());
@@ -147,17 +147,17 @@ TEST(Transfer, AsksOnceAboutTakenNamesAndFollowsTheAnswer)
             EXPECT_FALSE(pathExists(dir / "to/b.txt"));
             break;
         }
-        case ConflictChoice::Skip:
+        case ConflictChoice::skip:
             EXPECT_EQ(result.destinations, QList<FilePath>{dir / "to/b.txt"});
             EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "old a");
             break;
-        case ConflictChoice::KeepBoth:
+        case ConflictChoice::keepBoth:
             EXPECT_EQ(
                 result.destinations, QList<FilePath>({dir / "to/a (2).txt", dir / "to/b.txt", dir / "to/c (2).txt"}));
             EXPECT_EQ(TestDir::readFile(dir / "to/a (2).txt"), "new a");
             EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "old a");
             break;
-        case ConflictChoice::Cancel:
+        case ConflictChoice::cancel:
             EXPECT_TRUE(result.destinations.isEmpty());
             EXPECT_FALSE(pathExists(dir / "to/b.txt"));
             EXPECT_EQ(operations().undoStack().size(), entries);
@@ -209,18 +209,18 @@ TEST(Transfer, ReplaceNeverTrashesTheSourceItself)
     dir.createSymlink("real", "alias");
 
     for (const bool move : {false, true}) {
-        const TransferResult contained = runTransfer({inner}, dir.path(), move, ConflictChoice::Replace);
+        const TransferResult contained = runTransfer({inner}, dir.path(), move, ConflictChoice::replace);
         EXPECT_EQ(contained.errors,
             QStringList{QStringLiteral("Não é possível substituir “x”, porque ele contém o item que o substituiria.")});
         EXPECT_EQ(TestDir::readFile(dir / "x/x/keep"), "k");
 
-        const TransferResult itself = runTransfer({file}, dir / "alias", move, ConflictChoice::Replace);
+        const TransferResult itself = runTransfer({file}, dir / "alias", move, ConflictChoice::replace);
         EXPECT_EQ(itself.errors, QStringList{QStringLiteral("Não é possível substituir “a.txt” por ele mesmo.")});
         EXPECT_EQ(TestDir::readFile(file), "a");
     }
     EXPECT_TRUE(trashedItems(*homeTrash()).empty());
     // Keeping both is safe.
-    EXPECT_EQ(runTransfer({file}, dir / "alias", false, ConflictChoice::KeepBoth).destinations,
+    EXPECT_EQ(runTransfer({file}, dir / "alias", false, ConflictChoice::keepBoth).destinations,
         QList<FilePath>{dir / "alias/a (2).txt"});
 }
 
@@ -236,7 +236,7 @@ TEST(Transfer, AReplacedItemComesBackWhenItsReplacementFails)
     dir.createDir("to/folder");
     dir.createFile("to/folder/old", "old");
 
-    const TransferResult result = runTransfer({dir / "from/folder"}, dir / "to", false, ConflictChoice::Replace);
+    const TransferResult result = runTransfer({dir / "from/folder"}, dir / "to", false, ConflictChoice::replace);
     EXPECT_TRUE(result.destinations.isEmpty());
     ASSERT_EQ(result.errors.size(), 1);
     EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Não foi possível copiar “folder”: ")));
@@ -259,7 +259,7 @@ TEST(Transfer, AReplacedItemComesBackWhenTheCopyIsCancelled)
         for (FileJob *job : operations().jobs())
             job->cancel();
     });
-    const TransferResult result = runTransfer({source}, dir / "to", false, ConflictChoice::Replace);
+    const TransferResult result = runTransfer({source}, dir / "to", false, ConflictChoice::replace);
     QObject::disconnect(connection);
     EXPECT_EQ(result.errors, QStringList{QStringLiteral("Operação cancelada.")});
     EXPECT_EQ(TestDir::readFile(dir / "to/file"), "old");
@@ -284,13 +284,13 @@ TEST(Transfer, ItemsOfOneNameGetDistinctNames)
     dir.createDir("again");
     const TransferResult kept = runTransfer(sources, dir / "again", false, std::nullopt);
     ASSERT_EQ(kept.destinations.size(), 2);
-    const TransferResult both = runTransfer(sources, dir / "again", false, ConflictChoice::KeepBoth);
+    const TransferResult both = runTransfer(sources, dir / "again", false, ConflictChoice::keepBoth);
     EXPECT_EQ(both.destinations, QList<FilePath>({dir / "again/x (3)", dir / "again/x (4)"}));
     EXPECT_EQ(TestDir::readFile(dir / "again/x (3)"), "1");
     EXPECT_EQ(TestDir::readFile(dir / "again/x (4)"), "2");
 
     // Replace replaces the existing item once; the second item never replaces the first.
-    const TransferResult replaced = runTransfer(sources, dir / "to", false, ConflictChoice::Replace);
+    const TransferResult replaced = runTransfer(sources, dir / "to", false, ConflictChoice::replace);
     EXPECT_EQ(replaced.destinations, QList<FilePath>({dir / "to/x", dir / "to/x (3)"}));
     EXPECT_EQ(TestDir::readFile(dir / "to/x"), "1");
     EXPECT_EQ(TestDir::readFile(dir / "to/x (2)"), "2") << "the copy of an earlier transfer was replaced";
@@ -338,14 +338,14 @@ TEST(Transfer, QuestionsWaitTheirTurnAndClosedTabsAreAnsweredWithCancel)
     EXPECT_EQ(operations().conflict()->ownerId, tabA);
 
     const ConflictRequest shown = *operations().conflict();
-    shown.resolve(ConflictChoice::KeepBoth);
-    shown.resolve(ConflictChoice::Replace); // a second answer changes nothing
+    shown.resolve(ConflictChoice::keepBoth);
+    shown.resolve(ConflictChoice::replace); // a second answer changes nothing
     ASSERT_TRUE(qb::test::waitUntil([&] { return first.has_value(); }));
     EXPECT_EQ(first->destinations, QList<FilePath>{dir / "to/a (2)"});
     ASSERT_TRUE(operations().hasConflict());
     EXPECT_EQ(operations().conflict()->ownerId, tabC);
     EXPECT_EQ(operations().conflict()->names, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
-    operations().conflict()->resolve(ConflictChoice::Skip);
+    operations().conflict()->resolve(ConflictChoice::skip);
     ASSERT_TRUE(qb::test::waitUntil([&] { return third.has_value(); }));
     EXPECT_TRUE(third->destinations.isEmpty());
     EXPECT_FALSE(operations().hasConflict());
@@ -402,7 +402,7 @@ TEST(Transfer, AnItemThatCannotGoToTheTrashIsNotReplaced)
     dir.createFile("to/a", "old");
     ::chmod((dir / "to").c_str(), 0555);
     for (const bool move : {false, true}) {
-        const TransferResult result = runTransfer({source}, dir / "to", move, ConflictChoice::Replace);
+        const TransferResult result = runTransfer({source}, dir / "to", move, ConflictChoice::replace);
         EXPECT_TRUE(result.destinations.isEmpty());
         ASSERT_FALSE(result.errors.isEmpty());
         EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Não foi possível mover “a” para a Lixeira: ")))

@@ -51,7 +51,7 @@ TEST(TestHarness, EveryFolderAUserOwnsIsPrivateToTheTest)
         SCOPED_TRACE(variable);
         const FilePath folder(qgetenv(variable));
         EXPECT_TRUE(folder.isSameOrInside(root)) << folder.c_str();
-        const auto status = statPath(folder, FollowLinks::No);
+        const auto status = statPath(folder, FollowLinks::no);
         ASSERT_TRUE(status);
         EXPECT_TRUE(status->isDirectory());
         EXPECT_FALSE(seen.contains(folder)) << "two variables share a folder";

@@ -34,27 +34,27 @@ TEST(SearchFilters, KindWords)
     } cases[] = {
         {"tipo:V\xC3\xAD"
          "deo",
-            Kind::Video},
-        {"type:VIDEO", Kind::Video},
-        {"tipo:filmes", Kind::Video},
+            Kind::video},
+        {"type:VIDEO", Kind::video},
+        {"tipo:filmes", Kind::video},
         {"tipo:m\xC3\xBA"
          "sica",
-            Kind::Audio},
-        {"type:music", Kind::Audio},
-        {"kind:som", Kind::Audio},
-        {"tipo:pasta", Kind::Folder},
-        {"tipo:diret\xC3\xB3rio", Kind::Folder},
-        {"tipo:documento", Kind::Document},
-        {"tipo:fotos", Kind::Image},
-        {"TIPO:Imagem", Kind::Image},
-        {"tipo:pdf", Kind::Pdf},
-        {"tipo:aplicativo", Kind::App},
-        {"tipo:zip", Kind::Archive},
-        {"tipo:compactados", Kind::Archive},
+            Kind::audio},
+        {"type:music", Kind::audio},
+        {"kind:som", Kind::audio},
+        {"tipo:pasta", Kind::folder},
+        {"tipo:diret\xC3\xB3rio", Kind::folder},
+        {"tipo:documento", Kind::document},
+        {"tipo:fotos", Kind::image},
+        {"TIPO:Imagem", Kind::image},
+        {"tipo:pdf", Kind::pdf},
+        {"tipo:aplicativo", Kind::app},
+        {"tipo:zip", Kind::archive},
+        {"tipo:compactados", Kind::archive},
         {"tipo:c\xC3\xB3"
          "digo",
-            Kind::Code},
-        {"type:source", Kind::Code},
+            Kind::code},
+        {"type:source", Kind::code},
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::parse(u(c.text));
@@ -63,7 +63,7 @@ TEST(SearchFilters, KindWords)
         EXPECT_TRUE(query.extensions.isEmpty()) << c.text;
     }
     // A later kind replaces an earlier one.
-    EXPECT_EQ(SearchQuery::parse(u("tipo:pdf tipo:imagem")).kind, Kind::Image);
+    EXPECT_EQ(SearchQuery::parse(u("tipo:pdf tipo:imagem")).kind, Kind::image);
 }
 
 TEST(SearchFilters, ExtensionsAccumulate)

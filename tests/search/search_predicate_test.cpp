@@ -69,8 +69,8 @@ TEST(SearchPredicate, QuotesInsideATermAreEscaped)
 {
     // A quote can only reach a term's text through the term's own constructor; the
     // parser removes them. The escaping must still hold for every text.
-    const SearchQuery::Term term(QStringLiteral("a\"b\\c"), false, SearchQuery::Term::Scope::Name);
+    const SearchQuery::Term term(QStringLiteral("a\"b\\c"), false, SearchQuery::Term::Scope::name);
     EXPECT_EQ(term.spotlightFragment(true), QStringLiteral(R"(kMDItemFSName == "*a\"b\\c*"cd)"));
-    const SearchQuery::Term content(QStringLiteral("x\""), true, SearchQuery::Term::Scope::Content);
+    const SearchQuery::Term content(QStringLiteral("x\""), true, SearchQuery::Term::Scope::content);
     EXPECT_EQ(content.spotlightFragment(true), QStringLiteral(R"(kMDItemTextContent == "x\""w)"));
 }

@@ -103,7 +103,7 @@ TEST(SearchQueryParse, FilterBetweenAlternativesIsStillRead)
 {
     const SearchQuery query = SearchQuery::parse(u("relatorio OR tipo:pdf resumo"));
     ASSERT_EQ(query.clauses.size(), 2);
-    EXPECT_EQ(query.kind, SearchQuery::Kind::Pdf);
+    EXPECT_EQ(query.kind, SearchQuery::Kind::pdf);
 }
 
 TEST(SearchQueryParse, QuotedTermsAreExactWhateverQuotesWereTyped)
@@ -116,7 +116,7 @@ TEST(SearchQueryParse, QuotedTermsAreExactWhateverQuotesWereTyped)
         const SearchQuery::Term &term = query.clauses[0][0];
         EXPECT_EQ(term.text(), u("relatorio final")) << text;
         EXPECT_TRUE(term.exact()) << text;
-        EXPECT_EQ(term.scope(), Scope::Any) << text;
+        EXPECT_EQ(term.scope(), Scope::any) << text;
         EXPECT_TRUE(term.exactRegex().has_value()) << text;
         EXPECT_FALSE(term.regex().has_value()) << text;
     }
@@ -141,25 +141,25 @@ TEST(SearchQueryParse, FieldKeysIgnoreCaseAndAccents)
         bool exact;
         Scope scope;
     } cases[] = {
-        {"Nome:orcamento", "orcamento", false, Scope::Name},
-        {"NOME:\"orcamento\"", "orcamento", true, Scope::Name},
-        {"name:\xE2\x80\x9Corcamento anual\xE2\x80\x9D", "orcamento anual", true, Scope::Name},
-        {"intitle:x", "x", false, Scope::Name},
-        {"arquivo:x", "x", false, Scope::Name},
-        {"conteudo:orcamento", "orcamento", false, Scope::Content},
+        {"Nome:orcamento", "orcamento", false, Scope::name},
+        {"NOME:\"orcamento\"", "orcamento", true, Scope::name},
+        {"name:\xE2\x80\x9Corcamento anual\xE2\x80\x9D", "orcamento anual", true, Scope::name},
+        {"intitle:x", "x", false, Scope::name},
+        {"arquivo:x", "x", false, Scope::name},
+        {"conteudo:orcamento", "orcamento", false, Scope::content},
         {"Conte\xC3\xBA"
          "do:orcamento",
-            "orcamento", false, Scope::Content},
-        {"CONTEUDO:\"orcamento\"", "orcamento", true, Scope::Content},
-        {"intext:x", "x", false, Scope::Content},
-        {"texto:x", "x", false, Scope::Content},
+            "orcamento", false, Scope::content},
+        {"CONTEUDO:\"orcamento\"", "orcamento", true, Scope::content},
+        {"intext:x", "x", false, Scope::content},
+        {"texto:x", "x", false, Scope::content},
         // The shorthand applies to name keys, not to content keys.
-        {"nome:.pdf", "*.pdf", false, Scope::Name},
-        {"conteudo:.pdf", ".pdf", false, Scope::Content},
+        {"nome:.pdf", "*.pdf", false, Scope::name},
+        {"conteudo:.pdf", ".pdf", false, Scope::content},
         // Quotes inside an unquoted value are dropped.
-        {"nome:a\"b", "ab", false, Scope::Name},
+        {"nome:a\"b", "ab", false, Scope::name},
         // An empty value is still a term.
-        {"nome:", "", false, Scope::Name},
+        {"nome:", "", false, Scope::name},
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::parse(u(c.text));
@@ -182,7 +182,7 @@ TEST(SearchQueryParse, NegatedFieldKeys)
     EXPECT_TRUE(name.clauses.isEmpty());
     ASSERT_EQ(name.excluded.size(), 1);
     EXPECT_EQ(name.excluded[0].text(), u("rascunho"));
-    EXPECT_EQ(name.excluded[0].scope(), Scope::Name);
+    EXPECT_EQ(name.excluded[0].scope(), Scope::name);
 
     const SearchQuery wildcard = SearchQuery::parse(u("-*.tmp"));
     ASSERT_EQ(wildcard.excluded.size(), 1);
@@ -198,17 +198,17 @@ TEST(SearchQueryParse, ExtensionShorthandAndWildcards)
         const char *regex; // "" when absent
         bool caseInsensitive;
     } cases[] = {
-        {".pdf", "*.pdf", Scope::Name, "^.*\\.pdf$", true},
-        {"*.pdf", "*.pdf", Scope::Any, "^.*\\.pdf$", true},
-        {"\".pdf\"", ".pdf", Scope::Any, "", false},
-        {".tar.gz", ".tar.gz", Scope::Any, "", false},
-        {".*", ".*", Scope::Any, "^\\..*$", true},
-        {".", ".", Scope::Any, "", false},
-        {"rel*t?rio", "rel*t?rio", Scope::Any, "^rel.*t.rio$", true},
+        {".pdf", "*.pdf", Scope::name, "^.*\\.pdf$", true},
+        {"*.pdf", "*.pdf", Scope::any, "^.*\\.pdf$", true},
+        {"\".pdf\"", ".pdf", Scope::any, "", false},
+        {".tar.gz", ".tar.gz", Scope::any, "", false},
+        {".*", ".*", Scope::any, "^\\..*$", true},
+        {".", ".", Scope::any, "", false},
+        {"rel*t?rio", "rel*t?rio", Scope::any, "^rel.*t.rio$", true},
         // The pattern of a non-exact term is written without accents, as names are
         // compared without them.
-        {"rel\xC3\xB3*", "rel\xC3\xB3*", Scope::Any, "^relo.*$", true},
-        {"\"Rel*\"", "Rel*", Scope::Any, "^Rel.*$", false},
+        {"rel\xC3\xB3*", "rel\xC3\xB3*", Scope::any, "^relo.*$", true},
+        {"\"Rel*\"", "Rel*", Scope::any, "^Rel.*$", false},
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::parse(u(c.text));

@@ -18,7 +18,7 @@ using qb::test::TestDir;
 namespace {
 
 struct IndexAnswer {
-    IndexOutcome outcome = IndexOutcome::Refused;
+    IndexOutcome outcome = IndexOutcome::refused;
     std::vector<FilePath> paths;
 };
 
@@ -93,7 +93,7 @@ TEST_F(TrackerIndexTest, ContentSearchFindsAFileByAWordInside)
 TEST_F(TrackerIndexTest, NamesMatchIgnoringCaseAndAccentsBelowTheRootOnly)
 {
     const IndexAnswer answer = ask(*index, QStringLiteral("kMDItemFSName == \"*RELATORIO*\"cd"), dir.path());
-    EXPECT_EQ(answer.outcome, IndexOutcome::Finished);
+    EXPECT_EQ(answer.outcome, IndexOutcome::finished);
     EXPECT_EQ(answer.paths, std::vector<FilePath>{report});
 
     const IndexAnswer below = ask(*index, QStringLiteral("kMDItemFSName == \"*.txt\"c"), dir / "docs");
@@ -101,7 +101,7 @@ TEST_F(TrackerIndexTest, NamesMatchIgnoringCaseAndAccentsBelowTheRootOnly)
 
     // Once the service has gone the index refuses, and the walk alone serves.
     tracker.reset();
-    EXPECT_EQ(ask(*index, QStringLiteral("kMDItemFSName == \"*nota*\"cd"), dir.path()).outcome, IndexOutcome::Refused);
+    EXPECT_EQ(ask(*index, QStringLiteral("kMDItemFSName == \"*nota*\"cd"), dir.path()).outcome, IndexOutcome::refused);
 }
 
 TEST_F(TrackerIndexTest, TypedTextNeverChangesTheQuery)
@@ -116,7 +116,7 @@ TEST_F(TrackerIndexTest, TypedTextNeverChangesTheQuery)
     };
     for (const char *predicate : hostile) {
         const IndexAnswer answer = ask(*index, QString::fromUtf8(predicate), dir.path());
-        EXPECT_EQ(answer.outcome, IndexOutcome::Finished) << predicate;
+        EXPECT_EQ(answer.outcome, IndexOutcome::finished) << predicate;
         EXPECT_TRUE(answer.paths.empty()) << predicate;
     }
 }

@@ -13,9 +13,9 @@ IndexOutcome ScriptedIndex::run(const IndexRequest &request, const CancelCheck &
         bursts = m_bursts;
         refuses = m_refuses;
     }
-    IndexOutcome outcome = IndexOutcome::Finished;
+    IndexOutcome outcome = IndexOutcome::finished;
     if (refuses) {
-        outcome = IndexOutcome::Refused;
+        outcome = IndexOutcome::refused;
     } else {
         for (std::vector<FilePath> &paths : bursts) {
             if (cancelled())

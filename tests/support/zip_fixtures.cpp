@@ -21,28 +21,28 @@ void writeZip(const FilePath &path, const QList<ZipEntry> &entries)
         archive_entry_copy_pathname(entry.get(), zipEntry.name.constData());
         archive_entry_set_mtime(entry.get(), 1700000000, 0);
         switch (zipEntry.type) {
-        case ZipEntry::Type::File:
+        case ZipEntry::Type::file:
             archive_entry_set_filetype(entry.get(), AE_IFREG);
             archive_entry_set_perm(entry.get(), 0644);
             archive_entry_set_size(entry.get(), zipEntry.data.size());
             break;
-        case ZipEntry::Type::Folder:
+        case ZipEntry::Type::folder:
             archive_entry_set_filetype(entry.get(), AE_IFDIR);
             archive_entry_set_perm(entry.get(), 0755);
             break;
-        case ZipEntry::Type::Symlink:
+        case ZipEntry::Type::symlink:
             archive_entry_set_filetype(entry.get(), AE_IFLNK);
             archive_entry_set_perm(entry.get(), 0777);
             archive_entry_copy_symlink(entry.get(), zipEntry.data.constData());
             break;
-        case ZipEntry::Type::Hardlink:
+        case ZipEntry::Type::hardlink:
             archive_entry_set_filetype(entry.get(), AE_IFREG);
             archive_entry_set_perm(entry.get(), 0644);
             archive_entry_copy_hardlink(entry.get(), zipEntry.data.constData());
             break;
         }
         ASSERT_GE(archive_write_header(output.get(), entry.get()), ARCHIVE_WARN) << archive_error_string(output.get());
-        if (zipEntry.type == ZipEntry::Type::File && !zipEntry.data.isEmpty()) {
+        if (zipEntry.type == ZipEntry::Type::file && !zipEntry.data.isEmpty()) {
             ASSERT_EQ(archive_write_data(output.get(), zipEntry.data.constData(), size_t(zipEntry.data.size())),
                 zipEntry.data.size());
         }
@@ -66,14 +66,14 @@ QList<ZipEntry> readZip(const FilePath &path)
         zipEntry.name = archive_entry_pathname(entry);
         switch (archive_entry_filetype(entry)) {
         case AE_IFDIR:
-            zipEntry.type = ZipEntry::Type::Folder;
+            zipEntry.type = ZipEntry::Type::folder;
             break;
         case AE_IFLNK:
-            zipEntry.type = ZipEntry::Type::Symlink;
+            zipEntry.type = ZipEntry::Type::symlink;
             zipEntry.data = archive_entry_symlink(entry);
             break;
         default: {
-            zipEntry.type = ZipEntry::Type::File;
+            zipEntry.type = ZipEntry::Type::file;
             char buffer[65536];
             la_ssize_t count;
             while ((count = archive_read_data(input.get(), buffer, sizeof buffer)) > 0)

@@ -10,8 +10,8 @@ namespace qb::test {
 // One entry of a ZIP archive as tests build and read them: names are raw bytes, exactly
 // as they stand in the archive.
 struct ZipEntry {
-    enum class Type { File, Folder, Symlink, Hardlink };
-    Type type = Type::File;
+    enum class Type { file, folder, symlink, hardlink };
+    Type type = Type::file;
     QByteArray name;
     QByteArray data; // a file's content, a link's target
 

@@ -91,7 +91,7 @@ std::optional<FsError> extractArchive(const FilePath &archivePath, const FilePat
     ThreadWorkingFolder workingFolder;
     // Names marked as UTF-8 pass through unchanged whatever the process's locale;
     // unmarked ones are raw bytes.
-    const ArchiveNameEncoding encoding(ArchiveNameEncoding::Kind::Utf8);
+    const ArchiveNameEncoding encoding(ArchiveNameEncoding::Kind::utf8);
     UniqueFd archiveFd(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
     if (!archiveFd)
         return FsError::fromErrno(errno);

@@ -12,7 +12,7 @@ namespace qb {
 // reader shows it right), any other name is stored and read back byte for byte.
 class ArchiveNameEncoding final {
 public:
-    enum class Kind { Utf8, RawBytes };
+    enum class Kind { utf8, rawBytes };
     static Kind of(const QByteArray &name);
 
     // Makes the calling thread read and write names as `kind` until destroyed.

@@ -89,7 +89,7 @@ bool startLauncher(const FilePath &file, std::vector<OpenFailure> &failures)
 
 QString contentTypeFor(const FilePath &file)
 {
-    const std::optional<FileStatus> status = statPath(file, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(file, FollowLinks::yes);
     if (status && status->isDirectory())
         return QStringLiteral("inode/directory");
     return contentTypeForName(file.lastComponentBytes());
@@ -134,7 +134,7 @@ bool isTrustedLauncher(const FilePath &file)
         if (path.isSameOrInside(FilePath::fromString(folder)))
             return true;
     }
-    const std::optional<FileStatus> status = statPath(path, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
     return status && status->isRegularFile() && status->uid == ::geteuid() && ::access(path.c_str(), X_OK) == 0;
 }
 

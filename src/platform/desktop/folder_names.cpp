@@ -8,8 +8,8 @@ namespace qb {
 // A mount point lies on another device than its parent folder.
 static bool isMountPoint(const FilePath &folder)
 {
-    const std::optional<FileStatus> self = statPath(folder, FollowLinks::No);
-    const std::optional<FileStatus> parent = statPath(folder.parent(), FollowLinks::Yes);
+    const std::optional<FileStatus> self = statPath(folder, FollowLinks::no);
+    const std::optional<FileStatus> parent = statPath(folder.parent(), FollowLinks::yes);
     return self && parent && self->isDirectory() && self->device != parent->device;
 }
 

@@ -23,7 +23,7 @@ DirectoryListing listDirectory(const FilePath &folder, ListOptions options)
     for (QByteArray &name : names) {
         if (!options.includeHidden && name.startsWith('.'))
             continue;
-        if (std::optional<FileStatus> status = statAt(fd.get(), name.constData(), FollowLinks::Yes))
+        if (std::optional<FileStatus> status = statAt(fd.get(), name.constData(), FollowLinks::yes))
             listing.entries.push_back({std::move(name), *status});
     }
     return listing;

@@ -13,7 +13,7 @@ namespace qb {
 
 std::optional<FileStatus> WalkEntry::status() const
 {
-    return statAt(folderFd, QByteArray(name.data(), name.size()).constData(), FollowLinks::Yes);
+    return statAt(folderFd, QByteArray(name.data(), name.size()).constData(), FollowLinks::yes);
 }
 
 namespace {
@@ -47,7 +47,7 @@ EntryType typeOfEntry(int folderFd, const char *name)
 {
     struct stat st { };
     if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return EntryType::Unknown;
+        return EntryType::unknown;
     return entryTypeOfMode(st.st_mode);
 }
 
@@ -185,17 +185,17 @@ private:
                 if (!m_options.includeHidden && name[0] == '.')
                     continue;
                 EntryType type = entryTypeOfMode(DTTOIF(record->d_type));
-                if (type == EntryType::Unknown)
+                if (type == EntryType::unknown)
                     type = typeOfEntry(frame.fd.get(), name);
-                const bool isFolder = type == EntryType::Directory;
+                const bool isFolder = type == EntryType::directory;
                 if (isFolder && isSkipped(frame.path, name))
                     continue;
                 entry.name = QByteArrayView(name, qsizetype(std::strlen(name)));
                 entry.type = type;
                 const WalkStep step = m_visit(entry);
-                if (step == WalkStep::Stop)
+                if (step == WalkStep::stop)
                     return false;
-                if (isFolder && m_options.descend && step == WalkStep::Continue)
+                if (isFolder && m_options.descend && step == WalkStep::proceed)
                     frame.subfolders.emplace_back(name);
             }
         }

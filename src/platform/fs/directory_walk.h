@@ -16,7 +16,7 @@ struct WalkEntry {
     int folderFd = -1; // the open folder holding the entry, for *at calls
     const FilePath *folder = nullptr; // that folder's path
     QByteArrayView name; // raw bytes, never re-encoded
-    EntryType type = EntryType::Unknown; // of the entry itself: a symlink is Symlink
+    EntryType type = EntryType::unknown; // of the entry itself: a symlink is Symlink
     int depth = 1; // 1 for the root's own entries
 
     FilePath path() const { return folder->child(name.toByteArray()); }
@@ -26,9 +26,9 @@ struct WalkEntry {
 };
 
 enum class WalkStep {
-    Continue, // go on; a folder entry is descended into (when the walk descends)
-    SkipChildren, // go on, but do not descend into this folder entry
-    Stop, // end the walk now
+    proceed, // go on; a folder entry is descended into (when the walk descends)
+    skipChildren, // go on, but do not descend into this folder entry
+    stop, // end the walk now
 };
 
 struct WalkOptions {

@@ -34,30 +34,30 @@ QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes)
 std::optional<NameProblem> fileNameProblem(const QByteArray &name)
 {
     if (name.isEmpty())
-        return NameProblem::Empty;
+        return NameProblem::empty;
     if (name.contains('/'))
-        return NameProblem::Slash;
+        return NameProblem::slash;
     if (name == "." || name == "..")
-        return NameProblem::DotName;
+        return NameProblem::dotName;
     if (name.contains('\0'))
-        return NameProblem::Nul;
+        return NameProblem::nul;
     if (name.size() > 255)
-        return NameProblem::TooLong;
+        return NameProblem::tooLong;
     return std::nullopt;
 }
 
 QString fileNameProblemText(NameProblem problem, const QString &name)
 {
     switch (problem) {
-    case NameProblem::Empty:
+    case NameProblem::empty:
         return Quillbrook::tr("O nome do arquivo não pode ficar vazio.");
-    case NameProblem::Slash:
+    case NameProblem::slash:
         return Quillbrook::tr("O nome do arquivo não pode conter o caractere /");
-    case NameProblem::DotName:
+    case NameProblem::dotName:
         return Quillbrook::tr("“%1” não pode ser usado como nome de arquivo.").arg(name);
-    case NameProblem::Nul:
+    case NameProblem::nul:
         return Quillbrook::tr("O nome do arquivo não pode conter o caractere nulo.");
-    case NameProblem::TooLong:
+    case NameProblem::tooLong:
         return Quillbrook::tr("O nome do arquivo é longo demais.");
     }
     return {};

@@ -23,11 +23,11 @@ QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes);
 
 // Why a name the user gave (a rename, a batch rename, a new item) cannot name an entry.
 enum class NameProblem {
-    Empty,
-    Slash, // contains "/"
-    DotName, // is "." or ".."
-    Nul, // contains a NUL byte
-    TooLong, // more than 255 bytes
+    empty,
+    slash, // contains "/"
+    dotName, // is "." or ".."
+    nul, // contains a NUL byte
+    tooLong, // more than 255 bytes
 };
 
 // None when `name` can be given to an entry of a folder.

@@ -13,21 +13,21 @@ EntryType entryTypeOfMode(mode_t mode)
 {
     switch (mode & S_IFMT) {
     case S_IFREG:
-        return EntryType::File;
+        return EntryType::file;
     case S_IFDIR:
-        return EntryType::Directory;
+        return EntryType::directory;
     case S_IFLNK:
-        return EntryType::Symlink;
+        return EntryType::symlink;
     case S_IFIFO:
-        return EntryType::Fifo;
+        return EntryType::fifo;
     case S_IFSOCK:
-        return EntryType::Socket;
+        return EntryType::socket;
     case S_IFCHR:
-        return EntryType::CharDevice;
+        return EntryType::charDevice;
     case S_IFBLK:
-        return EntryType::BlockDevice;
+        return EntryType::blockDevice;
     default:
-        return EntryType::Unknown;
+        return EntryType::unknown;
     }
 }
 
@@ -93,7 +93,7 @@ std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks 
         return fromStatx(own);
 
     struct statx target { };
-    const bool resolved = follow == FollowLinks::Yes && rawStatx(directoryFd, name, 0, target, err);
+    const bool resolved = follow == FollowLinks::yes && rawStatx(directoryFd, name, 0, target, err);
     FileStatus status = fromStatx(resolved ? target : own);
     status.isSymlink = true;
     return status;

@@ -12,7 +12,7 @@
 
 namespace qb {
 
-enum class EntryType { File, Directory, Symlink, Fifo, Socket, CharDevice, BlockDevice, Unknown };
+enum class EntryType { file, directory, symlink, fifo, socket, charDevice, blockDevice, unknown };
 
 // The type named by the file-type bits of a stat mode.
 EntryType entryTypeOfMode(mode_t mode);
@@ -20,7 +20,7 @@ EntryType entryTypeOfMode(mode_t mode);
 // What statx says about one entry. For a symlink that resolves, the values are
 // the target's and `isSymlink` is set; for a dangling symlink they are the link's own.
 struct FileStatus {
-    EntryType type = EntryType::Unknown; // of the resolved entry (Symlink only when dangling or not followed)
+    EntryType type = EntryType::unknown; // of the resolved entry (Symlink only when dangling or not followed)
     bool isSymlink = false; // the entry itself is a symlink
     mode_t mode = 0; // permission bits and file type
     uid_t uid = 0;
@@ -35,18 +35,18 @@ struct FileStatus {
     struct timespec changed { };
     std::optional<struct timespec> created; // only when the file system records it
 
-    bool isDirectory() const { return type == EntryType::Directory; }
-    bool isRegularFile() const { return type == EntryType::File; }
+    bool isDirectory() const { return type == EntryType::directory; }
+    bool isRegularFile() const { return type == EntryType::file; }
 
     static QDateTime toDateTime(const struct timespec &time);
     QDateTime modifiedDate() const { return toDateTime(modified); }
     std::optional<QDateTime> createdDate() const;
 };
 
-enum class FollowLinks { Yes, No };
+enum class FollowLinks { yes, no };
 
 // statx of a path; none when the entry itself cannot be read, with the reason in
-// `error`. With FollowLinks::Yes a symlink is resolved and, when its target cannot be
+// `error`. With FollowLinks::yes a symlink is resolved and, when its target cannot be
 // (missing, a loop, no access), the link's own values are returned: a dangling link
 // still exists.
 std::optional<FileStatus> statPath(const FilePath &path, FollowLinks follow, FsError *error = nullptr);

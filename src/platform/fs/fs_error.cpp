@@ -12,14 +12,14 @@ FsError FsError::fromErrno(int code)
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        error.kind = Kind::NotFound;
+        error.kind = Kind::notFound;
         break;
     case EACCES:
     case EPERM:
-        error.kind = Kind::Permission;
+        error.kind = Kind::permission;
         break;
     default:
-        error.kind = Kind::Other;
+        error.kind = Kind::other;
         break;
     }
     error.message = QString::fromLocal8Bit(std::strerror(code));

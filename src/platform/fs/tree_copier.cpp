@@ -37,7 +37,7 @@ public:
         const QByteArray &targetName, const FilePath &sourcePath, bool isTop)
     {
         if (isCancelled())
-            return failure(CopyFailure::Reason::Cancelled, ECANCELED, sourcePath);
+            return failure(CopyFailure::Reason::cancelled, ECANCELED, sourcePath);
         struct stat st { };
         if (::fstatat(sourceFolder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return systemFailure(sourcePath);
@@ -53,7 +53,7 @@ public:
         case S_IFIFO:
             return copyFifo(entry, st);
         default:
-            return failure(CopyFailure::Reason::SpecialFile, EOPNOTSUPP, sourcePath);
+            return failure(CopyFailure::Reason::specialFile, EOPNOTSUPP, sourcePath);
         }
     }
 
@@ -78,7 +78,7 @@ private:
     }
     static CopyFailure systemFailure(const FilePath &path, int err = errno)
     {
-        return failure(CopyFailure::Reason::System, err, path);
+        return failure(CopyFailure::Reason::system, err, path);
     }
 
     void created(const Entry &entry)
@@ -124,7 +124,7 @@ private:
         bool kernelCopy = true;
         for (;;) {
             if (isCancelled())
-                return failure(CopyFailure::Reason::Cancelled, ECANCELED, path);
+                return failure(CopyFailure::Reason::cancelled, ECANCELED, path);
             ssize_t n = -1;
             if (kernelCopy) {
                 n = ::copy_file_range(in, nullptr, out, nullptr, copyChunk, 0);
@@ -194,9 +194,9 @@ private:
         const EntryId id{st.st_dev, st.st_ino};
         // A folder this copy made: the destination lies inside the source.
         if (m_made.contains(id))
-            return failure(CopyFailure::Reason::IntoItself, ELOOP, entry.sourcePath);
+            return failure(CopyFailure::Reason::intoItself, ELOOP, entry.sourcePath);
         if (m_ancestors.contains(id))
-            return failure(CopyFailure::Reason::Loop, ELOOP, entry.sourcePath);
+            return failure(CopyFailure::Reason::loop, ELOOP, entry.sourcePath);
 
         // Owner-only while it is filled: nobody else sees a half-made folder, and a
         // read-only source folder still takes its children.
@@ -211,7 +211,7 @@ private:
 
         std::vector<QByteArray> names;
         if (std::optional<FsError> error = readDirectoryNames(in.get(), names))
-            return CopyFailure{CopyFailure::Reason::System, *error, entry.sourcePath};
+            return CopyFailure{CopyFailure::Reason::system, *error, entry.sourcePath};
         m_ancestors.insert(id);
         for (const QByteArray &child : names) {
             std::optional<CopyFailure> failed =
@@ -269,19 +269,19 @@ std::optional<CopyFailure> copyTree(
     const QByteArray fromName = from.lastComponentBytes();
     const QByteArray toName = to.lastComponentBytes();
     if (fromName.isEmpty() || toName.isEmpty())
-        return CopyFailure{CopyFailure::Reason::System, FsError::fromErrno(EINVAL), from};
+        return CopyFailure{CopyFailure::Reason::system, FsError::fromErrno(EINVAL), from};
 
     UniqueFd sourceFolder(::open(from.parent().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!sourceFolder)
-        return CopyFailure{CopyFailure::Reason::System, FsError::fromErrno(errno), from};
+        return CopyFailure{CopyFailure::Reason::system, FsError::fromErrno(errno), from};
     UniqueFd targetFolder(::open(to.parent().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!targetFolder)
-        return CopyFailure{CopyFailure::Reason::System, FsError::fromErrno(errno), from};
+        return CopyFailure{CopyFailure::Reason::system, FsError::fromErrno(errno), from};
 
     struct stat st { };
     if (::fstatat(sourceFolder.get(), fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)
         && isFolderSameOrInside(to.parent(), from))
-        return CopyFailure{CopyFailure::Reason::IntoItself, FsError::fromErrno(EINVAL), from};
+        return CopyFailure{CopyFailure::Reason::intoItself, FsError::fromErrno(EINVAL), from};
 
     TreeCopier copier(cancel, observer);
     std::optional<CopyFailure> failed =

@@ -23,13 +23,13 @@ public:
 
 struct CopyFailure {
     enum class Reason {
-        Cancelled, // the flag was set
-        System, // a system call failed: see `error`
-        SpecialFile, // a socket or a device, which cannot be copied
-        IntoItself, // the destination lies inside the folder being copied
-        Loop, // a folder was met again below itself (a bind mount)
+        cancelled, // the flag was set
+        system, // a system call failed: see `error`
+        specialFile, // a socket or a device, which cannot be copied
+        intoItself, // the destination lies inside the folder being copied
+        loop, // a folder was met again below itself (a bind mount)
     };
-    Reason reason = Reason::System;
+    Reason reason = Reason::system;
     FsError error; // for System; the errno that stopped the copy otherwise
     FilePath path; // the source entry at which the copy stopped
 };

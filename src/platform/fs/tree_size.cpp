@@ -9,7 +9,7 @@ namespace qb {
 qint64 treeSize(const FilePath &path, const CancelFlag *cancel)
 {
     const FilePath root = path.standardized();
-    const std::optional<FileStatus> top = statPath(root, FollowLinks::No);
+    const std::optional<FileStatus> top = statPath(root, FollowLinks::no);
     if (!top || top->isSymlink)
         return 0;
     if (top->isRegularFile())
@@ -19,13 +19,13 @@ qint64 treeSize(const FilePath &path, const CancelFlag *cancel)
     qint64 total = 0;
     walkTree(root, {}, [&](const WalkEntry &entry) {
         if (cancel && cancel->isCancelled())
-            return WalkStep::Stop;
+            return WalkStep::stop;
         // The walk names a symlink as one: its status (the target's) is never asked.
-        if (entry.type == EntryType::File) {
+        if (entry.type == EntryType::file) {
             if (const std::optional<FileStatus> status = entry.status())
                 total += status->size;
         }
-        return WalkStep::Continue;
+        return WalkStep::proceed;
     });
     return total;
 }

@@ -33,9 +33,9 @@ private:
             skipSpaces();
             std::optional<IndexPredicate::Node> node;
             if (take(u"&&"))
-                node = IndexPredicate::Node::AllOf;
+                node = IndexPredicate::Node::allOf;
             else if (take(u"||"))
-                node = IndexPredicate::Node::AnyOf;
+                node = IndexPredicate::Node::anyOf;
             else
                 break;
             if (joiner && *joiner != *node)
@@ -69,13 +69,13 @@ private:
     {
         IndexPredicate comparison;
         if (take(u"kMDItemFSName"))
-            comparison.attribute = IndexPredicate::Attribute::FileName;
+            comparison.attribute = IndexPredicate::Attribute::fileName;
         else if (take(u"kMDItemTextContent"))
-            comparison.attribute = IndexPredicate::Attribute::TextContent;
+            comparison.attribute = IndexPredicate::Attribute::textContent;
         else if (take(u"kMDItemContentTypeTree"))
-            comparison.attribute = IndexPredicate::Attribute::ContentTypeTree;
+            comparison.attribute = IndexPredicate::Attribute::contentTypeTree;
         else if (take(u"kMDItemContentType"))
-            comparison.attribute = IndexPredicate::Attribute::ContentType;
+            comparison.attribute = IndexPredicate::Attribute::contentType;
         else
             return std::nullopt;
         skipSpaces();

@@ -11,19 +11,19 @@ namespace qb {
 // A predicate of the metadata index's syntax (see IndexRequest::predicate), read into
 // a tree.
 struct IndexPredicate {
-    enum class Node { Comparison, AllOf, AnyOf };
-    enum class Attribute { FileName, TextContent, ContentType, ContentTypeTree };
+    enum class Node { comparison, allOf, anyOf };
+    enum class Attribute { fileName, textContent, contentType, contentTypeTree };
 
-    Node node = Node::Comparison;
+    Node node = Node::comparison;
 
-    // Node::Comparison
-    Attribute attribute = Attribute::FileName;
+    // Node::comparison
+    Attribute attribute = Attribute::fileName;
     QString value; // backslash escapes resolved; "*" and "?" kept as written
     bool ignoreCase = false; // modifier c
     bool ignoreDiacritics = false; // modifier d
     bool wordBased = false; // modifier w
 
-    // Node::AllOf (" && ") and Node::AnyOf (" || "): two operands or more.
+    // Node::allOf (" && ") and Node::anyOf (" || "): two operands or more.
     std::vector<IndexPredicate> operands;
 
     // Reads a whole predicate text. None when the text is not in the syntax: an unknown

@@ -25,8 +25,8 @@ struct IndexRequest {
 };
 
 enum class IndexOutcome {
-    Finished, // every path was handed over (or the handler asked to stop)
-    Refused, // no index answers, or it cannot run this predicate: nothing was handed over
+    finished, // every path was handed over (or the handler asked to stop)
+    refused, // no index answers, or it cannot run this predicate: nothing was handed over
 };
 
 // A metadata index asked for the paths that may match a predicate. Its answers are a

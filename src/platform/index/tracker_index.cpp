@@ -58,17 +58,17 @@ public:
         const std::optional<IndexPredicate> predicate = IndexPredicate::parse(request.predicate);
         const std::optional<QString> rootPrefix = uriPrefixOf(request.root);
         if (!predicate || !rootPrefix)
-            return IndexOutcome::Refused;
+            return IndexOutcome::refused;
         const glib::ObjectPtr<TrackerSparqlConnection> connection = connect();
         if (!connection)
-            return IndexOutcome::Refused;
+            return IndexOutcome::refused;
 
         const TrackerQuery query = trackerQueryFor(*predicate, *rootPrefix, request.limit);
         const glib::ObjectPtr<TrackerSparqlStatement> statement(tracker_sparql_connection_query_statement(
             connection.get(), query.sparql.toUtf8().constData(), nullptr, nullptr));
         if (!statement) {
             forgetConnection();
-            return IndexOutcome::Refused;
+            return IndexOutcome::refused;
         }
         for (const auto &[name, value] : query.bindings)
             tracker_sparql_statement_bind_string(
@@ -77,11 +77,11 @@ public:
             tracker_sparql_statement_execute(statement.get(), nullptr, nullptr));
         if (!cursor) {
             forgetConnection();
-            return IndexOutcome::Refused;
+            return IndexOutcome::refused;
         }
         readResults(cursor.get(), cancelled, burst);
         tracker_sparql_cursor_close(cursor.get());
-        return IndexOutcome::Finished;
+        return IndexOutcome::finished;
     }
 
 private:

@@ -59,20 +59,20 @@ public:
     QString expression(const IndexPredicate &predicate)
     {
         switch (predicate.node) {
-        case IndexPredicate::Node::AllOf:
+        case IndexPredicate::Node::allOf:
             return joined(predicate, QLatin1String(" && "));
-        case IndexPredicate::Node::AnyOf:
+        case IndexPredicate::Node::anyOf:
             return joined(predicate, QLatin1String(" || "));
-        case IndexPredicate::Node::Comparison:
+        case IndexPredicate::Node::comparison:
             break;
         }
         switch (predicate.attribute) {
-        case IndexPredicate::Attribute::FileName:
+        case IndexPredicate::Attribute::fileName:
             return nameComparison(predicate);
-        case IndexPredicate::Attribute::TextContent:
+        case IndexPredicate::Attribute::textContent:
             return contentComparison(predicate);
-        case IndexPredicate::Attribute::ContentType:
-        case IndexPredicate::Attribute::ContentTypeTree:
+        case IndexPredicate::Attribute::contentType:
+        case IndexPredicate::Attribute::contentTypeTree:
             break;
         }
         return QStringLiteral("true");

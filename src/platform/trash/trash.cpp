@@ -189,13 +189,13 @@ QString TrashFailure::text(const FilePath &item) const
 {
     const QString name = item.lastComponent();
     switch (reason) {
-    case Reason::AlreadyInTrash:
+    case Reason::alreadyInTrash:
         return Quillbrook::tr("“%1” já está na Lixeira.").arg(name);
-    case Reason::TrashMachinery:
+    case Reason::trashMachinery:
         return Quillbrook::tr("“%1” faz parte da Lixeira e não pode ir para ela.").arg(name);
-    case Reason::NoTrash:
+    case Reason::noTrash:
         return Quillbrook::tr("O volume de “%1” não tem uma Lixeira que o Quillbrook possa usar.").arg(name);
-    case Reason::System:
+    case Reason::system:
         break;
     }
     return Quillbrook::tr("Não foi possível mover “%1” para a Lixeira: %2").arg(name, error.message);
@@ -205,18 +205,18 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
 {
     const FilePath item = path.standardized();
     switch (trashPlaceOf(item)) {
-    case TrashPlace::Machinery:
-        return TrashFailure{TrashFailure::Reason::TrashMachinery, FsError::fromErrno(EINVAL)};
-    case TrashPlace::Item:
-        return TrashFailure{TrashFailure::Reason::AlreadyInTrash, FsError::fromErrno(EINVAL)};
-    case TrashPlace::Outside:
-    case TrashPlace::InsideItem:
+    case TrashPlace::machinery:
+        return TrashFailure{TrashFailure::Reason::trashMachinery, FsError::fromErrno(EINVAL)};
+    case TrashPlace::item:
+        return TrashFailure{TrashFailure::Reason::alreadyInTrash, FsError::fromErrno(EINVAL)};
+    case TrashPlace::outside:
+    case TrashPlace::insideItem:
         break;
     }
     struct stat own {
     }, parent{};
     if (::lstat(item.c_str(), &own) != 0 || ::stat(item.parent().c_str(), &parent) != 0)
-        return TrashFailure{TrashFailure::Reason::System, FsError::fromErrno(errno)};
+        return TrashFailure{TrashFailure::Reason::system, FsError::fromErrno(errno)};
 
     // The home trash when the item shares its file system; the volume's own trash
     // otherwise, or when a rename there crosses a mount after all (a bind mount).
@@ -227,19 +227,19 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
             if (!error)
                 return std::nullopt;
             if (!error->isCrossDevice())
-                return TrashFailure{TrashFailure::Reason::System, *error};
+                return TrashFailure{TrashFailure::Reason::system, *error};
         }
     }
     const std::optional<MountPoint> mount = mountHolding(item);
     const std::optional<TrashFolder> volume = mount ? volumeTrash(mount->path, true) : std::nullopt;
     if (!volume)
-        return TrashFailure{TrashFailure::Reason::NoTrash, FsError::fromErrno(EXDEV)};
+        return TrashFailure{TrashFailure::Reason::noTrash, FsError::fromErrno(EXDEV)};
     const std::optional<FsError> error = trashInto(*volume, item, trashedPath);
     if (!error)
         return std::nullopt;
     if (error->isCrossDevice())
-        return TrashFailure{TrashFailure::Reason::NoTrash, *error};
-    return TrashFailure{TrashFailure::Reason::System, *error};
+        return TrashFailure{TrashFailure::Reason::noTrash, *error};
+    return TrashFailure{TrashFailure::Reason::system, *error};
 }
 
 std::vector<TrashedItem> trashedItems(const TrashFolder &folder)
@@ -251,7 +251,7 @@ std::vector<TrashedItem> trashedItems(const TrashFolder &folder)
     std::vector<QByteArray> names;
     readDirectoryNames(files.get(), names);
     for (const QByteArray &name : names) {
-        if (const std::optional<FileStatus> status = statAt(files.get(), name.constData(), FollowLinks::Yes))
+        if (const std::optional<FileStatus> status = statAt(files.get(), name.constData(), FollowLinks::yes))
             items.push_back(readItem(folder, folder.files().child(name), *status));
     }
     return items;
@@ -273,7 +273,7 @@ std::optional<TrashedItem> trashedItem(const FilePath &trashedPath)
     const std::optional<TrashFolder> folder = trashFolderOfItem(path);
     if (!folder)
         return std::nullopt;
-    const std::optional<FileStatus> status = statPath(path, FollowLinks::Yes);
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
     if (!status)
         return std::nullopt;
     return readItem(*folder, path, *status);

@@ -30,12 +30,12 @@ struct TrashedItem {
 
 struct TrashFailure {
     enum class Reason {
-        System, // see `error`
-        AlreadyInTrash, // the item is itself an entry of a trash
-        TrashMachinery, // the item is a trash, or one of its own folders
-        NoTrash, // its volume has no trash the user may use
+        system, // see `error`
+        alreadyInTrash, // the item is itself an entry of a trash
+        trashMachinery, // the item is a trash, or one of its own folders
+        noTrash, // its volume has no trash the user may use
     };
-    Reason reason = Reason::System;
+    Reason reason = Reason::system;
     FsError error;
 
     // The message for the user, naming the item.

@@ -79,11 +79,11 @@ TrashPlace trashPlaceOf(const FilePath &path)
 {
     const auto root = enclosingTrashRoot(path);
     if (!root)
-        return TrashPlace::Outside;
+        return TrashPlace::outside;
     const QList<QByteArray> &below = root->second;
     if (below.size() <= 1 || below.first() != "files")
-        return TrashPlace::Machinery;
-    return below.size() == 2 ? TrashPlace::Item : TrashPlace::InsideItem;
+        return TrashPlace::machinery;
+    return below.size() == 2 ? TrashPlace::item : TrashPlace::insideItem;
 }
 
 std::optional<TrashFolder> trashFolderOfItem(const FilePath &trashedPath)

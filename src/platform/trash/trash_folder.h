@@ -28,10 +28,10 @@ struct TrashFolder {
 // home trash, and any folder laid out as a volume trash (".Trash-<uid>", or
 // ".Trash/<uid>") whatever the user.
 enum class TrashPlace {
-    Outside, // not in any trash
-    Machinery, // a trash folder itself, its files/ or info/ folder, or its bookkeeping
-    Item, // a trashed item: an entry of a trash's files/ folder
-    InsideItem, // something inside a trashed folder
+    outside, // not in any trash
+    machinery, // a trash folder itself, its files/ or info/ folder, or its bookkeeping
+    item, // a trashed item: an entry of a trash's files/ folder
+    insideItem, // something inside a trashed folder
 };
 TrashPlace trashPlaceOf(const FilePath &path);
 

@@ -79,9 +79,9 @@ TEST(ZipWriter, StoresFoldersRawNamesAndSymlinksAsLinks)
     EXPECT_EQ(qb::test::zipEntryNames(entries),
         (QList<QByteArray>{"Fotos/", "Fotos/2024/", "Fotos/2024/-T", "Fotos/2024/atalho", "Fotos/caf\xe9.txt",
             "Fotos/praia.jpg", "Fotos/quebrado"}));
-    EXPECT_TRUE(entries.contains(ZipEntry{Type::Symlink, "Fotos/2024/atalho", "../praia.jpg"}));
-    EXPECT_TRUE(entries.contains(ZipEntry{Type::Symlink, "Fotos/quebrado", "/nowhere/at/all"}));
-    EXPECT_TRUE(entries.contains(ZipEntry{Type::File, "Fotos/caf\xe9.txt", "latin-1 name"}));
+    EXPECT_TRUE(entries.contains(ZipEntry{Type::symlink, "Fotos/2024/atalho", "../praia.jpg"}));
+    EXPECT_TRUE(entries.contains(ZipEntry{Type::symlink, "Fotos/quebrado", "/nowhere/at/all"}));
+    EXPECT_TRUE(entries.contains(ZipEntry{Type::file, "Fotos/caf\xe9.txt", "latin-1 name"}));
     EXPECT_EQ(contentsBelow(dir.path()).count("Fotos.zip"), 1u);
     EXPECT_EQ(contentsBelow(dir.path()).size(), 8u) << "no temporary file is left beside the archive";
 }
@@ -96,7 +96,7 @@ TEST(ZipWriter, LongLinkTargetsAreStoredWhole)
     dir.createSymlink(target, "atalho");
     const FilePath zip = reserve(dir / "atalho.zip");
     ASSERT_FALSE(writeZipArchive({{dir / "atalho", "atalho"}}, zip));
-    EXPECT_EQ(qb::test::readZip(zip), (QList<ZipEntry>{{Type::Symlink, "atalho", target}}));
+    EXPECT_EQ(qb::test::readZip(zip), (QList<ZipEntry>{{Type::symlink, "atalho", target}}));
 }
 
 TEST(ZipWriter, CanLeaveOutFolderSettingsFiles)
@@ -166,10 +166,10 @@ TEST(ArchiveExtractor, AHostileArchiveWritesNothingOutsideItsFolder)
     const QByteArray absolute = "/tmp/quillbrook-escape-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     const FilePath zip = dir / "hostile.zip";
     qb::test::writeZip(zip,
-        {{Type::File, "ok.txt", "fine"}, {Type::File, "../x", "up"}, {Type::File, "sub/../../y", "up again"},
-            {Type::File, absolute, "absolute"}, {Type::Symlink, "link", outside.bytes()},
-            {Type::File, "link/escaped", "through the link"}, {Type::Hardlink, "hard", "../outside/secret"},
-            {Type::File, "ok.txt", "second copy"}});
+        {{Type::file, "ok.txt", "fine"}, {Type::file, "../x", "up"}, {Type::file, "sub/../../y", "up again"},
+            {Type::file, absolute, "absolute"}, {Type::symlink, "link", outside.bytes()},
+            {Type::file, "link/escaped", "through the link"}, {Type::hardlink, "hard", "../outside/secret"},
+            {Type::file, "ok.txt", "second copy"}});
     dir.createDir("work");
     ASSERT_EQ(qb::test::zipEntryNames(qb::test::readZip(zip)).mid(1, 3),
         (QList<QByteArray>{"../x", "sub/../../y", absolute}));
@@ -198,7 +198,7 @@ TEST(ArchiveExtractor, ADamagedArchiveFails)
     EXPECT_TRUE(extractArchive(garbage, dir.createDir("g")));
 
     const FilePath good = dir / "good.zip";
-    qb::test::writeZip(good, {{Type::File, "a.txt", QByteArray(100000, 'a')}, {Type::File, "b.txt", "b"}});
+    qb::test::writeZip(good, {{Type::file, "a.txt", QByteArray(100000, 'a')}, {Type::file, "b.txt", "b"}});
     const QByteArray whole = TestDir::readFile(good);
     const FilePath truncated = dir.createFile("truncated.zip", whole.left(whole.size() / 2));
     EXPECT_TRUE(extractArchive(truncated, dir.createDir("t")));

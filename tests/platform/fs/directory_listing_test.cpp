@@ -72,7 +72,7 @@ TEST(DirectoryListing, SymlinksToFoldersListAsFoldersAndDanglingOnesStillShow)
     const DirectoryEntry *dangling = find(listing, "dangling");
     ASSERT_TRUE(dangling);
     EXPECT_TRUE(dangling->status.isSymlink);
-    EXPECT_EQ(dangling->status.type, EntryType::Symlink);
+    EXPECT_EQ(dangling->status.type, EntryType::symlink);
 }
 
 TEST(DirectoryListing, ErrorsCarryTheirKindAndTheSystemText)
@@ -100,13 +100,13 @@ TEST(FileStatus, BirthTimeWhenTheFileSystemHasOne)
 {
     TestDir dir;
     const FilePath file = dir.createFile("f");
-    const auto status = statPath(file, FollowLinks::Yes);
+    const auto status = statPath(file, FollowLinks::yes);
     ASSERT_TRUE(status);
     if (status->created) {
         EXPECT_LE(status->created->tv_sec, status->modified.tv_sec);
         EXPECT_TRUE(status->createdDate()->isValid());
     }
-    EXPECT_FALSE(statPath(dir / "gone", FollowLinks::Yes));
+    EXPECT_FALSE(statPath(dir / "gone", FollowLinks::yes));
 }
 
 TEST(FileStatus, ExistenceCountsDanglingSymlinks)

@@ -24,7 +24,7 @@ std::vector<Visit> walk(const FilePath &root, const WalkOptions &options = {})
     std::vector<Visit> visits;
     walkTree(root, options, [&](const WalkEntry &entry) {
         visits.push_back({entry.path().bytes().mid(root.bytes().size() + 1), entry.type, entry.depth});
-        return WalkStep::Continue;
+        return WalkStep::proceed;
     });
     std::sort(visits.begin(), visits.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
     return visits;
@@ -73,11 +73,11 @@ TEST(DirectoryWalk, VisitsEveryEntryWithRawNamesTypesAndDepths)
 
     const std::vector<Visit> visits = walk(dir.path());
     EXPECT_EQ(paths(visits), (std::vector<QByteArray>{"a", "a/b", "a/b/fundo", "a/fila", "atalho", "caf\xe9.txt"}));
-    EXPECT_EQ(visits[0].type, EntryType::Directory);
+    EXPECT_EQ(visits[0].type, EntryType::directory);
     EXPECT_EQ(visits[2].depth, 3);
-    EXPECT_EQ(visits[3].type, EntryType::Fifo);
-    EXPECT_EQ(visits[4].type, EntryType::Symlink);
-    EXPECT_EQ(visits[5].type, EntryType::File);
+    EXPECT_EQ(visits[3].type, EntryType::fifo);
+    EXPECT_EQ(visits[4].type, EntryType::symlink);
+    EXPECT_EQ(visits[5].type, EntryType::file);
     EXPECT_EQ(visits[5].depth, 1);
 }
 
@@ -97,7 +97,7 @@ TEST(DirectoryWalk, NeverFollowsSymlinksButStartsFromALinkedRoot)
             const std::optional<FileStatus> status = entry.status();
             EXPECT_TRUE(status && status->isDirectory() && status->isSymlink);
         }
-        return WalkStep::Continue;
+        return WalkStep::proceed;
     });
 }
 
@@ -127,7 +127,7 @@ TEST(DirectoryWalk, DescendsOnlyWhenAskedAndWhereTheVisitorAllows)
     std::vector<QByteArray> seen;
     walkTree(dir.path(), {}, [&](const WalkEntry &entry) {
         seen.push_back(entry.name.toByteArray());
-        return entry.name == QByteArrayView("pula") ? WalkStep::SkipChildren : WalkStep::Continue;
+        return entry.name == QByteArrayView("pula") ? WalkStep::skipChildren : WalkStep::proceed;
     });
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (std::vector<QByteArray>{"a", "entra", "pula"}));
@@ -135,7 +135,7 @@ TEST(DirectoryWalk, DescendsOnlyWhenAskedAndWhereTheVisitorAllows)
     int visited = 0;
     walkTree(dir.path(), {}, [&](const WalkEntry &) {
         ++visited;
-        return WalkStep::Stop;
+        return WalkStep::stop;
     });
     EXPECT_EQ(visited, 1);
 }
@@ -161,10 +161,10 @@ TEST(DirectoryWalk, FromTheRootFolderTheKernelFoldersAreNotEntered)
             topLevel.push_back(entry.name.toByteArray());
             const bool kernel =
                 std::find(kernelFolders.begin(), kernelFolders.end(), entry.path()) != kernelFolders.end();
-            return kernel ? WalkStep::Continue : WalkStep::SkipChildren;
+            return kernel ? WalkStep::proceed : WalkStep::skipChildren;
         }
         enteredKernelFolder = true;
-        return WalkStep::Continue;
+        return WalkStep::proceed;
     });
     EXPECT_FALSE(enteredKernelFolder);
     EXPECT_NE(std::find(topLevel.begin(), topLevel.end(), QByteArray("usr")), topLevel.end());
@@ -179,7 +179,7 @@ TEST(DirectoryWalk, UnreadableFoldersArePassedOver)
     dir.createDir("fechada", 0000);
     dir.createFile("aberta");
     EXPECT_EQ(paths(walk(dir.path())), (std::vector<QByteArray>{"aberta", "fechada"}));
-    EXPECT_FALSE(walkTree(dir / "fechada", {}, [](const WalkEntry &) { return WalkStep::Continue; }));
+    EXPECT_FALSE(walkTree(dir / "fechada", {}, [](const WalkEntry &) { return WalkStep::proceed; }));
 }
 
 TEST(DirectoryWalk, DeepTreesAreWalkedWholeWithFewDescriptors)
@@ -197,8 +197,8 @@ TEST(DirectoryWalk, DeepTreesAreWalkedWholeWithFewDescriptors)
     }
     int files = 0;
     walkTree(dir.path(), {}, [&](const WalkEntry &entry) {
-        files += entry.type == EntryType::File;
-        return WalkStep::Continue;
+        files += entry.type == EntryType::file;
+        return WalkStep::proceed;
     });
     EXPECT_EQ(files, 150 + 15);
 }

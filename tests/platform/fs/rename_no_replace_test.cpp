@@ -42,7 +42,7 @@ TEST(RenameNoReplace, NeverReplacesWhatIsThere)
         EXPECT_EQ(TestDir::readFile(source), QByteArray("mine")) << occupant.name;
     }
     EXPECT_EQ(TestDir::readFile(dir / "file"), QByteArray("theirs"));
-    EXPECT_TRUE(statPath(dir / "empty", FollowLinks::No)->isDirectory());
+    EXPECT_TRUE(statPath(dir / "empty", FollowLinks::no)->isDirectory());
 }
 
 TEST(RenameNoReplace, AFolderIsNotMovedOntoAnEmptyFolder)
@@ -61,8 +61,8 @@ TEST(RenameNoReplace, AnotherFileSystemIsReportedSoCallersCanCopy)
 {
     TestDir dir;
     const FilePath source = dir.createFile("f");
-    const auto here = statPath(dir.path(), FollowLinks::Yes);
-    const auto shm = statPath(FilePath("/dev/shm"), FollowLinks::Yes);
+    const auto here = statPath(dir.path(), FollowLinks::yes);
+    const auto shm = statPath(FilePath("/dev/shm"), FollowLinks::yes);
     if (!shm || !shm->isDirectory() || shm->device == here->device || ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "/dev/shm is not a second writable file system here";
     const FilePath target =

@@ -131,10 +131,10 @@ TEST(TreeCopier, CopiesALoneSymlinkAsALinkAndAFifoAsAFifo)
     dir.createFifo("pipe");
     ASSERT_FALSE(copyTree(dir / "link", dir / "link copy"));
     ASSERT_FALSE(copyTree(dir / "pipe", dir / "pipe copy"));
-    const auto link = statPath(dir / "link copy", FollowLinks::No);
+    const auto link = statPath(dir / "link copy", FollowLinks::no);
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->type, EntryType::Symlink);
-    EXPECT_EQ(statPath(dir / "pipe copy", FollowLinks::No)->type, EntryType::Fifo);
+    EXPECT_EQ(link->type, EntryType::symlink);
+    EXPECT_EQ(statPath(dir / "pipe copy", FollowLinks::no)->type, EntryType::fifo);
 }
 
 TEST(TreeCopier, NeverTouchesAnExistingDestination)
@@ -152,7 +152,7 @@ TEST(TreeCopier, NeverTouchesAnExistingDestination)
     }
     EXPECT_EQ(TestDir::readFile(dir / "file"), "old");
     EXPECT_EQ(TestDir::readFile(dir / "folder/kept"), "old");
-    EXPECT_TRUE(statPath(dir / "dangling", FollowLinks::No)->isSymlink);
+    EXPECT_TRUE(statPath(dir / "dangling", FollowLinks::no)->isSymlink);
 }
 
 TEST(TreeCopier, RefusesToCopyAFolderIntoItself)
@@ -166,7 +166,7 @@ TEST(TreeCopier, RefusesToCopyAFolderIntoItself)
     for (const FilePath &target : targets) {
         const std::optional<CopyFailure> failure = copyTree(dir / "folder", target);
         ASSERT_TRUE(failure) << target.c_str();
-        EXPECT_EQ(failure->reason, CopyFailure::Reason::IntoItself) << target.c_str();
+        EXPECT_EQ(failure->reason, CopyFailure::Reason::intoItself) << target.c_str();
         EXPECT_FALSE(pathExists(target));
     }
     // Its own parent is not inside it.
@@ -184,7 +184,7 @@ TEST(TreeCopier, CancelInsideAFileLeavesNothingBehind)
     observer.onProgress = [&] { cancel.cancel(); };
     const std::optional<CopyFailure> failure = copyTree(dir / "tree", dir / "copy", &cancel, &observer);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, CopyFailure::Reason::Cancelled);
+    EXPECT_EQ(failure->reason, CopyFailure::Reason::cancelled);
     EXPECT_GT(observer.lastCopied, 0);
     EXPECT_LT(observer.lastCopied, 12 * 1024 * 1024);
     EXPECT_FALSE(pathExists(dir / "copy"));
@@ -208,7 +208,7 @@ TEST(TreeCopier, FailuresStopTheCopyAndRemoveWhatItMade)
     dir.createFile("tree/secret", "x", 0000);
     const std::optional<CopyFailure> failure = copyTree(dir / "tree", dir / "copy");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, CopyFailure::Reason::System);
+    EXPECT_EQ(failure->reason, CopyFailure::Reason::system);
     EXPECT_TRUE(failure->error.isPermission());
     EXPECT_EQ(failure->path, dir / "tree/secret");
     EXPECT_FALSE(pathExists(dir / "copy"));
@@ -231,7 +231,7 @@ TEST(TreeCopier, SocketsAreAnErrorNeverSkipped)
     const std::optional<CopyFailure> failure = copyTree(dir / "tree", dir / "copy");
     ::close(fd);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, CopyFailure::Reason::SpecialFile);
+    EXPECT_EQ(failure->reason, CopyFailure::Reason::specialFile);
     EXPECT_EQ(failure->path, socketPath);
     EXPECT_FALSE(pathExists(dir / "copy"));
 }

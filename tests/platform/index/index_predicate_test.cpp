@@ -22,8 +22,8 @@ TEST(IndexPredicate, ReadsComparisonsWithModifiersAndEscapes)
 {
     const auto name = parse(R"(kMDItemFSName == "*rel\"at\\rio*"cd)");
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->node, Node::Comparison);
-    EXPECT_EQ(name->attribute, Attribute::FileName);
+    EXPECT_EQ(name->node, Node::comparison);
+    EXPECT_EQ(name->attribute, Attribute::fileName);
     EXPECT_EQ(name->value, QStringLiteral("*rel\"at\\rio*"));
     EXPECT_TRUE(name->ignoreCase);
     EXPECT_TRUE(name->ignoreDiacritics);
@@ -31,13 +31,13 @@ TEST(IndexPredicate, ReadsComparisonsWithModifiersAndEscapes)
 
     const auto content = parse(R"(kMDItemTextContent == "relatório final"w)");
     ASSERT_TRUE(content);
-    EXPECT_EQ(content->attribute, Attribute::TextContent);
+    EXPECT_EQ(content->attribute, Attribute::textContent);
     EXPECT_EQ(content->value, QStringLiteral("relatório final"));
     EXPECT_TRUE(content->wordBased);
     EXPECT_FALSE(content->ignoreCase);
 
-    EXPECT_EQ(parse(R"(kMDItemContentTypeTree == "public.image")")->attribute, Attribute::ContentTypeTree);
-    EXPECT_EQ(parse(R"(kMDItemContentType == "public.folder")")->attribute, Attribute::ContentType);
+    EXPECT_EQ(parse(R"(kMDItemContentTypeTree == "public.image")")->attribute, Attribute::contentTypeTree);
+    EXPECT_EQ(parse(R"(kMDItemContentType == "public.folder")")->attribute, Attribute::contentType);
 }
 
 TEST(IndexPredicate, ReadsGroupsAsTheQueryLanguageWritesThem)
@@ -45,14 +45,14 @@ TEST(IndexPredicate, ReadsGroupsAsTheQueryLanguageWritesThem)
     const auto tree = parse(R"((kMDItemFSName == "*relatorio*"cd || kMDItemTextContent == "relatorio*"cdw) && )"
                             R"((kMDItemFSName == "*.pdf"c) && kMDItemContentType == "com.adobe.pdf")");
     ASSERT_TRUE(tree);
-    ASSERT_EQ(tree->node, Node::AllOf);
+    ASSERT_EQ(tree->node, Node::allOf);
     ASSERT_EQ(tree->operands.size(), 3u);
-    EXPECT_EQ(tree->operands[0].node, Node::AnyOf);
+    EXPECT_EQ(tree->operands[0].node, Node::anyOf);
     ASSERT_EQ(tree->operands[0].operands.size(), 2u);
-    EXPECT_EQ(tree->operands[0].operands[1].attribute, Attribute::TextContent);
-    EXPECT_EQ(tree->operands[1].node, Node::Comparison); // parentheses around one comparison
+    EXPECT_EQ(tree->operands[0].operands[1].attribute, Attribute::textContent);
+    EXPECT_EQ(tree->operands[1].node, Node::comparison); // parentheses around one comparison
     EXPECT_EQ(tree->operands[1].value, QStringLiteral("*.pdf"));
-    EXPECT_EQ(tree->operands[2].attribute, Attribute::ContentType);
+    EXPECT_EQ(tree->operands[2].attribute, Attribute::contentType);
 }
 
 TEST(IndexPredicate, RefusesWhatIsNotInTheSyntax)

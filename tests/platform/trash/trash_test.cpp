@@ -137,8 +137,8 @@ TEST(Trash, SymlinksGoAsLinksAndTheirTargetsStay)
     dir.createFile("target/inside", "x");
     const FilePath link = trashForTest(dir.createSymlink("target", "link"));
     const FilePath dangling = trashForTest(dir.createSymlink("nowhere", "dangling"));
-    EXPECT_TRUE(statPath(link, FollowLinks::No)->isSymlink);
-    EXPECT_TRUE(statPath(dangling, FollowLinks::No)->isSymlink);
+    EXPECT_TRUE(statPath(link, FollowLinks::no)->isSymlink);
+    EXPECT_TRUE(statPath(dangling, FollowLinks::no)->isSymlink);
     EXPECT_EQ(TestDir::readFile(dir / "target/inside"), "x");
 }
 
@@ -151,27 +151,27 @@ TEST(Trash, RecognisesTheTrashAndWhatLiesInIt)
         FilePath path;
         TrashPlace place;
     } rows[] = {
-        {dir / "folder-again", TrashPlace::Outside},
-        {home().root, TrashPlace::Machinery},
-        {home().files(), TrashPlace::Machinery},
-        {home().info(), TrashPlace::Machinery},
-        {home().infoFile("folder"), TrashPlace::Machinery},
-        {folder, TrashPlace::Item},
-        {folder.child(QByteArray("x")), TrashPlace::InsideItem},
-        {FilePath("/media/usb/.Trash-1000/files/photo.jpg"), TrashPlace::Item},
-        {FilePath("/media/usb/.Trash/1000/files/a/b"), TrashPlace::InsideItem},
-        {FilePath("/media/usb/.Trash/1000/info/a.trashinfo"), TrashPlace::Machinery},
-        {FilePath("/media/usb/.Trash-abc/files/a"), TrashPlace::Outside},
+        {dir / "folder-again", TrashPlace::outside},
+        {home().root, TrashPlace::machinery},
+        {home().files(), TrashPlace::machinery},
+        {home().info(), TrashPlace::machinery},
+        {home().infoFile("folder"), TrashPlace::machinery},
+        {folder, TrashPlace::item},
+        {folder.child(QByteArray("x")), TrashPlace::insideItem},
+        {FilePath("/media/usb/.Trash-1000/files/photo.jpg"), TrashPlace::item},
+        {FilePath("/media/usb/.Trash/1000/files/a/b"), TrashPlace::insideItem},
+        {FilePath("/media/usb/.Trash/1000/info/a.trashinfo"), TrashPlace::machinery},
+        {FilePath("/media/usb/.Trash-abc/files/a"), TrashPlace::outside},
     };
     for (const auto &row : rows)
         EXPECT_EQ(trashPlaceOf(row.path), row.place) << row.path.c_str();
 
     const std::optional<TrashFailure> again = moveToTrash(folder);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->reason, TrashFailure::Reason::AlreadyInTrash);
+    EXPECT_EQ(again->reason, TrashFailure::Reason::alreadyInTrash);
     const std::optional<TrashFailure> itself = moveToTrash(home().files());
     ASSERT_TRUE(itself);
-    EXPECT_EQ(itself->reason, TrashFailure::Reason::TrashMachinery);
+    EXPECT_EQ(itself->reason, TrashFailure::Reason::trashMachinery);
     EXPECT_TRUE(pathExists(folder));
 }
 
@@ -295,7 +295,7 @@ TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
     EXPECT_FALSE(emptyTrash(home()));
     EXPECT_TRUE(trashedItems(home()).empty());
     for (const FilePath &folder : {home().files(), home().info()}) {
-        ASSERT_TRUE(statPath(folder, FollowLinks::No)->isDirectory());
+        ASSERT_TRUE(statPath(folder, FollowLinks::no)->isDirectory());
     }
     EXPECT_FALSE(pathExists(home().infoFile("orphan")));
     EXPECT_FALSE(pathExists(home().directorySizes()));

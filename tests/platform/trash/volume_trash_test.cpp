@@ -60,7 +60,7 @@ TEST_F(VolumeTrash, AnItemOnAnotherFileSystemGoesToThatVolumesTrash)
     EXPECT_EQ(st.st_uid, ::geteuid());
 
     EXPECT_FALSE(restoreTrashedItem(trashed, item));
-    EXPECT_TRUE(statPath(item, FollowLinks::No)->isDirectory());
+    EXPECT_TRUE(statPath(item, FollowLinks::no)->isDirectory());
     EXPECT_FALSE(pathExists(volume.infoFile(trashed.lastComponentBytes())));
 }
 
