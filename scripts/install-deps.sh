@@ -2,6 +2,7 @@
 # Installs the Debian packages Quillbrook needs that are not installed yet.
 #   scripts/install-deps.sh          what building and running needs
 #   scripts/install-deps.sh test     also what the test suite needs
+#   scripts/install-deps.sh bench    also the tools the benchmarks compare with
 set -euo pipefail
 
 packages=(
@@ -11,8 +12,11 @@ packages=(
   libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme shared-mime-info
 )
-if [[ "${1:-}" == "test" ]]; then
+if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb dbus tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
+fi
+if [[ "${1:-}" == "bench" ]]; then
+  packages+=(gdu)
 fi
 
 # One query for all of them: each dpkg-query reads the whole package database, and

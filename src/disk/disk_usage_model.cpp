@@ -1,8 +1,67 @@
 #include "disk/disk_usage_model.h"
 
+#include "disk/disk_snapshot.h"
+#include "operations/file_operations.h"
+#include "platform/desktop/mounted_volumes.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/mount_points.h"
+#include "platform/texts/texts.h"
+#include "platform/trash/trash.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace qb {
+
+namespace {
+
+// Scans run here, away from the main thread; each fans out to walking threads of its
+// own. A cancelled scan may still be winding down when the next one starts. The pool
+// lives on the main thread as a child of the application and outlives every task, so
+// it is also the object the scans queue their deliveries to.
+QThreadPool *scanPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setObjectName(QStringLiteral("disk usage"));
+        pool->setMaxThreadCount(4);
+    }
+    return pool;
+}
+
+// Snapshots are written one after the other, in the order they were asked for, so
+// that an older analysis never lands after a newer one of the same folder.
+QThreadPool *snapshotPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setObjectName(QStringLiteral("disk usage snapshots"));
+        pool->setMaxThreadCount(1);
+    }
+    return pool;
+}
+
+QString folderName(const FilePath &folder)
+{
+    return folder.isRoot() ? rootVolumeLabel() : folder.lastComponent();
+}
+
+bool isMountPoint(const FilePath &path)
+{
+    const std::vector<MountPoint> mounts = mountPoints();
+    return std::any_of(
+        mounts.begin(), mounts.end(), [&](const MountPoint &mount) { return mount.path.standardized() == path; });
+}
+
+} // namespace
 
 DiskUsageModel &DiskUsageModel::shared()
 {
@@ -10,19 +69,234 @@ DiskUsageModel &DiskUsageModel::shared()
     return *instance;
 }
 
-DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent) : QObject(parent), m_root(root.standardized())
+DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent)
+    : QObject(parent), m_root(root.standardized()), m_cancelFlag(std::make_shared<CancelFlag>())
 {
+    const std::vector<VolumeInfo> volumes = loadVolumes();
+    m_volumes = QList<VolumeInfo>(volumes.begin(), volumes.end());
+    loadSnapshot();
 }
 
-void DiskUsageModel::open(const FilePath &folder, [[maybe_unused]] bool rescan)
+DiskUsageModel::~DiskUsageModel()
 {
-    // Nothing is scanned yet: the analyser's scanner, which `rescan` restarts, is
-    // still to come; until then opening only changes the root.
+    m_cancelFlag->cancel();
+}
+
+void DiskUsageModel::setCurrent(DiskNode *node)
+{
+    assign(m_current, node, &DiskUsageModel::currentChanged);
+}
+
+void DiskUsageModel::refreshVolumes()
+{
+    const std::vector<VolumeInfo> volumes = loadVolumes();
+    assign(m_volumes, QList<VolumeInfo>(volumes.begin(), volumes.end()), &DiskUsageModel::volumesChanged);
+}
+
+void DiskUsageModel::open(const FilePath &folder, bool rescan)
+{
     const FilePath target = folder.standardized();
     if (target != m_root) {
-        m_root = target;
-        Q_EMIT rootChanged();
+        m_cancelFlag->cancel();
+        assign(m_root, target, &DiskUsageModel::rootChanged);
+        // The old tree goes with its result: the current node must not outlive it.
+        m_current = nullptr;
+        m_result.reset();
+        m_scannedAt.reset();
+        m_state = State::idle;
+        m_scanError.clear();
+        Q_EMIT currentChanged();
+        Q_EMIT resultChanged();
+        Q_EMIT scannedAtChanged();
+        Q_EMIT stateChanged();
+        Q_EMIT scanErrorChanged();
+        loadSnapshot();
     }
+    refreshVolumes();
+    if (rescan || (!m_result && m_state != State::scanning))
+        startScan();
+}
+
+void DiskUsageModel::startScan()
+{
+    m_cancelFlag->cancel();
+    auto flag = std::make_shared<CancelFlag>();
+    m_cancelFlag = flag;
+    assign(m_state, State::scanning, &DiskUsageModel::stateChanged);
+    assign(m_progress, ScanProgress{}, &DiskUsageModel::progressChanged);
+    if (!m_scanError.isEmpty())
+        assign(m_scanError, QString(), &DiskUsageModel::scanErrorChanged);
+    refreshVolumes();
+
+    QThreadPool *pool = scanPool();
+    QPointer<DiskUsageModel> self(this);
+    const FilePath root = m_root;
+    pool->start([pool, self, flag, root] {
+        // Reports of a scan cancelled or replaced meanwhile are dropped on arrival.
+        const ScanReport report = [pool, self, flag](const ScanProgress &progress) {
+            QMetaObject::invokeMethod(
+                pool,
+                [self, flag, progress] {
+                    if (self && !flag->isCancelled())
+                        self->assign(self->m_progress, progress, &DiskUsageModel::progressChanged);
+                },
+                Qt::QueuedConnection);
+        };
+        ScanOutcome outcome = performScan(root, *flag, report);
+        QMetaObject::invokeMethod(
+            pool,
+            [self, flag, outcome = std::move(outcome)]() mutable {
+                if (self)
+                    self->finishScan(flag, std::move(outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DiskUsageModel::finishScan(const std::shared_ptr<CancelFlag> &flag, ScanOutcome outcome)
+{
+    // Whoever set the flag has already set the state.
+    if (flag->isCancelled())
+        return;
+    if (outcome.result) {
+        applyResult(std::move(*outcome.result), QDateTime::currentDateTimeUtc());
+        saveSnapshot();
+        return;
+    }
+    // The folder could not be read: what was shown stays, and so does its snapshot.
+    if (outcome.error) {
+        assign(m_scanError,
+            Quillbrook::tr("Não foi possível analisar “%1”: %2").arg(folderName(m_root), outcome.error->message),
+            &DiskUsageModel::scanErrorChanged);
+    }
+    assign(m_state, m_result ? State::done : State::cancelled, &DiskUsageModel::stateChanged);
+}
+
+void DiskUsageModel::cancelScan()
+{
+    m_cancelFlag->cancel();
+    assign(m_state, m_result ? State::done : State::cancelled, &DiskUsageModel::stateChanged);
+}
+
+void DiskUsageModel::applyResult(ScanResult result, const QDateTime &date)
+{
+    // Every field first: the old tree is gone once the result is replaced, so no
+    // observer may see the new result beside the old current node.
+    m_result = std::move(result);
+    m_current = m_result->root.get();
+    m_scannedAt = date;
+    m_state = State::done;
+    Q_EMIT resultChanged();
+    Q_EMIT currentChanged();
+    Q_EMIT scannedAtChanged();
+    Q_EMIT stateChanged();
+}
+
+std::optional<VolumeInfo> DiskUsageModel::currentVolume() const
+{
+    return volumeHolding(std::vector<VolumeInfo>(m_volumes.begin(), m_volumes.end()), m_root);
+}
+
+std::optional<QString> DiskUsageModel::trashRefusal(const FilePath &item) const
+{
+    if (item.isRoot() || isMountPoint(item))
+        return Quillbrook::tr("“%1” é um volume e não pode ir para a Lixeira.").arg(folderName(item));
+    const FilePath home = homeFolder();
+    if (item == home)
+        return Quillbrook::tr("A pasta pessoal não pode ir para a Lixeira.");
+    if (item == m_root)
+        return Quillbrook::tr("“%1” é a pasta em análise e não pode ir para a Lixeira.").arg(folderName(item));
+    if (home.isSameOrInside(item) || m_root.isSameOrInside(item)) {
+        return Quillbrook::tr("“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.")
+            .arg(folderName(item));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DiskUsageModel::moveToTrash(const FilePath &url)
+{
+    const FilePath item = url.standardized();
+    if (std::optional<QString> refusal = trashRefusal(item))
+        return refusal;
+    FilePath trashed;
+    if (const std::optional<TrashFailure> failure = qb::moveToTrash(item, &trashed))
+        return failure->text(item);
+    if (!trashed.isEmpty())
+        FileOperations::shared().registerUndo(Quillbrook::tr("Excluir"), {UndoStep::moved(item, trashed)});
+    FilesChanged::post();
+    if (!m_result)
+        return std::nullopt;
+    forgetTrashed(item);
+    refreshVolumes();
+    assign(m_revision, m_revision + 1, &DiskUsageModel::revisionChanged);
+    saveSnapshot();
+    return std::nullopt;
+}
+
+void DiskUsageModel::forgetTrashed(const FilePath &item)
+{
+    // The tree is shared with the published result and changes in place; the lists
+    // and totals change in a copy that is then published.
+    ScanResult changed = *m_result;
+    std::unique_ptr<DiskNode> removed;
+    if (DiskNode *node = findNode(item, changed.root.get())) {
+        if (!node->isDirectory) {
+            const QString extension
+                = QString::fromUtf8(NameParts::extensionOf(item.lastComponentBytes())).toLower();
+            changed.categories[fileCategory(extension)] -= node->size;
+        }
+        if (m_current && m_current->isSameOrBelow(node))
+            m_current = node->parent;
+        removed = node->removeFromParent();
+    }
+    changed.largestFiles.removeIf([&](const LargeFile &file) { return file.url.isSameOrInside(item); });
+    m_result = std::move(changed);
+    Q_EMIT resultChanged();
+    Q_EMIT currentChanged();
+}
+
+DiskNode *DiskUsageModel::findNode(const FilePath &url, DiskNode *node)
+{
+    if (!node)
+        return nullptr;
+    if (node->url == url)
+        return node;
+    const QByteArray &path = url.bytes();
+    for (const std::unique_ptr<DiskNode> &child : node->children) {
+        const QByteArray &childPath = child->url.bytes();
+        const bool leadsThere = child->url == url
+            || (child->isDirectory && path.startsWith(childPath) && path.size() > childPath.size()
+                && path.at(childPath.size()) == '/');
+        if (!leadsThere)
+            continue;
+        if (DiskNode *found = findNode(url, child.get()))
+            return found;
+    }
+    return nullptr;
+}
+
+void DiskUsageModel::loadSnapshot()
+{
+    const std::optional<DiskSnapshot> snapshot = readSnapshot(snapshotPath(m_root));
+    // Two folders may share a file name; the tree says whose snapshot it is.
+    if (!snapshot || snapshot->tree.p != m_root)
+        return;
+    applyResult(snapshot->toResult(), snapshot->date);
+}
+
+void DiskUsageModel::saveSnapshot()
+{
+    if (!m_result || !m_scannedAt)
+        return;
+    const DiskSnapshot snapshot = DiskSnapshot::fromResult(*m_result, *m_scannedAt);
+    const FilePath file = snapshotPath(m_root);
+    snapshotPool()->start([snapshot, file] { writeSnapshot(snapshot, file); });
+}
+
+void DiskUsageModel::waitForBackgroundWork()
+{
+    scanPool()->waitForDone();
+    snapshotPool()->waitForDone();
 }
 
 } // namespace qb

@@ -1,7 +1,6 @@
 #include "model/permissions_manager.h"
 
 #include "platform/desktop/applications.h"
-#include "platform/fs/directory_listing.h"
 #include "platform/trash/trash_location.h"
 
 #include <QCoreApplication>
@@ -35,8 +34,7 @@ bool PermissionsManager::allGranted() const
 
 bool PermissionsManager::hasFullDiskAccess()
 {
-    ensureHomeTrash();
-    return !listDirectory(homeTrashFilesFolder()).error;
+    return canListHomeTrash();
 }
 
 PermissionStatus PermissionsManager::automationStatus(const QString &, bool)

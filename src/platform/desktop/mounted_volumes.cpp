@@ -7,39 +7,11 @@
 #include "platform/fs/mount_points.h"
 #include "platform/texts/texts.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace qb {
 
 namespace {
-
-// File systems whose data lives on another machine.
-bool isNetworkFileSystem(const QByteArray &type)
-{
-    static const QSet<QByteArray> network = {
-        "nfs",
-        "nfs4",
-        "cifs",
-        "smbfs",
-        "smb3",
-        "ncpfs",
-        "afs",
-        "coda",
-        "9p",
-        "ceph",
-        "glusterfs",
-        "davfs",
-        "fuse.sshfs",
-        "sshfs",
-        "fuse.davfs2",
-        "fuse.rclone",
-        "fuse.s3fs",
-        "fuse.glusterfs",
-    };
-    return network.contains(type);
-}
 
 bool mountIsNetwork(GFile *root, const FilePath &path, const std::vector<MountPoint> &mounts)
 {

@@ -6,10 +6,18 @@ namespace qb {
 
 NameParts NameParts::of(const QByteArray &name)
 {
+    const QByteArrayView extension = extensionOf(name);
+    if (extension.isEmpty())
+        return {name, {}};
+    return {name.left(name.size() - extension.size() - 1), extension.toByteArray()};
+}
+
+QByteArrayView NameParts::extensionOf(QByteArrayView name)
+{
     const qsizetype dot = name.lastIndexOf('.');
     if (dot <= 0 || dot == name.size() - 1)
-        return {name, {}};
-    return {name.left(dot), name.mid(dot + 1)};
+        return {};
+    return name.sliced(dot + 1);
 }
 
 QByteArray NameParts::withSuffix(const QByteArray &suffix) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,8 @@ struct NameParts {
     QByteArray extension; // without the period; empty when there is none
 
     static NameParts of(const QByteArray &name);
+    // The extension alone, without copying: a view into `name`.
+    static QByteArrayView extensionOf(QByteArrayView name);
     // base + suffix, then "." and the extension when there is one.
     QByteArray withSuffix(const QByteArray &suffix) const;
 };

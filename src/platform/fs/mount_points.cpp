@@ -1,6 +1,7 @@
 #include "platform/fs/mount_points.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,6 +72,31 @@ bool isVirtualFileSystem(const QByteArray &type)
         "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "binfmt_misc", "hugetlbfs", "nsfs",
         "efivarfs", "autofs", "rpc_pipefs", "devtmpfs"};
     return std::any_of(types.begin(), types.end(), [&](const char *known) { return type == known; });
+}
+
+bool isNetworkFileSystem(const QByteArray &type)
+{
+    static const QSet<QByteArray> network = {
+        "nfs",
+        "nfs4",
+        "cifs",
+        "smbfs",
+        "smb3",
+        "ncpfs",
+        "afs",
+        "coda",
+        "9p",
+        "ceph",
+        "glusterfs",
+        "davfs",
+        "fuse.sshfs",
+        "sshfs",
+        "fuse.davfs2",
+        "fuse.rclone",
+        "fuse.s3fs",
+        "fuse.glusterfs",
+    };
+    return network.contains(type);
 }
 
 } // namespace qb

@@ -23,4 +23,8 @@ std::optional<MountPoint> mountHolding(const FilePath &path);
 // File systems of the kernel's own (proc, sysfs, cgroups …) that hold no user files.
 bool isVirtualFileSystem(const QByteArray &type);
 
+// File systems whose data lives on another machine (NFS, SMB, SSH …), whose server
+// may be slow to answer or not answer at all.
+bool isNetworkFileSystem(const QByteArray &type);
+
 } // namespace qb

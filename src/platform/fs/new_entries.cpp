@@ -26,4 +26,19 @@ std::optional<FsError> createNewFolder(const FilePath &path)
     return std::nullopt;
 }
 
+static bool makeFolder(const FilePath &path)
+{
+    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool makeFolderPath(const FilePath &folder)
+{
+    const QByteArray &bytes = folder.bytes();
+    for (qsizetype slash = bytes.indexOf('/', 1); slash > 0; slash = bytes.indexOf('/', slash + 1)) {
+        if (!makeFolder(FilePath(bytes.left(slash))))
+            return false;
+    }
+    return makeFolder(folder);
+}
+
 } // namespace qb

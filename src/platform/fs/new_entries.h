@@ -15,4 +15,8 @@ std::optional<FsError> createNewFile(const FilePath &path);
 // Creates a folder at `path` (mode 0777 less the umask); EEXIST when the name is taken.
 std::optional<FsError> createNewFolder(const FilePath &path);
 
+// Makes the folder `folder` and every missing folder above it (mode 0700, for the
+// user's own data), the bytes of each name kept. True when it exists afterwards.
+bool makeFolderPath(const FilePath &folder);
+
 } // namespace qb

@@ -14,4 +14,9 @@ FilePath homeTrashInfoFolder();
 // could not be made.
 bool ensureHomeTrash();
 
+// Whether the home trash's files/ folder can be listed (made first when missing, so a
+// fresh account passes): the probe of the access that measuring the whole home folder
+// needs. Safe from any thread.
+bool canListHomeTrash();
+
 } // namespace qb

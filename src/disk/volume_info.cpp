@@ -1,0 +1,69 @@
+#include "disk/volume_info.h"
+
+#include "platform/desktop/mounted_volumes.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/fs/mount_points.h"
+#include "platform/fs/volume_capacity.h"
+
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// Long enough for a server that is merely slow, short enough not to freeze the window.
+constexpr std::chrono::milliseconds networkLimit(500);
+
+// The mount of the home folder, when none of `volumes` is it.
+std::optional<MountedVolume> separateHomeVolume(const std::vector<MountedVolume> &volumes)
+{
+    const std::optional<MountPoint> mount = mountHolding(homeFolder());
+    if (!mount)
+        return std::nullopt;
+    const FilePath root = mount->path.standardized();
+    if (std::any_of(volumes.begin(), volumes.end(), [&](const MountedVolume &volume) { return volume.root == root; }))
+        return std::nullopt;
+    return MountedVolume{root, root.lastComponent(), false, isNetworkFileSystem(mount->type)};
+}
+
+} // namespace
+
+std::vector<VolumeInfo> loadVolumes()
+{
+    std::vector<MountedVolume> mounted = mountedVolumes();
+    if (std::optional<MountedVolume> home = separateHomeVolume(mounted))
+        mounted.push_back(std::move(*home));
+
+    std::vector<VolumeInfo> volumes;
+    for (const MountedVolume &volume : mounted) {
+        const std::optional<VolumeCapacity> capacity
+            = volumeCapacity(volume.root, volume.isNetwork ? std::optional(networkLimit) : std::nullopt);
+        if (!capacity || capacity->total <= 0)
+            continue;
+        VolumeInfo info;
+        info.url = volume.root;
+        info.name = volume.name.isEmpty() ? volume.root.lastComponent() : volume.name;
+        info.total = capacity->total;
+        info.free = std::max<qint64>(capacity->available, 0);
+        info.freeWithPurgeable = info.free;
+        info.isInternal = !volume.isRemovable && !volume.isNetwork;
+        volumes.push_back(std::move(info));
+    }
+    return volumes;
+}
+
+std::optional<VolumeInfo> volumeHolding(const std::vector<VolumeInfo> &volumes, const FilePath &folder)
+{
+    std::optional<VolumeInfo> best;
+    for (const VolumeInfo &volume : volumes) {
+        const QByteArray &mount = volume.url.bytes();
+        const QByteArray &path = folder.bytes();
+        const bool holds = path == mount
+            || (path.startsWith(mount) && (mount.endsWith('/') || path.at(mount.size()) == '/'));
+        if (holds && (!best || mount.size() > best->url.bytes().size()))
+            best = volume;
+    }
+    return best;
+}
+
+} // namespace qb

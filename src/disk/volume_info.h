@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qb {
+
+// One mounted volume with its capacity, as the analyser, the desk page and the
+// monitor show it.
+struct VolumeInfo {
+    FilePath url; // the mount point, standardized
+    QString name;
+    qint64 total = 0; // bytes, always above 0
+    qint64 free = 0; // bytes an unprivileged user may still write
+    qint64 freeWithPurgeable = 0; // Linux purges nothing for the user: the same as `free`
+    bool isInternal = false; // neither removable nor a network share
+
+    friend bool operator==(const VolumeInfo &, const VolumeInfo &) = default;
+};
+
+// The mounted volumes the user sees (mountedVolumes(): "/" first), plus the mount
+// holding the home folder when it is another one, with their capacities. A volume
+// whose capacity cannot be read, or is 0, is left out; a network share whose server
+// does not answer within a short time is left out rather than waited for. Main thread.
+std::vector<VolumeInfo> loadVolumes();
+
+// The volume of `volumes` that holds `folder`: among those whose mount point is the
+// folder or one of its parents (whole components: /mnt/database is not on /mnt/data),
+// the one with the longest mount point, the first of equals. None when none does.
+std::optional<VolumeInfo> volumeHolding(const std::vector<VolumeInfo> &volumes, const FilePath &folder);
+
+} // namespace qb

@@ -1,0 +1,150 @@
+// Moving items to the trash from the analyser: the analysis follows, undo and the
+// files-changed notice work, and what must never go to the trash does not.
+#include "disk/disk_usage_model.h"
+
+#include "disk_usage_model_support.h"
+#include "operations/file_operations.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/fs/file_status.h"
+#include "platform/fs/files_changed.h"
+#include "platform/fs/mount_points.h"
+#include "platform/trash/trash_location.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+namespace {
+
+std::unique_ptr<DiskUsageModel> analysed(const FilePath &root)
+{
+    auto model = std::make_unique<DiskUsageModel>(root);
+    model->open(root, false);
+    EXPECT_TRUE(qb::test::waitForScanEnd(*model));
+    EXPECT_TRUE(model->result());
+    return model;
+}
+
+qint64 category(const DiskUsageModel &model, DiskCategory category)
+{
+    const auto found = model.result()->categories.find(category);
+    return found == model.result()->categories.end() ? 0 : found->second;
+}
+
+} // namespace
+
+TEST(DiskUsageTrash, TrashingAFolderTakesItOutOfTheAnalysis)
+{
+    TestDir dir;
+    const FilePath root = dir.createDir("tree");
+    const FilePath project = dir.createDir("tree/project");
+    dir.createDir("tree/project/src");
+    dir.createFile("tree/project/src/main.c", QByteArray(40000, 'c'));
+    dir.createFile("tree/project/notes.txt", QByteArray(30000, 'n'));
+    dir.createFile("tree/keep.txt", QByteArray(20000, 'k'));
+    const std::unique_ptr<DiskUsageModel> model = analysed(root);
+    const qint64 before = model->result()->root->size;
+    const qint64 projectSize = DiskUsageModel::findNode(project, model->result()->root.get())->size;
+    const auto categoriesBefore = model->result()->categories;
+    // The breakdown shows a folder inside the one that goes.
+    model->setCurrent(DiskUsageModel::findNode(dir / "tree/project/src", model->result()->root.get()));
+    ASSERT_TRUE(model->current());
+    QSignalSpy changed(&FilesChanged::instance(), &FilesChanged::filesChanged);
+
+    EXPECT_EQ(model->moveToTrash(project), std::nullopt);
+    EXPECT_FALSE(pathExists(project));
+    EXPECT_EQ(model->result()->root->size, before - projectSize);
+    EXPECT_EQ(model->result()->root->fileCount, 1);
+    EXPECT_EQ(DiskUsageModel::findNode(project, model->result()->root.get()), nullptr);
+    EXPECT_EQ(model->current(), model->result()->root.get()) << "the view moves up to the trashed folder's parent";
+    for (const LargeFile &file : model->result()->largestFiles)
+        EXPECT_FALSE(file.url.isSameOrInside(project));
+    EXPECT_EQ(model->result()->largestFiles.size(), 1);
+    EXPECT_EQ(model->result()->categories, categoriesBefore) << "a folder changes no category total";
+    EXPECT_EQ(model->revision(), 1);
+
+    const UndoAction undo = FileOperations::shared().undoStack().last();
+    EXPECT_EQ(undo.title, QStringLiteral("Excluir"));
+    ASSERT_EQ(undo.steps.size(), 1);
+    EXPECT_EQ(undo.steps.first().from, project);
+    EXPECT_EQ(undo.steps.first().to.parent(), homeTrashFilesFolder());
+    EXPECT_TRUE(pathExists(undo.steps.first().to));
+    EXPECT_TRUE(changed.wait(5000));
+
+    // The stored analysis follows.
+    qb::test::settleDiskUsage();
+    DiskUsageModel reread(root);
+    ASSERT_TRUE(reread.result());
+    EXPECT_EQ(reread.result()->root->size, before - projectSize);
+}
+
+// The totals follow the file's own extension, as the trash sees it, even below a
+// folder that gave it another category.
+TEST(DiskUsageTrash, TrashingAFileTakesItsSizeOffTheCategoryOfItsExtension)
+{
+    TestDir dir;
+    const FilePath root = dir.createDir("tree");
+    dir.createDir("tree/node_modules");
+    const FilePath notes = dir.createFile("tree/node_modules/notes.txt", QByteArray(12000, 'n'));
+    dir.createFile("tree/other.bin", QByteArray(5000, 'b'));
+    const std::unique_ptr<DiskUsageModel> model = analysed(root);
+    const qint64 developer = category(*model, DiskCategory::developer);
+    const qint64 size = DiskUsageModel::findNode(notes, model->result()->root.get())->size;
+    ASSERT_FALSE(model->result()->categories.contains(DiskCategory::documents));
+
+    EXPECT_EQ(model->moveToTrash(notes), std::nullopt);
+    EXPECT_EQ(model->result()->categories.at(DiskCategory::documents), -size);
+    EXPECT_EQ(category(*model, DiskCategory::developer), developer);
+    EXPECT_FALSE(DiskUsageModel::findNode(notes, model->result()->root.get()));
+}
+
+TEST(DiskUsageTrash, AnItemTheAnalysisDoesNotHoldStillCounts)
+{
+    TestDir dir;
+    const FilePath root = qb::test::makeAnalysedTree(dir, "tree");
+    const std::unique_ptr<DiskUsageModel> model = analysed(root);
+    const qint64 size = model->result()->root->size;
+    const qsizetype undoEntries = FileOperations::shared().undoStack().size();
+    const FilePath late = dir.createFile("tree/created after the scan", "x");
+
+    EXPECT_EQ(model->moveToTrash(late), std::nullopt);
+    EXPECT_FALSE(pathExists(late));
+    EXPECT_EQ(model->result()->root->size, size);
+    EXPECT_EQ(model->revision(), 1);
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries + 1);
+
+    // A move that fails changes nothing and says why.
+    const std::optional<QString> failure = model->moveToTrash(dir / "tree/missing");
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_EQ(model->revision(), 1);
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries + 1);
+}
+
+TEST(DiskUsageTrash, WhatHoldsTheSystemTheHomeOrTheAnalysisNeverGoes)
+{
+    TestDir dir;
+    const FilePath root = qb::test::makeAnalysedTree(dir, "tree");
+    const std::unique_ptr<DiskUsageModel> model = analysed(root);
+    std::optional<FilePath> mountPoint;
+    for (const MountPoint &mount : mountPoints()) {
+        if (!mount.path.isRoot())
+            mountPoint = mount.path.standardized();
+    }
+
+    QList<FilePath> refused{FilePath(QByteArrayLiteral("/")), homeFolder(), homeFolder().parent(), root,
+        root.parent(), dir.path().child(QByteArrayLiteral("tree/../tree"))};
+    if (mountPoint)
+        refused << *mountPoint;
+    for (const FilePath &item : std::as_const(refused)) {
+        const std::optional<QString> message = model->moveToTrash(item);
+        ASSERT_TRUE(message) << item.toString().toStdString();
+        EXPECT_FALSE(message->isEmpty());
+        EXPECT_TRUE(pathExists(item)) << item.toString().toStdString();
+    }
+    EXPECT_EQ(model->revision(), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashFilesFolder()).isEmpty());
+}

@@ -1,0 +1,58 @@
+// Volumes: which one holds a folder, and the list read from the system.
+#include "disk/volume_info.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+
+namespace {
+
+VolumeInfo volume(const char *mountPoint, const char *name)
+{
+    VolumeInfo info;
+    info.url = FilePath(QByteArray(mountPoint));
+    info.name = QString::fromUtf8(name);
+    info.total = 1000;
+    return info;
+}
+
+} // namespace
+
+TEST(VolumeInfo, TheVolumeHoldingAFolderIsTheDeepestMountAboveIt)
+{
+    const std::vector<VolumeInfo> volumes{volume("/", "root"), volume("/mnt/data", "data"),
+        volume("/mnt/data/inner", "inner"), volume("/mnt/data", "data again")};
+    const struct {
+        const char *folder;
+        const char *volume; // none when nullptr
+    } cases[] = {
+        {"/mnt/data/Projects", "data"},
+        {"/mnt/data", "data"},
+        {"/mnt/database", "root"},
+        {"/mnt/data/inner/x", "inner"},
+        {"/mnt/data/innerx", "data"},
+        {"/", "root"},
+        {"/home/ana", "root"},
+    };
+    for (const auto &c : cases) {
+        const std::optional<VolumeInfo> found = volumeHolding(volumes, FilePath(QByteArray(c.folder)));
+        ASSERT_TRUE(found) << c.folder;
+        EXPECT_EQ(found->name, QString::fromUtf8(c.volume)) << c.folder;
+    }
+    EXPECT_FALSE(volumeHolding({volume("/mnt/data", "data")}, FilePath(QByteArrayLiteral("/home"))));
+    EXPECT_FALSE(volumeHolding({}, FilePath(QByteArrayLiteral("/"))));
+}
+
+TEST(VolumeInfo, TheSystemVolumeIsListedWithItsCapacity)
+{
+    const std::vector<VolumeInfo> volumes = loadVolumes();
+    const auto root = std::find_if(volumes.begin(), volumes.end(), [](const VolumeInfo &v) { return v.url.isRoot(); });
+    ASSERT_NE(root, volumes.end());
+    for (const VolumeInfo &info : volumes) {
+        EXPECT_GT(info.total, 0) << info.url.toString().toStdString();
+        EXPECT_GE(info.free, 0);
+        EXPECT_LE(info.free, info.total);
+        EXPECT_EQ(info.freeWithPurgeable, info.free);
+    }
+    EXPECT_TRUE(root->isInternal);
+}
