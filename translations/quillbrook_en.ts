@@ -443,5 +443,53 @@
         <source>; ficou como “%1”</source>
         <translation>; it is now named “%1”</translation>
     </message>
+    <message>
+        <source>Fotos e imagens</source>
+        <translation>Photos and images</translation>
+    </message>
+    <message>
+        <source>Músicas e áudio</source>
+        <translation>Music and audio</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Compactados e instaladores</source>
+        <translation>Archives and installers</translation>
+    </message>
+    <message>
+        <source>Desenvolvimento</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <source>Caches e temporários</source>
+        <translation>Caches and temporary files</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Não foi possível analisar “%1”: %2</source>
+        <translation>Could not analyze “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” é um volume e não pode ir para a Lixeira.</source>
+        <translation>“%1” is a volume and cannot be moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>A pasta pessoal não pode ir para a Lixeira.</source>
+        <translation>The home folder cannot be moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>“%1” é a pasta em análise e não pode ir para a Lixeira.</source>
+        <translation>“%1” is the folder being analyzed and cannot be moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
+        <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
+    </message>
 </context>
 </TS>
