@@ -25,6 +25,31 @@ constexpr std::array<RawValue<DiskCategory>, 10> categoryRawValues = {{
     {DiskCategory::other, "other"},
 }};
 
+// How each category shows: its symbol and its colour (sRGB), in declaration order.
+struct CategoryLook {
+    DiskCategory category;
+    const char *symbol;
+    float red, green, blue;
+};
+constexpr std::array<CategoryLook, 10> categoryLooks = {{
+    {DiskCategory::videos, "film.fill", 0.55f, 0.36f, 0.96f},
+    {DiskCategory::images, "photo.fill", 0.98f, 0.58f, 0.16f},
+    {DiskCategory::music, "music.note", 0.94f, 0.30f, 0.45f},
+    {DiskCategory::documents, "doc.text.fill", 0.16f, 0.55f, 0.98f},
+    {DiskCategory::apps, "app.fill", 0.20f, 0.75f, 0.45f},
+    {DiskCategory::archives, "archivebox.fill", 0.62f, 0.48f, 0.32f},
+    {DiskCategory::developer, "hammer.fill", 0.10f, 0.70f, 0.75f},
+    {DiskCategory::caches, "clock.arrow.circlepath", 0.85f, 0.75f, 0.20f},
+    {DiskCategory::trash, "trash.fill", 0.55f, 0.55f, 0.58f},
+    {DiskCategory::other, "questionmark.folder.fill", 0.72f, 0.72f, 0.76f},
+}};
+static_assert(categoryLooks.size() == allDiskCategories.size());
+
+const CategoryLook &lookOf(DiskCategory category)
+{
+    return categoryLooks[size_t(category)];
+}
+
 // Folders of build tools, package managers and version control, in the order asked.
 constexpr std::array<const char *, 23> developerFolderNames = {"node_modules", "DerivedData", ".git", "Pods",
     ".gradle", ".npm", ".cargo", ".rustup", "CoreSimulator", ".pnpm-store", "__pycache__", ".venv", "venv", "build",
@@ -121,56 +146,13 @@ QString title(DiskCategory category)
 
 QString symbol(DiskCategory category)
 {
-    switch (category) {
-    case DiskCategory::videos:
-        return QStringLiteral("film.fill");
-    case DiskCategory::images:
-        return QStringLiteral("photo.fill");
-    case DiskCategory::music:
-        return QStringLiteral("music.note");
-    case DiskCategory::documents:
-        return QStringLiteral("doc.text.fill");
-    case DiskCategory::apps:
-        return QStringLiteral("app.fill");
-    case DiskCategory::archives:
-        return QStringLiteral("archivebox.fill");
-    case DiskCategory::developer:
-        return QStringLiteral("hammer.fill");
-    case DiskCategory::caches:
-        return QStringLiteral("clock.arrow.circlepath");
-    case DiskCategory::trash:
-        return QStringLiteral("trash.fill");
-    case DiskCategory::other:
-        return QStringLiteral("questionmark.folder.fill");
-    }
-    return {};
+    return QString::fromLatin1(lookOf(category).symbol);
 }
 
 QColor color(DiskCategory category)
 {
-    switch (category) {
-    case DiskCategory::videos:
-        return QColor::fromRgbF(0.55f, 0.36f, 0.96f);
-    case DiskCategory::images:
-        return QColor::fromRgbF(0.98f, 0.58f, 0.16f);
-    case DiskCategory::music:
-        return QColor::fromRgbF(0.94f, 0.30f, 0.45f);
-    case DiskCategory::documents:
-        return QColor::fromRgbF(0.16f, 0.55f, 0.98f);
-    case DiskCategory::apps:
-        return QColor::fromRgbF(0.20f, 0.75f, 0.45f);
-    case DiskCategory::archives:
-        return QColor::fromRgbF(0.62f, 0.48f, 0.32f);
-    case DiskCategory::developer:
-        return QColor::fromRgbF(0.10f, 0.70f, 0.75f);
-    case DiskCategory::caches:
-        return QColor::fromRgbF(0.85f, 0.75f, 0.20f);
-    case DiskCategory::trash:
-        return QColor::fromRgbF(0.55f, 0.55f, 0.58f);
-    case DiskCategory::other:
-        return QColor::fromRgbF(0.72f, 0.72f, 0.76f);
-    }
-    return {};
+    const CategoryLook &look = lookOf(category);
+    return QColor::fromRgbF(look.red, look.green, look.blue);
 }
 
 std::optional<DiskCategory> folderCategory(const QByteArray &name, const FilePath &path)

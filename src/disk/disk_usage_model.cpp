@@ -21,19 +21,25 @@ namespace qb {
 
 namespace {
 
+// A pool of the analyser's, living on the main thread as a child of the application:
+// it outlives every task it runs (its destructor waits for them), so it is also the
+// object those tasks queue their deliveries to.
+QThreadPool *ownPool(QPointer<QThreadPool> &pool, const char *name, int threads)
+{
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setObjectName(QString::fromLatin1(name));
+        pool->setMaxThreadCount(threads);
+    }
+    return pool;
+}
+
 // Scans run here, away from the main thread; each fans out to walking threads of its
-// own. A cancelled scan may still be winding down when the next one starts. The pool
-// lives on the main thread as a child of the application and outlives every task, so
-// it is also the object the scans queue their deliveries to.
+// own. A cancelled scan may still be winding down when the next one starts.
 QThreadPool *scanPool()
 {
     static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setObjectName(QStringLiteral("disk usage"));
-        pool->setMaxThreadCount(4);
-    }
-    return pool;
+    return ownPool(pool, "disk usage", 4);
 }
 
 // Snapshots are written one after the other, in the order they were asked for, so
@@ -41,12 +47,7 @@ QThreadPool *scanPool()
 QThreadPool *snapshotPool()
 {
     static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setObjectName(QStringLiteral("disk usage snapshots"));
-        pool->setMaxThreadCount(1);
-    }
-    return pool;
+    return ownPool(pool, "disk usage snapshots", 1);
 }
 
 QString folderName(const FilePath &folder)
@@ -75,6 +76,9 @@ DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent)
     const std::vector<VolumeInfo> volumes = loadVolumes();
     m_volumes = QList<VolumeInfo>(volumes.begin(), volumes.end());
     loadSnapshot();
+    // The scan pool waits for its scans when the application goes: stop them first.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_cancelFlag->cancel(); });
 }
 
 DiskUsageModel::~DiskUsageModel()

@@ -17,6 +17,8 @@ TEST(DiskCategory, RawValuesAndTitles)
     EXPECT_EQ(rawValue(DiskCategory::developer), QStringLiteral("developer"));
     EXPECT_EQ(title(DiskCategory::caches), QStringLiteral("Caches e temporários"));
     EXPECT_EQ(symbol(DiskCategory::other), QStringLiteral("questionmark.folder.fill"));
+    EXPECT_EQ(symbol(DiskCategory::videos), QStringLiteral("film.fill"));
+    EXPECT_EQ(color(DiskCategory::developer), QColor::fromRgbF(0.10f, 0.70f, 0.75f));
     EXPECT_EQ(diskCategoryFromRaw(QStringLiteral("Videos")), std::nullopt) << "compared exactly";
     EXPECT_EQ(diskCategoryFromRaw(QString()), std::nullopt);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/fs/cancel_flag.h"
 
+#include "disk_test_support.h"
 #include "support/test_dir.h"
 
 #include <QProcess>
@@ -300,12 +301,7 @@ TEST(DiskScanner, TheLastReportHoldsTheTotals)
 TEST(DiskScanner, ACancelledScanGivesNothing)
 {
     TestDir dir;
-    const FilePath root = dir.createDir("root");
-    for (int i = 0; i < 8; ++i) {
-        dir.createDir("root/d" + QByteArray::number(i));
-        for (int j = 0; j < 600; ++j)
-            dir.createFile("root/d" + QByteArray::number(i) + "/f" + QByteArray::number(j));
-    }
+    const FilePath root = qb::test::makeWideTree(dir, "root", 8);
     CancelFlag before;
     before.cancel();
     const ScanOutcome early = performScan(root, before, {});

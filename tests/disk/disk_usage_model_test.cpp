@@ -1,7 +1,7 @@
 // The disk-usage model's states: opening folders, scanning, cancelling, snapshots.
 #include "disk/disk_usage_model.h"
 
-#include "disk_usage_model_support.h"
+#include "disk_test_support.h"
 
 #include <QSignalSpy>
 
@@ -98,12 +98,7 @@ TEST(DiskUsageModel, AStoredAnalysisIsShownAtOnce)
 TEST(DiskUsageModel, AScanOfAFolderLeftBehindIsNeverShown)
 {
     TestDir dir;
-    const FilePath old = dir.createDir("old");
-    for (int i = 0; i < 8; ++i) {
-        dir.createDir("old/d" + QByteArray::number(i));
-        for (int j = 0; j < 700; ++j)
-            dir.createFile("old/d" + QByteArray::number(i) + "/f" + QByteArray::number(j));
-    }
+    const FilePath old = qb::test::makeWideTree(dir, "old", 8);
     const FilePath fresh = qb::test::makeAnalysedTree(dir, "fresh");
 
     DiskUsageModel model(old);

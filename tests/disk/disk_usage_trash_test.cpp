@@ -2,7 +2,7 @@
 // files-changed notice work, and what must never go to the trash does not.
 #include "disk/disk_usage_model.h"
 
-#include "disk_usage_model_support.h"
+#include "disk_test_support.h"
 #include "operations/file_operations.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/fs/file_status.h"

@@ -39,6 +39,20 @@ inline QByteArray storedSnapshot(const FilePath &folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A tree that keeps a scan busy for a while: `folders` empty files of 600 each below
+// `name`, so that a scan reports progress on the way (every 500 files).
+inline FilePath makeWideTree(const TestDir &dir, const QByteArray &name, int folders)
+{
+    const FilePath root = dir.createDir(name);
+    for (int i = 0; i < folders; ++i) {
+        const QByteArray folder = name + "/d" + QByteArray::number(i);
+        dir.createDir(folder);
+        for (int j = 0; j < 600; ++j)
+            dir.createFile(folder + "/f" + QByteArray::number(j));
+    }
+    return root;
+}
+
 // A small tree to analyse: two folders and a file, 40 KiB of data in all.
 inline FilePath makeAnalysedTree(const TestDir &dir, const QByteArray &name)
 {
