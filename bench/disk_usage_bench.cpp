@@ -171,7 +171,8 @@ void compare(const char *name, const QString &tree, const QString &self)
     bench::report(name, ours.seconds, "du -sx", du.seconds);
     bench::report(name, ours.seconds, "gdu -npx", gdu.seconds);
     const QByteArray memory = QByteArray(name) + "-peak-memory";
-    std::printf("bench %s-quillbrook: %.0f bytes/entry\n", memory.constData(), double(ours.peakBytes) / double(entries));
+    std::printf(
+        "bench %s-quillbrook: %.0f bytes/entry\n", memory.constData(), double(ours.peakBytes) / double(entries));
     if (gdu.seconds > 0)
         std::printf("bench %s-gdu: %.0f bytes/entry\n", memory.constData(), double(gdu.peakBytes) / double(entries));
     std::fflush(stdout);

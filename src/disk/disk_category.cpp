@@ -51,10 +51,9 @@ const CategoryLook &lookOf(DiskCategory category)
 }
 
 // Folders of build tools, package managers and version control, in the order asked.
-constexpr std::array<const char *, 23> developerFolderNames = {"node_modules", "DerivedData", ".git", "Pods",
-    ".gradle", ".npm", ".cargo", ".rustup", "CoreSimulator", ".pnpm-store", "__pycache__", ".venv", "venv", "build",
-    ".build", "SourcePackages", "ModuleCache.noindex", "Index.noindex", ".next", ".expo", ".dart_tool", "Carthage",
-    "target"};
+constexpr std::array<const char *, 23> developerFolderNames = {"node_modules", "DerivedData", ".git", "Pods", ".gradle",
+    ".npm", ".cargo", ".rustup", "CoreSimulator", ".pnpm-store", "__pycache__", ".venv", "venv", "build", ".build",
+    "SourcePackages", "ModuleCache.noindex", "Index.noindex", ".next", ".expo", ".dart_tool", "Carthage", "target"};
 
 // The system's folders of caches and temporary files; everything below them is a cache.
 constexpr std::array<const char *, 2> cacheFolders = {"/var/cache", "/var/tmp"};

@@ -15,8 +15,8 @@ namespace qb {
 enum class DiskCategory { videos, images, music, documents, apps, archives, developer, caches, trash, other };
 
 inline constexpr std::array<DiskCategory, 10> allDiskCategories = {DiskCategory::videos, DiskCategory::images,
-    DiskCategory::music, DiskCategory::documents, DiskCategory::apps, DiskCategory::archives,
-    DiskCategory::developer, DiskCategory::caches, DiskCategory::trash, DiskCategory::other};
+    DiskCategory::music, DiskCategory::documents, DiskCategory::apps, DiskCategory::archives, DiskCategory::developer,
+    DiskCategory::caches, DiskCategory::trash, DiskCategory::other};
 
 QString rawValue(DiskCategory category);
 // The category whose raw value is exactly `raw`; none for any other text.

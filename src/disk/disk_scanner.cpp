@@ -226,8 +226,7 @@ ScanOutcome performScan(const FilePath &root, const CancelFlag &cancel, const Sc
     auto rootNode = std::make_shared<DiskNode>(root, true, false);
     rootNode->category = folderCategory(root.lastComponentBytes(), root);
 
-    const std::optional<FsError> error
-        = walkUsage(root, rootNode.get(), UsageWalkOptions{threads, &cancel}, visitor);
+    const std::optional<FsError> error = walkUsage(root, rootNode.get(), UsageWalkOptions{threads, &cancel}, visitor);
     if (cancel.isCancelled())
         return {};
     if (error)

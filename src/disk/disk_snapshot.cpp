@@ -199,7 +199,8 @@ DiskSnapshot DiskSnapshot::fromResult(const ScanResult &result, const QDateTime 
 QList<LargeFile> DiskSnapshot::largestFiles() const
 {
     QList<LargeFile> files = largest;
-    std::stable_sort(files.begin(), files.end(), [](const LargeFile &a, const LargeFile &b) { return a.size > b.size; });
+    std::stable_sort(
+        files.begin(), files.end(), [](const LargeFile &a, const LargeFile &b) { return a.size > b.size; });
     return files;
 }
 
@@ -330,8 +331,8 @@ QByteArray snapshotFileName(const FilePath &folder)
 
 FilePath snapshotPath(const FilePath &folder)
 {
-    const FilePath directory
-        = dataHomeFolder().child(QByteArrayLiteral("Quillbrook")).child(QByteArrayLiteral("DiskUsage"));
+    const FilePath directory =
+        dataHomeFolder().child(QByteArrayLiteral("Quillbrook")).child(QByteArrayLiteral("DiskUsage"));
     makeFolderPath(directory);
     return directory.child(snapshotFileName(folder));
 }

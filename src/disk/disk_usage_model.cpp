@@ -102,13 +102,15 @@ void DiskUsageModel::open(const FilePath &folder, bool rescan)
     const FilePath target = folder.standardized();
     if (target != m_root) {
         m_cancelFlag->cancel();
-        assign(m_root, target, &DiskUsageModel::rootChanged);
-        // The old tree goes with its result: the current node must not outlive it.
+        // Every field first, so that no observer sees the new folder beside the old
+        // analysis; the current node goes with the tree that holds it.
+        m_root = target;
         m_current = nullptr;
         m_result.reset();
         m_scannedAt.reset();
         m_state = State::idle;
         m_scanError.clear();
+        Q_EMIT rootChanged();
         Q_EMIT currentChanged();
         Q_EMIT resultChanged();
         Q_EMIT scannedAtChanged();
@@ -245,8 +247,7 @@ void DiskUsageModel::forgetTrashed(const FilePath &item)
     std::unique_ptr<DiskNode> removed;
     if (DiskNode *node = findNode(item, changed.root.get())) {
         if (!node->isDirectory) {
-            const QString extension
-                = QString::fromUtf8(NameParts::extensionOf(item.lastComponentBytes())).toLower();
+            const QString extension = QString::fromUtf8(NameParts::extensionOf(item.lastComponentBytes())).toLower();
             changed.categories[fileCategory(extension)] -= node->size;
         }
         if (m_current && m_current->isSameOrBelow(node))

@@ -19,7 +19,8 @@ void LargestFilesCollector::add(FilePath url, qint64 size)
 
 void sortAndCutLargest(QList<LargeFile> &files)
 {
-    std::stable_sort(files.begin(), files.end(), [](const LargeFile &a, const LargeFile &b) { return a.size > b.size; });
+    std::stable_sort(
+        files.begin(), files.end(), [](const LargeFile &a, const LargeFile &b) { return a.size > b.size; });
     if (files.size() > ScanResult::maxLargestFiles)
         files.resize(ScanResult::maxLargestFiles);
 }

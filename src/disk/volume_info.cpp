@@ -36,8 +36,8 @@ std::vector<VolumeInfo> loadVolumes()
 
     std::vector<VolumeInfo> volumes;
     for (const MountedVolume &volume : mounted) {
-        const std::optional<VolumeCapacity> capacity
-            = volumeCapacity(volume.root, volume.isNetwork ? std::optional(networkLimit) : std::nullopt);
+        const std::optional<VolumeCapacity> capacity =
+            volumeCapacity(volume.root, volume.isNetwork ? std::optional(networkLimit) : std::nullopt);
         if (!capacity || capacity->total <= 0)
             continue;
         VolumeInfo info;
@@ -58,8 +58,8 @@ std::optional<VolumeInfo> volumeHolding(const std::vector<VolumeInfo> &volumes, 
     for (const VolumeInfo &volume : volumes) {
         const QByteArray &mount = volume.url.bytes();
         const QByteArray &path = folder.bytes();
-        const bool holds = path == mount
-            || (path.startsWith(mount) && (mount.endsWith('/') || path.at(mount.size()) == '/'));
+        const bool holds =
+            path == mount || (path.startsWith(mount) && (mount.endsWith('/') || path.at(mount.size()) == '/'));
         if (holds && (!best || mount.size() > best->url.bytes().size()))
             best = volume;
     }

@@ -118,7 +118,8 @@ const char *const sourceCodeTypes[] = {
 
 bool isOneOf(const QString &name, const auto &table)
 {
-    return std::any_of(std::begin(table), std::end(table), [&](const char *entry) { return name == QLatin1String(entry); });
+    return std::any_of(
+        std::begin(table), std::end(table), [&](const char *entry) { return name == QLatin1String(entry); });
 }
 
 unsigned familiesOfType(const QMimeType &type)

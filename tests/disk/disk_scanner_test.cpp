@@ -55,7 +55,8 @@ void expectConsistent(const DiskNode &node)
         size += child.size;
         files += child.fileCount;
         if (i > 0) {
-            EXPECT_GE(node.children[i - 1]->size, child.size) << "largest first in " << node.url.toString().toStdString();
+            EXPECT_GE(node.children[i - 1]->size, child.size)
+                << "largest first in " << node.url.toString().toStdString();
         }
         expectConsistent(child);
     }

@@ -90,8 +90,8 @@ ScanResult sampleResult()
     result.root->category = DiskCategory::other;
 
     result.largestFiles = {{FilePath("/home/ana/Muitos/big19"), 50'000'019},
-        {FilePath("/home/ana/Projetos/caf\xe9 antigo/kept file"), 1'000'000},
-        {FilePath("/home/ana/Muitos/big19"), 7}, {FilePath("/home/ana/small at the top"), 10}};
+        {FilePath("/home/ana/Projetos/caf\xe9 antigo/kept file"), 1'000'000}, {FilePath("/home/ana/Muitos/big19"), 7},
+        {FilePath("/home/ana/small at the top"), 10}};
     result.categories = {{DiskCategory::videos, 123}, {DiskCategory::documents, -4096}, {DiskCategory::other, 0}};
     result.unreadable = 61;
     result.duration = 2.5;
@@ -221,10 +221,10 @@ TEST(DiskSnapshot, AFileCutAnywhereLoadsAsNothing)
 TEST(DiskSnapshot, AFileWithFewerKeysLoads)
 {
     const auto node = [](const QString &path, bool folder, qint64 size, PlistArray children) {
-        return PlistValue(PlistDictionary{{QStringLiteral("p"), path}, {QStringLiteral("d"), folder},
-            {QStringLiteral("k"), false}, {QStringLiteral("s"), size}, {QStringLiteral("f"), qint64(1)},
-            {QStringLiteral("os"), qint64(0)}, {QStringLiteral("oc"), qint64(0)},
-            {QStringLiteral("c"), std::move(children)}});
+        return PlistValue(
+            PlistDictionary{{QStringLiteral("p"), path}, {QStringLiteral("d"), folder}, {QStringLiteral("k"), false},
+                {QStringLiteral("s"), size}, {QStringLiteral("f"), qint64(1)}, {QStringLiteral("os"), qint64(0)},
+                {QStringLiteral("oc"), qint64(0)}, {QStringLiteral("c"), std::move(children)}});
     };
     const PlistValue top = PlistDictionary{
         {QStringLiteral("date"), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)},
@@ -259,6 +259,10 @@ TEST(DiskSnapshot, AFileWithFewerKeysLoads)
 TEST(DiskSnapshot, LivesInTheUsersDataFolder)
 {
     const FilePath path = snapshotPath(FilePath("/home/ana"));
-    EXPECT_EQ(path, dataHomeFolder().child(QByteArrayLiteral("Quillbrook")).child(QByteArrayLiteral("DiskUsage")).child(QByteArrayLiteral("_home_ana.plist")));
+    EXPECT_EQ(path,
+        dataHomeFolder()
+            .child(QByteArrayLiteral("Quillbrook"))
+            .child(QByteArrayLiteral("DiskUsage"))
+            .child(QByteArrayLiteral("_home_ana.plist")));
     EXPECT_TRUE(qb::test::TestDir::namesIn(path.parent()).isEmpty()) << "the folder is made, empty";
 }

@@ -135,8 +135,8 @@ TEST(DiskUsageTrash, WhatHoldsTheSystemTheHomeOrTheAnalysisNeverGoes)
             mountPoint = mount.path.standardized();
     }
 
-    QList<FilePath> refused{FilePath(QByteArrayLiteral("/")), homeFolder(), homeFolder().parent(), root,
-        root.parent(), dir.path().child(QByteArrayLiteral("tree/../tree"))};
+    QList<FilePath> refused{FilePath(QByteArrayLiteral("/")), homeFolder(), homeFolder().parent(), root, root.parent(),
+        dir.path().child(QByteArrayLiteral("tree/../tree"))};
     if (mountPoint)
         refused << *mountPoint;
     for (const FilePath &item : std::as_const(refused)) {

@@ -17,8 +17,8 @@ std::optional<VolumeCapacity> readCapacity(const FilePath &mountPoint)
     struct statvfs values { };
     if (::statvfs(mountPoint.c_str(), &values) != 0)
         return std::nullopt;
-    return VolumeCapacity{qint64(values.f_blocks) * qint64(values.f_frsize),
-        qint64(values.f_bavail) * qint64(values.f_frsize)};
+    return VolumeCapacity{
+        qint64(values.f_blocks) * qint64(values.f_frsize), qint64(values.f_bavail) * qint64(values.f_frsize)};
 }
 
 // The answer of one probe, shared by the waiting caller and the probing thread, which

@@ -56,7 +56,10 @@ plist_t toPlist(const PlistValue &value, int depth)
         plist_t operator()(qint64 number) const { return plist_new_uint(uint64_t(number)); }
         plist_t operator()(double number) const { return plist_new_real(number); }
         plist_t operator()(const QString &text) const { return plist_new_string(text.toUtf8().constData()); }
-        plist_t operator()(const QByteArray &data) const { return plist_new_data(data.constData(), uint64_t(data.size())); }
+        plist_t operator()(const QByteArray &data) const
+        {
+            return plist_new_data(data.constData(), uint64_t(data.size()));
+        }
         plist_t operator()(const QDateTime &date) const { return dateToPlist(date); }
         plist_t operator()(const PlistArray &array) const
         {
@@ -126,7 +129,8 @@ std::optional<PlistValue> fromPlist(plist_t node, int depth)
         int32_t microseconds = 0;
         plist_get_date_val(node, &seconds, &microseconds);
         // The library keeps dates as floating seconds: round to the millisecond.
-        return PlistValue(plistEpoch().addMSecs(std::llround(double(seconds) * 1000.0 + double(microseconds) / 1000.0)));
+        return PlistValue(
+            plistEpoch().addMSecs(std::llround(double(seconds) * 1000.0 + double(microseconds) / 1000.0)));
     }
     case PLIST_ARRAY: {
         PlistArray array;

@@ -25,8 +25,8 @@ struct PlistValue {
 
     PlistValue() = default;
     template <typename T>
-        requires std::is_constructible_v<decltype(value), T &&>
-    PlistValue(T &&content) : value(std::forward<T>(content)) // NOLINT: a value of any kind
+    requires std::is_constructible_v<decltype(value), T &&> PlistValue(T &&content)
+        : value(std::forward<T>(content)) // NOLINT: a value of any kind
     {
     }
     PlistValue(int number) : value(qint64(number)) { }

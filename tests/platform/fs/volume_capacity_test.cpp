@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 TEST(VolumeCapacity, ReadsTheFileSystemOfAFolder)
 {
     qb::test::TestDir dir;
-    for (const std::optional<std::chrono::milliseconds> limit : {std::optional<std::chrono::milliseconds>(), std::optional(5000ms)}) {
+    for (const std::optional<std::chrono::milliseconds> limit :
+        {std::optional<std::chrono::milliseconds>(), std::optional(5000ms)}) {
         const std::optional<VolumeCapacity> capacity = volumeCapacity(dir.path(), limit);
         ASSERT_TRUE(capacity);
         EXPECT_GT(capacity->total, 0);
