@@ -1,0 +1,38 @@
+#include "platform/system/kernel_file.h"
+
+#include "platform/fs/unique_fd.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace qb {
+
+std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
+{
+    const UniqueFd fd(::openat(folder, name, O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return std::nullopt;
+    // Most of these files fit one page: one read into a stack buffer, one copy out.
+    char buffer[4096];
+    QByteArray text;
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (count == 0)
+            return text;
+        text.append(buffer, count);
+    }
+}
+
+std::optional<QByteArray> readKernelFile(const QByteArray &path)
+{
+    return readKernelFileAt(AT_FDCWD, path.constData());
+}
+
+} // namespace qb

@@ -1,0 +1,109 @@
+#include "platform/system/process_table.h"
+
+#include "support/child_process.h"
+#include "support/fake_proc_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+using namespace qb;
+using qb::test::FakeProcess;
+using qb::test::FakeProcTree;
+
+namespace {
+
+const ProcessEntry *findPid(const std::vector<ProcessEntry> &entries, int pid)
+{
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const ProcessEntry &e) { return e.pid == pid; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+TEST(ProcessStat, FieldsCountFromTheLastParenthesis)
+{
+    // A program may call itself anything, parentheses and spaces included.
+    const auto stat = parseProcessStat("42 (a) b (c)) S 7 42 42 0 -1 4194560 10 0 0 0 150 50 0 0 20 0 3 0 9876 "
+                                       "1000 200 18446744073709551615\n");
+    ASSERT_TRUE(stat);
+    EXPECT_EQ(stat->command, "a) b (c)");
+    EXPECT_EQ(stat->parentPid, 7);
+    EXPECT_EQ(stat->userTicks, 150u);
+    EXPECT_EQ(stat->systemTicks, 50u);
+    EXPECT_EQ(stat->threads, 3);
+    EXPECT_EQ(stat->startTime, 9876u);
+
+    for (const char *broken : {"", "42 (x S 7", "42 (x) S 7 42 42 0 -1 4194560 10 0 0 0 150 50"})
+        EXPECT_FALSE(parseProcessStat(broken)) << broken;
+}
+
+TEST(ProcessTable, ReadsEachProcessFolder)
+{
+    FakeProcTree tree;
+    FakeProcess plain;
+    plain.pid = 300;
+    plain.command = "editor";
+    plain.parentPid = 1;
+    plain.userTicks = 150; // 1.5 s at 100 ticks a second
+    plain.systemTicks = 50;
+    plain.threads = 4;
+    plain.startTime = 777;
+    plain.executable = "/usr/bin/editor (deleted)";
+    tree.setProcess(plain);
+
+    FakeProcess refused; // another user's process: no exe link, no statm, no status
+    refused.pid = 301;
+    refused.statm = {};
+    refused.status = {};
+    tree.setProcess(refused);
+
+    FakeProcess kernel;
+    kernel.pid = 2;
+    kernel.command = "kthreadd";
+    kernel.kernelThread = true;
+    tree.setProcess(kernel);
+
+    tree.setProcFile("self", "not a process"); // and other entries that are no pids
+    tree.setProcFile("stat", "cpu 1 2 3 4\n");
+
+    const auto entries = readProcessTable(tree.procRoot());
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u) << "the kernel thread and the other entries left out";
+
+    const ProcessEntry *editor = findPid(*entries, 300);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->command, "editor");
+    EXPECT_EQ(editor->executable, "/usr/bin/editor");
+    EXPECT_EQ(editor->effectiveUid, 1001u) << "the effective uid, not the real one";
+    EXPECT_EQ(editor->cpuTimeNs, 200 * 1'000'000'000ull / quint64(::sysconf(_SC_CLK_TCK)));
+    EXPECT_EQ(editor->residentBytes, 250 * ::sysconf(_SC_PAGESIZE));
+    EXPECT_EQ(editor->threads, 4);
+    EXPECT_EQ(editor->startTime, 777u);
+
+    const ProcessEntry *other = findPid(*entries, 301);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->executable, "");
+    EXPECT_EQ(other->effectiveUid, std::nullopt);
+    EXPECT_EQ(other->residentBytes, -1);
+
+    EXPECT_FALSE(readProcessTable(tree.procRoot() + "/missing"));
+}
+
+TEST(ProcessTable, RealChildWithItsThreads)
+{
+    qb::test::ChildProcess child({"threads", "5"});
+    const auto entries = readProcessTable("/proc");
+    ASSERT_TRUE(entries);
+    const ProcessEntry *entry = findPid(*entries, child.pid());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->threads, 6);
+    EXPECT_EQ(entry->parentPid, ::getpid());
+    EXPECT_EQ(entry->executable, qb::test::ChildProcess::program());
+    EXPECT_EQ(entry->effectiveUid, ::geteuid());
+    EXPECT_GT(entry->residentBytes, 0);
+    EXPECT_EQ(readProcessStartTime("/proc", child.pid()), entry->startTime);
+}
