@@ -491,5 +491,21 @@
         <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
         <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
     </message>
+    <message>
+        <source>o app</source>
+        <translation>the app</translation>
+    </message>
+    <message>
+        <source>Não foi possível encerrar “%1”.</source>
+        <translation>“%1” could not be quit.</translation>
+    </message>
+    <message>
+        <source>Este processo pertence a outro usuário ou ao sistema, e o Quillbrook não tem permissão para encerrá-lo.</source>
+        <translation>This process belongs to another user or to the system, and Quillbrook is not allowed to end it.</translation>
+    </message>
+    <message>
+        <source>Não foi possível encerrar o processo %1: %2.</source>
+        <translation>Process %1 could not be ended: %2.</translation>
+    </message>
 </context>
 </TS>
