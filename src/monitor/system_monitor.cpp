@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
