@@ -21,23 +21,11 @@ using qb::test::waitUntil;
 
 namespace {
 
-// A stand-in for the sampler that counts its calls and answers a fixed snapshot.
-struct CountingSource {
-    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
-    std::shared_ptr<std::atomic<bool>> askedForProcesses = std::make_shared<std::atomic<bool>>(false);
-
-    SystemMonitor::SampleSource source() const
-    {
-        return [calls = calls, asked = askedForProcesses](bool includeProcesses) {
-            ++*calls;
-            *asked = includeProcesses;
-            Sampler::Snapshot snapshot;
-            if (includeProcesses)
-                snapshot.processes = QList<ProcessRow>{{.pid = 7, .threads = 2}};
-            return snapshot;
-        };
-    }
-};
+// A stand-in for the sampler that answers an empty snapshot.
+Sampler::Snapshot emptySnapshot(bool)
+{
+    return {};
+}
 
 ProcessRow rowWithThreads(int threads)
 {
@@ -48,8 +36,7 @@ ProcessRow rowWithThreads(int threads)
 
 TEST(SystemMonitor, PagesShareOneTimer)
 {
-    CountingSource counting;
-    SystemMonitor monitor(counting.source());
+    SystemMonitor monitor(emptySnapshot);
     monitor.setSampleInterval(10ms);
     EXPECT_FALSE(monitor.isSampling());
 
@@ -73,10 +60,12 @@ TEST(SystemMonitor, SamplesOnALowPriorityThreadWithTheFlagOfTheMoment)
 {
     std::atomic<int> niceness = -100;
     std::atomic<bool> onMainThread = true;
+    std::atomic<int> withProcesses = 0;
     const Qt::HANDLE mainThread = QThread::currentThreadId();
     SystemMonitor monitor([&](bool includeProcesses) {
         niceness = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
         onMainThread = QThread::currentThreadId() == mainThread;
+        withProcesses += includeProcesses ? 1 : 0;
         Sampler::Snapshot snapshot;
         if (includeProcesses)
             snapshot.processes = QList<ProcessRow>{rowWithThreads(5), rowWithThreads(-1), rowWithThreads(3)};
@@ -92,11 +81,13 @@ TEST(SystemMonitor, SamplesOnALowPriorityThreadWithTheFlagOfTheMoment)
     EXPECT_EQ(monitor.processCount(), 3);
     EXPECT_EQ(monitor.threadCount(), 8) << "-1 is unknown and adds nothing";
 
-    // Another tab: later samples leave the last process list as it was.
+    // Another tab: the samples from now on leave the last process list as it was (one
+    // that a tick started before the switch may still bring processes).
     monitor.setWantsProcesses(false);
     const qsizetype before = monitor.cpuHistory().size();
-    ASSERT_TRUE(waitUntil([&] { return monitor.cpuHistory().size() > before + 1; }, 10'000));
-    EXPECT_EQ(processes.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return monitor.cpuHistory().size() >= before + 3; }, 10'000));
+    EXPECT_EQ(processes.count(), withProcesses);
+    EXPECT_LE(withProcesses, before + 1);
     EXPECT_EQ(monitor.processCount(), 3);
     monitor.stop();
 }
@@ -125,7 +116,7 @@ TEST(SystemMonitor, FirstSampleOfTheHostIsZeros)
 
 TEST(SystemMonitor, HistoriesKeepTheNewest60)
 {
-    SystemMonitor monitor(CountingSource().source());
+    SystemMonitor monitor(emptySnapshot);
     QSignalSpy cpuHistory(&monitor, &SystemMonitor::cpuHistoryChanged);
     for (int i = 0; i < 61; ++i) {
         Sampler::Snapshot snapshot;
