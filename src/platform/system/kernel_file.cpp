@@ -24,9 +24,11 @@ std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
                 continue;
             return std::nullopt;
         }
-        if (count == 0)
-            return text;
         text.append(buffer, count);
+        // The kernel fills the buffer as far as the file goes: a short read is its end,
+        // which spares the empty read that would say so (three per process in a sample).
+        if (size_t(count) < sizeof buffer)
+            return text;
     }
 }
 
