@@ -1,6 +1,7 @@
 // The readers of the host's counters, on fake /proc and /sys trees.
 #include "platform/system/cpu_times.h"
 #include "platform/system/disk_counters.h"
+#include "platform/system/kernel_file.h"
 #include "platform/system/memory_info.h"
 #include "platform/system/memory_pressure.h"
 #include "platform/system/network_counters.h"
@@ -10,6 +11,20 @@
 
 using namespace qb;
 using qb::test::FakeProcTree;
+
+TEST(KernelFile, ReadWholeWhateverItsSize)
+{
+    FakeProcTree tree;
+    // Around the size of one read, where stopping early or too late would show.
+    for (const qsizetype size : {0, 1, 4095, 4096, 4097, 8192, 10'000}) {
+        QByteArray text(size, 'x');
+        for (qsizetype i = 0; i < size; ++i)
+            text[i] = char('a' + i % 26);
+        tree.setProcFile("file", text);
+        EXPECT_EQ(readKernelFile(tree.procRoot() + "/file"), text) << size;
+    }
+    EXPECT_FALSE(readKernelFile(tree.procRoot() + "/missing"));
+}
 
 TEST(DiskCounters, WholePhysicalDisksOnlyInBytes)
 {
