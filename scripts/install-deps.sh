@@ -38,5 +38,8 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# A machine whose last package run was cut short refuses every install until the
+# interrupted packages are configured; finishing that first is what apt itself asks.
+"${sudo[@]}" dpkg --configure -a
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
