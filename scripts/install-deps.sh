@@ -10,7 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-charts-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
-  adwaita-icon-theme shared-mime-info
+  adwaita-icon-theme breeze-icon-theme shared-mime-info
+  # decoders for the video frames of thumbnails (Qt Multimedia's GStreamer back end)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb dbus tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)

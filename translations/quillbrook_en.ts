@@ -490,6 +490,208 @@
     <message>
         <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
         <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Não há programa para compartilhar os arquivos.</source>
+        <translation>There is no program to share the files with.</translation>
+    </message>
+    <message>
+        <source>Não foi possível compartilhar: %1</source>
+        <translation>Could not share: %1</translation>
+    </message>
+    <message>
+        <source>Permita que o Quillbrook veja a Lixeira</source>
+        <translation>Allow Quillbrook to See the Trash</translation>
+    </message>
+    <message>
+        <source>Clique em Permitir para que o Quillbrook leia a Lixeira. Se a pasta da Lixeira estiver com permissões erradas, abra a pasta que a contém e corrija-as.</source>
+        <translation>Click Allow so that Quillbrook can read the Trash. If the Trash folder has the wrong permissions, open the folder that holds it and correct them.</translation>
+    </message>
+    <message>
+        <source>Permitir</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Abrir a pasta da Lixeira…</source>
+        <translation>Open the Trash Folder…</translation>
+    </message>
+    <message>
+        <source>Para ver a Lixeira, o Quillbrook precisa de permissão</source>
+        <translation>Quillbrook Needs Permission to See the Trash</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir esta pasta</source>
+        <translation>This Folder Could Not Be Opened</translation>
+    </message>
+    <message>
+        <source>As permissões desta pasta não deixam sua conta ver o que ela contém. Quem é dono dela (ou o administrador do sistema) pode liberar o acesso.</source>
+        <translation>This folder's permissions do not let your account see what it contains. Its owner (or the system administrator) can give you access.</translation>
+    </message>
+    <message>
+        <source>Esvaziar Lixeira…</source>
+        <translation>Empty Trash…</translation>
+    </message>
+    <message>
+        <source>Pesquisando…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>A Lixeira está vazia.</source>
+        <translation>The Trash is empty.</translation>
+    </message>
+    <message>
+        <source>Esta pasta está vazia.</source>
+        <translation>This folder is empty.</translation>
+    </message>
+    <message>
+        <source>Nenhum item corresponde à pesquisa.</source>
+        <translation>No items match the search.</translation>
+    </message>
+    <message>
+        <source>Verifique a ortografia ou tente outros filtros.</source>
+        <translation>Check the spelling or try other filters.</translation>
+    </message>
+    <message>
+        <source>Tente ativar “Todas as subpastas” em Opções de pesquisa.</source>
+        <translation>Try turning on “All Subfolders” in Search Options.</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort By</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Pasta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Nova pasta</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Documento de texto</source>
+        <translation>Text Document</translation>
+    </message>
+    <message>
+        <source>Novo Documento de Texto</source>
+        <translation>New Text Document</translation>
+    </message>
+    <message>
+        <source>Copiar caminho</source>
+        <translation>Copy Path</translation>
+    </message>
+    <message>
+        <source>Abrir no Terminal</source>
+        <translation>Open in Terminal</translation>
+    </message>
+    <message>
+        <source>Analisar uso do disco desta pasta</source>
+        <translation>Analyse Disk Usage of This Folder</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Mostrar na pasta</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Tirar da Lixeira…</source>
+        <translation>Put Back…</translation>
+    </message>
+    <message>
+        <source>Abrir em nova aba</source>
+        <translation>Open in New Tab</translation>
+    </message>
+    <message>
+        <source>Analisar uso do disco</source>
+        <translation>Analyse Disk Usage</translation>
+    </message>
+    <message>
+        <source>Abrir local do arquivo</source>
+        <translation>Open File Location</translation>
+    </message>
+    <message>
+        <source>Abrir no visualizador</source>
+        <translation>Open in Viewer</translation>
+    </message>
+    <message>
+        <source>Abrir com</source>
+        <translation>Open With</translation>
+    </message>
+    <message>
+        <source>Visualização Rápida</source>
+        <translation>Quick Look</translation>
+    </message>
+    <message>
+        <source>Desafixar do Acesso rápido</source>
+        <translation>Unpin from Quick Access</translation>
+    </message>
+    <message>
+        <source>Fixar no Acesso rápido</source>
+        <translation>Pin to Quick Access</translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Renomear %1 itens…</source>
+        <translation>Rename %1 Items…</translation>
+    </message>
+    <message>
+        <source>Remover dos Favoritos</source>
+        <translation>Remove from Favourites</translation>
+    </message>
+    <message>
+        <source>Adicionar aos Favoritos</source>
+        <translation>Add to Favourites</translation>
+    </message>
+    <message>
+        <source>Compartilhar</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Compactar para arquivo ZIP</source>
+        <translation>Compress to ZIP Archive</translation>
+    </message>
+    <message>
+        <source>Extrair tudo</source>
+        <translation>Extract All</translation>
+    </message>
+    <message>
+        <source>%1 (padrão)</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>Outro…</source>
+        <translation>Other…</translation>
+    </message>
+    <message>
+        <source>Escolha o aplicativo para abrir “%1”:</source>
+        <translation>Choose the application to open “%1”:</translation>
     </message>
     <message>
         <source>o app</source>

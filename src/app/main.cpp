@@ -1,11 +1,18 @@
+#include "items/theme_icons.h"
+#include "model/explorer_model.h"
+#include "platform/desktop/user_folders.h"
 #include "platform/texts/translations.h"
+#include "views/files/file_browser_view.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 
+// Until the window shell exists: one browser view on the folder given on the command
+// line (the home folder without one).
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -21,10 +28,26 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quillbrook"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLBROOK_VERSION));
     qb::installTranslations();
+    qb::installIconThemes(QApplication::palette().color(QPalette::Window).lightness() < 128);
+
+    // The argument's bytes as they are: a folder name need not be UTF-8.
+    const qb::FilePath start = argc > 1 ? qb::FilePath(QByteArray(argv[1])).standardized() : qb::homeFolder();
+    qb::ExplorerModel model(start);
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillbrook"));
+    auto *browser = new qb::FileBrowserView(model, &window);
+    window.setCentralWidget(browser);
+    window.setWindowTitle(model.tabTitle());
+    QObject::connect(&model, &qb::ExplorerModel::currentURLChanged, &window,
+        [&] { window.setWindowTitle(model.tabTitle()); });
+    QObject::connect(&model, &qb::ExplorerModel::alertMessageChanged, &window, [&] {
+        if (const std::optional<QString> message = model.alertMessage()) {
+            model.setAlertMessage(std::nullopt);
+            QMessageBox::warning(&window, QStringLiteral("Quillbrook"), *message);
+        }
+    });
     window.resize(1180, 720);
     window.show();
+    browser->setFocus();
     return app.exec();
 }

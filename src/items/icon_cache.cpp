@@ -1,5 +1,6 @@
 #include "items/icon_cache.h"
 
+#include "items/theme_icons.h"
 #include "platform/desktop/content_type.h"
 #include "platform/fs/file_status.h"
 
@@ -36,14 +37,13 @@ QIcon IconCache::themeIcon(const FilePath &path)
 {
     const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
     if (status && status->isDirectory())
-        return QIcon::fromTheme(QStringLiteral("folder"));
+        return qb::themeIcon({QStringLiteral("inode-directory"), QStringLiteral("folder")});
 
     // The type the kind text names (FileItem::kindText), so that icon and kind agree.
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForName(contentTypeForName(path.lastComponentBytes()));
-    const QIcon generic =
-        QIcon::fromTheme(QStringLiteral("text-x-generic"), QIcon::fromTheme(QStringLiteral("unknown")));
-    return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), generic));
+    return qb::themeIcon({type.iconName(), type.genericIconName(), QStringLiteral("application-x-generic"),
+        QStringLiteral("unknown")});
 }
 
 } // namespace qb

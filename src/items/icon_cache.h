@@ -25,7 +25,8 @@ public:
     QIcon icon(const FilePath &path);
 
     // The icon theme's image for the entry: the folder icon for folders, the type's
-    // icon (matched by name) for files, then generic fallbacks.
+    // icon (matched by name) for files, then generic fallbacks (theme_icons.h). Main
+    // thread only.
     static QIcon themeIcon(const FilePath &path);
 
 private:

@@ -1,0 +1,202 @@
+#include "items/theme_icons.h"
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+
+namespace qb {
+
+namespace {
+
+struct SymbolRow {
+    const char *symbol;
+    std::array<const char *, 4> names; // in order of preference, nullptr-terminated
+};
+
+// The symbols the views draw, from the design's icon reference (its §2): the standard
+// name first, then the fallbacks.
+constexpr SymbolRow symbolTable[] = {
+    {"exclamationmark.triangle", {"dialog-warning", "emblem-important"}},
+    {"folder", {"folder"}},
+    {"folder.fill", {"folder"}},
+    {"lock.fill", {"changes-prevent", "object-locked", "system-lock-screen"}},
+    {"magnifyingglass", {"edit-find", "system-search"}},
+    {"play.circle.fill", {"media-playback-start"}},
+    {"trash", {"user-trash", "edit-delete"}},
+};
+
+// Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and
+// themes inheriting it) is asked for them plain.
+constexpr const char *breezePlainOnly[] = {
+    "user-desktop", "folder-documents", "network-wired", "view-continuous"};
+
+struct ThemeState {
+    QString fallbackTheme = QStringLiteral("breeze");
+    QHash<QString, QString> resolved; // symbol → theme name
+    bool resolvedAll = false;
+    QHash<QString, QPixmap> pixmaps; // by symbol, colour, size and ratio
+};
+
+ThemeState &state()
+{
+    static ThemeState instance;
+    return instance;
+}
+
+const SymbolRow *rowOf(const QString &symbol)
+{
+    for (const SymbolRow &row : symbolTable) {
+        if (symbol == QLatin1String(row.symbol))
+            return &row;
+    }
+    return nullptr;
+}
+
+QStringList candidatesOf(const SymbolRow &row, bool askingBreeze)
+{
+    QStringList candidates;
+    for (const char *name : row.names) {
+        if (!name)
+            break;
+        const QString plain = QLatin1String(name);
+        const bool plainOnly = askingBreeze
+            && std::any_of(std::begin(breezePlainOnly), std::end(breezePlainOnly),
+                [&](const char *alias) { return plain == QLatin1String(alias); });
+        if (!plainOnly)
+            candidates.append(plain + QLatin1String("-symbolic"));
+        candidates.append(plain);
+    }
+    return candidates;
+}
+
+QString firstPresent(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (QIcon::hasThemeIcon(name))
+            return name;
+    }
+    return {};
+}
+
+// Two passes over the whole table: the user's theme alone (hicolor as its fallback),
+// then with Breeze behind it for what is left, so that a name only Breeze has never
+// hides one the user's theme has.
+void resolveAll()
+{
+    ThemeState &theme = state();
+    theme.resolved.clear();
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    for (const SymbolRow &row : symbolTable) {
+        const QString name = firstPresent(candidatesOf(row, false));
+        if (!name.isEmpty())
+            theme.resolved.insert(QLatin1String(row.symbol), name);
+    }
+    QIcon::setFallbackThemeName(theme.fallbackTheme);
+    for (const SymbolRow &row : symbolTable) {
+        if (!theme.resolved.contains(QLatin1String(row.symbol)))
+            theme.resolved.insert(QLatin1String(row.symbol), firstPresent(candidatesOf(row, true)));
+    }
+    theme.resolvedAll = true;
+}
+
+// Whether every visible pixel has one colour: a glyph, not a picture. Faint edge
+// pixels are skipped, their colour being mostly rounding.
+bool isOneColour(const QImage &image)
+{
+    const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
+    std::optional<QRgb> seen;
+    for (int y = 0; y < plain.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x) {
+            if (qAlpha(line[x]) < 96)
+                continue;
+            if (!seen) {
+                seen = line[x];
+                continue;
+            }
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+            if (!near(qRed(line[x]), qRed(*seen)) || !near(qGreen(line[x]), qGreen(*seen))
+                || !near(qBlue(line[x]), qBlue(*seen)))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void installIconThemes(bool darkPalette)
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    const auto addPath = [&](const QString &path) {
+        if (!path.isEmpty() && !paths.contains(path))
+            paths.append(path);
+    };
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    addPath(QDir::isAbsolutePath(dataHome) ? dataHome + QLatin1String("/icons")
+                                           : QDir::homePath() + QLatin1String("/.local/share/icons"));
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &dir : dataDirs.split(u':', Qt::SkipEmptyParts))
+        addPath(dir + QLatin1String("/icons"));
+    addPath(QDir::homePath() + QLatin1String("/.icons"));
+    QIcon::setThemeSearchPaths(paths);
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    ThemeState &theme = state();
+    theme.fallbackTheme = darkPalette ? QStringLiteral("breeze-dark") : QStringLiteral("breeze");
+    QIcon::setFallbackThemeName(theme.fallbackTheme);
+    theme.pixmaps.clear();
+    resolveAll();
+}
+
+QString symbolThemeName(const QString &symbol)
+{
+    Q_ASSERT_X(rowOf(symbol), "symbolThemeName", "a symbol missing from the table");
+    ThemeState &theme = state();
+    if (!theme.resolvedAll)
+        resolveAll();
+    return theme.resolved.value(symbol);
+}
+
+QPixmap symbolPixmap(const QString &symbol, int size, qreal devicePixelRatio, const QColor &colour)
+{
+    ThemeState &theme = state();
+    const QString key = symbol + u'|' + colour.name(QColor::HexArgb) + u'|' + QString::number(size) + u'|'
+        + QString::number(devicePixelRatio);
+    if (const auto found = theme.pixmaps.constFind(key); found != theme.pixmaps.cend())
+        return *found;
+
+    const QString name = symbolThemeName(symbol);
+    const int pixels = qRound(size * devicePixelRatio);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!name.isEmpty()) {
+        const QPixmap drawn = QIcon::fromTheme(name).pixmap(QSize(pixels, pixels), 1.0);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = drawn.size().scaled(pixels, pixels, Qt::KeepAspectRatio);
+        painter.drawPixmap(QRect(QPoint((pixels - fitted.width()) / 2, (pixels - fitted.height()) / 2), fitted), drawn);
+        if (isOneColour(image)) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), colour);
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    theme.pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon themeIcon(const QStringList &names)
+{
+    const QString name = firstPresent(names);
+    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+}
+
+} // namespace qb

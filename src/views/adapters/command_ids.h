@@ -1,0 +1,71 @@
+#pragma once
+
+#include "items/sort_field.h"
+#include "items/view_mode.h"
+
+#include <QString>
+
+// The stable identifiers of the file commands. Context menus, the window's menus, the
+// command bar and the keyboard shortcuts all name a command by one of these, so that the
+// application's one registry of actions can attach each shortcut to exactly one command.
+namespace qb::command {
+
+// The folder and the view
+inline constexpr char reload[] = "view.reload";
+inline constexpr char viewMenu[] = "view.mode"; // the submenu; each entry is viewMode(mode)
+inline constexpr char sortMenu[] = "view.sort"; // the submenu; each entry is sortBy(field)
+// Opening
+inline constexpr char open[] = "file.open";
+inline constexpr char openInNewTab[] = "file.openInNewTab";
+inline constexpr char openEnclosingFolder[] = "file.openEnclosingFolder";
+inline constexpr char openInViewer[] = "file.openInViewer";
+inline constexpr char openWithMenu[] = "file.openWith"; // the submenu; each application is openWith(id)
+inline constexpr char openWithOther[] = "file.openWith.other";
+inline constexpr char quickLook[] = "file.quickLook";
+inline constexpr char openInTerminal[] = "file.openInTerminal";
+inline constexpr char reveal[] = "file.reveal";
+// Editing
+inline constexpr char cut[] = "edit.cut";
+inline constexpr char copy[] = "edit.copy";
+inline constexpr char paste[] = "edit.paste";
+inline constexpr char copyPath[] = "edit.copyPath";
+inline constexpr char rename[] = "edit.rename";
+inline constexpr char moveToTrash[] = "edit.moveToTrash";
+inline constexpr char newMenu[] = "file.new";
+inline constexpr char newFolder[] = "file.new.folder";
+inline constexpr char newTextDocument[] = "file.new.textDocument";
+// The Trash
+inline constexpr char restoreFromTrash[] = "trash.restore";
+inline constexpr char emptyTrash[] = "trash.empty";
+inline constexpr char requestTrashAccess[] = "trash.requestAccess";
+inline constexpr char showTrashFolder[] = "trash.showFolder";
+// Desk lists
+inline constexpr char pin[] = "desk.pin";
+inline constexpr char unpin[] = "desk.unpin";
+inline constexpr char toggleFavorite[] = "desk.toggleFavorite";
+// Sharing, archives, pages and sheets
+inline constexpr char shareMenu[] = "file.share"; // the submenu; each service is share(id)
+inline constexpr char compress[] = "file.compress";
+inline constexpr char extract[] = "file.extract";
+inline constexpr char analyseDiskUsage[] = "file.analyseDiskUsage";
+inline constexpr char properties[] = "file.properties";
+
+// Identifiers of the entries of the submenus above.
+inline QString viewMode(ViewMode mode)
+{
+    return QLatin1String(viewMenu) + u'.' + rawValue(mode);
+}
+inline QString sortBy(SortField field)
+{
+    return QLatin1String(sortMenu) + u'.' + rawValue(field);
+}
+inline QString openWith(const QString &applicationId)
+{
+    return QLatin1String(openWithMenu) + u'.' + applicationId;
+}
+inline QString share(const QString &serviceId)
+{
+    return QLatin1String(shareMenu) + u'.' + serviceId;
+}
+
+} // namespace qb::command

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "items/file_item.h"
+#include "items/sort_field.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+namespace qb {
+
+class ExplorerModel;
+
+// The displayed items of one browser tab as a table for the details table and the
+// icon grid (which shows the first column). It follows the tab's displayedItemsChanged
+// with the smallest change that gets it there: rows removed, rows moved (a layout
+// change that carries persistent indexes, and so the view's selection and current
+// item, along), rows inserted and rows changed, in that order. Only a list that
+// shares no item with the previous one (another folder) resets the model, so a
+// relisting keeps the scroll position, the selection and the current item.
+//
+// Columns: "Nome", "Pasta" (only while a search is active), "Data de modificação",
+// "Tipo", "Tamanho". Header clicks go to the tab's sort order (sortByColumn).
+class FileListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum class Column { name, folder, modified, kind, size };
+    enum Role {
+        PathRole = Qt::UserRole + 1, // QVariant of FilePath
+        IsDirectoryRole, // bool
+        SecondaryTextRole, // bool: drawn in the secondary text colour
+    };
+
+    explicit FileListModel(ExplorerModel &model, QObject *parent = nullptr);
+
+    ExplorerModel &explorer() const { return m_model; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The columns shown now, in order.
+    const QList<Column> &columns() const { return m_columns; }
+    Column columnAt(int column) const { return m_columns.value(column, Column::name); }
+    int columnIndex(Column column) const { return int(m_columns.indexOf(column)); }
+    // Minimum and ideal widths in points.
+    static int minimumWidth(Column column);
+    static int idealWidth(Column column);
+
+    const QList<FileItem> &items() const { return m_items; }
+    const FileItem &item(int row) const { return m_items.at(row); }
+    // The row of the item at `path`; none when it is not displayed.
+    std::optional<int> rowOf(const FilePath &path) const;
+
+    // A header click: the column's field becomes the sort order, forward; a click on
+    // the column already sorted by reverses its direction. "Pasta" has no field of the
+    // tab's sort order and ignores the click.
+    void sortByColumn(int column);
+    // The column that shows the first comparator of the sort order, and its direction;
+    // none while the tab sorts by relevance.
+    std::optional<int> sortIndicatorColumn() const;
+    Qt::SortOrder sortIndicatorOrder() const;
+
+    // True while the rows are being brought up to date (between the first and the last
+    // change signal of one update); the selection bridge ignores the selection model
+    // meanwhile.
+    bool isUpdating() const { return m_updating; }
+
+Q_SIGNALS:
+    // After the rows and columns caught up with the tab's displayed items.
+    void updated();
+    void sortIndicatorChanged();
+
+private:
+    void update();
+    void updateColumns();
+    void updateRows(const QList<FileItem> &target);
+    void moveRows(const QList<FileItem> &target, const QHash<FilePath, int> &targetRows);
+    void invalidateRowIndex() { m_rowIndex.reset(); }
+
+    ExplorerModel &m_model;
+    QList<FileItem> m_items;
+    QList<Column> m_columns;
+    bool m_updating = false;
+    mutable std::optional<QHash<FilePath, int>> m_rowIndex; // built on first use after a change
+};
+
+} // namespace qb

@@ -1,0 +1,172 @@
+#include "views/files/details_view.h"
+
+#include "model/explorer_model.h"
+#include "views/adapters/drop_targets.h"
+#include "views/adapters/file_list_model.h"
+#include "views/files/details_delegate.h"
+#include "views/files/file_drag.h"
+#include "views/files/inline_rename.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+
+namespace qb {
+
+DetailsView::DetailsView(FileListModel &list, QWidget *parent)
+    : QTableView(parent), m_list(list), m_model(list.explorer())
+{
+    setModel(&m_list);
+    setItemDelegate(new DetailsDelegate(this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(DragDrop);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+
+    // One height for every row: the view never asks each of 100,000 rows for its size.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(std::max(22, fontMetrics().height() + 8));
+
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header, &QHeaderView::sectionClicked, &m_list, &FileListModel::sortByColumn);
+    // Columns have a minimum width each; QHeaderView knows one for all.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        const int minimum = FileListModel::minimumWidth(m_list.columnAt(column));
+        if (size < minimum)
+            horizontalHeader()->resizeSection(column, minimum);
+    });
+    connect(&m_list, &FileListModel::sortIndicatorChanged, this, &DetailsView::showSortIndicator);
+    connect(&m_list, &QAbstractItemModel::columnsInserted, this, &DetailsView::applyColumnWidths);
+    connect(&m_list, &QAbstractItemModel::columnsRemoved, this, &DetailsView::applyColumnWidths);
+    applyColumnWidths();
+    showSortIndicator();
+
+    m_inlineRename = new InlineRename(*this, m_list, Qt::AlignLeft | Qt::AlignVCenter,
+        [this](const QModelIndex &index) { return DetailsDelegate::nameRect(visualRect(index)).adjusted(-3, 0, 0, 0); });
+}
+
+void DetailsView::applyColumnWidths()
+{
+    for (int column = 0; column < m_list.columnCount(); ++column)
+        horizontalHeader()->resizeSection(column, FileListModel::idealWidth(m_list.columnAt(column)));
+    showSortIndicator();
+}
+
+void DetailsView::showSortIndicator()
+{
+    const std::optional<int> column = m_list.sortIndicatorColumn();
+    horizontalHeader()->setSortIndicator(column.value_or(-1), m_list.sortIndicatorOrder());
+}
+
+QSet<FilePath> DetailsView::itemsAt(const QPoint &position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid())
+        return {};
+    const FilePath &path = m_list.item(index.row()).url;
+    if (m_model.selection().contains(path))
+        return m_model.selection();
+    return {path};
+}
+
+void DetailsView::mousePressEvent(QMouseEvent *event)
+{
+    // The menu acts on the clicked row without selecting it.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    m_pressed = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void DetailsView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QSet<FilePath> items = itemsAt(event->position().toPoint());
+    if (!items.isEmpty())
+        m_model.open(items);
+}
+
+void DetailsView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QPoint position = event->reason() == QContextMenuEvent::Mouse
+        ? event->pos()
+        : visualRect(currentIndex()).center();
+    QSet<FilePath> items = itemsAt(position);
+    if (event->reason() != QContextMenuEvent::Mouse && !currentIndex().isValid())
+        items = m_model.selection();
+    Q_EMIT contextMenuRequested(items, viewport()->mapToGlobal(position));
+    event->accept();
+}
+
+void DetailsView::startDrag(Qt::DropActions)
+{
+    const QModelIndex pressed = m_pressed.isValid() ? QModelIndex(m_pressed) : currentIndex();
+    if (pressed.isValid())
+        startFileDrag(this, m_list.item(pressed.row()), DetailsDelegate::iconSize * 2);
+}
+
+std::optional<FilePath> DetailsView::dropFolderAt(const QPoint &position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid())
+        return dropDestination(m_model, DropSurface::background);
+    return dropDestination(m_model, DropSurface::tableRow, &m_list.item(index.row()));
+}
+
+void DetailsView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedFiles(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void DetailsView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (draggedFiles(*event) && dropFolderAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void DetailsView::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<FilePath> folder = dropFolderAt(event->position().toPoint()))
+        dropFiles(m_model, *event, *folder);
+    else
+        event->ignore();
+}
+
+void DetailsView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    m_inlineRename->place();
+}
+
+void DetailsView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_inlineRename)
+        m_inlineRename->place();
+}
+
+} // namespace qb

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+
+#include <QPersistentModelIndex>
+#include <QSet>
+#include <QTableView>
+
+namespace qb {
+
+class ExplorerModel;
+class FileListModel;
+class InlineRename;
+
+// The details mode of a browser tab: one row per displayed item under the columns of
+// FileListModel. Header clicks sort the tab; the selection is the tab's (through the
+// selection model the browser view shares between its views). A right click never
+// changes the selection: it asks for the menu of the whole selection when the row is
+// selected, of that row alone otherwise, and of the folder below the rows. A double
+// click opens the same set. A drag carries the row's item; drops go where
+// dropDestination says for a row, or to the folder shown below the rows.
+class DetailsView final : public QTableView {
+    Q_OBJECT
+
+public:
+    DetailsView(FileListModel &list, QWidget *parent = nullptr);
+
+    // The items a right click or a double click at `position` (viewport coordinates)
+    // acts on.
+    QSet<FilePath> itemsAt(const QPoint &position) const;
+    InlineRename &inlineRename() const { return *m_inlineRename; }
+
+Q_SIGNALS:
+    void contextMenuRequested(const QSet<FilePath> &items, const QPoint &globalPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    std::optional<FilePath> dropFolderAt(const QPoint &position) const;
+    void applyColumnWidths();
+    void showSortIndicator();
+
+    FileListModel &m_list;
+    ExplorerModel &m_model;
+    InlineRename *m_inlineRename = nullptr;
+    QPersistentModelIndex m_pressed;
+};
+
+} // namespace qb

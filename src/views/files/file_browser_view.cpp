@@ -1,0 +1,247 @@
+#include "views/files/file_browser_view.h"
+
+#include "model/explorer_model.h"
+#include "model/permissions_manager.h"
+#include "model/quick_access_store.h"
+#include "views/adapters/command_ids.h"
+#include "views/adapters/drop_targets.h"
+#include "views/adapters/file_list_model.h"
+#include "views/adapters/selection_bridge.h"
+#include "views/files/application_chooser_dialog.h"
+#include "views/files/details_view.h"
+#include "views/files/file_drag.h"
+#include "views/files/icon_grid_view.h"
+#include "views/files/menu_builder.h"
+#include "views/files/notice_view.h"
+#include "views/files/quick_look_window.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QStackedLayout>
+
+namespace qb {
+
+FileBrowserView::FileBrowserView(ExplorerModel &model, QWidget *parent)
+    : QWidget(parent), m_model(model), m_quickAccess(QuickAccessStore::shared()),
+      m_chooser(std::make_unique<ApplicationChooserDialog>(this))
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_list = new FileListModel(m_model, this);
+    m_selection = new QItemSelectionModel(m_list, this);
+    m_bridge = new SelectionBridge(m_model, *m_list, *m_selection, this);
+    m_stack = new QStackedLayout(this);
+    m_notice = new NoticeView(this);
+    m_notice->installEventFilter(this);
+    m_stack->addWidget(m_notice);
+    connect(m_notice, &NoticeView::actionTriggered, this, &FileBrowserView::runNoticeAction);
+    m_quickLook = new QuickLookWindow(m_model, this);
+    m_model.setApplicationChooser(m_chooser.get());
+    addEditCommands();
+
+    connect(m_list, &FileListModel::updated, this, &FileBrowserView::refreshContent);
+    for (const auto signal : {&ExplorerModel::viewModeChanged, &ExplorerModel::loadErrorChanged,
+             &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::trashNeedsFinderChanged,
+             &ExplorerModel::isSearchActiveChanged, &ExplorerModel::isSearchingChanged,
+             &ExplorerModel::searchTextChanged, &ExplorerModel::searchSubfoldersChanged,
+             &ExplorerModel::currentURLChanged})
+        connect(&m_model, signal, this, &FileBrowserView::refreshContent);
+    refreshContent();
+}
+
+FileBrowserView::~FileBrowserView()
+{
+    m_model.setApplicationChooser(nullptr);
+}
+
+QWidget *FileBrowserView::contentWidget() const
+{
+    return m_stack->currentWidget();
+}
+
+DetailsView &FileBrowserView::details()
+{
+    if (!m_details) {
+        m_details = new DetailsView(*m_list, this);
+        m_details->setSelectionModel(m_selection);
+        m_details->installEventFilter(this);
+        connect(m_details, &DetailsView::contextMenuRequested, this, &FileBrowserView::showContextMenu);
+        m_stack->addWidget(m_details);
+    }
+    return *m_details;
+}
+
+IconGridView &FileBrowserView::grid()
+{
+    if (!m_grid) {
+        m_grid = new IconGridView(*m_list, this);
+        m_grid->setSelectionModel(m_selection);
+        m_grid->installEventFilter(this);
+        connect(m_grid, &IconGridView::contextMenuRequested, this, &FileBrowserView::showContextMenu);
+        m_stack->addWidget(m_grid);
+    }
+    return *m_grid;
+}
+
+void FileBrowserView::refreshContent()
+{
+    const BrowserContent content = BrowserContent::of(m_model, m_list->rowCount());
+    const bool kindChanged = content.kind != m_content.kind || content.iconSize != m_content.iconSize;
+    m_content = content;
+    QWidget *shown = nullptr;
+    switch (content.kind) {
+    case BrowserContent::Kind::table:
+        shown = &details();
+        break;
+    case BrowserContent::Kind::grid:
+        grid().setIconSize(content.iconSize);
+        shown = m_grid;
+        break;
+    default:
+        m_notice->present(content);
+        shown = m_notice;
+        break;
+    }
+    if (m_stack->currentWidget() != shown) {
+        const bool hadFocus = m_stack->currentWidget() && m_stack->currentWidget()->hasFocus();
+        m_stack->setCurrentWidget(shown);
+        m_bridge->showModelSelection();
+        if (hadFocus)
+            shown->setFocus();
+    }
+    if (kindChanged)
+        Q_EMIT contentChanged();
+}
+
+void FileBrowserView::addEditCommands()
+{
+    const auto add = [this](const char *command, QKeySequence::StandardKey key, void (FileBrowserView::*run)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(command));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    add(command::copy, QKeySequence::Copy, &FileBrowserView::copySelection);
+    add(command::cut, QKeySequence::Cut, &FileBrowserView::cutSelection);
+    add(command::paste, QKeySequence::Paste, &FileBrowserView::paste);
+    add(command::moveToTrash, QKeySequence::Delete, &FileBrowserView::trashSelection);
+}
+
+void FileBrowserView::copySelection()
+{
+    // Copying forgets the last cut, so a later paste copies.
+    m_model.copy(m_model.selection());
+}
+
+void FileBrowserView::cutSelection()
+{
+    m_model.cut(m_model.selection());
+}
+
+void FileBrowserView::paste()
+{
+    m_model.paste();
+}
+
+void FileBrowserView::trashSelection()
+{
+    if (!m_model.selection().isEmpty())
+        m_model.moveToTrash(m_model.selection(), false);
+}
+
+bool FileBrowserView::openSelection()
+{
+    if (m_model.selection().isEmpty())
+        return false;
+    m_model.open(m_model.selection());
+    return true;
+}
+
+bool FileBrowserView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+        if (plain && key->key() == Qt::Key_Space) {
+            // Always taken, also when there is nothing to show.
+            m_model.toggleQuickLook();
+            return true;
+        }
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return openSelection();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<MenuEntry> FileBrowserView::contextMenuEntries(const QSet<FilePath> &items) const
+{
+    return FileContextMenu(m_model, m_quickAccess, items, m_reveal).entries();
+}
+
+void FileBrowserView::showContextMenu(const QSet<FilePath> &items, const QPoint &globalPosition)
+{
+    QPointer<QMenu> menu = buildMenu(contextMenuEntries(items), this);
+    menu->exec(globalPosition);
+    delete menu.data();
+}
+
+void FileBrowserView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The empty states carry the background menu; notices carry none.
+    if (m_content.kind == BrowserContent::Kind::emptyFolder) {
+        showContextMenu({}, event->globalPos());
+        event->accept();
+        return;
+    }
+    QWidget::contextMenuEvent(event);
+}
+
+void FileBrowserView::runNoticeAction(const QString &command)
+{
+    if (command == QLatin1String(command::emptyTrash)) {
+        m_model.setConfirmEmptyTrash(true);
+    } else if (command == QLatin1String(command::showTrashFolder)) {
+        openFullDiskAccessSettings();
+    } else if (command == QLatin1String(command::requestTrashAccess)) {
+        QPointer<ExplorerModel> model(&m_model);
+        PermissionsManager::shared().requestFinder([model] {
+            if (model)
+                model->reload();
+        });
+    }
+}
+
+void FileBrowserView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedFiles(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FileBrowserView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (draggedFiles(*event) && dropDestination(m_model, DropSurface::background))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FileBrowserView::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<FilePath> folder = dropDestination(m_model, DropSurface::background))
+        dropFiles(m_model, *event, *folder);
+    else
+        event->ignore();
+}
+
+} // namespace qb

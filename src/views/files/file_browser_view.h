@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+#include "views/adapters/browser_content.h"
+#include "views/adapters/file_context_menu.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <memory>
+
+class QItemSelectionModel;
+class QStackedLayout;
+
+namespace qb {
+
+class ApplicationChooserDialog;
+class DetailsView;
+class ExplorerModel;
+class FileListModel;
+class IconGridView;
+class NoticeView;
+class QuickAccessStore;
+class QuickLookWindow;
+class SelectionBridge;
+
+// The content area of a browser tab while it shows a folder or search results. It
+// shows what BrowserContent decides, in this order: the Trash-access notice, the
+// load-error notice, the details table or the icon grid, or an empty state, and
+// follows the tab as it changes. Table and grid share one list model and one
+// selection, bridged to the tab's.
+//
+// Around the content: the edit commands (copy, cut, paste, move to the Trash) with
+// their standard keys while the area has the focus, Space (Quick Look, always taken)
+// and Return (opens the selection; with nothing selected the key travels on), drops on
+// the empty area (refused during a search), the context menus, and the Quick Look
+// window. The window's action registry can call the commands directly.
+class FileBrowserView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FileBrowserView(ExplorerModel &model, QWidget *parent = nullptr);
+    ~FileBrowserView() override;
+
+    ExplorerModel &model() const { return m_model; }
+    const BrowserContent &content() const { return m_content; }
+    // The widget showing now (the table, the grid or the notice).
+    QWidget *contentWidget() const;
+    // Made when first shown; null before.
+    DetailsView *detailsView() const { return m_details; }
+    IconGridView *iconGridView() const { return m_grid; }
+    NoticeView *noticeView() const { return m_notice; }
+    FileListModel &listModel() const { return *m_list; }
+
+    // How "Mostrar na pasta" shows items (the window opens tabs); by default this tab
+    // goes to their folder.
+    void setRevealItems(RevealItems reveal) { m_reveal = std::move(reveal); }
+
+    // The menu of `items` (the background menu for none), as plain entries.
+    QList<MenuEntry> contextMenuEntries(const QSet<FilePath> &items) const;
+
+    // The edit commands.
+    void copySelection();
+    void cutSelection();
+    void paste();
+    void trashSelection();
+    // Return: opens the selection; false (the key travels on) when nothing is selected.
+    bool openSelection();
+
+Q_SIGNALS:
+    // After the content changed kind (notice, table, grid, empty state).
+    void contentChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void refreshContent();
+    void showContextMenu(const QSet<FilePath> &items, const QPoint &globalPosition);
+    void runNoticeAction(const QString &command);
+    DetailsView &details();
+    IconGridView &grid();
+    void addEditCommands();
+
+    ExplorerModel &m_model;
+    QuickAccessStore &m_quickAccess;
+    FileListModel *m_list = nullptr;
+    QItemSelectionModel *m_selection = nullptr;
+    SelectionBridge *m_bridge = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    NoticeView *m_notice = nullptr;
+    DetailsView *m_details = nullptr;
+    IconGridView *m_grid = nullptr;
+    QuickLookWindow *m_quickLook = nullptr;
+    std::unique_ptr<ApplicationChooserDialog> m_chooser;
+    BrowserContent m_content;
+    RevealItems m_reveal;
+};
+
+} // namespace qb

@@ -1,0 +1,37 @@
+#include "views/files/file_icon.h"
+
+#include "items/file_item.h"
+#include "items/icon_cache.h"
+#include "items/theme_icons.h"
+#include "views/files/theme.h"
+
+#include <QPainter>
+
+namespace qb {
+
+QPixmap fileIconPixmap(const FileItem &item, int size, qreal devicePixelRatio)
+{
+    if (item.isDirectory)
+        return symbolPixmap(QStringLiteral("folder.fill"), size, devicePixelRatio, theme::folderYellow());
+    QPixmap pixmap = IconCache::shared().icon(item.url).pixmap(QSize(size, size), devicePixelRatio);
+    const int pixels = qRound(size * devicePixelRatio);
+    if (!pixmap.isNull() && pixmap.size() != QSize(pixels, pixels)) {
+        pixmap = pixmap.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+    }
+    return pixmap;
+}
+
+void paintFileIcon(QPainter &painter, const QRect &square, const FileItem &item)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap pixmap = fileIconPixmap(item, square.width(), ratio);
+    if (!pixmap.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(square, pixmap);
+        painter.restore();
+    }
+}
+
+} // namespace qb

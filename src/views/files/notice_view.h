@@ -1,0 +1,43 @@
+#pragma once
+
+#include "views/adapters/browser_content.h"
+
+#include <QWidget>
+
+class QLabel;
+class QHBoxLayout;
+class QProgressBar;
+
+namespace qb {
+
+// A centred notice: a large symbol, a title, an optional description and a row of
+// buttons; or, while a search runs with nothing found yet, a busy indicator above
+// "Pesquisando…". Drawn on the text background.
+class NoticeView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NoticeView(QWidget *parent = nullptr);
+
+    void present(const BrowserContent &content);
+    const BrowserContent &content() const { return m_content; }
+
+Q_SIGNALS:
+    // A button was pressed: its command (command_ids.h).
+    void actionTriggered(const QString &command);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showSymbol();
+
+    BrowserContent m_content;
+    QLabel *m_symbol = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_description = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
+};
+
+} // namespace qb

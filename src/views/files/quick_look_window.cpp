@@ -1,0 +1,120 @@
+#include "views/files/quick_look_window.h"
+
+#include "items/file_item.h"
+#include "model/explorer_model.h"
+#include "views/files/file_icon.h"
+#include "views/files/theme.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qb {
+
+namespace {
+constexpr int iconSide = 128;
+}
+
+QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    resize(420, 360);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    layout->addStretch();
+    m_icon = new QLabel(this);
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_name = new QLabel(this);
+    m_name->setAlignment(Qt::AlignCenter);
+    m_name->setWordWrap(true);
+    m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = m_name->font();
+    nameFont.setBold(true);
+    m_name->setFont(nameFont);
+    m_kind = new QLabel(this);
+    m_kind->setAlignment(Qt::AlignCenter);
+    QPalette kindPalette = palette();
+    kindPalette.setColor(QPalette::WindowText, theme::secondaryText(palette()));
+    m_kind->setPalette(kindPalette);
+    layout->addWidget(m_icon);
+    layout->addWidget(m_name);
+    layout->addWidget(m_kind);
+    layout->addStretch();
+    connect(&m_model, &ExplorerModel::quickLookURLChanged, this, &QuickLookWindow::follow);
+    follow();
+}
+
+void QuickLookWindow::follow()
+{
+    const std::optional<FilePath> &shown = m_model.quickLookURL();
+    if (!shown) {
+        hide();
+        return;
+    }
+    std::optional<FileItem> item;
+    for (const FileItem &candidate : m_model.currentItems()) {
+        if (candidate.url == *shown) {
+            item = candidate;
+            break;
+        }
+    }
+    if (!item)
+        item = FileItem::fromPath(*shown);
+    if (!item) {
+        m_model.setQuickLookURL(std::nullopt);
+        return;
+    }
+    m_icon->setPixmap(fileIconPixmap(*item, iconSide, devicePixelRatioF()));
+    m_name->setText(item->name);
+    m_kind->setText(item->kind);
+    setWindowTitle(item->name);
+    if (!isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void QuickLookWindow::page(int step)
+{
+    const QList<FilePath> urls = m_model.quickLookURLs();
+    if (urls.isEmpty() || !m_model.quickLookURL())
+        return;
+    const qsizetype at = urls.indexOf(*m_model.quickLookURL());
+    const qsizetype next = at < 0 ? 0 : std::clamp<qsizetype>(at + step, 0, urls.size() - 1);
+    if (next != at)
+        m_model.setQuickLookURL(urls.at(next));
+}
+
+void QuickLookWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        page(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        page(1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void QuickLookWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (m_model.quickLookURL())
+        m_model.setQuickLookURL(std::nullopt);
+}
+
+} // namespace qb

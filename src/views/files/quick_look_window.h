@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace qb {
+
+class ExplorerModel;
+
+// The tab's Quick Look panel: a small window bound to the tab's quickLookURL, shown
+// while it is set, on the item it names. Until the preview widget exists it shows the
+// item's icon, name and kind. Left and Right (and Up and Down) page through the tab's
+// quickLookURLs and write the item shown back; Space, Escape or closing the window
+// clear quickLookURL.
+class QuickLookWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QuickLookWindow(ExplorerModel &model, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void follow();
+    void page(int step);
+
+    ExplorerModel &m_model;
+    QLabel *m_icon = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_kind = nullptr;
+};
+
+} // namespace qb
