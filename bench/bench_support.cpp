@@ -5,7 +5,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/fs/directory_listing.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -80,6 +83,23 @@ QByteArray scratchFolder(const char *name)
     const QByteArray folder = base + '/' + name;
     QDir().mkpath(QString::fromLocal8Bit(folder));
     return folder;
+}
+
+
+void generateFlatFolder(const QByteArray &folder, int count)
+{
+    if (listDirectory(FilePath(folder)).entries.size() == size_t(count))
+        return;
+    const char *extensions[] = {".txt", ".jpg", ".pdf", ".mp4", ".cpp", ""};
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = folder + "/Arquivo " + QByteArray::number(i) + extensions[i % 6];
+        // Every hundredth entry a folder, so that grouping has work to do.
+        if (i % 100 == 0) {
+            ::mkdir(name.constData(), 0755);
+            continue;
+        }
+        writeFile(name);
+    }
 }
 
 } // namespace qb::bench

@@ -21,6 +21,10 @@ void report(const char *name, double quillbrook, const char *tool, double toolSe
 // quietly does nothing when it cannot be opened.
 void writeFile(const QByteArray &path, qint64 size = 0);
 
+// Fills `folder` with `count` entries "Arquivo <n><extension>" of a few types, every
+// hundredth a folder; does nothing when it holds that many already.
+void generateFlatFolder(const QByteArray &folder, int count);
+
 // A scratch folder for generated trees: $QB_BENCH_DIR, or one under TMPDIR.
 QByteArray scratchFolder(const char *name);
 

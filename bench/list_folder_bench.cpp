@@ -5,38 +5,19 @@
 #include "bench_support.h"
 
 #include "model/explorer_model.h"
-#include "platform/fs/directory_listing.h"
 
 #include <QCoreApplication>
-
-#include <sys/stat.h>
 
 #include <cstdio>
 
 using namespace qb;
-
-static void generate(const QByteArray &folder, int count)
-{
-    if (listDirectory(FilePath(folder)).entries.size() == size_t(count))
-        return;
-    const char *extensions[] = {".txt", ".jpg", ".pdf", ".mp4", ".cpp", ""};
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = folder + "/Arquivo " + QByteArray::number(i) + extensions[i % 6];
-        // Every hundredth entry a folder, so that grouping has work to do.
-        if (i % 100 == 0) {
-            ::mkdir(name.constData(), 0755);
-            continue;
-        }
-        bench::writeFile(name);
-    }
-}
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     constexpr int count = 100'000;
     const QByteArray folder = bench::scratchFolder("list-100k");
-    generate(folder, count);
+    bench::generateFlatFolder(folder, count);
 
     ExplorerModel model{FilePath(folder)};
     qsizetype shown = 0;

@@ -72,6 +72,14 @@ QStringList candidatesOf(const SymbolRow &row, bool askingBreeze)
     return candidates;
 }
 
+// Qt keeps each theme it read with the fallback of that moment among its parents:
+// setting the search paths again drops them, so the new fallback counts.
+void useFallbackTheme(const QString &name)
+{
+    QIcon::setFallbackThemeName(name);
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
+}
+
 QString firstPresent(const QStringList &names)
 {
     for (const QString &name : names) {
@@ -88,13 +96,13 @@ void resolveAll()
 {
     ThemeState &theme = state();
     theme.resolved.clear();
-    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    useFallbackTheme(QStringLiteral("hicolor"));
     for (const SymbolRow &row : symbolTable) {
         const QString name = firstPresent(candidatesOf(row, false));
         if (!name.isEmpty())
             theme.resolved.insert(QLatin1String(row.symbol), name);
     }
-    QIcon::setFallbackThemeName(theme.fallbackTheme);
+    useFallbackTheme(theme.fallbackTheme);
     for (const SymbolRow &row : symbolTable) {
         if (!theme.resolved.contains(QLatin1String(row.symbol)))
             theme.resolved.insert(QLatin1String(row.symbol), firstPresent(candidatesOf(row, true)));
@@ -145,12 +153,13 @@ void installIconThemes(bool darkPalette)
         addPath(dir + QLatin1String("/icons"));
     addPath(QDir::homePath() + QLatin1String("/.icons"));
     QIcon::setThemeSearchPaths(paths);
+    // Without a desktop session Qt names no theme at all, and then finds no icon.
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
 
     ThemeState &theme = state();
     theme.fallbackTheme = darkPalette ? QStringLiteral("breeze-dark") : QStringLiteral("breeze");
-    QIcon::setFallbackThemeName(theme.fallbackTheme);
+    useFallbackTheme(theme.fallbackTheme);
     theme.pixmaps.clear();
     resolveAll();
 }

@@ -8,6 +8,7 @@
 #include "views/files/inline_rename.h"
 
 #include <QContextMenuEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 
 namespace qb {
@@ -65,7 +66,25 @@ void DetailsView::applyColumnWidths()
 {
     for (int column = 0; column < m_list.columnCount(); ++column)
         horizontalHeader()->resizeSection(column, FileListModel::idealWidth(m_list.columnAt(column)));
+    fillWidth();
     showSortIndicator();
+}
+
+void DetailsView::fillWidth()
+{
+    QHeaderView *header = horizontalHeader();
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column)
+        others += header->sectionSize(column);
+    const int free = viewport()->width() - others;
+    if (header->count() > 0 && free > header->sectionSize(0))
+        header->resizeSection(0, free);
+}
+
+void DetailsView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fillWidth();
 }
 
 void DetailsView::showSortIndicator()

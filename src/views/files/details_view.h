@@ -43,8 +43,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Widens the name column into space the columns leave free on the right.
+    void fillWidth();
     std::optional<FilePath> dropFolderAt(const QPoint &position) const;
     void applyColumnWidths();
     void showSortIndicator();

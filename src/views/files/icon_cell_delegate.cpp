@@ -71,7 +71,7 @@ QStringList IconCellDelegate::nameLines(const QString &name, const QFontMetrics 
     if (fits == 0)
         fits = 1;
     qsizetype breakAt = fits;
-    for (qsizetype position = fits; position > fits / 2; --position) {
+    for (qsizetype position = fits; position > 0; --position) {
         const QChar before = name.at(position - 1);
         if (before.isSpace() || before == u'-' || before == u'_') {
             breakAt = position;

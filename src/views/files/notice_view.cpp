@@ -42,6 +42,9 @@ NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
     m_description->setAlignment(Qt::AlignCenter);
     m_description->setWordWrap(true);
     m_description->setMaximumWidth(460);
+    // Wide enough that a title or description wraps into few lines, not a narrow column.
+    m_title->setMinimumWidth(420);
+    m_description->setMinimumWidth(420);
     m_buttons = new QHBoxLayout;
     m_buttons->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_symbol, 0, Qt::AlignCenter);

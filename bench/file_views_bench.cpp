@@ -1,0 +1,147 @@
+// A folder of 100,000 entries in the browser view, offscreen: the time from the start
+// of the listing to the first painted details table and to the first painted icon
+// grid, beside the listing alone and `ls -l`; the time until the grid has settled (no
+// thumbnail work left); what switching views, sorting by size and scrolling to the end
+// cost; and the process's proportional memory (Pss) with the folder in the grid.
+#include "bench_support.h"
+
+#include "items/theme_icons.h"
+#include "model/explorer_model.h"
+#include "views/files/file_browser_view.h"
+#include "views/files/thumbnail_loader.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace qb;
+
+namespace {
+
+// Counts paint events of the content's viewport.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Runs the event loop until `view`'s viewport has painted (the paint included).
+void waitForPaint(QAbstractItemView *view)
+{
+    PaintWatch watch;
+    view->viewport()->installEventFilter(&watch);
+    view->viewport()->update();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    view->viewport()->removeEventFilter(&watch);
+}
+
+// Seconds from the start of the listing to the first painted view in `mode`.
+double firstPaint(const QByteArray &folder, ViewMode mode)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ExplorerModel model{FilePath(folder)};
+    model.setViewMode(mode);
+    FileBrowserView browser(model);
+    browser.resize(1200, 800);
+    browser.show();
+    waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double pssMiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+double seconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installIconThemes();
+    constexpr int count = 100'000;
+    const QByteArray folder = bench::scratchFolder("list-100k");
+    bench::generateFlatFolder(folder, count);
+
+    const double listing = bench::bestSeconds(3, [&] {
+        ExplorerModel model{FilePath(folder)};
+        model.displayedItems();
+    });
+    const double ls =
+        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+    bench::report("views-listing-alone-100k", listing, "ls -l", ls);
+
+    const double table = bench::bestSeconds(3, [&] { firstPaint(folder, ViewMode::details); });
+    bench::report("views-first-paint-table-100k", table, "listing alone", listing);
+    const double grid = bench::bestSeconds(3, [&] { firstPaint(folder, ViewMode::mediumIcons); });
+    bench::report("views-first-paint-grid-100k", grid, "listing alone", listing);
+
+    // The grid shown until nothing is left to do: thumbnails of the visible cells.
+    QElapsedTimer timer;
+    timer.start();
+    ExplorerModel model{FilePath(folder)};
+    model.setViewMode(ViewMode::mediumIcons);
+    FileBrowserView browser(model);
+    browser.resize(1200, 800);
+    browser.show();
+    auto *view = qobject_cast<QAbstractItemView *>(browser.contentWidget());
+    waitForPaint(view);
+    while (ThumbnailLoader::shared().pendingCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    std::printf("bench views-settled-grid-100k: %.4f s\n", double(timer.nsecsElapsed()) / 1e9);
+
+    const double toTable = seconds([&] {
+        model.setViewMode(ViewMode::details);
+        waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+    });
+    std::printf("bench views-switch-to-table-100k: %.4f s\n", toTable);
+    const double bySize = seconds([&] {
+        model.setSortField(SortField::size);
+        waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+    });
+    std::printf("bench views-sort-by-size-100k: %.4f s\n", bySize);
+    const double toGrid = seconds([&] {
+        model.setViewMode(ViewMode::mediumIcons);
+        waitForPaint(view);
+    });
+    std::printf("bench views-switch-to-grid-100k: %.4f s\n", toGrid);
+    const double toEnd = seconds([&] {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        waitForPaint(view);
+    });
+    std::printf("bench views-scroll-to-end-100k: %.4f s\n", toEnd);
+    while (ThumbnailLoader::shared().pendingCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    std::printf("bench views-pss-grid-100k: %.1f MiB\n", pssMiB());
+    return 0;
+}

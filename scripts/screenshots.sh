@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds Quillbrook, makes fixture folders and saves named scenes of its windows as
+# PNGs in build/screenshots/, shown on a private Xvfb display. A tool for people who
+# review the interface: look at every picture.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+source scripts/build-env.sh
+cmake -S . -B "${QB_SCREENSHOT_BUILD:-build/screenshots-build}" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_SCREENSHOTS=ON >/dev/null
+cmake --build build/screenshots-build --target quillbrook_scenes
+scenes="$PWD/build/screenshots-build/tools/screenshots/quillbrook_scenes"
+output="$PWD/build/screenshots"
+mkdir -p "$output"
+
+work=$(mktemp -d)
+display_number=$((90 + RANDOM % 400))
+cleanup() {
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  chmod -R u+rwx "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Root reads every folder: the scenes run as an ordinary user so that the unreadable
+# fixture stays unreadable.
+run=()
+if [[ $(id -u) -eq 0 ]]; then
+  user=quillbrook-test
+  id "$user" >/dev/null 2>&1 || useradd --create-home "$user"
+  chown "$user" "$work" "$output"
+  run=(runuser -u "$user" --)
+fi
+
+Xvfb ":$display_number" -screen 0 1280x800x24 -nolisten tcp -ac >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X$display_number" ]] && break; sleep 0.1; done
+
+# A fresh profile: its own home, settings and thumbnail cache.
+env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+  XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run"
+  LANG=pt_BR.UTF-8 QT_QPA_PLATFORM=xcb)
+"${run[@]}" "${env_vars[@]}" mkdir -p "$work/home" "$work/run"
+"${run[@]}" "${env_vars[@]}" chmod 700 "$work/run"
+"${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures"
+"${run[@]}" "${env_vars[@]}" "$scenes" scenes "$work/fixtures" "$output"
+echo "Screenshots in $output"
