@@ -95,13 +95,7 @@ void DetailsView::showSortIndicator()
 
 QSet<FilePath> DetailsView::itemsAt(const QPoint &position) const
 {
-    const QModelIndex index = indexAt(position);
-    if (!index.isValid())
-        return {};
-    const FilePath &path = m_list.item(index.row()).url;
-    if (m_model.selection().contains(path))
-        return m_model.selection();
-    return {path};
+    return clickedItems(m_list, indexAt(position));
 }
 
 void DetailsView::mousePressEvent(QMouseEvent *event)
@@ -126,13 +120,8 @@ void DetailsView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DetailsView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QPoint position = event->reason() == QContextMenuEvent::Mouse
-        ? event->pos()
-        : visualRect(currentIndex()).center();
-    QSet<FilePath> items = itemsAt(position);
-    if (event->reason() != QContextMenuEvent::Mouse && !currentIndex().isValid())
-        items = m_model.selection();
-    Q_EMIT contextMenuRequested(items, viewport()->mapToGlobal(position));
+    const auto [items, position] = menuRequest(*this, m_list, *event);
+    Q_EMIT contextMenuRequested(items, position);
     event->accept();
 }
 
@@ -143,36 +132,19 @@ void DetailsView::startDrag(Qt::DropActions)
         startFileDrag(this, m_list.item(pressed.row()), DetailsDelegate::iconSize * 2);
 }
 
-std::optional<FilePath> DetailsView::dropFolderAt(const QPoint &position) const
-{
-    const QModelIndex index = indexAt(position);
-    if (!index.isValid())
-        return dropDestination(m_model, DropSurface::background);
-    return dropDestination(m_model, DropSurface::tableRow, &m_list.item(index.row()));
-}
-
 void DetailsView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (draggedFiles(*event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragEntered(*event);
 }
 
 void DetailsView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (draggedFiles(*event) && dropFolderAt(event->position().toPoint()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    draggedOver(*this, m_list, *event, DropSurface::tableRow);
 }
 
 void DetailsView::dropEvent(QDropEvent *event)
 {
-    if (const std::optional<FilePath> folder = dropFolderAt(event->position().toPoint()))
-        dropFiles(m_model, *event, *folder);
-    else
-        event->ignore();
+    droppedOn(*this, m_list, *event, DropSurface::tableRow);
 }
 
 void DetailsView::scrollContentsBy(int dx, int dy)

@@ -48,7 +48,6 @@ protected:
 private:
     // Widens the name column into space the columns leave free on the right.
     void fillWidth();
-    std::optional<FilePath> dropFolderAt(const QPoint &position) const;
     void applyColumnWidths();
     void showSortIndicator();
 

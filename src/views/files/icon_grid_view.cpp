@@ -70,13 +70,7 @@ int IconGridView::iconSide() const
 
 QSet<FilePath> IconGridView::itemsAt(const QPoint &position) const
 {
-    const QModelIndex index = indexAt(position);
-    if (!index.isValid())
-        return {};
-    const FilePath &path = m_list.item(index.row()).url;
-    if (m_model.selection().contains(path))
-        return m_model.selection();
-    return {path};
+    return clickedItems(m_list, indexAt(position));
 }
 
 void IconGridView::mousePressEvent(QMouseEvent *event)
@@ -123,45 +117,24 @@ void IconGridView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void IconGridView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QPoint position =
-        event->reason() == QContextMenuEvent::Mouse ? event->pos() : visualRect(currentIndex()).center();
-    QSet<FilePath> items = itemsAt(position);
-    if (event->reason() != QContextMenuEvent::Mouse && !currentIndex().isValid())
-        items = m_model.selection();
-    Q_EMIT contextMenuRequested(items, viewport()->mapToGlobal(position));
+    const auto [items, position] = menuRequest(*this, m_list, *event);
+    Q_EMIT contextMenuRequested(items, position);
     event->accept();
-}
-
-std::optional<FilePath> IconGridView::dropFolderAt(const QPoint &position) const
-{
-    const QModelIndex index = indexAt(position);
-    if (!index.isValid())
-        return dropDestination(m_model, DropSurface::background);
-    return dropDestination(m_model, DropSurface::gridCell, &m_list.item(index.row()));
 }
 
 void IconGridView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (draggedFiles(*event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragEntered(*event);
 }
 
 void IconGridView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (draggedFiles(*event) && dropFolderAt(event->position().toPoint()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    draggedOver(*this, m_list, *event, DropSurface::gridCell);
 }
 
 void IconGridView::dropEvent(QDropEvent *event)
 {
-    if (const std::optional<FilePath> folder = dropFolderAt(event->position().toPoint()))
-        dropFiles(m_model, *event, *folder);
-    else
-        event->ignore();
+    droppedOn(*this, m_list, *event, DropSurface::gridCell);
 }
 
 void IconGridView::scrollContentsBy(int dx, int dy)

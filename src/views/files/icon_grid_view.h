@@ -53,8 +53,6 @@ protected:
     void updateGeometries() override;
 
 private:
-    std::optional<FilePath> dropFolderAt(const QPoint &position) const;
-
     FileListModel &m_list;
     ExplorerModel &m_model;
     IconCellDelegate *m_delegate = nullptr;

@@ -19,7 +19,6 @@ constexpr int iconSide = 128;
 QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
     resize(420, 360);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
