@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 source scripts/build-env.sh
-cmake -S . -B "${QB_SCREENSHOT_BUILD:-build/screenshots-build}" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_SCREENSHOTS=ON >/dev/null
-cmake --build build/screenshots-build --target quillbrook_scenes
-scenes="$PWD/build/screenshots-build/tools/screenshots/quillbrook_scenes"
+build_dir="${QB_SCREENSHOT_BUILD:-build/screenshots-build}"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_SCREENSHOTS=ON >/dev/null
+# The machine may be shared: at most four compilers at once unless asked otherwise.
+cmake --build "$build_dir" --target quillbrook_scenes -- -j"${QB_JOBS:-4}"
+scenes="$PWD/$build_dir/tools/screenshots/quillbrook_scenes"
 output="$PWD/build/screenshots"
 mkdir -p "$output"
 

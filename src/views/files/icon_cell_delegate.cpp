@@ -59,8 +59,8 @@ QStringList IconCellDelegate::nameLines(const QString &name, const QFontMetrics 
 {
     if (metrics.horizontalAdvance(name) <= width)
         return {name};
-    // The first line takes as much of the start as fits, broken after a word when one
-    // ends late enough, else between any two characters.
+    // The first line takes as much of the start as fits, broken after a word or before
+    // a dot (so an extension moves down whole), else between any two characters.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype fits = 0;
     for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
@@ -73,7 +73,8 @@ QStringList IconCellDelegate::nameLines(const QString &name, const QFontMetrics 
     qsizetype breakAt = fits;
     for (qsizetype position = fits; position > 0; --position) {
         const QChar before = name.at(position - 1);
-        if (before.isSpace() || before == u'-' || before == u'_') {
+        const bool beforeDot = position < name.size() && name.at(position) == u'.' && position > 1;
+        if (before.isSpace() || before == u'-' || before == u'_' || beforeDot) {
             breakAt = position;
             break;
         }

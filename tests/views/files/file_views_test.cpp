@@ -9,6 +9,7 @@
 #include "views/files/details_view.h"
 #include "views/files/file_browser_view.h"
 #include "views/files/file_drag.h"
+#include "views/files/icon_cell_delegate.h"
 #include "views/files/icon_grid_view.h"
 #include "views/files/notice_view.h"
 
@@ -102,6 +103,25 @@ TEST_P(FileViewsTest, ARightClickNeverChangesTheSelection)
     EXPECT_EQ(model.selection(), (QSet<FilePath>{a, b}));
 }
 
+TEST_P(FileViewsTest, TheMenuKeyOpensTheMenuOfTheSelection)
+{
+    const FilePath a = dir / "a.txt", c = dir / "c.txt";
+    model.setSelection({a});
+    view()->setCurrentIndex(browser.listModel().index(*browser.listModel().rowOf(c), 0));
+    model.setSelection({a});
+    QSet<FilePath> items;
+    QObject::disconnect(view(), nullptr, &browser, nullptr);
+    const auto receive = [&](const QSet<FilePath> &urls, const QPoint &) { items = urls; };
+    if (view() == browser.detailsView())
+        QObject::connect(browser.detailsView(), &DetailsView::contextMenuRequested, receive);
+    else
+        QObject::connect(browser.iconGridView(), &IconGridView::contextMenuRequested, receive);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), view()->viewport()->mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(view()->viewport(), &event);
+    EXPECT_EQ(items, QSet<FilePath>{a});
+    EXPECT_EQ(model.selection(), QSet<FilePath>{a});
+}
+
 TEST_P(FileViewsTest, ClicksSelectCtrlTogglesAndTheEmptyAreaClears)
 {
     const FilePath a = dir / "a.txt", c = dir / "c.txt";
@@ -188,4 +208,33 @@ TEST(FileViews, TheContentFollowsTheTab)
     model.setSearchText(QStringLiteral("zz"));
     EXPECT_EQ(browser.contentWidget(), browser.noticeView());
     EXPECT_EQ(browser.content().title, "Nenhum item corresponde à pesquisa.");
+}
+
+TEST(IconCell, ALongNameBreaksAfterAWordOrBeforeItsExtensionAndLosesItsMiddle)
+{
+    const QFontMetrics metrics(QGuiApplication::font());
+    const auto widthOf = [&](const char *text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    struct Case {
+        const char *name;
+        int width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"short.txt", widthOf("short.txt"), {"short.txt"}},
+        {"Montanhas.png", widthOf("Montanhas.pn"), {"Montanhas", ".png"}},
+        {"Praia ao entardecer.jpg", widthOf("Praia ao entardec"), {"Praia ao ", "entardecer.jpg"}},
+        {"archive.tar.gz", widthOf("archive.tar.g"), {"archive.tar", ".gz"}},
+        {"abcdefghij", widthOf("abcdefghi"), {"abcdefghi", "j"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IconCellDelegate::nameLines(QString::fromUtf8(c.name), metrics, c.width), c.lines);
+    }
+    // Too long for two lines: the second line keeps the end, the extension included.
+    const QString name = QStringLiteral("Relatório anual com um nome bem comprido para ver o corte no meio.pdf");
+    const QStringList lines = IconCellDelegate::nameLines(name, metrics, widthOf("Relatório anual "));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Relatório anual "));
+    EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral(".pdf"))) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QChar(0x2026))) << lines.at(1).toStdString();
 }
