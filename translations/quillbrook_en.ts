@@ -488,8 +488,6 @@
         <translation>“%1” is the folder being analyzed and cannot be moved to the Trash.</translation>
     </message>
     <message>
-        <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
-        <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
         <source>E-mail</source>
         <translation>Email</translation>
     </message>
@@ -531,7 +529,7 @@
     </message>
     <message>
         <source>As permissões desta pasta não deixam sua conta ver o que ela contém. Quem é dono dela (ou o administrador do sistema) pode liberar o acesso.</source>
-        <translation>This folder's permissions do not let your account see what it contains. Its owner (or the system administrator) can give you access.</translation>
+        <translation>This folder&apos;s permissions do not let your account see what it contains. Its owner (or the system administrator) can give you access.</translation>
     </message>
     <message>
         <source>Esvaziar Lixeira…</source>
@@ -708,6 +706,10 @@
     <message>
         <source>Não foi possível encerrar o processo %1: %2.</source>
         <translation>Process %1 could not be ended: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
+        <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
     </message>
 </context>
 </TS>
