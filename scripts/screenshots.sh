@@ -2,6 +2,8 @@
 # Builds Quillbrook, makes fixture folders and saves named scenes of its windows as
 # PNGs in build/screenshots/, shown on a private Xvfb display. A tool for people who
 # review the interface: look at every picture.
+# QB_SCREENSHOT_BUILD names the release build folder to use (build/bench shares the
+# benchmarks' objects); QB_JOBS the number of compilers (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
