@@ -9,53 +9,132 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <limits>
 
 namespace qb::bench {
 
-double bestSeconds(int runs, const std::function<void()> &work)
+double Runs::median() const
 {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-double bestToolSeconds(int runs, const QString &program, const QStringList &arguments)
+double Runs::min() const
+{
+    return *std::min_element(seconds.begin(), seconds.end());
+}
+
+double Runs::max() const
+{
+    return *std::max_element(seconds.begin(), seconds.end());
+}
+
+double timeOnce(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double timeToolOnce(const QString &program, const QStringList &arguments)
 {
     if (QStandardPaths::findExecutable(program).isEmpty())
         return -1;
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, arguments);
-        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e9;
 }
 
-void report(const char *name, double quillbrook, const char *tool, double toolSeconds)
+void settle()
 {
-    if (toolSeconds <= 0) {
-        std::printf("bench %s: %.4f s (%s not available)\n", name, quillbrook, tool);
-        return;
+    ::sync();
+}
+
+PairRuns timePair(int runs, const std::function<double()> &ours, const std::function<double()> &tool)
+{
+    PairRuns result;
+    bool oursFailed = false;
+    bool toolFailed = false;
+    const auto runSide = [](const std::function<double()> &side, Runs &into, bool &failed) {
+        if (failed)
+            return;
+        settle();
+        const double seconds = side();
+        failed = seconds < 0;
+        if (!failed)
+            into.seconds.push_back(seconds);
+    };
+    for (int run = 0; run < runs; ++run) {
+        // Alternated, so that neither side alone profits from what the other left in
+        // the caches or pays for what it left to write.
+        if (run % 2 == 0) {
+            runSide(ours, result.ours, oursFailed);
+            runSide(tool, result.tool, toolFailed);
+        } else {
+            runSide(tool, result.tool, toolFailed);
+            runSide(ours, result.ours, oursFailed);
+        }
     }
-    std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f\n", name, quillbrook, tool, toolSeconds,
-        quillbrook / toolSeconds);
+    if (oursFailed)
+        result.ours.seconds.clear();
+    if (toolFailed)
+        result.tool.seconds.clear();
+    return result;
+}
+
+Runs timeRuns(int runs, const std::function<double()> &oneRun)
+{
+    Runs result;
+    for (int run = 0; run < runs; ++run) {
+        settle();
+        result.seconds.push_back(oneRun());
+    }
+    return result;
+}
+
+static QByteArray spread(const char *who, const Runs &runs)
+{
+    return QByteArray(who) + ' ' + QByteArray::number(runs.min(), 'f', 4) + "-" + QByteArray::number(runs.max(), 'f', 4)
+        + " s";
+}
+
+void reportPair(const char *name, const Runs &ours, const char *tool, const Runs &theirs)
+{
+    if (!ours.ok()) {
+        std::printf("bench %s: quillbrook failed\n", name);
+    } else if (!theirs.ok()) {
+        std::printf("bench %s: quillbrook %.4f s (%s not available; median of %zu, %s)\n", name, ours.median(), tool,
+            ours.seconds.size(), spread("min-max", ours).constData());
+    } else {
+        std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f (medians of %zu; %s, %s)\n", name, ours.median(),
+            tool, theirs.median(), ours.median() / theirs.median(), ours.seconds.size(),
+            spread("quillbrook", ours).constData(), spread(tool, theirs).constData());
+    }
     std::fflush(stdout);
+}
+
+void reportValue(const char *name, double value, const char *unit, const QString &note)
+{
+    std::printf("bench %s: %.0f %s (%s)\n", name, value, unit, qPrintable(note));
+    std::fflush(stdout);
+}
+
+qint64 heapInUse()
+{
+    return qint64(::mallinfo2().uordblks);
 }
 
 void writeFile(const QByteArray &path, qint64 size)

@@ -4,18 +4,58 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace qb::bench {
 
-// Seconds taken by `work`, best of `runs`.
-double bestSeconds(int runs, const std::function<void()> &work);
+// Every timed figure is the median of this many runs, reported with its minimum and
+// maximum.
+constexpr int runsPerFigure = 5;
 
-// Seconds taken by a child process (output discarded), best of `runs`; negative
-// when the tool is not installed or fails.
-double bestToolSeconds(int runs, const QString &program, const QStringList &arguments);
+// The seconds of the runs of one contender.
+struct Runs {
+    std::vector<double> seconds; // empty when the contender is missing or failed
+    double median() const;
+    double min() const;
+    double max() const;
+    bool ok() const { return !seconds.empty(); }
+};
 
-// The summary line every benchmark ends with.
-void report(const char *name, double quillbrook, const char *tool, double toolSeconds);
+// Seconds of one run of `work`.
+double timeOnce(const std::function<void()> &work);
+
+// Seconds of one run of a child process with its output discarded; negative when the
+// program is not installed or fails.
+double timeToolOnce(const QString &program, const QStringList &arguments);
+
+// Writes every dirty page to disk and waits for it, so that write-back of generated
+// or copied files is not timed as part of the next run.
+void settle();
+
+// Times two contenders `runs` times each: pairs alternate which side runs first, and
+// everything is settled before each run. A contender returning a negative time has
+// failed; its figure is then missing.
+struct PairRuns {
+    Runs ours;
+    Runs tool;
+};
+PairRuns timePair(int runs, const std::function<double()> &ours, const std::function<double()> &tool);
+
+// `runs` runs of `oneRun`, each after settle(); each returns the seconds it timed
+// (so that it may leave its own set-up out).
+Runs timeRuns(int runs, const std::function<double()> &oneRun);
+
+// The summary line of a comparison, after platform.md's form:
+//   bench <name>: quillbrook <median> s, <tool> <median> s, ratio <r> (medians of 5; …)
+// The parenthesis gives the minimum and maximum of each side.
+void reportPair(const char *name, const Runs &ours, const char *tool, const Runs &theirs);
+
+// The summary line of a figure without a peer tool: `bench <name>: <value> <unit> …`
+// followed by `note` (what it is measured against, or its spread).
+void reportValue(const char *name, double value, const char *unit, const QString &note);
+
+// Bytes of heap in use now (malloc's own count, chunk overhead included).
+qint64 heapInUse();
 
 // Creates `path` (or empties it) and fills it with `size` bytes of a fixed pattern;
 // quietly does nothing when it cannot be opened.
@@ -25,7 +65,8 @@ void writeFile(const QByteArray &path, qint64 size = 0);
 // hundredth a folder; does nothing when it holds that many already.
 void generateFlatFolder(const QByteArray &folder, int count);
 
-// A scratch folder for generated trees: $QB_BENCH_DIR, or one under TMPDIR.
+// A scratch folder for generated trees: $QB_BENCH_DIR/<name>, by default under
+// TMPDIR/quillbrook-bench.
 QByteArray scratchFolder(const char *name);
 
 } // namespace qb::bench

@@ -1,5 +1,6 @@
 // Copies (a) one file of 1 GiB and (b) a tree of 50,000 small files in nested folders
-// with FileOperations, each beside `cp -a` of the same source, in the same run.
+// with FileOperations, each beside `cp -a` of the same source, in the same run. Each
+// copy goes to an emptied folder, with everything written out before the clock starts.
 #include "bench_support.h"
 
 #include "operations/file_operations.h"
@@ -8,13 +9,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QEventLoop>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <limits>
 
 using namespace qb;
 
@@ -49,60 +49,65 @@ void clear(const QByteArray &path)
     removeTree(FilePath(path), RemoveOptions{.makeWritable = true});
 }
 
-double timeQuillbrook(const QByteArray &source, const QByteArray &out)
+// Empties both output folders (so that one copy at most takes room) and writes the
+// removal out before the clock starts.
+void freshOutputs(const QByteArray &out, const QByteArray &other)
 {
+    clear(other);
     clear(out);
     ::mkdir(out.constData(), 0755);
+    bench::settle();
+}
+
+double timeQuillbrook(const QByteArray &source, const QByteArray &out)
+{
     bool done = false;
+    QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
     FileOperations::shared().transfer(
         {FilePath(source)}, FilePath(out), false, QUuid::createUuid(), nullptr, [&](const TransferResult &result) {
             done = true;
+            loop.quit();
             if (!result.errors.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(result.errors.join('\n')));
         });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!done)
+        loop.exec();
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
 double timeCp(const QByteArray &source, const QByteArray &out)
 {
-    clear(out);
-    ::mkdir(out.constData(), 0755);
-    QProcess cp;
-    QElapsedTimer timer;
-    timer.start();
-    cp.start(QStringLiteral("cp"),
+    return bench::timeToolOnce(QStringLiteral("cp"),
         {QStringLiteral("-a"), QStringLiteral("--"), QString::fromLocal8Bit(source),
             QString::fromLocal8Bit(out + '/' + FilePath(source).lastComponentBytes())});
-    if (!cp.waitForFinished(-1) || cp.exitCode() != 0)
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Copies `source` into a fresh folder with each side in turn, best of three, and
-// prints the summary line.
+// Copies `source` into a fresh folder with each side in turn and prints the summary
+// line.
 void compare(const char *name, const QByteArray &base, const QByteArray &source)
 {
     const QByteArray oursOut = base + "/out-quillbrook";
     const QByteArray cpOut = base + "/out-cp";
-    double ours = std::numeric_limits<double>::max();
-    double theirs = std::numeric_limits<double>::max();
-    // Alternated, so that neither side alone profits from a warm cache.
-    for (int run = 0; run < 3; ++run) {
-        ours = std::min(ours, timeQuillbrook(source, oursOut));
-        const double cp = timeCp(source, cpOut);
-        theirs = cp < 0 ? -1 : std::min(theirs, cp);
-    }
-    const FilePath copy = FilePath(oursOut).child(FilePath(source).lastComponentBytes());
-    if (treeSize(copy) != treeSize(FilePath(source)))
-        std::fprintf(stderr, "%s: copied %lld of %lld bytes\n", name, qlonglong(treeSize(copy)),
-            qlonglong(treeSize(FilePath(source))));
+    const qint64 sourceSize = treeSize(FilePath(source));
+    const bench::PairRuns runs = bench::timePair(
+        bench::runsPerFigure,
+        [&] {
+            freshOutputs(oursOut, cpOut);
+            const double seconds = timeQuillbrook(source, oursOut);
+            const qint64 copied = treeSize(FilePath(oursOut).child(FilePath(source).lastComponentBytes()));
+            if (copied != sourceSize)
+                std::fprintf(stderr, "%s: copied %lld of %lld bytes\n", name, qlonglong(copied), qlonglong(sourceSize));
+            return seconds;
+        },
+        [&] {
+            freshOutputs(cpOut, oursOut);
+            return timeCp(source, cpOut);
+        });
     clear(oursOut);
     clear(cpOut);
-    bench::report(name, ours, "cp -a", theirs);
+    bench::reportPair(name, runs.ours, "cp -a", runs.tool);
 }
 
 } // namespace
@@ -114,6 +119,7 @@ int main(int argc, char *argv[])
     const QByteArray largeFile = base + "/grande.bin";
     const QByteArray tree = base + "/tree";
     generate(base, largeFile, tree);
+    bench::settle();
     std::printf("(a) one file of %lld MiB; (b) %d small files in %d folders\n", qlonglong(largeSize >> 20),
         folders * filesPerFolder, folders);
     compare("copy-1gib-file", base, largeFile);

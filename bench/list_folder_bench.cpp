@@ -1,57 +1,106 @@
-// A tab showing a folder of 100,000 entries: listing it into records and computing
-// the displayed items (folders first, sorted by name), beside `ls -l` on the same
-// folder. Then the cost of re-sorting and of filtering by a typed name, which reuse
-// the keys worked out for the listing.
+// A tab showing a folder of 100,000 entries, in the Brazilian Portuguese locale of
+// Quillbrook's users (names sort by the locale's collation):
+// - listing it into records and working out what the views show (folders first,
+//   sorted by name), beside `ls -l` on the same folder;
+// - the heap the tab holds for it, per entry;
+// - re-sorting by another field and filtering by a typed name, which reuse the keys
+//   of the first sort and are compared with that first sort.
 #include "bench_support.h"
 
 #include "model/explorer_model.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
 using namespace qb;
 
+namespace {
+
+constexpr int count = 100'000;
+
+qsizetype shownCount(const ExplorerModel &model)
+{
+    return model.displayedItems().size();
+}
+
+// The heap a tab holds for the folder: a first tab is made and closed so that what
+// every tab shares (settings, the MIME database, collators) is in place before the
+// second one is measured.
+void reportMemory(const FilePath &folder)
+{
+    { ExplorerModel warmUp{folder}; shownCount(warmUp); }
+    const qint64 before = bench::heapInUse();
+    ExplorerModel model{folder};
+    const qint64 listed = bench::heapInUse();
+    shownCount(model);
+    const qint64 shown = bench::heapInUse();
+    const double perEntry = double(shown - before) / count;
+    bench::reportValue("tab-memory-100k", perEntry, "B per entry",
+        QStringLiteral("records %1 B, displayed list and sort keys %2 B")
+            .arg(double(listed - before) / count, 0, 'f', 0)
+            .arg(double(shown - listed) / count, 0, 'f', 0));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    constexpr int count = 100'000;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QByteArray folder = bench::scratchFolder("list-100k");
     bench::generateFlatFolder(folder, count);
+    bench::settle();
+
+    reportMemory(FilePath(folder));
 
     ExplorerModel model{FilePath(folder)};
     qsizetype shown = 0;
-    const double listing = bench::bestSeconds(3, [&] {
-        model.reload();
-        shown = model.displayedItems().size();
-    });
+    const bench::PairRuns listing = bench::timePair(
+        bench::runsPerFigure,
+        [&] {
+            return bench::timeOnce([&] {
+                model.reload();
+                shown = shownCount(model);
+            });
+        },
+        [&] { return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)}); });
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
-    const double ls =
-        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
-    bench::report("tab-list-and-display-100k", listing, "ls -l", ls);
 
-    // `ls -l -S` re-reads the folder: the model only re-sorts what it listed.
+    // The first sort after a listing works out the keys that later sorts and filters
+    // reuse: it is what they are measured against.
+    const bench::Runs firstSort = bench::timeRuns(bench::runsPerFigure, [&] {
+        model.reload();
+        return bench::timeOnce([&] { shownCount(model); });
+    });
+
     const SortField fields[] = {SortField::size, SortField::kind, SortField::modified, SortField::name};
-    const double resort = bench::bestSeconds(3, [&] {
-        for (SortField field : fields) {
-            model.setSortField(field);
-            model.displayedItems();
-        }
-    }) / std::size(fields);
-    const double lsBySize =
-        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-lS"), QString::fromLocal8Bit(folder)});
-    bench::report("tab-resort-100k", resort, "ls -lS", lsBySize);
+    const bench::Runs resort = bench::timeRuns(bench::runsPerFigure, [&] {
+        return bench::timeOnce([&] {
+            for (SortField field : fields) {
+                model.setSortField(field);
+                shownCount(model);
+            }
+        }) / std::size(fields);
+    });
 
     const QString typed[] = {
         QStringLiteral("a"), QStringLiteral("ar"), QStringLiteral("arq"), QStringLiteral("arquivo 9")};
-    const double filtering = bench::bestSeconds(3, [&] {
-        for (const QString &text : typed) {
-            model.setSearchText(text);
-            model.displayedItems();
-        }
+    const bench::Runs filtering = bench::timeRuns(bench::runsPerFigure, [&] {
+        const double seconds = bench::timeOnce([&] {
+            for (const QString &text : typed) {
+                model.setSearchText(text);
+                shownCount(model);
+            }
+        });
         model.setSearchText(QString());
-    }) / std::size(typed);
-    std::printf("bench tab-filter-keystroke-100k: %.4f s\n", filtering);
+        return seconds / std::size(typed);
+    });
+
+    bench::reportPair("tab-list-and-display-100k", listing.ours, "ls -l", listing.tool);
+    bench::reportPair("tab-resort-100k", resort, "first sort", firstSort);
+    bench::reportPair("tab-filter-keystroke-100k", filtering, "first sort", firstSort);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Tests one parsed query against a million file records the way the search's folder
 // scan does (clauses on the name, then the filters, then the score of every match)
-// and reports how many names it gets through per second. No standard tool performs
-// this test, so there is nothing to compare with.
+// and reports how many names one thread gets through per second. No standard tool
+// performs this test: the figure stands alone, against the goal of ten million.
 #include "bench_support.h"
 
 #include "items/file_item.h"
@@ -50,20 +50,26 @@ int main(int argc, char *argv[])
 
     size_t kept = 0;
     qint64 scoreSum = 0;
-    const double seconds = bench::bestSeconds(3, [&] {
-        kept = 0;
-        scoreSum = 0;
-        for (const FileItem &item : items) {
-            if (!namePassesClauses(query, item.name) || !query.matches(item))
-                continue;
-            scoreSum += query.relevance(item.name);
-            ++kept;
-        }
+    const bench::Runs runs = bench::timeRuns(bench::runsPerFigure, [&] {
+        return bench::timeOnce([&] {
+            kept = 0;
+            scoreSum = 0;
+            for (const FileItem &item : items) {
+                if (!namePassesClauses(query, item.name) || !query.matches(item))
+                    continue;
+                scoreSum += query.relevance(item.name);
+                ++kept;
+            }
+        });
     });
     // Five of the eight name patterns satisfy the clauses; one of those is a draft.
     if (kept != size_t(count) / 8 * 4)
         std::fprintf(stderr, "kept %zu of %d names (score sum %lld)\n", kept, count, qlonglong(scoreSum));
 
-    std::printf("bench search-match-1m: %.0f names/s\n", double(count) / seconds);
+    bench::reportValue("search-match-1m", count / runs.median(), "names/s",
+        QStringLiteral("one thread, median of %1 runs; min %2, max %3 names/s")
+            .arg(runs.seconds.size())
+            .arg(count / runs.max(), 0, 'f', 0)
+            .arg(count / runs.min(), 0, 'f', 0));
     return 0;
 }

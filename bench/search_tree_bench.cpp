@@ -78,22 +78,25 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QByteArray root = bench::scratchFolder("search-tree-500k");
     generate(root);
+    bench::settle();
     const QString rootText = QString::fromLocal8Bit(root);
 
     // Warm the page cache so that every contender reads the same cached tree.
-    bench::bestToolSeconds(1, QStringLiteral("find"), {rootText});
+    bench::timeToolOnce(QStringLiteral("find"), {rootText});
 
-    int found = 0;
-    const double ours = bench::bestSeconds(3, [&] { found = searchWithEngine(root); });
     const QStringList findArguments{rootText, QStringLiteral("-iname"), QStringLiteral("*alvo*")};
     const QStringList fdArguments{QStringLiteral("-HI"), QStringLiteral("alvo"), rootText};
+    int found = 0;
+    const auto ours = [&] { return bench::timeOnce([&] { found = searchWithEngine(root); }); };
+    const bench::PairRuns withFind = bench::timePair(
+        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("find"), findArguments); });
     const int expected = countLines(QStringLiteral("find"), findArguments);
     if (found != expected)
         std::fprintf(stderr, "quillbrook found %d entries, find %d\n", found, expected);
+    const bench::PairRuns withFd = bench::timePair(
+        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("fdfind"), fdArguments); });
 
-    bench::report(
-        "search-name-500k", ours, "find -iname", bench::bestToolSeconds(3, QStringLiteral("find"), findArguments));
-    bench::report(
-        "search-name-500k", ours, "fdfind -HI", bench::bestToolSeconds(3, QStringLiteral("fdfind"), fdArguments));
+    bench::reportPair("search-name-500k-vs-find", withFind.ours, "find -iname", withFind.tool);
+    bench::reportPair("search-name-500k-vs-fdfind", withFd.ours, "fdfind -HI", withFd.tool);
     return 0;
 }

@@ -1,12 +1,44 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a release build and runs each, beside the standard tools.
-# Generated trees go to $QB_BENCH_DIR (default: a folder under /tmp) and are reused.
+# Builds the benchmarks in the release build (build/release) and runs each beside the
+# standard tools, then prints every summary line again, together, at the end.
+#   scripts/bench.sh                  every benchmark
+#   scripts/bench.sh list_folder …    only these (bench/<name>_bench.cpp)
+#   taskset -c 0,1 scripts/bench.sh   the same on two cores
+#
+# The generated trees (about 1.6 GB: 100,000 and 500,000 empty files, 50,000 small
+# files and one file of 1 GiB, plus room for one copy of them) are written once to
+# $QB_BENCH_DIR, by default $TMPDIR/quillbrook-bench (/tmp/quillbrook-bench), and
+# reused by later runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
 source scripts/build-env.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_BENCH=ON >/dev/null
-cmake --build build/bench
-for bench in build/bench/bench/bench_*; do
-  if [[ -f "$bench" && -x "$bench" ]]; then "$bench"; fi
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_BENCH=ON >/dev/null
+cmake --build build/release
+
+bench_dir=${QB_BENCH_DIR:-${TMPDIR:-/tmp}/quillbrook-bench}
+export QB_BENCH_DIR=$bench_dir
+echo "Benchmarks write their trees to $bench_dir (about 1.6 GB; set QB_BENCH_DIR to move them)."
+
+if [[ $# -gt 0 ]]; then
+  benches=()
+  for name in "$@"; do benches+=("build/release/bench/bench_$name"); done
+else
+  benches=(build/release/bench/bench_*)
+fi
+
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+for bench in "${benches[@]}"; do
+  if [[ -f "$bench" && -x "$bench" ]]; then
+    echo "== $(basename "$bench")"
+    "$bench" | tee -a "$summary"
+  else
+    echo "no benchmark $bench" >&2
+    exit 1
+  fi
 done
+
+echo
+echo "== Summary ($(nproc) processors available; load average $(cut -d' ' -f1-3 /proc/loadavg))"
+grep '^bench ' "$summary"
