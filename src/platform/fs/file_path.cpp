@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 namespace qb {
 
 FilePath FilePath::fromString(const QString &text)
@@ -33,8 +35,34 @@ static QByteArray currentDirectory()
     return buffer;
 }
 
+// True for an absolute path without empty, "." or ".." components and without a
+// trailing slash (except "/" itself): what standardized() would return unchanged.
+static bool isStandard(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    if (size == 0 || bytes.at(0) != '/')
+        return false;
+    if (size == 1)
+        return true;
+    const char *data = bytes.constData();
+    for (qsizetype start = 1; start <= size; ++start) {
+        // `start` is the first byte of a component: data[start - 1] is a slash.
+        const char *slash = static_cast<const char *>(std::memchr(data + start, '/', size_t(size - start)));
+        const qsizetype end = slash ? slash - data : size;
+        const qsizetype length = end - start;
+        if (length == 0 || (data[start] == '.' && (length == 1 || (length == 2 && data[start + 1] == '.'))))
+            return false;
+        start = end;
+    }
+    return true;
+}
+
 FilePath FilePath::standardized() const
 {
+    // Most paths are standard already (every child of a listed folder is): they are
+    // handed back shared, without splitting them into components.
+    if (isStandard(m_bytes))
+        return *this;
     QByteArray full = isAbsolute() ? m_bytes : currentDirectory() + '/' + m_bytes;
 
     QList<QByteArray> kept;

@@ -19,6 +19,15 @@ TEST(FilePath, StandardizedRemovesDotsTextually)
         {"/a/b/c/../../d", "/a/d"},
         {"/a/.hidden/..", "/a"},
         {"/a/...", "/a/..."},
+        // Paths that are standard already come back as they are; the rest do not.
+        {"/a/.b/c..", "/a/.b/c.."},
+        {"/a/b c/d", "/a/b c/d"},
+        {"/a/.", "/a"},
+        {"/a/..", "/"},
+        {"/./a", "/a"},
+        {"/a/", "/a"},
+        {"/a//", "/a"},
+        {"/caf\xe9/..", "/"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FilePath(c.in).standardized().bytes(), QByteArray(c.out)) << c.in;
