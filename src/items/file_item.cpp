@@ -8,6 +8,10 @@
 #include <QMimeDatabase>
 #include <QMutex>
 
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
 namespace qb {
 
 std::optional<FileItem> FileItem::fromPath(const FilePath &address)
@@ -28,8 +32,66 @@ FileItem FileItem::fromStatus(const FilePath &address, const FileStatus &status)
         item.size = status.size;
     item.modified = status.modifiedDate();
     item.created = status.createdDate();
-    item.kind = kindText(address.lastComponentBytes(), item.isDirectory);
     return item;
+}
+
+namespace {
+
+// The kind texts records were given with setKind, each kept once for the life of the
+// process: a handful of type descriptions.
+class SetKinds {
+public:
+    static SetKinds &instance()
+    {
+        static SetKinds kinds;
+        return kinds;
+    }
+
+    quint32 indexOf(const QString &text)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_index.constFind(text);
+        if (found != m_index.cend())
+            return *found;
+        m_texts.push_back(text);
+        return m_index.insert(text, quint32(m_texts.size() - 1)).value();
+    }
+
+    QString text(quint32 index) const
+    {
+        const std::shared_lock lock(m_mutex);
+        return m_texts[index];
+    }
+
+private:
+    mutable std::shared_mutex m_mutex;
+    std::vector<QString> m_texts;
+    QHash<QString, quint32> m_index;
+};
+
+} // namespace
+
+QString FileItem::kind() const
+{
+    if (m_setKind != 0)
+        return SetKinds::instance().text(m_setKind - 1);
+    if (url.isEmpty())
+        return {};
+    // A file's address ends in the name it was built from (only a folder's can have
+    // lost it to a ".."), and every folder has the same kind.
+    return kindText(isDirectory ? QByteArray() : url.lastComponentBytes(), isDirectory);
+}
+
+void FileItem::setKind(const QString &kind)
+{
+    m_setKind = SetKinds::instance().indexOf(kind) + 1;
+}
+
+bool operator==(const FileItem &a, const FileItem &b)
+{
+    return a.url == b.url && a.name == b.name && a.isDirectory == b.isDirectory && a.size == b.size
+        && a.modified == b.modified && a.created == b.created && a.relevance == b.relevance
+        && (a.m_setKind == b.m_setKind || a.kind() == b.kind());
 }
 
 QDateTime FileItem::distantPast()
@@ -87,7 +149,7 @@ size_t qHash(const FileItem &item, size_t seed)
     seed = combine(seed, item.created.has_value());
     if (item.created)
         seed = combine(seed, *item.created);
-    seed = combine(seed, item.kind);
+    seed = combine(seed, item.kind());
     seed = combine(seed, item.relevance);
     return seed;
 }

@@ -56,7 +56,7 @@ int compareKeys(SortField field, const FileItem &a, const FileItem &b)
     case SortField::modified:
         return threeWay(a.sortDate(), b.sortDate());
     case SortField::kind:
-        return compareNames(a.kind, b.kind);
+        return compareNames(a.kind(), b.kind());
     case SortField::size:
         return threeWay(a.sortSize(), b.sortSize());
     }

@@ -3,13 +3,26 @@
 #include "platform/texts/name_collation.h"
 #include "search/query_text.h"
 
-#include <QCollatorSortKey>
 #include <QHash>
 
 #include <algorithm>
 #include <numeric>
 
 namespace qb {
+
+DisplayedRows::DisplayedRows(QList<FileItem> list, std::vector<quint32> positions)
+    : m_list(std::move(list)), m_positions(std::make_shared<const std::vector<quint32>>(std::move(positions)))
+{
+}
+
+QList<FileItem> DisplayedRows::toList() const
+{
+    QList<FileItem> records;
+    records.reserve(size());
+    for (const FileItem &item : *this)
+        records.append(item);
+    return records;
+}
 
 void DisplayedItems::setList(const QList<FileItem> &list)
 {
@@ -20,32 +33,18 @@ void DisplayedItems::setList(const QList<FileItem> &list)
     m_foldedName.clear();
 }
 
-// Ranks that order like compareNames: equal texts share a rank.
-template <typename Compare> static std::vector<int> ranks(qsizetype count, Compare compare)
+// Every read of the list below goes through this: a non-const read of a shared QList
+// would copy every record.
+static const FileItem &recordAt(const QList<FileItem> &list, size_t i)
 {
-    std::vector<qsizetype> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
-    std::vector<int> rank(static_cast<size_t>(count));
-    int current = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && compare(order[i - 1], order[i]) != 0)
-            ++current;
-        rank[size_t(order[i])] = current;
-    }
-    return rank;
+    return list.at(qsizetype(i));
 }
 
 void DisplayedItems::needNameRanks()
 {
     if (!m_nameRank.empty() || m_list.isEmpty())
         return;
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(m_list.size()));
-    for (const FileItem &item : m_list)
-        keys.push_back(nameSortKey(item.name));
-    m_nameRank =
-        ranks(m_list.size(), [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]); });
+    m_nameRank = nameRanks(size_t(m_list.size()), [&](size_t i) -> const QString & { return recordAt(m_list, i).name; });
 }
 
 void DisplayedItems::needKindRanks()
@@ -53,19 +52,33 @@ void DisplayedItems::needKindRanks()
     if (!m_kindRank.empty() || m_list.isEmpty())
         return;
     // A folder holds few kinds: rank the distinct ones, then look each record up.
-    QHash<QString, int> indexOfKind;
+    QHash<QString, quint32> indexOfKind;
     QStringList kinds;
-    for (const FileItem &item : m_list) {
-        if (!indexOfKind.contains(item.kind)) {
-            indexOfKind.insert(item.kind, int(kinds.size()));
-            kinds.append(item.kind);
+    std::vector<quint32> kindOf;
+    kindOf.reserve(size_t(m_list.size()));
+    for (const FileItem &item : std::as_const(m_list)) {
+        const QString kind = item.kind();
+        auto found = indexOfKind.constFind(kind);
+        if (found == indexOfKind.cend()) {
+            found = indexOfKind.insert(kind, quint32(kinds.size()));
+            kinds.append(kind);
         }
+        kindOf.push_back(*found);
     }
-    const std::vector<int> kindRank =
-        ranks(kinds.size(), [&](qsizetype a, qsizetype b) { return compareNames(kinds[a], kinds[b]); });
-    m_kindRank.reserve(size_t(m_list.size()));
-    for (const FileItem &item : m_list)
-        m_kindRank.push_back(kindRank[size_t(indexOfKind.value(item.kind))]);
+    // Ranks that order like compareNames: equal texts share a rank.
+    std::vector<quint32> byKind(size_t(kinds.size()));
+    std::iota(byKind.begin(), byKind.end(), 0);
+    std::sort(byKind.begin(), byKind.end(), [&](quint32 a, quint32 b) { return compareNames(kinds[a], kinds[b]) < 0; });
+    std::vector<quint32> kindRank(byKind.size());
+    quint32 current = 0;
+    for (size_t i = 0; i < byKind.size(); ++i) {
+        if (i > 0 && compareNames(kinds[byKind[i - 1]], kinds[byKind[i]]) != 0)
+            ++current;
+        kindRank[byKind[i]] = current;
+    }
+    m_kindRank.reserve(kindOf.size());
+    for (quint32 kind : kindOf)
+        m_kindRank.push_back(kindRank[kind]);
 }
 
 void DisplayedItems::needDates()
@@ -74,7 +87,7 @@ void DisplayedItems::needDates()
         return;
     const qint64 distantPast = FileItem::distantPast().toMSecsSinceEpoch();
     m_date.reserve(size_t(m_list.size()));
-    for (const FileItem &item : m_list)
+    for (const FileItem &item : std::as_const(m_list))
         m_date.push_back(item.modified ? item.modified->toMSecsSinceEpoch() : distantPast);
 }
 
@@ -83,7 +96,7 @@ void DisplayedItems::needFoldedNames()
     if (!m_foldedName.empty() || m_list.isEmpty())
         return;
     m_foldedName.reserve(size_t(m_list.size()));
-    for (const FileItem &item : m_list)
+    for (const FileItem &item : std::as_const(m_list))
         m_foldedName.push_back(foldedWord(item.name));
 }
 
@@ -92,37 +105,37 @@ template <typename T> static int threeWay(const T &a, const T &b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int DisplayedItems::compare(SortField field, qsizetype a, qsizetype b) const
+int DisplayedItems::compare(SortField field, quint32 a, quint32 b) const
 {
     switch (field) {
     case SortField::relevance:
-        return threeWay(m_list[a].relevance, m_list[b].relevance);
+        return threeWay(recordAt(m_list, a).relevance, recordAt(m_list, b).relevance);
     case SortField::name:
-        return threeWay(m_nameRank[size_t(a)], m_nameRank[size_t(b)]);
+        return threeWay(m_nameRank[a], m_nameRank[b]);
     case SortField::modified:
-        return threeWay(m_date[size_t(a)], m_date[size_t(b)]);
+        return threeWay(m_date[a], m_date[b]);
     case SortField::kind:
-        return threeWay(m_kindRank[size_t(a)], m_kindRank[size_t(b)]);
+        return threeWay(m_kindRank[a], m_kindRank[b]);
     case SortField::size:
-        return threeWay(m_list[a].sortSize(), m_list[b].sortSize());
+        return threeWay(recordAt(m_list, a).sortSize(), recordAt(m_list, b).sortSize());
     }
     return 0;
 }
 
-QList<FileItem> DisplayedItems::arrange(
+std::vector<quint32> DisplayedItems::arrangedPositions(
     const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
 {
-    std::vector<qsizetype> shown;
+    std::vector<quint32> shown;
     shown.reserve(size_t(m_list.size()));
     if (nameFilter.isEmpty()) {
-        for (qsizetype i = 0; i < m_list.size(); ++i)
-            shown.push_back(i);
+        shown.resize(size_t(m_list.size()));
+        std::iota(shown.begin(), shown.end(), 0);
     } else {
         needFoldedNames();
         const QString part = foldedWord(nameFilter);
-        for (qsizetype i = 0; i < m_list.size(); ++i) {
-            if (m_foldedName[size_t(i)].contains(part))
-                shown.push_back(i);
+        for (size_t i = 0; i < m_foldedName.size(); ++i) {
+            if (m_foldedName[i].contains(part))
+                shown.push_back(quint32(i));
         }
     }
 
@@ -133,22 +146,23 @@ QList<FileItem> DisplayedItems::arrange(
         else if (comparator.field == SortField::modified)
             needDates();
     }
-    std::stable_sort(shown.begin(), shown.end(), [&](qsizetype a, qsizetype b) {
+    std::stable_sort(shown.begin(), shown.end(), [&](quint32 a, quint32 b) {
         for (const SortComparator &comparator : order) {
             const int result = compare(comparator.field, a, b);
             if (result != 0)
                 return comparator.order == SortOrder::forward ? result < 0 : result > 0;
         }
-        return m_nameRank[size_t(a)] < m_nameRank[size_t(b)];
+        return m_nameRank[a] < m_nameRank[b];
     });
     if (foldersFirst)
-        std::stable_partition(shown.begin(), shown.end(), [&](qsizetype i) { return m_list[i].isDirectory; });
+        std::stable_partition(shown.begin(), shown.end(), [&](quint32 i) { return recordAt(m_list, i).isDirectory; });
+    return shown;
+}
 
-    QList<FileItem> arranged;
-    arranged.reserve(qsizetype(shown.size()));
-    for (qsizetype i : shown)
-        arranged.append(m_list[i]);
-    return arranged;
+QList<FileItem> DisplayedItems::arrange(
+    const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
+{
+    return DisplayedRows(m_list, arrangedPositions(nameFilter, order, foldersFirst)).toList();
 }
 
 } // namespace qb

@@ -6,9 +6,63 @@
 #include <QList>
 #include <QString>
 
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace qb {
+
+// What the file views show, in order, without a copy of any record: a list of records
+// and the positions in it of the rows. Cheap to copy (both parts are shared) and
+// unaffected by later changes of the tab.
+class DisplayedRows final {
+public:
+    DisplayedRows() = default;
+    DisplayedRows(QList<FileItem> list, std::vector<quint32> positions);
+
+    qsizetype size() const { return m_positions ? qsizetype(m_positions->size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
+    const FileItem &at(qsizetype row) const { return m_list.at((*m_positions)[size_t(row)]); }
+    const FileItem &operator[](qsizetype row) const { return at(row); }
+    // The rows as records of their own (a copy of each).
+    QList<FileItem> toList() const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = FileItem;
+        using difference_type = qsizetype;
+        using pointer = const FileItem *;
+        using reference = const FileItem &;
+
+        const_iterator() = default;
+        const_iterator(const DisplayedRows *rows, qsizetype row) : m_rows(rows), m_row(row) { }
+        reference operator*() const { return m_rows->at(m_row); }
+        pointer operator->() const { return &m_rows->at(m_row); }
+        const_iterator &operator++()
+        {
+            ++m_row;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_row;
+            return before;
+        }
+        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_row == b.m_row; }
+
+    private:
+        const DisplayedRows *m_rows = nullptr;
+        qsizetype m_row = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    QList<FileItem> m_list;
+    std::shared_ptr<const std::vector<quint32>> m_positions;
+};
 
 // Filters and sorts one list of records for display. The keys that sorting and
 // filtering compare (name and kind ranks, dates, folded names) are worked out once
@@ -16,14 +70,18 @@ namespace qb {
 // filter of a large folder compares integers rather than texts.
 class DisplayedItems final {
 public:
-    // Takes a new list; its keys are computed afresh when next needed.
+    // Takes a new list (shared, never copied); its keys are computed afresh when next
+    // needed.
     void setList(const QList<FileItem> &list);
     const QList<FileItem> &list() const { return m_list; }
 
-    // The records of the list whose names contain `nameFilter` ignoring case and
-    // accents (all of them for an empty filter), sorted stably by `order`, then by
-    // name ascending whatever the direction of `order`; with `foldersFirst` the
-    // folders come before everything else, each group in that order.
+    // The positions in list() of the records whose names contain `nameFilter`
+    // ignoring case and accents (all of them for an empty filter), sorted stably by
+    // `order`, then by name ascending whatever the direction of `order`; with
+    // `foldersFirst` the folders come before everything else, each group in that order.
+    std::vector<quint32> arrangedPositions(
+        const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
+    // The same records themselves.
     QList<FileItem> arrange(const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
 
 private:
@@ -31,11 +89,11 @@ private:
     void needKindRanks();
     void needDates();
     void needFoldedNames();
-    int compare(SortField field, qsizetype a, qsizetype b) const;
+    int compare(SortField field, quint32 a, quint32 b) const;
 
     QList<FileItem> m_list;
-    std::vector<int> m_nameRank; // equal names (in the name order) share a rank
-    std::vector<int> m_kindRank;
+    std::vector<quint32> m_nameRank; // equal names (in the name order) share a rank
+    std::vector<quint32> m_kindRank;
     std::vector<qint64> m_date; // FileItem::sortDate in milliseconds
     std::vector<QString> m_foldedName; // lower case, without diacritics
 };

@@ -6,6 +6,7 @@
 #include "operations/trash_items.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/files_changed.h"
+#include "platform/fs/parallel_chunks.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash_location.h"
@@ -292,15 +293,24 @@ struct Listing {
     std::optional<FsError> error;
 };
 
+// Below this many entries per extra thread, records are built on the calling thread.
+constexpr size_t recordsPerThread = 4096;
+
 Listing listFolder(const FilePath &folder, bool showHidden)
 {
     const DirectoryListing listing = listDirectory(folder, {.includeHidden = showHidden});
     if (listing.error)
         return {{}, listing.error};
+    // The records of a large folder are built by several threads, each its own part.
     Listing listed;
-    listed.items.reserve(qsizetype(listing.entries.size()));
-    for (const DirectoryEntry &entry : listing.entries)
-        listed.items.append(FileItem::fromStatus(folder.child(entry.name), entry.status));
+    listed.items.resize(qsizetype(listing.entries.size()));
+    FileItem *records = listed.items.data();
+    runInChunks(listing.entries.size(), recordsPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const DirectoryEntry &entry = listing.entries[i];
+            records[i] = FileItem::fromStatus(folder.child(entry.name), entry.status);
+        }
+    });
     return listed;
 }
 
@@ -355,11 +365,19 @@ void ExplorerModel::reload()
 
 void ExplorerModel::keepSelectedAmong(const QList<FileItem> &items)
 {
-    QSet<FilePath> paths;
-    paths.reserve(items.size());
-    for (const FileItem &item : items)
-        paths.insert(item.url);
-    setSelection(QSet<FilePath>(m_selection).intersect(paths));
+    // The selection is small and the list may be long: look the items up in the
+    // selection, not the other way round.
+    QSet<FilePath> kept;
+    if (!m_selection.isEmpty()) {
+        for (const FileItem &item : items) {
+            if (!m_selection.contains(item.url))
+                continue;
+            kept.insert(item.url);
+            if (kept.size() == m_selection.size())
+                break;
+        }
+    }
+    setSelection(kept);
 }
 
 void ExplorerModel::filesChanged()

@@ -205,7 +205,12 @@ public:
     const QList<FileItem> &currentItems() const;
     // What the file views show: currentItems filtered by the search text while no
     // search runs, sorted by sortOrder then by name (always ascending), folders
-    // first outside a search. Computed at most once per displayVersion.
+    // first outside a search. Computed at most once per displayVersion. The rows
+    // refer to currentItems' records; views read them there, which costs a large
+    // folder no copy of its records.
+    DisplayedRows displayedRows() const;
+    // The same rows as records of their own (a copy of each, made at most once per
+    // displayVersion).
     QList<FileItem> displayedItems() const;
     // Bumped whenever what the tab displays may change (see displayedItemsChanged).
     qint64 displayVersion() const { return m_displayVersion; }
@@ -627,7 +632,8 @@ private:
 
     // What is displayed
     qint64 m_displayVersion = 0;
-    mutable std::optional<std::pair<qint64, QList<FileItem>>> m_displayCache;
+    mutable std::optional<std::pair<qint64, DisplayedRows>> m_displayCache;
+    mutable std::optional<std::pair<qint64, QList<FileItem>>> m_displayedListCache;
     // Sort and filter keys of currentItems, kept while that list stays the same.
     mutable DisplayedItems m_arranger;
     mutable qint64 m_arrangerListVersion = -1;

@@ -10,7 +10,7 @@ const QList<FileItem> &ExplorerModel::currentItems() const
     return m_isSearchActive ? m_searchResults : m_items;
 }
 
-QList<FileItem> ExplorerModel::displayedItems() const
+DisplayedRows ExplorerModel::displayedRows() const
 {
     if (m_displayCache && m_displayCache->first == m_displayVersion)
         return m_displayCache->second;
@@ -22,9 +22,17 @@ QList<FileItem> ExplorerModel::displayedItems() const
     // While typing, before a search starts, the text filters the listing by name;
     // a running search has matched already, and its results are not grouped.
     const QString nameFilter = m_isSearchActive ? QString() : trimmedSpacesAndTabs(m_searchText);
-    QList<FileItem> arranged = m_arranger.arrange(nameFilter, m_sortOrder, !m_isSearchActive);
-    m_displayCache.emplace(m_displayVersion, arranged);
-    return arranged;
+    const DisplayedRows rows(
+        m_arranger.list(), m_arranger.arrangedPositions(nameFilter, m_sortOrder, !m_isSearchActive));
+    m_displayCache.emplace(m_displayVersion, rows);
+    return rows;
+}
+
+QList<FileItem> ExplorerModel::displayedItems() const
+{
+    if (!m_displayedListCache || m_displayedListCache->first != m_displayVersion)
+        m_displayedListCache.emplace(m_displayVersion, displayedRows().toList());
+    return m_displayedListCache->second;
 }
 
 SortField ExplorerModel::sortField() const
@@ -61,7 +69,7 @@ QList<FileItem> ExplorerModel::selectedItems() const
 void ExplorerModel::selectAll()
 {
     QSet<FilePath> all;
-    const QList<FileItem> shown = displayedItems();
+    const DisplayedRows shown = displayedRows();
     all.reserve(shown.size());
     for (const FileItem &item : shown)
         all.insert(item.url);

@@ -86,7 +86,7 @@ void ExplorerModel::renameSelection()
         return;
     }
     BatchRenameTarget target;
-    for (const FileItem &item : displayedItems()) {
+    for (const FileItem &item : displayedRows()) {
         if (m_selection.contains(item.url))
             target.items.append(item);
     }

@@ -10,7 +10,7 @@ std::vector<FileItem> trashFileItems()
     for (const TrashedItem &trashed : allTrashedItems()) {
         FileItem item = FileItem::fromStatus(trashed.path, trashed.status);
         item.name = FilePath::displayText(trashed.originalName());
-        item.kind = FileItem::kindText(trashed.originalName(), item.isDirectory);
+        item.setKind(FileItem::kindText(trashed.originalName(), item.isDirectory));
         items.push_back(std::move(item));
     }
     return items;

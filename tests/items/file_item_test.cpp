@@ -18,7 +18,7 @@ TEST(FileItem, AFolderHasNoSizeAndTheFolderKind)
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->isDirectory);
     EXPECT_FALSE(item->size);
-    EXPECT_EQ(item->kind, QStringLiteral("Pasta de arquivos"));
+    EXPECT_EQ(item->kind(), QStringLiteral("Pasta de arquivos"));
     EXPECT_EQ(item->sortSize(), -1);
     EXPECT_EQ(item->relevance, 0);
 }
@@ -32,9 +32,9 @@ TEST(FileItem, AFileCarriesItsValuesAndTypeDescription)
     EXPECT_EQ(item->size, 5);
     EXPECT_TRUE(item->modified);
     EXPECT_FALSE(item->modifiedText().isEmpty());
-    EXPECT_FALSE(item->kind.isEmpty());
-    EXPECT_NE(item->kind, QStringLiteral("Arquivo"));
-    EXPECT_NE(item->kind, QStringLiteral("Pasta de arquivos"));
+    EXPECT_FALSE(item->kind().isEmpty());
+    EXPECT_NE(item->kind(), QStringLiteral("Arquivo"));
+    EXPECT_NE(item->kind(), QStringLiteral("Pasta de arquivos"));
 }
 
 TEST(FileItem, KindFallsBackToArquivo)
@@ -43,7 +43,7 @@ TEST(FileItem, KindFallsBackToArquivo)
     for (const char *name : {"no-extension", "data.qbunknownext"}) {
         const auto item = FileItem::fromPath(dir.createFile(name));
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->kind, QStringLiteral("Arquivo")) << name;
+        EXPECT_EQ(item->kind(), QStringLiteral("Arquivo")) << name;
     }
 }
 
@@ -111,4 +111,37 @@ TEST(FileItem, EqualityCoversEveryFieldButIdentityIsTheUrl)
     second.relevance = 100;
     EXPECT_NE(*first, second);
     EXPECT_EQ(first->id(), second.id());
+}
+
+TEST(FileItem, TheKindWorkedOutWhenAskedIsTheKindOfTheNameOnDisk)
+{
+    // The kind is no longer stored when the record is built: it must still be what
+    // the raw name on disk gives, whatever the name looks like.
+    TestDir dir;
+    const QByteArray names[] = {"nota.txt", "FOTO.JPG", "Relatório.pdf", "caf\xe9.txt", "arquivo.tar.gz", "Makefile",
+        "README", "sem-extensao", ".oculto.png", "x.qbunknownext", "v\xed\xdeo.mp4"};
+    for (const QByteArray &name : names) {
+        const auto item = FileItem::fromPath(dir.createFile(name));
+        ASSERT_TRUE(item) << name.constData();
+        EXPECT_EQ(item->kind(), FileItem::kindText(name, false)) << name.constData();
+    }
+    const auto folder = FileItem::fromPath(dir.createDir("pasta.txt"));
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->kind(), QStringLiteral("Pasta de arquivos"));
+}
+
+TEST(FileItem, AKindSetByHandCountsAsTheKindInEquality)
+{
+    TestDir dir;
+    const auto worked = FileItem::fromPath(dir.createFile("a.txt"));
+    ASSERT_TRUE(worked);
+    FileItem set = *worked;
+    set.setKind(worked->kind());
+    EXPECT_EQ(set, *worked);
+    EXPECT_EQ(qHash(set), qHash(*worked));
+    set.setKind(QStringLiteral("Outro tipo"));
+    EXPECT_EQ(set.kind(), QStringLiteral("Outro tipo"));
+    EXPECT_NE(set, *worked);
+    FileItem blank;
+    EXPECT_EQ(blank.kind(), QString());
 }

@@ -21,7 +21,7 @@ static FileItem record(
     item.size = size;
     if (day >= 0)
         item.modified = QDateTime(QDate(2024, 1, 1).addDays(day), QTime(12, 0), Qt::UTC);
-    item.kind = kind;
+    item.setKind(kind);
     item.relevance = relevance;
     return item;
 }
@@ -93,4 +93,16 @@ TEST(DisplayedItems, ANewListGetsNewKeys)
         (QStringList{"e", "c", "d"}));
     EXPECT_EQ(
         itemNames(arranger.arrange("D", {comparator(SortField::name, SortOrder::forward)}, true)), (QStringList{"d"}));
+}
+
+TEST(DisplayedItems, ArrangingNeverCopiesTheRecords)
+{
+    // Keys are worked out by reading the shared list; a write access would copy every
+    // record of a large folder.
+    const QList<FileItem> list{record("b", false, 1, 2, "k"), record("a", true, {}, 1, "j")};
+    DisplayedItems arranger;
+    arranger.setList(list);
+    for (SortField field : allSortFields)
+        arranger.arrangedPositions("a", {comparator(field, SortOrder::forward)}, true);
+    EXPECT_TRUE(arranger.list().isSharedWith(list));
 }

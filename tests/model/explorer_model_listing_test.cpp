@@ -2,6 +2,7 @@
 
 #include "item_names.h"
 #include "model/folder_watcher.h"
+#include "platform/fs/directory_reader.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
@@ -9,6 +10,7 @@
 
 #include <QSignalSpy>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,4 +246,41 @@ TEST(ExplorerModelListing, AClosedTabIsGoneBeforeItsWatcherOrTheNoticeCallsIt)
     delete model;
     FilesChanged::post();
     qb::test::spin(FolderWatcher::defaultQuietInterval + 100);
+}
+
+TEST(ExplorerModelListing, AFolderLargeEnoughForSeveralThreadsListsAsOneThreadWould)
+{
+    // Large folders are read and turned into records by several threads; the records
+    // and their order must be those of reading the folder entry by entry.
+    TestDir dir;
+    for (int i = 0; i < 9000; ++i) {
+        const QByteArray name = "Arquivo " + QByteArray::number(i);
+        if (i % 50 == 0)
+            dir.createDir(name);
+        else if (i % 97 == 0)
+            dir.createSymlink(i % 2 ? "Arquivo 1" : "nowhere", name + " link");
+        else if (i % 101 == 0)
+            dir.createFile("." + name);
+        else if (i % 103 == 0)
+            dir.createFile(name + " caf\xe9.txt");
+        else
+            dir.createFile(name + (i % 3 ? ".txt" : ".jpg"), QByteArray(i % 7, 'x'));
+    }
+
+    QList<FileItem> oneByOne;
+    const int fd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::vector<QByteArray> names;
+    ASSERT_FALSE(readDirectoryNames(fd, names));
+    for (const QByteArray &name : names) {
+        const std::optional<FileStatus> status = statAt(fd, name.constData(), FollowLinks::yes);
+        if (status && !name.startsWith('.'))
+            oneByOne.append(FileItem::fromStatus(dir.path().child(name), *status));
+    }
+    ::close(fd);
+
+    ExplorerModel model(dir.path());
+    ASSERT_EQ(model.items().size(), oneByOne.size());
+    EXPECT_TRUE(model.items() == oneByOne);
+    EXPECT_EQ(model.displayedRows().size(), oneByOne.size());
 }

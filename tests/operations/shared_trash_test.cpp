@@ -78,10 +78,10 @@ TEST(SharedTrash, TheTrashIsListedUnderTheOriginalNames)
     std::sort(items.begin(), items.end(), [](const FileItem &a, const FileItem &b) { return a.url < b.url; });
     EXPECT_EQ(items[0].name, QStringLiteral("Fotos"));
     EXPECT_TRUE(items[0].isDirectory);
-    EXPECT_EQ(items[0].kind, QStringLiteral("Pasta de arquivos"));
+    EXPECT_EQ(items[0].kind(), QStringLiteral("Pasta de arquivos"));
     EXPECT_EQ(items[1].url, second);
     EXPECT_EQ(items[1].name, QStringLiteral("Relatório.pdf"));
-    EXPECT_EQ(items[1].kind, FileItem::kindText("Relatório.pdf", false));
+    EXPECT_EQ(items[1].kind(), FileItem::kindText("Relatório.pdf", false));
     EXPECT_EQ(items[2].url, first);
     EXPECT_EQ(items[2].size, 1);
 }

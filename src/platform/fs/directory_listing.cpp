@@ -1,6 +1,7 @@
 #include "platform/fs/directory_listing.h"
 
 #include "platform/fs/directory_reader.h"
+#include "platform/fs/parallel_chunks.h"
 #include "platform/fs/unique_fd.h"
 
 #include <fcntl.h>
@@ -8,6 +9,9 @@
 #include <cerrno>
 
 namespace qb {
+
+// Below this many entries per extra thread, a folder is read on the calling thread.
+constexpr size_t entriesPerThread = 2048;
 
 DirectoryListing listDirectory(const FilePath &folder, ListOptions options)
 {
@@ -19,12 +23,20 @@ DirectoryListing listDirectory(const FilePath &folder, ListOptions options)
     }
     std::vector<QByteArray> names;
     listing.error = readDirectoryNames(fd.get(), names);
+    if (!options.includeHidden)
+        std::erase_if(names, [](const QByteArray &name) { return name.startsWith('.'); });
+
+    // The kernel answers the statx calls of one process side by side, so a large
+    // folder is read by several threads, each into its own part of the list.
+    std::vector<std::optional<FileStatus>> statuses(names.size());
+    runInChunks(names.size(), entriesPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            statuses[i] = statAt(fd.get(), names[i].constData(), FollowLinks::yes);
+    });
     listing.entries.reserve(names.size());
-    for (QByteArray &name : names) {
-        if (!options.includeHidden && name.startsWith('.'))
-            continue;
-        if (std::optional<FileStatus> status = statAt(fd.get(), name.constData(), FollowLinks::yes))
-            listing.entries.push_back({std::move(name), *status});
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (statuses[i])
+            listing.entries.push_back({std::move(names[i]), *statuses[i]});
     }
     return listing;
 }
