@@ -20,9 +20,10 @@ namespace {
 
 constexpr int count = 100'000;
 
+// What the file views read: the displayed rows, which refer to the tab's records.
 qsizetype shownCount(const ExplorerModel &model)
 {
-    return model.displayedItems().size();
+    return model.displayedRows().size();
 }
 
 // The heap a tab holds for the folder: a first tab is made and closed so that what
@@ -38,7 +39,7 @@ void reportMemory(const FilePath &folder)
     const qint64 shown = bench::heapInUse();
     const double perEntry = double(shown - before) / count;
     bench::reportValue("tab-memory-100k", perEntry, "B per entry",
-        QStringLiteral("records %1 B, displayed list and sort keys %2 B")
+        QStringLiteral("records %1 B, displayed rows and sort keys %2 B")
             .arg(double(listed - before) / count, 0, 'f', 0)
             .arg(double(shown - listed) / count, 0, 'f', 0));
 }

@@ -122,6 +122,25 @@ int DisplayedItems::compare(SortField field, quint32 a, quint32 b) const
     return 0;
 }
 
+void DisplayedItems::sortByNameRank(std::vector<quint32> &positions, bool reverse) const
+{
+    // Ranks lie below the list's size: counted into place in one pass, equal ones in
+    // the order they came, as a stable sort leaves them.
+    const size_t buckets = m_nameRank.size() + 1;
+    std::vector<quint32> start(buckets + 1, 0);
+    const auto bucketOf = [&](quint32 position) {
+        const quint32 rank = m_nameRank[position];
+        return reverse ? buckets - 1 - rank : rank;
+    };
+    for (quint32 position : positions)
+        ++start[bucketOf(position) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<quint32> sorted(positions.size());
+    for (quint32 position : positions)
+        sorted[start[bucketOf(position)]++] = position;
+    positions = std::move(sorted);
+}
+
 std::vector<quint32> DisplayedItems::arrangedPositions(
     const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
 {
@@ -146,14 +165,18 @@ std::vector<quint32> DisplayedItems::arrangedPositions(
         else if (comparator.field == SortField::modified)
             needDates();
     }
-    std::stable_sort(shown.begin(), shown.end(), [&](quint32 a, quint32 b) {
-        for (const SortComparator &comparator : order) {
-            const int result = compare(comparator.field, a, b);
-            if (result != 0)
-                return comparator.order == SortOrder::forward ? result < 0 : result > 0;
-        }
-        return m_nameRank[a] < m_nameRank[b];
-    });
+    if (order.isEmpty() || (order.size() == 1 && order.first().field == SortField::name)) {
+        sortByNameRank(shown, !order.isEmpty() && order.first().order == SortOrder::reverse);
+    } else {
+        std::stable_sort(shown.begin(), shown.end(), [&](quint32 a, quint32 b) {
+            for (const SortComparator &comparator : order) {
+                const int result = compare(comparator.field, a, b);
+                if (result != 0)
+                    return comparator.order == SortOrder::forward ? result < 0 : result > 0;
+            }
+            return m_nameRank[a] < m_nameRank[b];
+        });
+    }
     if (foldersFirst)
         std::stable_partition(shown.begin(), shown.end(), [&](quint32 i) { return recordAt(m_list, i).isDirectory; });
     return shown;

@@ -90,6 +90,8 @@ private:
     void needDates();
     void needFoldedNames();
     int compare(SortField field, quint32 a, quint32 b) const;
+    // Sorts stably by name alone (see needNameRanks), lowest rank first unless `reverse`.
+    void sortByNameRank(std::vector<quint32> &positions, bool reverse) const;
 
     QList<FileItem> m_list;
     std::vector<quint32> m_nameRank; // equal names (in the name order) share a rank

@@ -303,6 +303,8 @@ Listing listFolder(const FilePath &folder, bool showHidden)
         return {{}, listing.error};
     // The records of a large folder are built by several threads, each its own part.
     Listing listed;
+    // Reserved first: growing an empty list rounds its room up to a power of two.
+    listed.items.reserve(qsizetype(listing.entries.size()));
     listed.items.resize(qsizetype(listing.entries.size()));
     FileItem *records = listed.items.data();
     runInChunks(listing.entries.size(), recordsPerThread, [&](size_t begin, size_t end) {

@@ -541,11 +541,14 @@ private:
         field = std::forward<Value>(value);
         ++m_displayVersion;
         if (listReplaced)
-            ++m_listVersion;
+            letGoOfDisplayedList();
         Q_EMIT(this->*notify)();
         Q_EMIT displayedItemsChanged();
     }
 
+    // Bumps the list's version and drops what the display kept of the list it
+    // replaces, so that a tab never holds two folders' records for long.
+    void letGoOfDisplayedList();
     // Typed texts are trimmed of spaces and tabs only: a pasted line break is part of
     // what was typed.
     static QString trimmedSpacesAndTabs(const QString &text);

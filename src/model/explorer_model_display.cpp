@@ -28,6 +28,15 @@ DisplayedRows ExplorerModel::displayedRows() const
     return rows;
 }
 
+void ExplorerModel::letGoOfDisplayedList()
+{
+    ++m_listVersion;
+    m_arranger.setList({});
+    m_arrangerListVersion = -1;
+    m_displayCache.reset();
+    m_displayedListCache.reset();
+}
+
 QList<FileItem> ExplorerModel::displayedItems() const
 {
     if (!m_displayedListCache || m_displayedListCache->first != m_displayVersion)

@@ -87,15 +87,28 @@ FilePath FilePath::standardized() const
     return FilePath(out);
 }
 
+// The last component as a view of the path's bytes, trailing slashes left out.
+static QByteArrayView lastComponentOf(const QByteArray &bytes)
+{
+    qsizetype end = bytes.size();
+    while (end > 1 && bytes.at(end - 1) == '/')
+        --end;
+    if (end == 1 && bytes.at(0) == '/')
+        return {};
+    const QByteArrayView kept(bytes.constData(), end);
+    return kept.sliced(kept.lastIndexOf('/') + 1);
+}
+
 QByteArray FilePath::lastComponentBytes() const
 {
-    QByteArray trimmed = m_bytes;
-    while (trimmed.size() > 1 && trimmed.endsWith('/'))
-        trimmed.chop(1);
-    if (trimmed == "/")
-        return {};
-    const qsizetype slash = trimmed.lastIndexOf('/');
-    return slash < 0 ? trimmed : trimmed.mid(slash + 1);
+    const QByteArrayView last = lastComponentOf(m_bytes);
+    return last.size() == m_bytes.size() ? m_bytes : last.toByteArray();
+}
+
+QString FilePath::lastComponent() const
+{
+    // As displayText, without a copy of the bytes first.
+    return QString::fromUtf8(lastComponentOf(m_bytes));
 }
 
 FilePath FilePath::parent() const

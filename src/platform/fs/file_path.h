@@ -35,7 +35,7 @@ public:
     // The last component as bytes ("" for "/" and for an empty path).
     QByteArray lastComponentBytes() const;
     // The last component as text for display.
-    QString lastComponent() const { return displayText(lastComponentBytes()); }
+    QString lastComponent() const;
     // The path with its last component removed, standardized; "/" stays "/".
     FilePath parent() const;
     // This path followed by one name (which must not contain '/').

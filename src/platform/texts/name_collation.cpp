@@ -25,8 +25,9 @@ class AsciiOrder {
 public:
     static std::optional<AsciiOrder> of(const QCollator &collator);
 
-    // False when the name holds something else than ASCII characters (or a run of
-    // digits longer than the collation reads as one number).
+    // Appends the key of `name` to `key`. False, with `key` as it was, when the name
+    // holds something else than ASCII characters (or a run of digits longer than the
+    // collation reads as one number).
     bool appendKey(QStringView name, std::string &key) const;
 
 private:
@@ -45,31 +46,38 @@ bool isDigit(char16_t c)
 
 bool AsciiOrder::appendKey(QStringView name, std::string &key) const
 {
-    const qsizetype size = name.size();
-    for (qsizetype i = 0; i < size;) {
-        const char16_t c = name[i].unicode();
-        if (c >= 128 || c == 0)
+    // A digit may take three bytes (a run of one digit), anything else at most one.
+    const size_t start = key.size();
+    key.resize(start + 3 * size_t(name.size()));
+    char *out = key.data() + start;
+    const char16_t *c = name.utf16();
+    const char16_t *const end = c + name.size();
+    while (c != end) {
+        if (*c >= 128 || *c == 0) {
+            key.resize(start);
             return false;
-        if (!isDigit(c)) {
-            if (m_rank[c] != ignorable)
-                key.push_back(char(m_rank[c]));
-            ++i;
+        }
+        if (!isDigit(*c)) {
+            if (const quint8 rank = m_rank[*c]; rank != ignorable)
+                *out++ = char(rank);
+            ++c;
             continue;
         }
-        qsizetype end = i;
-        while (end < size && isDigit(name[end].unicode()))
-            ++end;
-        if (end - i > longestNumber)
+        const char16_t *runEnd = c;
+        while (runEnd != end && isDigit(*runEnd))
+            ++runEnd;
+        if (runEnd - c > longestNumber) {
+            key.resize(start);
             return false;
-        qsizetype first = i;
-        while (first + 1 < end && name[first].unicode() == u'0')
-            ++first;
-        key.push_back(char(m_digitRank));
-        key.push_back(char(end - first));
-        for (qsizetype d = first; d < end; ++d)
-            key.push_back(char(name[d].unicode()));
-        i = end;
+        }
+        while (c + 1 != runEnd && *c == u'0')
+            ++c;
+        *out++ = char(m_digitRank);
+        *out++ = char(runEnd - c);
+        while (c != runEnd)
+            *out++ = char(*c++);
     }
+    key.resize(size_t(out - key.data()));
     return true;
 }
 
@@ -171,6 +179,42 @@ struct AsciiKeys {
     {
         return std::string_view(bytes).substr(begin[member], begin[member + 1] - begin[member]);
     }
+
+    // The members in the order of their keys. The names of a folder tend to begin
+    // alike: past what every key begins with, the next eight bytes of each are compared
+    // as one integer, and only equal ones compare further. (No key holds a zero byte,
+    // so a key that ends early reads as smaller, as it must.)
+    std::vector<quint32> sortedMembers() const
+    {
+        const size_t members = begin.size() - 1;
+        size_t common = members > 0 ? key(0).size() : 0;
+        for (size_t m = 1; m < members && common > 0; ++m) {
+            const std::string_view k = key(m);
+            common = std::min(common, k.size());
+            common = size_t(std::mismatch(k.begin(), k.begin() + qsizetype(common), key(0).begin()).first - k.begin());
+        }
+        struct Head {
+            quint64 bytes;
+            quint32 member;
+        };
+        std::vector<Head> heads(members);
+        for (size_t m = 0; m < members; ++m) {
+            const std::string_view k = key(m).substr(common);
+            quint64 packed = 0;
+            for (size_t b = 0; b < 8; ++b)
+                packed = packed << 8 | (b < k.size() ? quint8(k[b]) : 0);
+            heads[m] = {packed, quint32(m)};
+        }
+        std::sort(heads.begin(), heads.end(), [&](const Head &a, const Head &b) {
+            if (a.bytes != b.bytes)
+                return a.bytes < b.bytes;
+            return key(a.member).substr(common) < key(b.member).substr(common);
+        });
+        std::vector<quint32> sorted(members);
+        for (size_t m = 0; m < members; ++m)
+            sorted[m] = heads[m].member;
+        return sorted;
+    }
 };
 
 } // namespace
@@ -207,17 +251,13 @@ std::vector<quint32> nameRanks(size_t count, const std::function<const QString &
             quickKeys.begin.push_back(quint32(mark));
             quick.push_back(quint32(i));
         } else {
-            quickKeys.bytes.resize(mark);
             keyed.push_back(quint32(i));
         }
     }
     quickKeys.begin.push_back(quint32(quickKeys.bytes.size()));
 
     // Each group in its own order; `quick` as positions in the group until merged.
-    std::vector<quint32> quickOrder(quick.size());
-    std::iota(quickOrder.begin(), quickOrder.end(), 0);
-    std::sort(quickOrder.begin(), quickOrder.end(),
-        [&](quint32 a, quint32 b) { return quickKeys.key(a) < quickKeys.key(b); });
+    const std::vector<quint32> quickOrder = quickKeys.sortedMembers();
     std::vector<QCollatorSortKey> collationKeys;
     collationKeys.reserve(keyed.size());
     for (quint32 i : keyed)
