@@ -1,10 +1,12 @@
 // Tests one parsed query against a million file records the way the search's folder
-// scan does (clauses on the name, then the filters, then the score of every match)
+// scan does (the name folded once, then the clauses on it, the filters and the score
+// of every match)
 // and reports how many names one thread gets through per second. No standard tool
 // performs this test: the figure stands alone, against the goal of ten million.
 #include "bench_support.h"
 
 #include "items/file_item.h"
+#include "search/folded_text.h"
 #include "search/search_query.h"
 #include "search/search_sources.h"
 
@@ -55,9 +57,10 @@ int main(int argc, char *argv[])
             kept = 0;
             scoreSum = 0;
             for (const FileItem &item : items) {
-                if (!namePassesClauses(query, item.name) || !query.matches(item))
+                const FoldedText name(item.name);
+                if (!namePassesClauses(query, name) || !query.matches(item, name))
                     continue;
-                scoreSum += query.relevance(item.name);
+                scoreSum += query.relevance(name);
                 ++kept;
             }
         });

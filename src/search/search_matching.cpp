@@ -2,7 +2,12 @@
 
 #include "items/file_item.h"
 #include "items/type_family.h"
+#include "search/folded_text.h"
 #include "search/query_text.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -52,7 +57,7 @@ const QStringList &SearchQuery::codeExtensions()
     return extensions;
 }
 
-bool SearchQuery::kindMatches(Kind kind, const FileItem &item, const QString &extension)
+bool SearchQuery::kindMatches(Kind kind, const FileItem &item, QStringView extension)
 {
     if (kind == Kind::app)
         return extension == QLatin1String("app");
@@ -66,15 +71,15 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, const QString &ex
     case Kind::document:
         return documentExtensions().contains(extension);
     case Kind::image:
-        return extensionBelongsTo(extension, TypeFamily::image);
+        return extensionBelongsTo(extension.toString(), TypeFamily::image);
     case Kind::video:
-        return extensionBelongsTo(extension, TypeFamily::video);
+        return extensionBelongsTo(extension.toString(), TypeFamily::video);
     case Kind::audio:
-        return extensionBelongsTo(extension, TypeFamily::audio);
+        return extensionBelongsTo(extension.toString(), TypeFamily::audio);
     case Kind::pdf:
-        return extensionBelongsTo(extension, TypeFamily::pdf);
+        return extensionBelongsTo(extension.toString(), TypeFamily::pdf);
     case Kind::archive:
-        return extensionBelongsTo(extension, TypeFamily::archive);
+        return extensionBelongsTo(extension.toString(), TypeFamily::archive);
     case Kind::app:
     case Kind::folder:
         break;
@@ -84,18 +89,52 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, const QString &ex
 
 bool SearchQuery::matches(const FileItem &item) const
 {
+    return matches(item, FoldedText(item.name));
+}
+
+namespace {
+
+// The lower-case extension of a name for the extension and kind filters. An ASCII one,
+// the usual case, is lowered into the buffer; another is lowered by QString::toLower
+// (which maps some other letters to ASCII ones).
+class Extension {
+public:
+    explicit Extension(QStringView name)
+    {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QStringView raw = dot > 0 ? name.sliced(dot + 1) : QStringView();
+        if (std::all_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            m_isAscii = true;
+            for (const QChar c : raw)
+                m_ascii.push_back(char16_t(c.toLower().unicode()));
+        } else {
+            m_lowered = raw.toString().toLower();
+        }
+    }
+    QStringView view() const { return m_isAscii ? QStringView(m_ascii.constData(), m_ascii.size()) : m_lowered; }
+
+private:
+    bool m_isAscii = false;
+    QVarLengthArray<char16_t, 32> m_ascii;
+    QString m_lowered;
+};
+
+} // namespace
+
+bool SearchQuery::matches(const FileItem &item, const FoldedText &name) const
+{
     for (const Term &term : excluded) {
-        if (term.scope() != Term::Scope::content && term.matchesName(item.name))
+        if (term.scope() != Term::Scope::content && term.matchesName(name))
             return false;
     }
 
     // Worked out only when a filter needs it: a query of dates or sizes alone tests
     // every entry of the walk.
     if (!extensions.isEmpty() || kind) {
-        const QString extension = extensionOf(item.name);
-        if (!extensions.isEmpty() && (item.isDirectory || !extensions.contains(extension)))
+        const Extension extension(name.text());
+        if (!extensions.isEmpty() && (item.isDirectory || !extensions.contains(extension.view())))
             return false;
-        if (kind && !kindMatches(*kind, item, extension))
+        if (kind && !kindMatches(*kind, item, extension.view()))
             return false;
     }
 
@@ -118,29 +157,48 @@ bool SearchQuery::matches(const FileItem &item) const
 
 qint64 SearchQuery::relevance(const QString &name) const
 {
+    return relevance(FoldedText(name));
+}
+
+qint64 SearchQuery::relevance(const FoldedText &name) const
+{
     if (clauses.isEmpty())
         return 0;
-    const QString strippedStem = stripDiacritics(stemOf(name));
+    const QStringView text = name.text();
+    const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+    const FoldedText stem(dot > 0 ? text.first(dot) : text); // as stemOf cuts it
+    // The stem without diacritics against a term's text, ignoring case: compared in
+    // folded forms, which is the same comparison, where the text allows it.
+    const auto wordScore = [&](const Term &term) -> qint64 {
+        const QStringView stripped = stem.stripped();
+        if (term.m_comparesFolded) {
+            const QStringView folded = stem.folded();
+            if (folded == term.m_foldedText)
+                return 100;
+            if (folded.startsWith(term.m_foldedText))
+                return 60;
+            // The whole-word pattern matches only where the text occurs.
+            if (term.m_wordPattern && folded.contains(term.m_foldedText)
+                && term.m_wordPattern->match(stripped).hasMatch())
+                return 40;
+            return 20;
+        }
+        if (stripped.compare(term.m_strippedText, Qt::CaseInsensitive) == 0)
+            return 100;
+        if (stripped.startsWith(term.m_strippedText, Qt::CaseInsensitive))
+            return 60;
+        if (term.m_wordPattern && term.m_wordPattern->match(stripped).hasMatch())
+            return 40;
+        return 20;
+    };
     qint64 score = 0;
     // Every matching term counts, not only the first of its clause.
     for (const QList<Term> &clause : clauses) {
         for (const Term &term : clause) {
             if (term.scope() == Term::Scope::content || !term.matchesName(name))
                 continue;
-            if (term.regex()) {
-                score += 50;
-            } else {
-                const QString &text = term.m_strippedText;
-                if (strippedStem.compare(text, Qt::CaseInsensitive) == 0)
-                    score += 100;
-                else if (strippedStem.startsWith(text, Qt::CaseInsensitive))
-                    score += 60;
-                else if (term.m_wordPattern && term.m_wordPattern->match(strippedStem).hasMatch())
-                    score += 40;
-                else
-                    score += 20;
-            }
-            if (term.exact() || name.contains(term.text()))
+            score += term.regex() ? 50 : wordScore(term);
+            if (term.exact() || name.text().contains(term.text()))
                 score += 5;
         }
     }

@@ -11,6 +11,7 @@
 namespace qb {
 
 struct FileItem;
+class FoldedText;
 
 // The parsed form of the text typed in a tab's search field.
 //
@@ -65,6 +66,9 @@ struct SearchQuery {
         // containment ignoring case and accents (an empty text is contained in no
         // name). The scope is not looked at: callers skip content terms themselves.
         bool matchesName(const QString &name) const;
+        // The same for a name already folded, which a name tested against several
+        // terms is once.
+        bool matchesName(const FoldedText &name) const;
 
         // This term's part of the metadata-index query text (see spotlightPredicate).
         QString spotlightFragment(bool includeContents) const;
@@ -81,6 +85,12 @@ struct SearchQuery {
         // text as a whole word of the name (also without diacritics, any case).
         QString m_strippedText;
         std::optional<QRegularExpression> m_wordPattern;
+        // m_strippedText folded in case, which a FoldedText's folded form contains
+        // exactly where its stripped form contains m_strippedText ignoring case; not
+        // used (the comparison ignoring case is made instead) when the text holds a
+        // surrogate, which Qt's comparison folds unit by unit.
+        QString m_foldedText;
+        bool m_comparesFolded = false;
     };
 
     // Every clause must hold; a clause holds when one of its terms matches.
@@ -115,6 +125,8 @@ struct SearchQuery {
     // The clauses are not looked at: the search engine tests them itself, because the
     // index and the folder scan treat content terms differently.
     bool matches(const FileItem &item) const;
+    // The same with the item's name already folded.
+    bool matches(const FileItem &item, const FoldedText &name) const;
 
     // The score results are ordered by, highest first: 0 for a query without clauses,
     // otherwise at least 1. Every name term that matches adds 50 for a wildcard, else
@@ -122,10 +134,11 @@ struct SearchQuery {
     // it, 40 when the text is a whole word of it, 20 otherwise (all ignoring case and
     // accents), plus 5 when the term is exact or the name holds the text as written.
     qint64 relevance(const QString &name) const;
+    qint64 relevance(const FoldedText &name) const;
 
     // The kind test. `extension` is extensionOf(item.name). A real folder is only of
     // kind Folder, except that a name ending in ".app" is always of kind App.
-    static bool kindMatches(Kind kind, const FileItem &item, const QString &extension);
+    static bool kindMatches(Kind kind, const FileItem &item, QStringView extension);
 
     // The text after the last "." of the name, lower case; "" when there is none.
     // A name's leading dot (a hidden file's) does not begin an extension.

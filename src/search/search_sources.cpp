@@ -2,6 +2,7 @@
 
 #include "platform/fs/cancel_flag.h"
 #include "platform/fs/directory_walk.h"
+#include "search/folded_text.h"
 
 #include <QElapsedTimer>
 
@@ -44,6 +45,12 @@ FileItem withRelevance(FileItem item, const SearchQuery &query)
     return item;
 }
 
+FileItem withRelevance(FileItem item, const SearchQuery &query, const FoldedText &name)
+{
+    item.relevance = query.relevance(name);
+    return item;
+}
+
 } // namespace
 
 const std::vector<FilePath> &systemPathsSkippedBySearch()
@@ -53,6 +60,11 @@ const std::vector<FilePath> &systemPathsSkippedBySearch()
 }
 
 bool namePassesClauses(const SearchQuery &query, const QString &name)
+{
+    return namePassesClauses(query, FoldedText(name));
+}
+
+bool namePassesClauses(const SearchQuery &query, const FoldedText &name)
 {
     return everyClauseHasPassingTerm(
         query, [&](const SearchQuery::Term &term) { return term.scope() != Scope::content && term.matchesName(name); });
@@ -103,15 +115,17 @@ void scanTree(const SearchRequest &request, const ScanLimits &limits, const Canc
     walkTree(request.root, options, [&](const WalkEntry &entry) {
         if (cancelled.isCancelled())
             return WalkStep::stop;
-        if (testsNames && !namePassesClauses(request.query, FilePath::displayText(entry.name.toByteArray())))
+        // The name is folded once, for the clauses, the filters and the score.
+        const FoldedText name = FoldedText::fromUtf8(entry.name);
+        if (testsNames && !namePassesClauses(request.query, name))
             return WalkStep::proceed;
         const std::optional<FileStatus> status = entry.status();
         if (!status)
             return WalkStep::proceed;
         FileItem record = FileItem::fromStatus(entry.path(), *status);
-        if (!request.query.matches(record))
+        if (!request.query.matches(record, name))
             return WalkStep::proceed;
-        batch.append(withRelevance(std::move(record), request.query));
+        batch.append(withRelevance(std::move(record), request.query, name));
         if (++matches >= limits.maxMatches)
             return WalkStep::stop;
         if (batch.size() >= limits.batchSize || sinceDelivery.elapsed() > limits.batchAgeMs) {

@@ -15,6 +15,7 @@
 namespace qb {
 
 class CancelFlag;
+class FoldedText;
 
 // What one search looks for, and where. Fixed once the search starts, so that both
 // sources may read it from their threads.
@@ -40,6 +41,7 @@ const std::vector<FilePath> &systemPathsSkippedBySearch();
 // The clause test of the walk: every clause has a term whose name test passes; a
 // term of contents scope never passes. A query without clauses passes.
 bool namePassesClauses(const SearchQuery &query, const QString &name);
+bool namePassesClauses(const SearchQuery &query, const FoldedText &name);
 
 // The clause test of the index's answers, looser than the walk's: a term of contents
 // scope passes (the index has looked at the contents), and with `includeContents` so

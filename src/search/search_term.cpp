@@ -1,5 +1,8 @@
+#include "search/folded_text.h"
 #include "search/query_text.h"
 #include "search/search_query.h"
+
+#include <algorithm>
 
 namespace qb {
 
@@ -43,7 +46,9 @@ QString wildcardPattern(const QString &text)
 } // namespace
 
 SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
-    : m_text(text), m_exact(exact), m_scope(scope), m_strippedText(stripDiacritics(text))
+    : m_text(text), m_exact(exact), m_scope(scope), m_strippedText(stripDiacritics(text)),
+      m_foldedText(foldCase(m_strippedText)),
+      m_comparesFolded(std::none_of(m_strippedText.cbegin(), m_strippedText.cend(), [](QChar c) { return c.isSurrogate(); }))
 {
     if (hasWildcard(text)) {
         m_regex = compiled(wildcardPattern(exact ? text : m_strippedText),
@@ -74,11 +79,21 @@ SearchQuery::Term SearchQuery::Term::nameOrAny(const QString &text, bool exact, 
 
 bool SearchQuery::Term::matchesName(const QString &name) const
 {
+    return matchesName(FoldedText(name));
+}
+
+bool SearchQuery::Term::matchesName(const FoldedText &name) const
+{
     if (m_regex)
-        return m_regex->match(m_exact ? name : stripDiacritics(name)).hasMatch();
+        return m_regex->match(m_exact ? name.text() : name.stripped()).hasMatch();
+    // The pattern holds the text as written: a name without it cannot match.
     if (m_exactRegex)
-        return m_exactRegex->match(name).hasMatch();
-    return !m_strippedText.isEmpty() && stripDiacritics(name).contains(m_strippedText, Qt::CaseInsensitive);
+        return name.text().contains(m_text) && m_exactRegex->match(name.text()).hasMatch();
+    if (m_strippedText.isEmpty())
+        return false;
+    if (m_comparesFolded)
+        return name.folded().contains(m_foldedText);
+    return name.stripped().contains(m_strippedText, Qt::CaseInsensitive);
 }
 
 } // namespace qb

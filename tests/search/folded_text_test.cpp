@@ -1,0 +1,126 @@
+// Names folded once for matching must give exactly what matching each term against the
+// name from scratch gives: the name test and the relevance are checked against a
+// reference that strips diacritics and compares ignoring case anew for every term, on
+// names that tell the two apart if anything does.
+#include "search/folded_text.h"
+
+#include "search/query_text.h"
+#include "search/search_query.h"
+
+#include <gtest/gtest.h>
+
+using qb::FoldedText;
+using qb::SearchQuery;
+using qb::stripDiacritics;
+using Term = SearchQuery::Term;
+
+namespace {
+
+// Case and accents, letters with several case forms (sharp s, Kelvin sign, long s,
+// final sigma, micro sign, dotted and dotless i, titlecase digraphs), letters outside
+// the Basic Multilingual Plane, a replacement character where bytes were not UTF-8,
+// Hangul that must join again, and names longer than a name buffer.
+QStringList trickyNames()
+{
+    QStringList names;
+    for (const char *name : {"", "Relatorio FINAL.pdf", "Relat\xC3\xB3rio.PDF", "Relato\xCC\x81rio final.txt",
+             "\xC3\x87\xC3\x83O.odt", "a\xC3\xA7\xC3\xA3o", "stra\xC3\x9F" "e.txt", "STRASSE", "\xE1\xBA\x9E.txt",
+             "\xE2\x84\xAA" "elvin", "kelvin", "\xC5\xBF" "ol", "SOL", "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3",
+             "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82", "\xC2\xB5m.txt", "\xCE\xBCm.txt",
+             "\xC4\xB0stanbul", "\xC4\xB1stanbul", "istanbul", "\xC7\x85" "emo", "\xC7\x86" "emo", "\xC7\x96" "ber",
+             "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.txt", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", "foto \xF0\x9F\x98\x80.jpg",
+             "\xF0\x90\x90\x80" "x", "\xF0\x90\x90\xA8" "x", "caf\xEF\xBF\xBD.txt", "\xEF\xBC\xA1\xEF\xBC\xA2",
+             "\xEF\xAC\x81" "le", "\xE2\x84\xA6" "mega", "\xE2\x84\xAB" "ngstrom", ".bashrc", "a.b.c", "meu rascunho.txt",
+             "rascunhos", "x\xC2\xB2", "\xC3\xA0\xCC\xA3"})
+        names.append(QString::fromUtf8(name));
+    names.append(QString(300, QChar(0xE1)) + QStringLiteral(".txt"));
+    names.append(QString(300, QLatin1Char('A')) + QStringLiteral(" fim"));
+    return names;
+}
+
+QStringList termTexts()
+{
+    QStringList texts;
+    for (const char *text : {"relatorio", "RELAT\xC3\x93RIO", "o", "final", "t\xC3\xB3rio", "ss", "\xC3\x9F",
+             "\xE1\xBA\x9E", "kelvin", "KELVIN", "sol", "\xC5\xBF", "\xCF\x83\xCE\xB9\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82",
+             "\xCE\xA3\xCE\x99\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3", "\xC2\xB5", "\xCE\xBC", "\xCE\x9C" "M",
+             "istanbul", "I", "\xC4\xB1", "\xC7\x84" "EMO", "\xC7\x86", "uber", "\xED\x95\x9C", "\xF0\x9F\x98\x80",
+             "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8" "X", "\xEF\xBF\xBD", "\xEF\xBD\x81", "\xEF\xAC\x81", "fi", "\xCF\x89",
+             "angstrom", "a", "\xC3\xA1", "A FIM", "bashrc", "b", "rascunho", "2", "rel*", "*.PDF", "?", "*\xC3\xA7*"})
+        texts.append(QString::fromUtf8(text));
+    return texts;
+}
+
+// The name test as made before names were folded once.
+bool referenceMatches(const Term &term, const QString &name)
+{
+    if (term.regex())
+        return term.regex()->match(term.exact() ? name : stripDiacritics(name)).hasMatch();
+    if (term.exactRegex())
+        return term.exactRegex()->match(name).hasMatch();
+    const QString text = stripDiacritics(term.text());
+    return !text.isEmpty() && stripDiacritics(name).contains(text, Qt::CaseInsensitive);
+}
+
+// The relevance of one matching term as worked out before.
+qint64 referenceScore(const Term &term, const QString &name)
+{
+    qint64 score = 50;
+    if (!term.regex()) {
+        const QString stem = stripDiacritics(SearchQuery::stemOf(name));
+        const QString text = stripDiacritics(term.text());
+        const QRegularExpression word(QLatin1String("\\b") + QRegularExpression::escape(text) + QLatin1String("\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        if (stem.compare(text, Qt::CaseInsensitive) == 0)
+            score = 100;
+        else if (stem.startsWith(text, Qt::CaseInsensitive))
+            score = 60;
+        else if (word.match(stem).hasMatch())
+            score = 40;
+        else
+            score = 20;
+    }
+    return score + (term.exact() || name.contains(term.text()) ? 5 : 0);
+}
+
+} // namespace
+
+TEST(FoldedText, NameTestAndRelevanceEqualTheTermByTermWay)
+{
+    const QStringList names = trickyNames();
+    for (const QString &text : termTexts()) {
+        for (bool exact : {false, true}) {
+            const Term term(text, exact, Term::Scope::name);
+            SearchQuery query;
+            query.clauses = {{term}};
+            for (const QString &name : names) {
+                const bool matches = referenceMatches(term, name);
+                EXPECT_EQ(term.matchesName(FoldedText(name)), matches)
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
+                EXPECT_EQ(query.relevance(FoldedText(name)), matches ? referenceScore(term, name) : 1)
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(FoldedText, StrippedFormIsStripDiacriticsOfTheName)
+{
+    for (const QString &name : trickyNames())
+        EXPECT_EQ(FoldedText(name).stripped().toString(), stripDiacritics(name)) << name.toStdString();
+}
+
+TEST(FoldedText, NameBytesFoldAsTheirDecodedText)
+{
+    // Bytes that are not UTF-8 (Latin-1, a lone continuation byte, a cut sequence, an
+    // encoded surrogate) read as the text FilePath::displayText shows.
+    for (const QByteArray &bytes : {QByteArray("plain.TXT"), QByteArray("caf\xE9.txt"), QByteArray("\x80x"),
+             QByteArray("a\xC3"), QByteArray("\xED\xA0\x80z"), QByteArray("Relat\xC3\xB3rio"), QByteArray()}) {
+        const FoldedText fromBytes = FoldedText::fromUtf8(bytes);
+        const QString decoded = QString::fromUtf8(bytes);
+        const FoldedText fromText(decoded);
+        EXPECT_EQ(fromBytes.text().toString(), decoded) << bytes.toHex().toStdString();
+        EXPECT_EQ(fromBytes.stripped().toString(), fromText.stripped().toString()) << bytes.toHex().toStdString();
+        EXPECT_EQ(fromBytes.folded().toString(), fromText.folded().toString()) << bytes.toHex().toStdString();
+    }
+}
