@@ -24,7 +24,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 extern char **environ;
@@ -33,7 +32,6 @@ using namespace qb;
 
 namespace {
 
-constexpr int runs = 3;
 constexpr int bigFolders = 900; // inside the one big top-level folder
 constexpr int smallTopFolders = 9;
 constexpr int smallFolders = 11; // inside each small top-level folder
@@ -140,21 +138,6 @@ ChildRun runChild(const QStringList &arguments)
     return run;
 }
 
-// The best time of `runs` runs, with the peak memory of the last.
-ChildRun bestRun(const QStringList &arguments)
-{
-    ChildRun best;
-    best.seconds = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        const ChildRun run = runChild(arguments);
-        if (run.seconds < 0)
-            return run;
-        if (run.seconds < best.seconds)
-            best = run;
-    }
-    return best;
-}
-
 void compare(const char *name, const QString &tree, const QString &self)
 {
     const FilePath root = FilePath::fromString(tree);
@@ -162,18 +145,31 @@ void compare(const char *name, const QString &tree, const QString &self)
     runChild({QStringLiteral("du"), QStringLiteral("-sx"), tree});
     const qint64 entries = std::max<qint64>(countEntries(root), 1);
 
-    const ChildRun ours = bestRun({self, QStringLiteral("--scan"), tree});
-    const ChildRun du = bestRun({QStringLiteral("du"), QStringLiteral("-sx"), QStringLiteral("-B1"), tree});
-    const ChildRun gdu = bestRun({QStringLiteral("gdu"), QStringLiteral("-npx"), tree});
+    // Each side's last run is kept for its output and peak memory.
+    ChildRun ours;
+    ChildRun du;
+    ChildRun gdu;
+    const auto timed = [](ChildRun &last, const QStringList &arguments) {
+        return [&last, arguments] {
+            last = runChild(arguments);
+            return last.seconds;
+        };
+    };
+    const auto scan = timed(ours, {self, QStringLiteral("--scan"), tree});
+    const bench::PairRuns withDu = bench::timePair(bench::runsPerFigure, scan,
+        timed(du, {QStringLiteral("du"), QStringLiteral("-sx"), QStringLiteral("-B1"), tree}));
+    const bench::PairRuns withGdu = bench::timePair(
+        bench::runsPerFigure, scan, timed(gdu, {QStringLiteral("gdu"), QStringLiteral("-npx"), tree}));
     std::fprintf(stderr, "%s: %lld entries; quillbrook counted %s; du -sx -B1 says %s", name, entries,
         ours.output.trimmed().constData(), du.output.constData());
 
-    bench::report(name, ours.seconds, "du -sx", du.seconds);
-    bench::report(name, ours.seconds, "gdu -npx", gdu.seconds);
+    bench::reportPair(name, withDu.ours, "du -sx", withDu.tool);
+    const QByteArray gduName = QByteArray(name) + "-gdu";
+    bench::reportPair(gduName.constData(), withGdu.ours, "gdu -npx", withGdu.tool);
     const QByteArray memory = QByteArray(name) + "-peak-memory";
     std::printf(
         "bench %s-quillbrook: %.0f bytes/entry\n", memory.constData(), double(ours.peakBytes) / double(entries));
-    if (gdu.seconds > 0)
+    if (withGdu.tool.ok())
         std::printf("bench %s-gdu: %.0f bytes/entry\n", memory.constData(), double(gdu.peakBytes) / double(entries));
     std::fflush(stdout);
 }

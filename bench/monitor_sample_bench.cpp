@@ -22,14 +22,17 @@ int main(int argc, char *argv[])
     qsizetype rows = 0;
     // The first sample reads the user and application names that later ones reuse.
     sampler.sample(true);
-    const double sample = bench::bestCpuSeconds(5, [&] { rows = sampler.sample(true).processes->size(); });
+    const auto sample = [&] {
+        return bench::cpuSecondsOnce([&] { rows = sampler.sample(true).processes->size(); });
+    };
+    const bench::PairRuns top = bench::timePair(bench::runsPerFigure, sample,
+        [] { return bench::toolCpuSecondsOnce(QStringLiteral("top"), {QStringLiteral("-b"), QStringLiteral("-n1")}); });
+    const bench::PairRuns ps = bench::timePair(bench::runsPerFigure, sample, [] {
+        return bench::toolCpuSecondsOnce(
+            QStringLiteral("ps"), {QStringLiteral("-eo"), QStringLiteral("pid,user,pcpu,rss,nlwp,comm")});
+    });
     std::printf("sampled %lld processes (%d started for the benchmark)\n", static_cast<long long>(rows), idle.count());
-
-    const double top =
-        bench::bestToolCpuSeconds(5, QStringLiteral("top"), {QStringLiteral("-b"), QStringLiteral("-n1")});
-    bench::report("monitor-sample-1000-processes", sample, "top -b -n1", top);
-    const double ps = bench::bestToolCpuSeconds(
-        5, QStringLiteral("ps"), {QStringLiteral("-eo"), QStringLiteral("pid,user,pcpu,rss,nlwp,comm")});
-    bench::report("monitor-sample-1000-processes-ps", sample, "ps -eo", ps);
+    bench::reportPair("monitor-sample-1000-processes", top.ours, "top -b -n1", top.tool);
+    bench::reportPair("monitor-sample-1000-processes-ps", ps.ours, "ps -eo", ps.tool);
     return 0;
 }

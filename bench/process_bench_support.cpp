@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <functional>
-#include <limits>
 
 extern char **environ;
 
@@ -60,7 +59,7 @@ IdleProcesses::~IdleProcesses()
         ::waitpid(pid, nullptr, 0);
 }
 
-double bestToolCpuSeconds(int runs, const QString &program, const QStringList &arguments)
+double toolCpuSecondsOnce(const QString &program, const QStringList &arguments)
 {
     const QByteArray path = QStandardPaths::findExecutable(program).toLocal8Bit();
     if (path.isEmpty())
@@ -68,32 +67,24 @@ double bestToolCpuSeconds(int runs, const QString &program, const QStringList &a
     QList<QByteArray> encoded;
     for (const QString &argument : arguments)
         encoded.append(argument.toLocal8Bit());
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        const pid_t pid = spawnQuietly(path, encoded);
-        int status = 0;
-        rusage usage{};
-        if (pid <= 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return -1;
-        best = std::min(best, seconds(usage.ru_utime) + seconds(usage.ru_stime));
-    }
-    return best;
+    const pid_t pid = spawnQuietly(path, encoded);
+    int status = 0;
+    rusage usage{};
+    if (pid <= 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double bestCpuSeconds(int runs, const std::function<void()> &work)
+double cpuSecondsOnce(const std::function<void()> &work)
 {
     const auto now = [] {
         timespec time{};
         ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
         return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
     };
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        const double start = now();
-        work();
-        best = std::min(best, now() - start);
-    }
-    return best;
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 } // namespace qb::bench

@@ -25,11 +25,11 @@ private:
     std::vector<pid_t> m_pids;
 };
 
-// Processor time (user plus system) that a run of a tool takes, best of `runs`, with
-// its output discarded; negative when it is not installed or fails.
-double bestToolCpuSeconds(int runs, const QString &program, const QStringList &arguments);
+// Processor time (user plus system) of one run of a tool, with its output discarded;
+// negative when it is not installed or fails.
+double toolCpuSecondsOnce(const QString &program, const QStringList &arguments);
 
-// Processor time this process spends in `work`, best of `runs`.
-double bestCpuSeconds(int runs, const std::function<void()> &work);
+// Processor time this process spends in one run of `work`.
+double cpuSecondsOnce(const std::function<void()> &work);
 
 } // namespace qb::bench

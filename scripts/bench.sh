@@ -5,8 +5,9 @@
 #   scripts/bench.sh list_folder …    only these (bench/<name>_bench.cpp)
 #   taskset -c 0,1 scripts/bench.sh   the same on two cores
 #
-# The generated trees (about 1.6 GB: 100,000 and 500,000 empty files, 50,000 small
-# files and one file of 1 GiB, plus room for one copy of them) are written once to
+# The generated trees (about 7 GB: 100,000 and 500,000 empty files, 50,000 small files
+# and one file of 1 GiB with room for one copy of them, about 1.6 GB, and the
+# disk-usage tree of 1,000,000 entries, about 5 GB) are written once to
 # $QB_BENCH_DIR, by default $TMPDIR/quillbrook-bench (/tmp/quillbrook-bench), and
 # reused by later runs.
 set -euo pipefail
@@ -18,7 +19,7 @@ cmake --build build/release
 
 bench_dir=${QB_BENCH_DIR:-${TMPDIR:-/tmp}/quillbrook-bench}
 export QB_BENCH_DIR=$bench_dir
-echo "Benchmarks write their trees to $bench_dir (about 1.6 GB; set QB_BENCH_DIR to move them)."
+echo "Benchmarks write their trees to $bench_dir (about 7 GB; set QB_BENCH_DIR to move them)."
 
 if [[ $# -gt 0 ]]; then
   benches=()
