@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 
 using namespace qb;
 
@@ -91,18 +92,24 @@ int main(int argc, char *argv[])
     const QByteArray folder = bench::scratchFolder("list-100k");
     bench::generateFlatFolder(folder, count);
 
-    const double listing = bench::bestSeconds(3, [&] {
+    const auto timed = [](const std::function<void()> &work) {
+        return [work] { return bench::timeOnce(work); };
+    };
+    const auto listAlone = timed([&] {
         ExplorerModel model{FilePath(folder)};
-        model.displayedItems();
+        model.displayedRows();
     });
-    const double ls =
-        bench::bestToolSeconds(3, QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
-    bench::report("views-listing-alone-100k", listing, "ls -l", ls);
+    const bench::PairRuns listing = bench::timePair(bench::runsPerFigure, listAlone, [&] {
+        return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+    });
+    bench::reportPair("views-listing-alone-100k", listing.ours, "ls -l", listing.tool);
 
-    const double table = bench::bestSeconds(3, [&] { firstPaint(folder, ViewMode::details); });
-    bench::report("views-first-paint-table-100k", table, "listing alone", listing);
-    const double grid = bench::bestSeconds(3, [&] { firstPaint(folder, ViewMode::mediumIcons); });
-    bench::report("views-first-paint-grid-100k", grid, "listing alone", listing);
+    const bench::PairRuns table = bench::timePair(
+        bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::details); }), listAlone);
+    bench::reportPair("views-first-paint-table-100k", table.ours, "listing alone", table.tool);
+    const bench::PairRuns grid = bench::timePair(
+        bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::mediumIcons); }), listAlone);
+    bench::reportPair("views-first-paint-grid-100k", grid.ours, "listing alone", grid.tool);
 
     // The grid shown until nothing is left to do: thumbnails of the visible cells.
     QElapsedTimer timer;

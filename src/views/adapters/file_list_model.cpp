@@ -114,7 +114,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         case Column::modified:
             return item.modifiedText();
         case Column::kind:
-            return item.kind;
+            return item.kind();
         case Column::size:
             return item.size ? formatFileSize(*item.size) : QString();
         }

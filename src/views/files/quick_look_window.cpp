@@ -67,7 +67,7 @@ void QuickLookWindow::follow()
     }
     m_icon->setPixmap(fileIconPixmap(*item, iconSide, devicePixelRatioF()));
     m_name->setText(item->name);
-    m_kind->setText(item->kind);
+    m_kind->setText(item->kind());
     setWindowTitle(item->name);
     if (!isVisible()) {
         show();
