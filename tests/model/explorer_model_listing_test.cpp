@@ -243,5 +243,6 @@ TEST(ExplorerModelListing, AClosedTabIsGoneBeforeItsWatcherOrTheNoticeCallsIt)
     ASSERT_TRUE(qb::test::waitUntil([&] { return model->watcher().hasPendingChange(); }));
     delete model;
     FilesChanged::post();
-    qb::test::spin(FolderWatcher::defaultQuietInterval + 100);
+    qb::test::processReadyEvents();
+    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
 }

@@ -70,7 +70,7 @@ TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
     QSignalSpy visible(job, &FileJob::isVisibleChanged);
     auto *shortLived = new FileJob(QStringLiteral("Copiando"), 1);
     QSignalSpy shortVisible(shortLived, &FileJob::isVisibleChanged);
-    qb::test::spin(300);
+    qb::test::letTimePass(300); // on purpose: still within the delay
     EXPECT_FALSE(job->isVisible());
     delete shortLived;
     ASSERT_TRUE(qb::test::waitUntil([&] { return job->isVisible(); }, 2000));
