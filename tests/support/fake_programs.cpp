@@ -44,30 +44,6 @@ void writeText(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-} // namespace
-
-void isolateApplications()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    const QString share = QDir::tempPath() + QStringLiteral("/system-share");
-    QDir().mkpath(share);
-    const QStringList systemFolders =
-        qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
-            .split(u':', Qt::SkipEmptyParts);
-    for (const QString &folder : systemFolders) {
-        if (QFileInfo::exists(folder + QStringLiteral("/mime/mime.cache"))) {
-            QFile::link(folder + QStringLiteral("/mime"), share + QStringLiteral("/mime"));
-            break;
-        }
-    }
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(share));
-}
-
-namespace {
-
 // Whether a process other than this one runs with this test's environment. One that has
 // ended and waits to be reaped shows an empty environment.
 bool aStartedProgramRuns()
@@ -94,6 +70,26 @@ bool aStartedProgramRuns()
 }
 
 } // namespace
+
+void isolateApplications()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString share = QDir::tempPath() + QStringLiteral("/system-share");
+    QDir().mkpath(share);
+    const QStringList systemFolders =
+        qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+            .split(u':', Qt::SkipEmptyParts);
+    for (const QString &folder : systemFolders) {
+        if (QFileInfo::exists(folder + QStringLiteral("/mime/mime.cache"))) {
+            QFile::link(folder + QStringLiteral("/mime"), share + QStringLiteral("/mime"));
+            break;
+        }
+    }
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(share));
+}
 
 bool waitForStartedPrograms(int timeoutMs)
 {
