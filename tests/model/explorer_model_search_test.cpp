@@ -41,14 +41,16 @@ TEST_F(ExplorerModelSearch, TheSearchStartsOnceTypingHasPaused)
     const FilePath report = dir.createFile("relatorio.txt");
     dir.createFile("outro.txt");
     ExplorerModel model(dir.path());
-    // Keystrokes 80 ms apart, each sooner than the delay, all together later than it:
-    // only a delay counted again from each keystroke has not ended after the last one.
+    // Keystrokes 25 ms apart, each far sooner than the delay (a test process that runs
+    // late still types in time), all together later than it: only a delay counted again
+    // from each keystroke has not ended after the last one.
     const int delay = 200;
     model.setSearchTypingDelay(delay);
     model.setResultsMergeDelay(mergeDelay);
-    for (const char *text : {"r", "re", "rel"}) {
-        model.setSearchText(QString::fromLatin1(text));
-        qb::test::letTimePass(80);
+    const QString word = QStringLiteral("relatorio");
+    for (qsizetype typed = 1; typed <= word.size(); ++typed) {
+        model.setSearchText(word.first(typed));
+        qb::test::letTimePass(25);
     }
     EXPECT_TRUE(index->requests().empty());
     EXPECT_FALSE(model.isSearchActive());
@@ -58,7 +60,7 @@ TEST_F(ExplorerModelSearch, TheSearchStartsOnceTypingHasPaused)
 
     const std::vector<IndexRequest> requests = index->requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].predicate, SearchQuery::parse(QStringLiteral("rel")).spotlightPredicate(true));
+    EXPECT_EQ(requests[0].predicate, SearchQuery::parse(word).spotlightPredicate(true));
     EXPECT_EQ(requests[0].root, dir.path());
     ASSERT_EQ(model.searchResults().size(), 1);
     EXPECT_EQ(model.searchResults()[0].url, report);
