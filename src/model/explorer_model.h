@@ -244,17 +244,25 @@ public:
 
     // ===== Search in the tab ===================================================
 
-    // How the search in the tab paces itself.
+    // How the search in the tab paces itself, by default.
     static constexpr int searchTypingDelayMs = 350; // after the last keystroke, before a search starts
     static constexpr int resultsMergeDelayMs = 250; // results are merged at most this often
     static constexpr int maxSearchResults = 5000;
+
+    // This tab's pacing, in milliseconds (the defaults above). A new typing delay also
+    // applies to a start already pending, counted from the change; a new merge delay
+    // from the next batch that arrives with nothing waiting to be merged.
+    int searchTypingDelay() const;
+    void setSearchTypingDelay(int milliseconds);
+    int resultsMergeDelay() const { return m_resultsMergeDelay; }
+    void setResultsMergeDelay(int milliseconds) { m_resultsMergeDelay = milliseconds; }
 
     const QString &searchText() const { return m_searchText; }
     // Set by views (the search field). Effect, only when the text changes: the
     // displayed items filter anew and the search logic reacts: a text that is not
     // blank leaves a special page at once (an empty result list with the activity
     // indicator shows) and starts the search once typing has paused for
-    // searchTypingDelayMs; a blank text ends the search at once.
+    // searchTypingDelay; a blank text ends the search at once.
     void setSearchText(const QString &text);
     bool searchSubfolders() const { return m_searchSubfolders; }
     void setSearchSubfolders(bool include); // restarts a running search
@@ -632,6 +640,7 @@ private:
     QSet<FilePath> m_resultURLs; // every URL accepted into the current results
     QList<FileItem> m_pendingResults; // received and not merged yet
     bool m_flushScheduled = false;
+    int m_resultsMergeDelay = resultsMergeDelayMs;
 
     // What is displayed
     qint64 m_displayVersion = 0;

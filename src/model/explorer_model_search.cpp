@@ -68,6 +68,16 @@ void ExplorerModel::reactToSearchText()
     endSearch();
 }
 
+int ExplorerModel::searchTypingDelay() const
+{
+    return m_searchDebounce->interval();
+}
+
+void ExplorerModel::setSearchTypingDelay(int milliseconds)
+{
+    m_searchDebounce->setInterval(milliseconds);
+}
+
 void ExplorerModel::endSearch()
 {
     m_engine->cancel();
@@ -117,7 +127,7 @@ void ExplorerModel::receiveResults(const QList<FileItem> &batch)
     if (m_flushScheduled)
         return;
     m_flushScheduled = true;
-    QTimer::singleShot(resultsMergeDelayMs, this, &ExplorerModel::flushPendingResults);
+    QTimer::singleShot(m_resultsMergeDelay, this, &ExplorerModel::flushPendingResults);
 }
 
 void ExplorerModel::flushPendingResults()

@@ -1,5 +1,6 @@
 #include "model/explorer_model.h"
 
+#include "operations/operations_helpers.h"
 #include "platform/desktop/file_list_mime.h"
 #include "platform/fs/file_status.h"
 #include "platform/trash/trash.h"
@@ -161,7 +162,7 @@ TEST(ExplorerModelClipboard, NothingToPasteDoesNothing)
     EXPECT_FALSE(model.canPaste());
     QSignalSpy alerts(&model, &ExplorerModel::alertMessageChanged);
     model.paste();
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(alerts.count(), 0);
     EXPECT_TRUE(model.items().isEmpty());
 }
@@ -189,7 +190,7 @@ TEST(ExplorerModelClipboard, APasteEndingElsewhereRefreshesButKeepsTheSelection)
     model.paste();
     model.navigate(elsewhere);
     ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("a.txt"))); }, 15000));
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForFileOperations()); // the paste has answered the tab
     EXPECT_TRUE(model.selection().isEmpty());
 }
 
@@ -234,7 +235,7 @@ TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
         EXPECT_EQ(accepted, row.outcome != Outcome::skipped);
         switch (row.outcome) {
         case Outcome::skipped:
-            qb::test::spin(50);
+            ASSERT_TRUE(qb::test::waitForFileOperations());
             EXPECT_TRUE(pathExists(item));
             EXPECT_FALSE(pathExists(destination.child(QByteArray("f - Cópia.txt"))));
             break;

@@ -245,7 +245,8 @@ TEST(ExplorerModelListing, AClosedTabIsGoneBeforeItsWatcherOrTheNoticeCallsIt)
     ASSERT_TRUE(qb::test::waitUntil([&] { return model->watcher().hasPendingChange(); }));
     delete model;
     FilesChanged::post();
-    qb::test::spin(FolderWatcher::defaultQuietInterval + 100);
+    qb::test::processReadyEvents();
+    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
 }
 
 TEST(ExplorerModelListing, AFolderLargeEnoughForSeveralThreadsListsAsOneThreadWould)

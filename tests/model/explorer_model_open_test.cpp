@@ -100,7 +100,7 @@ TEST(ExplorerModelOpen, OneImageOpensInTheViewerWhileTheSettingIsOnAndInItsAppli
     }
     // Only the last case launched anything.
     EXPECT_EQ(imageApp.waitForStarts(1), std::vector<QByteArrayList>{QByteArrayList{photo.bytes()}});
-    test::spin(300);
+    ASSERT_TRUE(test::waitForStartedPrograms());
     EXPECT_EQ(imageApp.starts().size(), 1u);
 }
 

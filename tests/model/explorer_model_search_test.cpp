@@ -41,18 +41,26 @@ TEST_F(ExplorerModelSearch, TheSearchStartsOnceTypingHasPaused)
     const FilePath report = dir.createFile("relatorio.txt");
     dir.createFile("outro.txt");
     ExplorerModel model(dir.path());
-    for (const char *text : {"r", "re", "rel"}) {
-        model.setSearchText(QString::fromLatin1(text));
-        qb::test::spin(120);
+    // Keystrokes 25 ms apart, each far sooner than the delay (a test process that runs
+    // late still types in time), all together later than it: only a delay counted again
+    // from each keystroke has not ended after the last one.
+    const int delay = 200;
+    model.setSearchTypingDelay(delay);
+    model.setResultsMergeDelay(mergeDelay);
+    const QString word = QStringLiteral("relatorio");
+    for (qsizetype typed = 1; typed <= word.size(); ++typed) {
+        model.setSearchText(word.first(typed));
+        qb::test::letTimePass(25);
     }
     EXPECT_TRUE(index->requests().empty());
     EXPECT_FALSE(model.isSearchActive());
     ASSERT_TRUE(qb::test::waitUntil([&] { return model.isSearchActive() && !model.isSearching(); }));
-    qb::test::spin(ExplorerModel::searchTypingDelayMs + 100);
+    qb::test::letTimePass(delay);
+    ASSERT_TRUE(qb::test::waitForSearchWorkers());
 
     const std::vector<IndexRequest> requests = index->requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].predicate, SearchQuery::parse(QStringLiteral("rel")).spotlightPredicate(true));
+    EXPECT_EQ(requests[0].predicate, SearchQuery::parse(word).spotlightPredicate(true));
     EXPECT_EQ(requests[0].root, dir.path());
     ASSERT_EQ(model.searchResults().size(), 1);
     EXPECT_EQ(model.searchResults()[0].url, report);
@@ -83,6 +91,7 @@ TEST_F(ExplorerModelSearch, At4990ResultsAMergeOf30AddsOnlyTheFirst10)
     index->setBursts({late});
     index->hold();
     ExplorerModel model(dir.path());
+    useShortDelays(model);
     model.setSearchText(QStringLiteral("nota"));
     ASSERT_TRUE(qb::test::waitUntil([&] { return model.searchResults().size() == 4990; }, 30000));
     index->release();
@@ -137,9 +146,10 @@ TEST_F(ExplorerModelSearch, TheSubfoldersOptionRestartsARunningSearchOnly)
     dir.createDir("sub");
     dir.createFile("sub/nota.txt");
     ExplorerModel model(dir.path());
+    useShortDelays(model);
     model.setSearchSubfolders(false);
     model.setSearchSubfolders(true);
-    qb::test::spin(100);
+    letSearchesSettle();
     EXPECT_TRUE(index->requests().empty());
 
     searchFor(model, QStringLiteral("nota"));
@@ -156,6 +166,7 @@ TEST_F(ExplorerModelSearch, TypingOnAPageShowsAnEmptyResultListWithTheIndicatorA
 {
     const FilePath note = dir.createFile("nota.txt");
     ExplorerModel model(dir.path());
+    useShortDelays(model);
     model.showHomePage();
     model.setSearchText(QStringLiteral("nota"));
     EXPECT_FALSE(model.isShowingSpecialPage());
@@ -172,6 +183,7 @@ TEST_F(ExplorerModelSearch, TypingOnAPageATextWithNothingToLookForLeavesNoIndica
     dir.createFile("nota.txt");
     ASSERT_TRUE(SearchQuery::parse(QStringLiteral("E")).isEmpty()); // a joining word alone
     ExplorerModel model(dir.path());
+    useShortDelays(model);
     model.showDiskUsage(dir.path());
     model.setSearchText(QStringLiteral("E"));
     EXPECT_TRUE(model.isSearching());
@@ -189,11 +201,12 @@ TEST_F(ExplorerModelSearch, BackDuringTheTypingDelayStartsNoSearch)
     dir.createFile("primeira/nota.txt");
     const FilePath second = dir.createDir("segunda");
     ExplorerModel model(first);
+    useShortDelays(model);
     model.navigate(second);
     model.setSearchText(QStringLiteral("nota"));
     model.goBack();
     EXPECT_EQ(model.currentURL(), first);
-    qb::test::spin(ExplorerModel::searchTypingDelayMs * 2);
+    letSearchesSettle();
     EXPECT_TRUE(index->requests().empty());
     EXPECT_FALSE(model.isSearchActive());
     EXPECT_FALSE(model.isSearching());
@@ -209,9 +222,10 @@ TEST_F(ExplorerModelSearch, OpeningAPageDuringTheTypingDelayStartsNoSearch)
     };
     for (const auto &[name, open] : pages) {
         ExplorerModel model(dir.path());
+        useShortDelays(model);
         model.setSearchText(QStringLiteral("nota"));
         open(model);
-        qb::test::spin(ExplorerModel::searchTypingDelayMs * 2);
+        letSearchesSettle();
         EXPECT_TRUE(model.isShowingSpecialPage()) << name;
         EXPECT_FALSE(model.isSearchActive()) << name;
         EXPECT_FALSE(model.isSearching()) << name;
@@ -225,12 +239,13 @@ TEST_F(ExplorerModelSearch, ClearingEndsARunningSearchAndDropsItsLateResults)
     index->setBursts({{dir / "nota.txt"}});
     index->hold();
     ExplorerModel model(dir.path());
+    useShortDelays(model);
     model.setSearchText(QStringLiteral("nota"));
     ASSERT_TRUE(qb::test::waitUntil([&] { return !model.searchResults().isEmpty(); }));
     model.clearSearch();
     index->release();
     ASSERT_TRUE(qb::test::waitUntil([&] { return index->runsEnded == 1; }));
-    qb::test::spin(ExplorerModel::resultsMergeDelayMs + 100);
+    letSearchesSettle();
     EXPECT_TRUE(model.searchText().isEmpty());
     EXPECT_FALSE(model.isSearchActive());
     EXPECT_FALSE(model.isSearching());

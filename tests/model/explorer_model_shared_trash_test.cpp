@@ -84,7 +84,7 @@ TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
 
     model.emptyTrash();
     ASSERT_TRUE(qb::test::waitUntil([&] { return notices.count() > 0; }, 30000));
-    qb::test::spin(200);
+    qb::test::processReadyEvents(); // it came with the answer: anything else was queued by now
     EXPECT_EQ(notices.count(), 1);
     EXPECT_TRUE(TestDir::namesIn(homeTrashFilesFolder()).isEmpty());
     EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());

@@ -1,6 +1,7 @@
 #include "model/explorer_model.h"
 
 #include "operations/file_operations.h"
+#include "operations/operations_helpers.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
@@ -150,7 +151,7 @@ TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
     model.restoreFromTrash(trashed);
     ASSERT_EQ(chooser.asked.size(), 1);
     EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar 3 itens da Lixeira?"));
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(TestDir::namesIn(ExplorerModel::trashURL()).size(), 3);
     EXPECT_FALSE(model.alertMessage());
 }
@@ -184,7 +185,7 @@ TEST(ExplorerModelTrash, InTheTrashACutIsTrashedWhileCopiesNewItemsAndRenamesAre
     model.paste();
     model.newFolder(QStringLiteral("Nova pasta"));
     model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(TestDir::readFile(b), "b");
     EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
 

@@ -27,12 +27,13 @@ TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
     // change, not from the first, ends after the last one.
     for (int i = 0; i < 10; ++i) {
         if (i > 0)
-            qb::test::spin(20);
+            qb::test::letTimePass(20);
         dir.createFile(QByteArray("f") + QByteArray::number(i));
     }
     sinceLastChange.start();
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls > 0; }));
-    qb::test::spin(400);
+    // Every change was read before the call: a second call would come within a quiet time.
+    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
     EXPECT_EQ(calls, 1);
     EXPECT_GE(delay, FolderWatcher::defaultQuietInterval - 20);
 }
@@ -54,10 +55,14 @@ TEST(FolderWatcher, ChangesInsideSubfoldersAreIgnored)
     TestDir dir;
     dir.createDir("sub");
     FolderWatcher watcher;
+    watcher.setQuietInterval(5);
     int calls = 0;
     watcher.watch(dir.path(), [&] { ++calls; });
     dir.createFile("sub/deep");
-    qb::test::spin(FolderWatcher::defaultQuietInterval + 200);
+    // The kernel queued any event of the change before createFile returned: read it,
+    // then let a quiet time pass.
+    qb::test::processReadyEvents();
+    qb::test::letTimePass(5);
     EXPECT_EQ(calls, 0);
 }
 
@@ -72,7 +77,7 @@ TEST(FolderWatcher, WatchingAMissingFolderEndsTheEarlierWatchAndItsPendingCall)
     watcher.watch(dir / "missing", [&] { ++calls; });
     EXPECT_FALSE(watcher.isWatching());
     EXPECT_FALSE(watcher.hasPendingChange());
-    qb::test::spin(FolderWatcher::defaultQuietInterval + 150);
+    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
     EXPECT_EQ(calls, 0);
 }
 
@@ -86,7 +91,7 @@ TEST(FolderWatcher, DestroyingTheWatcherCancelsAPendingCall)
         dir.createFile("x");
         ASSERT_TRUE(qb::test::waitUntil([&] { return watcher.hasPendingChange(); }));
     }
-    qb::test::spin(FolderWatcher::defaultQuietInterval + 150);
+    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
     EXPECT_EQ(calls, 0);
 }
 

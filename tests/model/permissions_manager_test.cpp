@@ -94,7 +94,8 @@ TEST(PermissionsManager, AnInconclusiveRecheckNeverLosesAKnownAnswer)
 TEST(PermissionsManager, PollingRefreshesUntilStopped)
 {
     PermissionsManager manager;
-    manager.setPollInterval(30);
+    const int interval = 30;
+    manager.setPollInterval(interval);
     QSignalSpy probes(&manager, &PermissionsManager::fullDiskAccessChanged);
     manager.startMonitoring();
     manager.startMonitoring();
@@ -105,7 +106,7 @@ TEST(PermissionsManager, PollingRefreshesUntilStopped)
     manager.stopMonitoring();
     EXPECT_FALSE(manager.isMonitoring());
     const qsizetype stoppedAt = probes.count();
-    test::spin(150);
+    test::letTimePass(2 * interval);
     EXPECT_EQ(probes.count(), stoppedAt);
 }
 
@@ -116,7 +117,7 @@ TEST(PermissionsManager, RequestingWhatIsGrantedAsksNothingAndOpensNothing)
     ASSERT_TRUE(test::waitUntil([&] { return manager.allGranted(); }));
     QSignalSpy requests(&manager, &PermissionsManager::requestingChanged);
     manager.requestAllMissing();
-    test::spin(100);
+    test::processReadyEvents(); // it answers from the event loop
     EXPECT_EQ(requests.count(), 0);
     EXPECT_FALSE(manager.openedDiskSettings());
 }
@@ -129,8 +130,9 @@ TEST(PermissionsManager, RequestingWhatIsMissingAsksForItAndShowsTheTrashFolder)
     test::FakeApplication folders(QStringLiteral("folders"), {QStringLiteral("inode/directory")});
     blockHomeTrash();
     PermissionsManager manager;
+    QSignalSpy refreshed(&manager, &PermissionsManager::terminalChanged);
     manager.refresh();
-    test::spin(50);
+    ASSERT_TRUE(refreshed.wait()); // the answer it applies from the event loop
     manager.applyAutomationStatus(PermissionStatus::granted, PermissionStatus::notAsked);
     ASSERT_EQ(manager.fullDiskAccess(), PermissionStatus::denied);
 
@@ -155,13 +157,18 @@ TEST(PermissionsManager, RelaunchQuitsOnlyOnceTheNewInstanceStarted)
 
     // Runs the application's event loop until something quits it or time runs out.
     const auto runUntilQuit = [](int milliseconds) {
-        QTimer::singleShot(milliseconds, [] { QCoreApplication::exit(42); });
+        QObject deadline; // its time-out ends with this run
+        QTimer::singleShot(milliseconds, &deadline, [] { QCoreApplication::exit(42); });
         return QCoreApplication::exec();
     };
 
     manager.setRelaunchCommand(dir.path().child(QByteArray("missing")).toString(), {});
-    QTimer::singleShot(0, [&] { EXPECT_FALSE(manager.relaunch()); });
-    EXPECT_EQ(runUntilQuit(500), 42);
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(manager.relaunch());
+        // Queued after any quit the failed relaunch may have queued.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
+    });
+    EXPECT_EQ(runUntilQuit(5000), 42);
 
     manager.setRelaunchCommand(program.toString(), {started.toString()});
     QTimer::singleShot(0, [&] { EXPECT_TRUE(manager.relaunch()); });

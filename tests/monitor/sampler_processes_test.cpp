@@ -10,7 +10,6 @@
 #include "support/fake_programs.h"
 #include "support/wait.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
@@ -18,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace qb;
@@ -164,24 +164,37 @@ TEST(SamplerProcesses, RealChildren)
     EXPECT_GT(row->memory, 0);
     EXPECT_TRUE(findPid(first, ::getpid())) << "this process";
 
-    // A busy child runs on one core: up to 100 percent of one, less while the machine
-    // is busy with other work. Measured over windows of 0.3 s of its own processor time
-    // until one shows more than half a core; no window may show more than one core.
+    // A busy child's share of a core: its processor time between two samples over the
+    // time between them. However busy the machine (the child may get a small share of a
+    // core), the figure lies within what readings of both taken just before and just
+    // after each sample allow.
     const auto processorSeconds = [pid = busy.pid()] {
         const auto text = readKernelFile("/proc/" + QByteArray::number(pid) + "/stat");
         const auto stat = text ? parseProcessStat(*text) : std::nullopt;
         return stat ? double(stat->userTicks + stat->systemTicks) / double(::sysconf(_SC_CLK_TCK)) : -1.0;
     };
-    double most = 0;
-    const QDeadlineTimer deadline(30'000);
-    while (most <= 50 && !deadline.hasExpired()) {
-        const double from = processorSeconds();
-        ASSERT_TRUE(qb::test::waitUntil([&] { return processorSeconds() >= from + 0.3; }, 10'000));
+    const auto seconds = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    struct Reading {
+        double processor = 0;
+        double time = 0;
+    };
+    const auto sampleBetween = [&](Reading &before, Reading &after) {
+        before = {processorSeconds(), seconds()};
         const QList<ProcessRow> rows = sampler.sample(true).processes.value();
-        const ProcessRow *spinning = findPid(rows, busy.pid());
-        ASSERT_TRUE(spinning);
-        EXPECT_LE(spinning->cpu, 105);
-        most = std::max(most, spinning->cpu);
-    }
-    EXPECT_GT(most, 50);
+        after = {processorSeconds(), seconds()};
+        const ProcessRow *busyRow = findPid(rows, busy.pid());
+        return busyRow ? busyRow->cpu : -1.0;
+    };
+    Reading firstBefore, firstAfter, secondBefore, secondAfter;
+    sampleBetween(firstBefore, firstAfter);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return processorSeconds() >= firstAfter.processor + 0.3; }, 30'000));
+    const double cpu = sampleBetween(secondBefore, secondAfter);
+    const double least = (secondBefore.processor - firstAfter.processor) / (secondAfter.time - firstBefore.time) * 100;
+    const double most = (secondAfter.processor - firstBefore.processor) / (secondBefore.time - firstAfter.time) * 100;
+    EXPECT_GE(cpu, least * (1 - 1e-9));
+    EXPECT_LE(cpu, most * (1 + 1e-9));
+    EXPECT_GT(least, 0);
+    EXPECT_LE(cpu, 105) << "one thread runs on one core at a time";
 }

@@ -3,6 +3,7 @@
 #include "platform/fs/cancel_flag.h"
 #include "support/wait.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -66,16 +67,23 @@ TEST(FileJob, StatusLineGrowsWithTimeAndProgress)
 
 TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
 {
-    auto *job = new FileJob(QStringLiteral("Copiando"), 1);
-    QSignalSpy visible(job, &FileJob::isVisibleChanged);
+    QElapsedTimer sinceCreated;
+    sinceCreated.start();
+    // Made first, its delay ends first: a call still pending for it after it is gone
+    // would come before the other job shows (and reach freed memory).
     auto *shortLived = new FileJob(QStringLiteral("Copiando"), 1);
-    QSignalSpy shortVisible(shortLived, &FileJob::isVisibleChanged);
-    qb::test::spin(300);
+    auto *job = new FileJob(QStringLiteral("Copiando"), 1);
+    qint64 shownAfter = -1;
+    QObject::connect(job, &FileJob::isVisibleChanged, [&] { shownAfter = sinceCreated.elapsed(); });
+    QSignalSpy visible(job, &FileJob::isVisibleChanged);
     EXPECT_FALSE(job->isVisible());
     delete shortLived;
-    ASSERT_TRUE(qb::test::waitUntil([&] { return job->isVisible(); }, 2000));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return job->isVisible(); }, 5000));
+    qb::test::processReadyEvents();
     EXPECT_EQ(visible.count(), 1);
-    EXPECT_EQ(shortVisible.count(), 0);
+    // However late the test runs, never sooner than the delay (a coarse timer may come
+    // up to 5% early).
+    EXPECT_GE(shownAfter, FileJob::visibilityDelay * 95 / 100);
     delete job;
 }
 

@@ -44,8 +44,25 @@ int filesChangedDuring(const std::function<void()> &work)
 {
     QSignalSpy spy(&FilesChanged::instance(), &FilesChanged::filesChanged);
     work();
-    spin(50);
+    EXPECT_TRUE(waitForFileOperations());
     return int(spy.count());
+}
+
+bool waitForFileOperations(int timeoutMs)
+{
+    const FileOperations &operations = FileOperations::shared();
+    processReadyEvents(); // a request a queued call would make
+    const auto settled = [&] {
+        processReadyEvents(); // a finished task is deleted later
+        return operations.children().isEmpty();
+    };
+    if (!waitUntil(settled, timeoutMs)) {
+        for (const QObject *child : operations.children())
+            ADD_FAILURE() << "still in flight: " << child->metaObject()->className();
+        return false;
+    }
+    processReadyEvents();
+    return true;
 }
 
 } // namespace qb::test

@@ -22,7 +22,14 @@ TransferResult runTransfer(const QList<FilePath> &paths, const FilePath &folder,
 // One undo of FileOperations::shared(), run to its end.
 UndoOutcome runUndo();
 
-// The number of FilesChanged notices delivered while `work` runs and shortly after.
+// Waits until FileOperations::shared() has no transfer, restore, undo or copy job in
+// flight (each is an object the service owns until it has answered) and what they
+// queued was delivered. Afterwards a request made by mistake has done all it would do.
+// The trash's deletions in the background are no such objects: wait for their answer.
+bool waitForFileOperations(int timeoutMs = 30000);
+
+// The number of FilesChanged notices delivered while `work` runs and until
+// FileOperations has settled after it.
 int filesChangedDuring(const std::function<void()> &work);
 
 } // namespace qb::test

@@ -365,7 +365,7 @@ TEST(Transfer, AGoneReceiverIsNotCalledBack)
         {file}, dir / "to", false, QUuid::createUuid(), tab, [&](const TransferResult &) { called = true; });
     delete tab;
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(dir / "to/file") && operations().jobs().isEmpty(); }));
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(called);
 }
 
@@ -385,7 +385,7 @@ TEST(Transfer, ShortJobsNeverShowACard)
         }
     });
     runTransfer({file}, dir / "to", false);
-    qb::test::spin(700);
+    ASSERT_TRUE(qb::test::waitForFileOperations()); // its job is gone, and with it the card's delay
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_FALSE(becameVisible);
     EXPECT_TRUE(operations().jobs().isEmpty());

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace qb::test {
 
 namespace {
@@ -110,6 +112,12 @@ bool PrivateTracker::startMiner(const FilePath &indexedFolder)
     m_miner->setProcessEnvironment(environment);
     m_miner->setStandardOutputFile(QProcess::nullDevice());
     m_miner->setStandardErrorFile(QProcess::nullDevice());
+    // The miner runs at idle priority, which yields the processor to every other task of
+    // its scheduling group: in the test's session, that is the tests and anything the
+    // test's shell runs beside them, so a busy machine would starve it for minutes. On a
+    // desktop it runs as a service of its own; a session of its own gives it its own
+    // group here too. It still ends with the private bus.
+    m_miner->setChildProcessModifier([] { ::setsid(); });
     m_miner->start();
     if (!m_miner->waitForStarted(10000)) {
         m_failure = QStringLiteral("tracker-miner-fs-3 did not start");

@@ -7,6 +7,7 @@
 #include "platform/index/metadata_index.h"
 
 #include "support/scripted_index.h"
+#include "support/search_workers.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -56,6 +57,13 @@ bool waitWithoutEvents(const std::function<bool()> &done, int timeoutMs = 10000)
         QThread::msleep(2);
     }
     return true;
+}
+
+// Whether every source started so far has returned (its deliveries are queued).
+bool bothSourcesReturned()
+{
+    const QThreadPool *pool = qb::test::searchWorkers();
+    return pool && pool->activeThreadCount() == 0;
 }
 
 SearchQuery query(const char *text)
@@ -112,7 +120,7 @@ TEST(SearchEngine, AnIndexThatDoesNotAnswerEndsTheSearchOnceAfterTheWalk)
         receiver.attach(engine);
         engine.start(query("nota"), dir.path(), {});
         ASSERT_TRUE(qb::test::waitUntil([&] { return receiver.finished > 0; }));
-        qb::test::spin(200);
+        ASSERT_TRUE(qb::test::waitForSearchWorkers());
         EXPECT_EQ(receiver.finished, 1);
         EXPECT_EQ(receiver.resultsWhenFinished, 450);
         EXPECT_EQ(receiver.results.size(), 450);
@@ -142,14 +150,13 @@ TEST(SearchEngine, ARestartDropsEveryQueuedBatchOfTheOldSearch)
     const qint64 firstGeneration = engine.generation();
     // Both sources of the first search finish while the event loop does not run:
     // their batches and their ends wait in its queue.
-    ASSERT_TRUE(waitWithoutEvents([&] { return index->runsEnded == 1; }));
-    QThread::msleep(200);
+    ASSERT_TRUE(waitWithoutEvents(bothSourcesReturned));
 
     index->setBursts({{fresh}});
     engine.start(query("nota"), dir / "nova", {});
     EXPECT_GT(engine.generation(), firstGeneration);
     ASSERT_TRUE(qb::test::waitUntil([&] { return receiver.finished > 0; }));
-    qb::test::spin(100);
+    ASSERT_TRUE(qb::test::waitForSearchWorkers());
     EXPECT_EQ(receiver.results.size(), 2);
     EXPECT_EQ(receiver.count(fresh), 2);
     EXPECT_EQ(receiver.finished, 1);
@@ -168,10 +175,9 @@ TEST(SearchEngine, ACancelAfterBothSourcesEndedDropsWhatTheyQueued)
     receiver.attach(engine);
     engine.start(query("nota"), dir.path(), {});
     // Their batches and their ends wait in the event loop's queue when cancel comes.
-    ASSERT_TRUE(waitWithoutEvents([&] { return index->runsEnded == 1; }));
-    QThread::msleep(200);
+    ASSERT_TRUE(waitWithoutEvents(bothSourcesReturned));
     engine.cancel();
-    qb::test::spin(300);
+    ASSERT_TRUE(qb::test::waitForSearchWorkers());
     EXPECT_TRUE(receiver.results.isEmpty());
     EXPECT_EQ(receiver.finished, 0);
     EXPECT_FALSE(engine.isRunning());
@@ -204,7 +210,9 @@ protected:
 TEST_F(HeldIndexSearch, TheSearchEndsOnlyWhenASlowIndexIsDoneToo)
 {
     ASSERT_TRUE(qb::test::waitUntil([&] { return receiver.results.size() == 1; }));
-    qb::test::spin(100);
+    // The walk has returned and its end was delivered; the held index still runs.
+    ASSERT_TRUE(qb::test::waitUntil([] { return qb::test::searchWorkers()->activeThreadCount() == 1; }));
+    qb::test::processReadyEvents();
     EXPECT_EQ(receiver.finished, 0);
     EXPECT_EQ(engine.pending(), 1);
     index->release();
@@ -218,7 +226,7 @@ TEST_F(HeldIndexSearch, CancelGivesNoFinishedAndNoResults)
     EXPECT_EQ(engine.pending(), 0);
     index->release();
     ASSERT_TRUE(qb::test::waitUntil([&] { return index->runsEnded == 1; }));
-    qb::test::spin(300);
+    ASSERT_TRUE(qb::test::waitForSearchWorkers());
     EXPECT_EQ(receiver.results.size(), 0);
     EXPECT_EQ(receiver.finished, 0);
     // A cancelled index run is told so and takes no more bursts.
@@ -314,6 +322,6 @@ TEST(SearchEngine, AClosedTabsEngineLeavesItsWorkersHarmless)
     }
     index->release();
     ASSERT_TRUE(qb::test::waitUntil([&] { return index->runsEnded == 1; }));
-    qb::test::spin(200);
+    ASSERT_TRUE(qb::test::waitForSearchWorkers());
     EXPECT_EQ(calls, 0);
 }

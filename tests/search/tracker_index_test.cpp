@@ -7,8 +7,6 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -56,12 +54,9 @@ protected:
         const bool indexed = qb::test::waitUntil(
             [&] {
                 const QString predicate = QStringLiteral("kMDItemTextContent == \"anual*\"cdw");
-                if (contains(ask(*index, predicate, dir.path()).paths, budget))
-                    return true;
-                QThread::msleep(100);
-                return false;
+                return contains(ask(*index, predicate, dir.path()).paths, budget);
             },
-            90000);
+            90000, 100);
         ASSERT_TRUE(indexed) << "the miner did not index the fixture";
     }
 
@@ -130,12 +125,9 @@ TEST_F(TrackerIndexTest, AnAddressThatIsNotValidUtf8ComesBackAsItsOwnBytes)
     const bool found = qb::test::waitUntil(
         [&] {
             paths = ask(*index, predicate, dir.path()).paths;
-            if (!paths.empty())
-                return true;
-            QThread::msleep(100);
-            return false;
+            return !paths.empty();
         },
-        60000);
+        60000, 100);
     ASSERT_TRUE(found) << "the miner did not index the new file";
     EXPECT_EQ(paths, std::vector<FilePath>{latin1});
 }

@@ -1,6 +1,7 @@
 #include "support/fake_programs.h"
 
 #include "platform/fs/directory_listing.h"
+#include "support/test_environment.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <unistd.h>
 
 namespace qb::test {
 
@@ -40,6 +44,31 @@ void writeText(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
+// Whether a process other than this one runs with this test's environment. One that has
+// ended and waits to be reaped shows an empty environment.
+bool aStartedProgramRuns()
+{
+    const QByteArray marker = QByteArray(testRunVariable) + '=' + qgetenv(testRunVariable);
+    const QByteArray self = QByteArray::number(::getpid());
+    DIR *processes = ::opendir("/proc");
+    if (!processes)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(processes)) {
+        const QByteArray pid(entry->d_name);
+        if (pid == self || pid.isEmpty() || !std::all_of(pid.begin(), pid.end(), ::isdigit))
+            continue;
+        // Another user's process cannot be read, and is none of ours.
+        const QByteArray environment = TestDir::readFile(FilePath("/proc/" + pid + "/environ"));
+        if (environment.split('\0').contains(marker)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return found;
+}
+
 } // namespace
 
 void isolateApplications()
@@ -60,6 +89,11 @@ void isolateApplications()
         }
     }
     qputenv("XDG_DATA_DIRS", QFile::encodeName(share));
+}
+
+bool waitForStartedPrograms(int timeoutMs)
+{
+    return waitUntil([] { return !aStartedProgramRuns(); }, timeoutMs, 10);
 }
 
 FilePath writeScript(const TestDir &dir, const QByteArray &name, const QByteArray &body)

@@ -39,6 +39,12 @@ private:
     QString m_id;
 };
 
+// Waits until every program this test process started, directly or through others
+// (an application it opened, a terminal, a script), has ended: those still running
+// carry the test's environment (testRunVariable). Afterwards a program that was started
+// by mistake has done all it would do. False if one still runs after `timeoutMs`.
+bool waitForStartedPrograms(int timeoutMs = 10000);
+
 // Writes a shell script (mode 0755) that is a real program for the tests.
 FilePath writeScript(const TestDir &dir, const QByteArray &name, const QByteArray &body);
 

@@ -56,6 +56,7 @@ QByteArray isolateEnvironment()
     // No test may reach the real user's session bus (and its indexer or file services).
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quillbrook-test-bus", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv(testRunVariable, root.constData(), 1);
     ::unsetenv("LANGUAGE");
     return root;
 }

@@ -105,7 +105,7 @@ TEST(Applications, AnExecutableScriptIsOpenedByItsTypesHandlerNeverRun)
     const FilePath files[] = {script};
     EXPECT_TRUE(openWithDefaultApplications(files).empty());
     EXPECT_EQ(editor.waitForStarts(1), std::vector<QByteArrayList>{paths({script})});
-    test::spin(200);
+    ASSERT_TRUE(test::waitForStartedPrograms());
     EXPECT_FALSE(pathExists(dir / "ran"));
 }
 
@@ -152,7 +152,7 @@ TEST(Applications, ADesktopLauncherRunsOnlyWhenTrusted)
             ++textStarts;
             const std::vector<QByteArrayList> starts = editor.waitForStarts(textStarts);
             EXPECT_NE(std::find(starts.begin(), starts.end(), paths({c.launcher})), starts.end());
-            test::spin(200);
+            ASSERT_TRUE(test::waitForStartedPrograms());
             EXPECT_FALSE(pathExists(FilePath(marker)));
         }
     }

@@ -36,7 +36,8 @@ TEST(DirectoryEvents, ReportsEntriesOfTheFolderOnly)
     QSignalSpy spy(&events, &DirectoryEvents::changed);
 
     dir.createFile("sub/inner");
-    qb::test::spin(100);
+    // The kernel queued any event of the change before createFile returned.
+    qb::test::processReadyEvents();
     EXPECT_EQ(spy.count(), 0);
 
     dir.createFile("new");

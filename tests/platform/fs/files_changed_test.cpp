@@ -17,7 +17,7 @@ TEST(FilesChanged, ObserversAreCalledLaterNeverInsideThePoster)
     FilesChanged::post();
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 1; }));
-    qb::test::spin(20);
+    qb::test::processReadyEvents();
     EXPECT_EQ(calls, 1);
     QObject::disconnect(connection);
 }

@@ -48,9 +48,10 @@ TEST(VolumeCapacity, AProbeThatHangsGivesNothingInTimeAndIsNotAskedAgainMeanwhil
     const FilePath share(QByteArrayLiteral("/mnt/dead-server"));
 
     EXPECT_FALSE(capacityWithin(share, 50ms, hangingProbe));
-    EXPECT_EQ(*calls, 1);
-    // While the first question hangs, the same share gets no second thread.
-    EXPECT_FALSE(capacityWithin(share, 50ms, hangingProbe));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return *calls == 1; })) << "the probe runs on its own thread";
+    // While the first question hangs, the same share gets no second thread: one would
+    // answer this probe at once.
+    EXPECT_FALSE(capacityWithin(share, 5000ms, [] { return std::optional(VolumeCapacity{1, 1}); }));
     EXPECT_EQ(*calls, 1);
     // Another share is asked as usual.
     EXPECT_TRUE(capacityWithin(FilePath(QByteArrayLiteral("/mnt/alive")), 5000ms, [] {

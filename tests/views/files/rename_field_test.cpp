@@ -97,7 +97,7 @@ TEST(RenameField, SelectsTheNameWithoutItsLastExtensionOrTheWholeName)
 TEST(RenameField, AFieldOutsideAnyShownWindowTakesNoFocus)
 {
     RenameField field(QStringLiteral("a.txt"), false, Qt::AlignLeft);
-    qb::test::spin(20);
+    qb::test::processReadyEvents(); // it asks for the focus from the event loop
     EXPECT_FALSE(field.hasFocus());
     EXPECT_TRUE(field.selectedText().isEmpty());
 }
