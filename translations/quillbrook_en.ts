@@ -711,5 +711,9 @@
         <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
         <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
     </message>
+    <message>
+        <source>Não há espaço livre suficiente para extrair “%1”.</source>
+        <translation>There is not enough free space to extract “%1”.</translation>
+    </message>
 </context>
 </TS>
