@@ -91,7 +91,8 @@ QByteArray craftZip(const QList<CraftedZipEntry> &entries)
     QByteArray directory;
     for (const CraftedZipEntry &entry : entries) {
         const QByteArray stored = entry.deflated ? deflated(entry.data) : entry.data;
-        const quint16 flags = QUtf8StringView(entry.name).isValidUtf8() ? 0x0800 : 0; // the name is UTF-8
+        const bool utf8 = entry.markedUtf8 || QUtf8StringView(entry.name).isValidUtf8();
+        const quint16 flags = utf8 ? 0x0800 : 0; // the name is UTF-8
         const quint16 method = entry.deflated ? 8 : 0;
         const quint32 crc = entry.crc.value_or(crc32(entry.data));
         const quint32 size = entry.declaredSize.value_or(quint32(entry.data.size()));

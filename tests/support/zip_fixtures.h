@@ -32,6 +32,7 @@ struct CraftedZipEntry {
     bool deflated = false;
     std::optional<quint32> crc = {}; // the data's own CRC-32 when none
     std::optional<quint32> declaredSize = {}; // the data's own size when none
+    bool markedUtf8 = false; // flagged as a UTF-8 name even when it is not one
 };
 
 // A complete archive of regular files (local headers with their sizes, a central

@@ -160,8 +160,11 @@ private:
         // An archive may name one entry twice; the disk writer, told never to
         // overwrite, would quietly keep the first. Folders may be named again.
         const bool isFolder = archive_entry_filetype(entry) == AE_IFDIR;
+        // No name at all when the archive marks it as UTF-8 and it is not: the disk
+        // writer then refuses the entry.
+        const char *name = archive_entry_pathname(entry);
         struct stat existing { };
-        if (!isFolder && ::fstatat(AT_FDCWD, archive_entry_pathname(entry), &existing, AT_SYMLINK_NOFOLLOW) == 0)
+        if (!isFolder && name && ::fstatat(AT_FDCWD, name, &existing, AT_SYMLINK_NOFOLLOW) == 0)
             return FsError::fromErrno(EEXIST);
         if (archive_entry_filetype(entry) == AE_IFREG && archive_entry_size_is_set(entry)) {
             if ((broken = m_space.allowFile(archive_entry_size(entry))))

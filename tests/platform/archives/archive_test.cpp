@@ -231,6 +231,9 @@ TEST(ArchiveExtractor, ArchivesThatLieFailAndLeaveNoFileLookingWhole)
             {{"good.txt", "file:whole"}, {"twice.txt", "file:first"}}},
         {"an empty file named again", {good, {"twice.txt", "first"}, {"twice.txt", ""}},
             {{"good.txt", "file:whole"}, {"twice.txt", "file:first"}}},
+        {"an entry without a name", {good, {"", "nameless"}}, {{"good.txt", "file:whole"}}},
+        {"a name marked as UTF-8 that is not", {good, {"caf\xe9.txt", "x", false, {}, {}, true}},
+            {{"good.txt", "file:whole"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
