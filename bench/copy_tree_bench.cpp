@@ -1,5 +1,6 @@
 // Copies (a) one file of 1 GiB and (b) a tree of 50,000 small files in nested folders
-// with FileOperations, each beside `cp -a` of the same source, in the same run.
+// with FileOperations, each beside `cp -a` of the same source, in the same run: medians
+// of five runs of each side, the side that goes first alternating, synced before each.
 #include "bench_support.h"
 
 #include "operations/file_operations.h"
@@ -8,13 +9,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <vector>
 
 using namespace qb;
 
@@ -41,6 +44,7 @@ void generate(const QByteArray &base, const QByteArray &largeFile, const QByteAr
             bench::writeFile(QByteArray(folder + "/arquivo " + QByteArray::number(i) + ".txt"), 1024 + (i * 977) % 15360);
     }
     bench::writeFile(largeFile, largeSize);
+    ::sync();
     bench::writeFile(marker);
 }
 
@@ -49,60 +53,100 @@ void clear(const QByteArray &path)
     removeTree(FilePath(path), RemoveOptions{.makeWritable = true});
 }
 
+// Every run starts from written-back data, so that neither side pays for the other's
+// dirty pages. What a run made is removed before anything syncs it: on a file system
+// mounted with `discard`, removing written-back blocks waits for the disk and takes
+// longer than the copy.
+void settle()
+{
+    ::sync();
+}
+
+// The bytes a run copied, then the copy is gone.
+qint64 takeAway(const QByteArray &out, const QByteArray &source)
+{
+    const qint64 copied = treeSize(FilePath(out).child(FilePath(source).lastComponentBytes()));
+    clear(out);
+    return copied;
+}
+
 double timeQuillbrook(const QByteArray &source, const QByteArray &out)
 {
     clear(out);
     ::mkdir(out.constData(), 0755);
-    bool done = false;
+    settle();
+    QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
     FileOperations::shared().transfer(
         {FilePath(source)}, FilePath(out), false, QUuid::createUuid(), nullptr, [&](const TransferResult &result) {
-            done = true;
             if (!result.errors.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(result.errors.join('\n')));
+            loop.quit();
         });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return double(timer.nsecsElapsed()) / 1e9;
+    loop.exec();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const qint64 copied = takeAway(out, source);
+    if (const qint64 expected = treeSize(FilePath(source)); copied != expected)
+        std::fprintf(stderr, "copied %lld of %lld bytes\n", qlonglong(copied), qlonglong(expected));
+    return seconds;
 }
 
 double timeCp(const QByteArray &source, const QByteArray &out)
 {
     clear(out);
     ::mkdir(out.constData(), 0755);
+    settle();
     QProcess cp;
     QElapsedTimer timer;
     timer.start();
     cp.start(QStringLiteral("cp"),
         {QStringLiteral("-a"), QStringLiteral("--"), QString::fromLocal8Bit(source),
             QString::fromLocal8Bit(out + '/' + FilePath(source).lastComponentBytes())});
-    if (!cp.waitForFinished(-1) || cp.exitCode() != 0)
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e9;
+    const bool copied = cp.waitForFinished(-1) && cp.exitCode() == 0;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    takeAway(out, source);
+    return copied ? seconds : -1;
 }
 
-// Copies `source` into a fresh folder with each side in turn, best of three, and
-// prints the summary line.
+struct Spread {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Spread spreadOf(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return Spread{seconds[seconds.size() / 2], seconds.front(), seconds.back()};
+}
+
+// Copies `source` into a fresh folder with each side in turn, five times each, the
+// side that goes first alternating, and prints the medians with their spread and the
+// summary line.
 void compare(const char *name, const QByteArray &base, const QByteArray &source)
 {
+    std::fflush(stdout);
+    constexpr int runs = 5;
     const QByteArray oursOut = base + "/out-quillbrook";
     const QByteArray cpOut = base + "/out-cp";
-    double ours = std::numeric_limits<double>::max();
-    double theirs = std::numeric_limits<double>::max();
-    // Alternated, so that neither side alone profits from a warm cache.
-    for (int run = 0; run < 3; ++run) {
-        ours = std::min(ours, timeQuillbrook(source, oursOut));
-        const double cp = timeCp(source, cpOut);
-        theirs = cp < 0 ? -1 : std::min(theirs, cp);
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    bool cpFailed = false;
+    for (int run = 0; run < runs; ++run) {
+        const bool cpFirst = run % 2 == 1;
+        if (cpFirst)
+            theirs.push_back(timeCp(source, cpOut));
+        ours.push_back(timeQuillbrook(source, oursOut));
+        if (!cpFirst)
+            theirs.push_back(timeCp(source, cpOut));
+        cpFailed = cpFailed || theirs.back() < 0;
     }
-    const FilePath copy = FilePath(oursOut).child(FilePath(source).lastComponentBytes());
-    if (treeSize(copy) != treeSize(FilePath(source)))
-        std::fprintf(stderr, "%s: copied %lld of %lld bytes\n", name, qlonglong(treeSize(copy)),
-            qlonglong(treeSize(FilePath(source))));
-    clear(oursOut);
-    clear(cpOut);
-    bench::report(name, ours, "cp -a", theirs);
+    const Spread us = spreadOf(ours);
+    const Spread cp = spreadOf(theirs);
+    std::printf("%s: quillbrook median of %d %.4f s (%.4f to %.4f), cp -a %.4f s (%.4f to %.4f)\n", name, runs,
+        us.median, us.min, us.max, cp.median, cp.min, cp.max);
+    bench::report(name, us.median, "cp -a", cpFailed ? -1 : cp.median);
 }
 
 } // namespace
