@@ -711,5 +711,17 @@
         <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
         <translation>“%1” contains the home folder or the folder being analyzed and cannot be moved to the Trash.</translation>
     </message>
+    <message>
+        <source>Não há espaço livre suficiente para extrair “%1”.</source>
+        <translation>There is not enough free space to extract “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” não é um arquivo comum. O Quillbrook começou com as configurações padrão.</source>
+        <translation>“%1” is not a regular file. Quillbrook started with the default settings.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as configurações. O arquivo antigo foi guardado como “%1”.</source>
+        <translation>The settings could not be read. The old file was kept as “%1”.</translation>
+    </message>
 </context>
 </TS>

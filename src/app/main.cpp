@@ -1,12 +1,14 @@
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/settings/user_defaults.h"
 #include "platform/texts/translations.h"
 #include "views/files/file_browser_view.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,18 @@ int main(int argc, char *argv[])
             QMessageBox::warning(&window, QStringLiteral("Quillbrook"), *message);
         }
     });
+    // What went wrong with the settings file is said once, when nothing else is running.
+    const auto sayDefaultsNotice = [&window] {
+        qb::UserDefaults &defaults = qb::UserDefaults::shared();
+        const QString notice = defaults.notice();
+        if (notice.isEmpty())
+            return;
+        defaults.clearNotice();
+        QMessageBox::warning(&window, QStringLiteral("Quillbrook"), notice);
+    };
+    QObject::connect(&qb::UserDefaults::shared(), &qb::UserDefaults::noticeChanged, &window, sayDefaultsNotice,
+        Qt::QueuedConnection);
+    QTimer::singleShot(0, &window, sayDefaultsNotice);
     window.resize(1180, 720);
     window.show();
     browser->setFocus();

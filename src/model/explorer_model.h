@@ -8,6 +8,7 @@
 #include "model/item_opener.h"
 #include "model/sheet_targets.h"
 #include "platform/fs/file_path.h"
+#include "platform/fs/fs_error.h"
 
 #include <QList>
 #include <QObject>
@@ -593,7 +594,10 @@ private:
     static bool isTrashFolder(const FilePath &folder);
     // The items of a command in one steady order (by their bytes), whatever the set's.
     static QList<FilePath> sortedPaths(const QSet<FilePath> &paths);
-    void finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText);
+    // `failureText` for any failure, unless the failure is a lack of space and
+    // `noSpaceText` is given.
+    void finishArchiveJob(const std::optional<FsError> &failure, const FilePath &created, const QString &failureText,
+        const QString &noSpaceText = {});
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
 
     // Drops from the selection what `items` does not hold.

@@ -8,6 +8,7 @@
 #include "platform/texts/texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -48,13 +49,16 @@ void ExplorerModel::compress(const QSet<FilePath> &paths)
     }
     const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
     ArchiveJobs::shared().compress(items, archive.address, options, this,
-        [this, created = archive.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+        [this, created = archive.address, failureText](
+            const std::optional<FsError> &failure) { finishArchiveJob(failure, created, failureText); });
 }
 
 void ExplorerModel::extract(const FilePath &path)
 {
     const FilePath archive = path.standardized();
     const QString failureText = Quillbrook::tr("Não foi possível extrair “%1”.").arg(archive.lastComponent());
+    const QString noSpaceText =
+        Quillbrook::tr("Não há espaço livre suficiente para extrair “%1”.").arg(archive.lastComponent());
     const QByteArray name = NameParts::of(archive.lastComponentBytes()).base;
     const ClaimedAddress folder = claimUniqueAddress(NameParts::of(name), archive.parent(), createNewFolder);
     if (folder.error) {
@@ -62,13 +66,15 @@ void ExplorerModel::extract(const FilePath &path)
         return;
     }
     ArchiveJobs::shared().extract(archive, folder.address, this,
-        [this, created = folder.address, failureText](bool ok) { finishArchiveJob(ok, created, failureText); });
+        [this, created = folder.address, failureText, noSpaceText](
+            const std::optional<FsError> &failure) { finishArchiveJob(failure, created, failureText, noSpaceText); });
 }
 
-void ExplorerModel::finishArchiveJob(bool succeeded, const FilePath &created, const QString &failureText)
+void ExplorerModel::finishArchiveJob(const std::optional<FsError> &failure, const FilePath &created,
+    const QString &failureText, const QString &noSpaceText)
 {
-    if (!succeeded) {
-        setAlertMessage(failureText);
+    if (failure) {
+        setAlertMessage(failure->code == ENOSPC && !noSpaceText.isEmpty() ? noSpaceText : failureText);
         return;
     }
     if (created.parent() == m_currentURL)

@@ -36,7 +36,7 @@ void ArchiveJobs::compress(
     const QList<ArchiveItem> &items, const FilePath &reservedArchive, ZipOptions options, QObject *receiver, Done done)
 {
     run([items, reservedArchive, options](
-            const CancelFlag &cancel) { return !writeZipArchive(items, reservedArchive, options, &cancel); },
+            const CancelFlag &cancel) { return writeZipArchive(items, reservedArchive, options, &cancel); },
         Quillbrook::tr("Compactar"), reservedArchive, receiver, std::move(done));
 }
 
@@ -44,30 +44,30 @@ void ArchiveJobs::extract(const FilePath &archive, const FilePath &newFolder, QO
 {
     run(
         [archive, newFolder](const CancelFlag &cancel) {
-            if (!extractArchive(archive, newFolder, &cancel))
-                return true;
-            // An archive that could not be read at all leaves no empty folder behind.
-            ::rmdir(newFolder.c_str());
-            return false;
+            std::optional<FsError> failure = extractArchive(archive, newFolder, &cancel);
+            // An extraction that brought nothing out leaves no empty folder behind.
+            if (failure)
+                ::rmdir(newFolder.c_str());
+            return failure;
         },
         Quillbrook::tr("Extrair"), newFolder, receiver, std::move(done));
 }
 
-void ArchiveJobs::run(std::function<bool(const CancelFlag &)> work, const QString &title, const FilePath &created,
-    QObject *receiver, Done done)
+void ArchiveJobs::run(std::function<std::optional<FsError>(const CancelFlag &)> work, const QString &title,
+    const FilePath &created, QObject *receiver, Done done)
 {
     m_pool.start([this, work = std::move(work), cancel = m_cancel, title, created,
                      reply = Reply<Done>(receiver, std::move(done))] {
-        const bool succeeded = work(*cancel);
+        const std::optional<FsError> failure = work(*cancel);
         // This object waits for its workers before it goes, so it is still there.
         QMetaObject::invokeMethod(
             this,
-            [succeeded, title, created, reply] {
-                if (succeeded) {
+            [failure, title, created, reply] {
+                if (!failure) {
                     FileOperations::shared().registerUndo(title, {UndoStep::created(created)});
                     FilesChanged::post();
                 }
-                reply(succeeded);
+                reply(failure);
             },
             Qt::QueuedConnection);
     });

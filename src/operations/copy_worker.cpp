@@ -13,6 +13,8 @@ std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool
 {
     std::vector<CopyOutcome> outcomes;
     outcomes.reserve(pairs.size());
+    // Hard links between the items of the job stay links, as they do within one item.
+    CopiedLinks links;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const CopyPair &pair = pairs[i];
         CopyOutcome outcome;
@@ -22,7 +24,8 @@ std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool
             continue;
         }
         progress.beginItem(pair.source.lastComponent());
-        if (const std::optional<CopyFailure> failure = copyTree(pair.source, pair.destination, &flag, &progress)) {
+        if (const std::optional<CopyFailure> failure =
+                copyTree(pair.source, pair.destination, &flag, &progress, &links)) {
             outcome.error = copyFailureText(pair.source, *failure, move);
         } else {
             outcome.arrived = true;

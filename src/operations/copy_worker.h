@@ -26,7 +26,8 @@ struct CopyOutcome {
 // one outcome per pair. Once the flag is set, the running copy stops and removes what
 // it made, and every later pair is reported cancelled without being touched. A move
 // removes each source only after its whole copy arrived; a source that cannot be
-// removed is reported while its copy stands.
+// removed is reported while its copy stands. Files with several names keep them as
+// links across the items of the job.
 std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move, const std::vector<qint64> &sizes,
     const CancelFlag &flag, CopyProgress &progress);
 

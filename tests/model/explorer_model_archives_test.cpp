@@ -2,9 +2,12 @@
 
 #include "operations/file_operations.h"
 #include "platform/fs/file_status.h"
+#include "support/mount_namespace.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "support/zip_fixtures.h"
+
+#include <QFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +53,21 @@ TEST(ExplorerModelArchives, OneFolderIsPackedWithItselfAtTheTopUnderAFreeName)
     FileOperations::shared().undo(nullptr, [&](const UndoOutcome &outcome) { undone = outcome; });
     ASSERT_TRUE(qb::test::waitUntil([&] { return undone.has_value(); }));
     EXPECT_FALSE(pathExists(archive)) << "undo moves the archive to the trash";
+}
+
+TEST(ExplorerModelArchives, AnItemWithAFullLengthNameGetsAnArchiveNameThatFits)
+{
+    TestDir dir;
+    const QByteArray name = "x" + QByteArray("ç").repeated(125) + ".pdf"; // 255 bytes
+    dir.createFile(name, "data");
+    ExplorerModel model(dir.path());
+    model.compress({dir / name});
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_FALSE(model.alertMessage());
+    ASSERT_EQ(model.selection().size(), 1);
+    const QByteArray archiveName = model.selection().begin()->lastComponentBytes();
+    EXPECT_EQ(archiveName, name.left(251) + ".zip");
+    EXPECT_EQ(qb::test::zipEntryNames(readZip(*model.selection().begin())), QList<QByteArray>{name});
 }
 
 TEST(ExplorerModelArchives, SeveralItemsAreNamedAfterTheFirstByName)
@@ -146,6 +164,38 @@ TEST(ExplorerModelArchives, ADamagedArchiveShowsTheAlertAndLeavesNoFolder)
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “x.zip”."));
     EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"x.zip"});
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries);
+}
+
+TEST(ExplorerModelArchives, AnArchiveWithABrokenEntryLeavesNoFolder)
+{
+    TestDir dir;
+    dir.createFile(
+        "x.zip", qb::test::craftZip({{"good.txt", "whole"}, {"bad.txt", QByteArray(5000, 'b'), true, 0xBADC0DE}}));
+    ExplorerModel model(dir.path());
+    model.extract(dir / "x.zip");
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “x.zip”."));
+    EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"x.zip"});
+}
+
+TEST(ExplorerModelArchives, AnArchiveTooLargeForTheFreeSpaceSaysSo)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    TestDir dir;
+    const FilePath small = dir.createDir("small");
+    const qb::test::SmallFileSystem fileSystem(small, 1 << 20);
+    ASSERT_TRUE(fileSystem.isMounted());
+    const FilePath archive = small.child(QByteArray("bomba.zip"));
+    QFile file(archive.toString());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(qb::test::craftZip({{"zeros.bin", QByteArray(16 << 20, '\0'), true}}));
+    file.close();
+    ExplorerModel model(small);
+    model.extract(archive);
+    ASSERT_TRUE(waitForJob(model));
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Não há espaço livre suficiente para extrair “bomba.zip”."));
+    EXPECT_EQ(TestDir::namesIn(small), QStringList{"bomba.zip"});
 }
 
 TEST(ExplorerModelArchives, AHostileArchiveStaysInsideItsNewFolder)

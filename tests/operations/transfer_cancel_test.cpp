@@ -19,7 +19,8 @@ TEST(TransferCancel, TenItemsWithTheFourthCancelled)
     dir.createDir("from");
     dir.createDir("to");
     // The fourth item is large enough that the copy is still in it when the cancel
-    // lands; sparse, so that making it costs nothing.
+    // lands; allocated without being written, so that making it costs nothing (a file
+    // with holes would be copied as holes, at once).
     constexpr qint64 large = qint64(4) << 30;
     struct statvfs space { };
     if (::statvfs(dir.path().c_str(), &space) != 0 || qint64(space.f_bavail) * qint64(space.f_frsize) < 3 * large)
@@ -29,7 +30,12 @@ TEST(TransferCancel, TenItemsWithTheFourthCancelled)
         const QByteArray name = "item-" + QByteArray::number(i).rightJustified(2, '0');
         const FilePath path = dir.createFile("from/" + name, "small " + name);
         if (i == 4) {
-            ASSERT_EQ(::truncate(path.c_str(), large), 0);
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            const bool allocated = ::fallocate(fd, 0, 0, large) == 0;
+            ::close(fd);
+            if (!allocated)
+                GTEST_SKIP() << "this file system cannot allocate a file without writing it";
         }
         sources << path;
     }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,25 @@ TEST(Transfer, CopiesItemsAndRecordsOneUndoEntry)
     EXPECT_EQ(newestSteps(),
         QList<UndoStep>({UndoStep::created(dir / "to/a.txt"), UndoStep::created(dir / "to/folder"),
             UndoStep::created(dir / "to/link")}));
+}
+
+TEST(Transfer, NamesOfOneFileInSeveralItemsStayOneFile)
+{
+    TestDir dir;
+    dir.createDir("from");
+    dir.createDir("to");
+    const FilePath file = dir.createFile("from/a.txt", "shared");
+    dir.createDir("from/folder");
+    ASSERT_EQ(::link(file.c_str(), (dir / "from/folder/b.txt").c_str()), 0);
+    ASSERT_EQ(::link(file.c_str(), (dir / "from/c.txt").c_str()), 0);
+
+    const TransferResult result = runTransfer({file, dir / "from/folder", dir / "from/c.txt"}, dir / "to", false);
+    EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join('\n'));
+    const ino_t copy = inodeOf(dir / "to/a.txt");
+    EXPECT_NE(copy, inodeOf(file));
+    EXPECT_EQ(inodeOf(dir / "to/folder/b.txt"), copy);
+    EXPECT_EQ(inodeOf(dir / "to/c.txt"), copy);
+    EXPECT_EQ(TestDir::readFile(dir / "to/c.txt"), "shared");
 }
 
 TEST(Transfer, CopyingIntoTheSameFolderMakesCopiesAndMovingThereDoesNothing)

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 extern char **environ;
 
@@ -40,7 +42,10 @@ static QByteArray userAttributes(const QByteArray &path)
     return out;
 }
 
-static void describe(const QByteArray &root, const QByteArray &relative, std::map<QByteArray, QByteArray> &out)
+using Inodes = std::map<std::pair<dev_t, ino_t>, std::vector<QByteArray>>;
+
+static void describe(
+    const QByteArray &root, const QByteArray &relative, std::map<QByteArray, QByteArray> &out, Inodes &files)
 {
     const QByteArray path = relative.isEmpty() ? root : root + '/' + relative;
     struct stat st { };
@@ -55,6 +60,10 @@ static void describe(const QByteArray &root, const QByteArray &relative, std::ma
         const QByteArray content = TestDir::readFile(FilePath(path));
         line += " size=" + QByteArray::number(content.size())
             + " sha1=" + QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+        // A file with holes shows how much of it is on disk.
+        if (qint64(st.st_blocks) * 512 < qint64(st.st_size))
+            line += " blocks=" + QByteArray::number(qint64(st.st_blocks));
+        files[{st.st_dev, st.st_ino}].push_back(relative);
     } else if (S_ISLNK(st.st_mode)) {
         QByteArray target(4096, '\0');
         const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
@@ -79,13 +88,25 @@ static void describe(const QByteArray &root, const QByteArray &relative, std::ma
     }
     ::closedir(dir);
     for (const QByteArray &name : names)
-        describe(root, relative.isEmpty() ? name : relative + '/' + name, out);
+        describe(root, relative.isEmpty() ? name : relative + '/' + name, out, files);
 }
 
 std::map<QByteArray, QByteArray> treeSnapshot(const FilePath &root)
 {
     std::map<QByteArray, QByteArray> out;
-    describe(root.bytes(), {}, out);
+    Inodes files;
+    describe(root.bytes(), {}, out, files);
+    // Names of one file within the tree, each listing all of them.
+    for (auto &[inode, names] : files) {
+        if (names.size() < 2)
+            continue;
+        std::sort(names.begin(), names.end());
+        QByteArray group;
+        for (const QByteArray &name : names)
+            group += (group.isEmpty() ? "" : ",") + name.toHex();
+        for (const QByteArray &name : names)
+            out[name] += " linked=" + group;
+    }
     return out;
 }
 

@@ -10,8 +10,10 @@ namespace qb::test {
 
 // What a copy must keep of every entry of a tree, one line per entry keyed by its raw
 // path below the root: type, permission bits, owner, modification time in
-// nanoseconds, content (files), target (symlinks) and user.* extended attributes.
-// Access times are left out: reading a file to copy it may change its own.
+// nanoseconds, content (files), target (symlinks) and user.* extended attributes;
+// for a file with holes the blocks it takes on disk, and for a file with several
+// names in the tree all of those names. Access times are left out: reading a file to
+// copy it may change its own.
 std::map<QByteArray, QByteArray> treeSnapshot(const FilePath &root);
 
 // Runs `cp -a -- source destination`; false when it did not succeed.

@@ -2,6 +2,8 @@
 
 #include "platform/archives/archive_owners.h"
 
+#include <QUtf8StringView>
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
@@ -48,6 +50,90 @@ void writeZip(const FilePath &path, const QList<ZipEntry> &entries)
         }
     }
     ASSERT_EQ(archive_write_close(output.get()), ARCHIVE_OK) << archive_error_string(output.get());
+}
+
+namespace {
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// Raw deflate data: qCompress gives a size prefix and a zlib stream around it.
+QByteArray deflated(const QByteArray &data)
+{
+    const QByteArray zlib = qCompress(data, 9);
+    return zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+}
+
+void append16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xFF)).append(char(value >> 8));
+}
+
+void append32(QByteArray &out, quint32 value)
+{
+    append16(out, quint16(value & 0xFFFF));
+    append16(out, quint16(value >> 16));
+}
+
+} // namespace
+
+QByteArray craftZip(const QList<CraftedZipEntry> &entries)
+{
+    QByteArray archive;
+    QByteArray directory;
+    for (const CraftedZipEntry &entry : entries) {
+        const QByteArray stored = entry.deflated ? deflated(entry.data) : entry.data;
+        const bool utf8 = entry.markedUtf8 || QUtf8StringView(entry.name).isValidUtf8();
+        const quint16 flags = utf8 ? 0x0800 : 0; // the name is UTF-8
+        const quint16 method = entry.deflated ? 8 : 0;
+        const quint32 crc = entry.crc.value_or(crc32(entry.data));
+        const quint32 size = entry.declaredSize.value_or(quint32(entry.data.size()));
+        const auto common = [&](QByteArray &out) {
+            append16(out, 20); // version needed to extract
+            append16(out, flags);
+            append16(out, method);
+            append16(out, 0); // time
+            append16(out, 0x21); // date: 1 January 1980
+            append32(out, crc);
+            append32(out, quint32(stored.size()));
+            append32(out, size);
+            append16(out, quint16(entry.name.size()));
+            append16(out, 0); // extra field length
+        };
+        const quint32 offset = quint32(archive.size());
+        append32(archive, 0x04034b50);
+        common(archive);
+        archive += entry.name + stored;
+
+        append32(directory, 0x02014b50);
+        append16(directory, (3 << 8) | 20); // made on Unix
+        common(directory);
+        append16(directory, 0); // comment length
+        append16(directory, 0); // disk
+        append16(directory, 0); // internal attributes
+        append32(directory, quint32(0100644) << 16);
+        append32(directory, offset);
+        directory += entry.name;
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
+    append32(archive, 0x06054b50);
+    append16(archive, 0);
+    append16(archive, 0);
+    append16(archive, quint16(entries.size()));
+    append16(archive, quint16(entries.size()));
+    append32(archive, quint32(directory.size()));
+    append32(archive, directoryOffset);
+    append16(archive, 0);
+    return archive;
 }
 
 QList<ZipEntry> readZip(const FilePath &path)

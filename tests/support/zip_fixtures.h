@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace qb::test {
 
 // One entry of a ZIP archive as tests build and read them: names are raw bytes, exactly
@@ -21,6 +23,21 @@ struct ZipEntry {
 // Writes an archive holding exactly `entries`, in order, with libarchive: any name,
 // including absolute ones and ".." components, as a hostile archive would carry.
 void writeZip(const FilePath &path, const QList<ZipEntry> &entries);
+
+// One entry of an archive written byte by byte, as no well-behaved writer would: its
+// local header states a checksum and an uncompressed size that may lie.
+struct CraftedZipEntry {
+    QByteArray name;
+    QByteArray data;
+    bool deflated = false;
+    std::optional<quint32> crc = {}; // the data's own CRC-32 when none
+    std::optional<quint32> declaredSize = {}; // the data's own size when none
+    bool markedUtf8 = false; // flagged as a UTF-8 name even when it is not one
+};
+
+// A complete archive of regular files (local headers with their sizes, a central
+// directory, its end record) holding exactly `entries`, in order.
+QByteArray craftZip(const QList<CraftedZipEntry> &entries);
 
 // The entries of an archive in archive order; fails the test when it cannot be read.
 QList<ZipEntry> readZip(const FilePath &path);

@@ -150,7 +150,12 @@ std::optional<FsError> writeArchiveFile(
     ArchiveHandle output = newArchiveWriter();
     if (!output)
         return FsError::fromErrno(ENOMEM);
+    // Each local header also says that the entry was made on a Unix system: readers
+    // then keep a backslash in a name as part of the name instead of taking it for a
+    // separator, as they do for archives from other systems (a file "a\b" would come
+    // back as "a/b"), and they learn every entry's mode without the central directory.
     if (archive_write_set_format_zip(output.get()) != ARCHIVE_OK
+        || archive_write_set_format_option(output.get(), "zip", "experimental", "1") != ARCHIVE_OK
         || archive_write_open_fd(output.get(), fd) != ARCHIVE_OK)
         return archiveError(output.get());
     ZipWriter writer(output.get(), options, cancel);

@@ -1,12 +1,12 @@
 #include "platform/desktop/terminal_launcher.h"
 
+#include "platform/desktop/detached_process.h"
 #include "platform/desktop/terminal_startup_files.h"
 #include "platform/fs/file_name.h"
 #include "platform/texts/texts.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -62,29 +62,20 @@ std::optional<FoundEmulator> findEmulator()
     return std::nullopt;
 }
 
-// Qt hands working directories and arguments over as text; a folder whose name is
-// not valid UTF-8 would not survive that, so the emulator starts at the nearest
-// folder above it that does (the shell's startup files still go to the real one).
-FilePath textSafeFolder(FilePath folder)
+// The emulator's arguments, as bytes: the folder goes in exactly as it is named.
+QByteArrayList emulatorArguments(const Emulator &emulator, const QByteArray &folder, const QByteArrayList &command)
 {
-    while (!folder.isRoot() && FilePath::fromString(folder.toString()) != folder)
-        folder = folder.parent();
-    return folder;
-}
-
-QStringList emulatorArguments(const Emulator &emulator, const QString &folder, const QStringList &command)
-{
-    QStringList arguments;
+    QByteArrayList arguments;
     if (*emulator.subcommand)
-        arguments << QString::fromLatin1(emulator.subcommand);
-    const QString folderOption = QString::fromLatin1(emulator.folderOption);
-    if (folderOption.endsWith(u'='))
+        arguments << QByteArray(emulator.subcommand);
+    const QByteArray folderOption(emulator.folderOption);
+    if (folderOption.endsWith('='))
         arguments << folderOption + folder;
     else if (!folderOption.isEmpty())
         arguments << folderOption << folder;
     if (!command.isEmpty()) {
         if (*emulator.runOption)
-            arguments << QString::fromLatin1(emulator.runOption);
+            arguments << QByteArray(emulator.runOption);
         arguments << command;
     }
     return arguments;
@@ -117,24 +108,20 @@ QByteArray printfEscaped(const QByteArray &bytes)
     return out;
 }
 
-QProcessEnvironment cleanEnvironment()
+ChildEnvironment cleanEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    ChildEnvironment environment = ChildEnvironment::inherited();
     for (const char *name : {folderVariable, wordVariable, userZdotdirVariable})
-        environment.remove(QString::fromLatin1(name));
+        environment.remove(name);
     return environment;
 }
 
-std::optional<QString> start(const FoundEmulator &found, const FilePath &folder, const QStringList &command,
-    const QProcessEnvironment &environment)
+// Started in the folder itself, whatever bytes name it.
+std::optional<QString> start(const FoundEmulator &found, const FilePath &folder, const QByteArrayList &command,
+    const ChildEnvironment &environment)
 {
-    const QString startFolder = textSafeFolder(folder).toString();
-    QProcess process;
-    process.setProgram(found.path);
-    process.setArguments(emulatorArguments(*found.emulator, startFolder, command));
-    process.setWorkingDirectory(startFolder);
-    process.setProcessEnvironment(environment);
-    if (!process.startDetached())
+    if (startDetachedProcess(QFile::encodeName(found.path), emulatorArguments(*found.emulator, folder.bytes(), command),
+            environment, folder))
         return Quillbrook::tr("Não foi possível abrir o terminal.");
     return std::nullopt;
 }
@@ -219,19 +206,19 @@ std::optional<QString> openFileInTerminal(const FilePath &folder, const FilePath
         return Quillbrook::tr("Não foi possível preparar o terminal: %1").arg(problem);
     }
 
-    QProcessEnvironment environment = cleanEnvironment();
-    environment.insert(QString::fromLatin1(folderVariable), QString::fromLatin1(printfEscaped(folder.bytes())));
-    environment.insert(QString::fromLatin1(wordVariable), QString::fromLatin1(printfEscaped(shellWord(file))));
-    QStringList command;
+    ChildEnvironment environment = cleanEnvironment();
+    environment.insert(folderVariable, printfEscaped(folder.bytes()));
+    environment.insert(wordVariable, printfEscaped(shellWord(file)));
+    const QByteArray shellPath = QFile::encodeName(shell);
+    QByteArrayList command;
     if (isBash) {
-        command = {shell, QStringLiteral("--rcfile"), files->bashStartupFile, QStringLiteral("-i")};
+        command = {shellPath, "--rcfile", QFile::encodeName(files->bashStartupFile), "-i"};
     } else {
         // zsh reads its startup files from ZDOTDIR; ours hand over to the user's own.
-        const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-        if (system.contains(QStringLiteral("ZDOTDIR")))
-            environment.insert(QString::fromLatin1(userZdotdirVariable), system.value(QStringLiteral("ZDOTDIR")));
-        environment.insert(QStringLiteral("ZDOTDIR"), files->zshStartupFolder);
-        command = {shell, QStringLiteral("-i")};
+        if (const std::optional<QByteArray> userFolder = environment.value("ZDOTDIR"))
+            environment.insert(userZdotdirVariable, *userFolder);
+        environment.insert("ZDOTDIR", QFile::encodeName(files->zshStartupFolder));
+        command = {shellPath, "-i"};
     }
     return start(*found, folder, command, environment);
 }

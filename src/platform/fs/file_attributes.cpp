@@ -102,21 +102,25 @@ void copyExtendedAttributes(const AttributeEntry &from, const AttributeEntry &to
 
 } // namespace
 
-void copyAttributes(const AttributeEntry &from, const struct stat &source, const AttributeEntry &to)
+void copyAttributes(
+    const AttributeEntry &from, const struct stat &source, const AttributeEntry &to, AttributesInPlace inPlace)
 {
     if (!to.isSymlink && !from.isSymlink)
         copyExtendedAttributes(from, to);
 
-    const bool ownerKept = to.fd >= 0
-        ? ::fchown(to.fd, source.st_uid, source.st_gid) == 0
-        : ::fchownat(to.folderFd, to.name, source.st_uid, source.st_gid, AT_SYMLINK_NOFOLLOW) == 0;
+    bool ownerKept = inPlace.owner;
+    if (!ownerKept) {
+        ownerKept = to.fd >= 0
+            ? ::fchown(to.fd, source.st_uid, source.st_gid) == 0
+            : ::fchownat(to.folderFd, to.name, source.st_uid, source.st_gid, AT_SYMLINK_NOFOLLOW) == 0;
+    }
     bool groupKept = ownerKept;
     if (!ownerKept) {
         groupKept = to.fd >= 0 ? ::fchown(to.fd, uid_t(-1), source.st_gid) == 0
                                : ::fchownat(to.folderFd, to.name, uid_t(-1), source.st_gid, AT_SYMLINK_NOFOLLOW) == 0;
     }
 
-    if (!to.isSymlink) {
+    if (!to.isSymlink && !inPlace.mode) {
         mode_t mode = source.st_mode & 07777;
         // A set-id bit must not end up on a file owned by someone else.
         if (!ownerKept && source.st_uid != ::geteuid())

@@ -14,10 +14,17 @@ struct AttributeEntry {
     bool isSymlink = false; // symlinks carry owner and times only
 };
 
+// What the caller knows the destination has already, so that it is not set again.
+struct AttributesInPlace {
+    bool owner = false; // owner and group are the source's
+    bool mode = false; // so are the permission bits, set-id bits included
+};
+
 // Gives `to` the extended attributes, owner and group (when permitted), mode and
 // access and modification times of the source described by `source`, in that order:
 // changing the owner clears set-id bits and any later write would touch the times.
 // What the destination cannot hold is left out without an error, as `cp -a` does.
-void copyAttributes(const AttributeEntry &from, const struct stat &source, const AttributeEntry &to);
+void copyAttributes(
+    const AttributeEntry &from, const struct stat &source, const AttributeEntry &to, AttributesInPlace inPlace = {});
 
 } // namespace qb

@@ -2,6 +2,8 @@
 
 #include "platform/texts/texts.h"
 
+#include <QUtf8StringView>
+
 namespace qb {
 
 NameParts NameParts::of(const QByteArray &name)
@@ -20,9 +22,12 @@ QByteArrayView NameParts::extensionOf(QByteArrayView name)
     return name.sliced(dot + 1);
 }
 
-QByteArray NameParts::withSuffix(const QByteArray &suffix) const
+QByteArray NameParts::withSuffix(const QByteArray &suffix, qsizetype maxBytes) const
 {
-    QByteArray name = base + suffix;
+    const qsizetype tail = suffix.size() + (extension.isEmpty() ? 0 : extension.size() + 1);
+    if (maxBytes - tail < 1 && !extension.isEmpty())
+        return NameParts{base + '.' + extension, {}}.withSuffix(suffix, maxBytes);
+    QByteArray name = truncatedName(base, maxBytes - tail) + suffix;
     if (!extension.isEmpty())
         name += '.' + extension;
     return name;
@@ -33,9 +38,11 @@ QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes)
     if (text.size() <= maxBytes)
         return text;
     qsizetype cut = qMax<qsizetype>(maxBytes, 0);
-    // Step back over continuation bytes (10xxxxxx) to the start of the cut sequence.
-    while (cut > 0 && (uchar(text.at(cut)) & 0xC0) == 0x80)
-        --cut;
+    // Step back over continuation bytes (10xxxxxx) to the start of the cut character.
+    if (QUtf8StringView(text).isValidUtf8()) {
+        while (cut > 0 && (uchar(text.at(cut)) & 0xC0) == 0x80)
+            --cut;
+    }
     return text.left(cut);
 }
 
@@ -49,7 +56,7 @@ std::optional<NameProblem> fileNameProblem(const QByteArray &name)
         return NameProblem::dotName;
     if (name.contains('\0'))
         return NameProblem::nul;
-    if (name.size() > 255)
+    if (name.size() > fileNameMaxBytes)
         return NameProblem::tooLong;
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "platform/fs/cancel_flag.h"
 #include "platform/fs/directory_reader.h"
 #include "platform/fs/file_attributes.h"
+#include "platform/fs/file_data_copier.h"
 #include "platform/fs/file_identity.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/tree_removal.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -23,18 +25,37 @@ namespace {
 
 using EntryId = std::pair<dev_t, ino_t>;
 
-// Large enough that the kernel's own copy runs at full speed, small enough that a
-// cancel is seen within a moment even on a slow stick.
-constexpr size_t copyChunk = 4 * 1024 * 1024;
-constexpr size_t bufferSize = 1024 * 1024;
+// What a file created in one target folder gets without being asked: its owner and
+// group (the process's, or the folder's group when the folder passes it on) and the
+// mode a requested creation mode turns into (less the umask, or shaped by a default
+// access control list). Learnt from the files created there, so that later ones skip
+// the calls that would change nothing.
+struct FolderDefaults {
+    std::optional<std::pair<uid_t, gid_t>> owner;
+    std::vector<std::pair<mode_t, mode_t>> modes; // requested, given
+
+    std::optional<mode_t> modeFor(mode_t requested) const
+    {
+        for (const auto &[asked, given] : modes) {
+            if (asked == requested)
+                return given;
+        }
+        return std::nullopt;
+    }
+};
 
 class TreeCopier {
 public:
-    TreeCopier(const CancelFlag *cancel, CopyObserver *observer) : m_cancel(cancel), m_observer(observer) { }
+    TreeCopier(const CancelFlag *cancel, CopyObserver *observer, CopiedLinks &links)
+        : m_cancel(cancel), m_observer(observer), m_links(links)
+    {
+    }
 
-    // Copies the entry `name` of `sourceFolder` to `targetName` in `targetFolder`.
+    // Copies the entry `name` of `sourceFolder` to `targetName` in `targetFolder`
+    // (whose address is `targetFolderPath`).
     std::optional<CopyFailure> copyEntry(int sourceFolder, const QByteArray &name, int targetFolder,
-        const QByteArray &targetName, const FilePath &sourcePath, bool isTop)
+        const FilePath &targetFolderPath, FolderDefaults &defaults, const QByteArray &targetName,
+        const FilePath &sourcePath, bool isTop)
     {
         if (isCancelled())
             return failure(CopyFailure::Reason::cancelled, ECANCELED, sourcePath);
@@ -42,10 +63,10 @@ public:
         if (::fstatat(sourceFolder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return systemFailure(sourcePath);
 
-        const Entry entry{sourceFolder, name, targetFolder, targetName, sourcePath, isTop};
+        const Entry entry{sourceFolder, name, targetFolder, targetFolderPath, defaults, targetName, sourcePath, isTop};
         switch (st.st_mode & S_IFMT) {
         case S_IFREG:
-            return copyFile(entry);
+            return copyFile(entry, st);
         case S_IFDIR:
             return copyFolder(entry);
         case S_IFLNK:
@@ -65,6 +86,8 @@ private:
         int sourceFolder;
         const QByteArray &name;
         int targetFolder;
+        const FilePath &targetFolderPath;
+        FolderDefaults &defaults;
         const QByteArray &targetName;
         const FilePath &sourcePath;
         bool isTop;
@@ -87,8 +110,35 @@ private:
             m_createdTop = true;
     }
 
-    std::optional<CopyFailure> copyFile(const Entry &entry)
+    // A later name of a file copied before becomes a link to that copy. False when
+    // the data must be copied after all (no copy yet, a file system without links),
+    // or with `failed` set when the name is taken.
+    bool linkToCopy(const Entry &entry, const struct stat &listed, std::optional<CopyFailure> &failed)
     {
+        const std::optional<FilePath> copy = m_links.copyOf(listed.st_dev, listed.st_ino);
+        if (!copy)
+            return false;
+        if (::linkat(AT_FDCWD, copy->c_str(), entry.targetFolder, entry.targetName.constData(), 0) != 0) {
+            if (errno == EEXIST)
+                failed = systemFailure(entry.sourcePath);
+            return false;
+        }
+        created(entry);
+        if (m_observer) {
+            m_observer->fileStarted(entry.name, listed.st_size);
+            m_observer->fileFinished();
+        }
+        return true;
+    }
+
+    std::optional<CopyFailure> copyFile(const Entry &entry, const struct stat &listed)
+    {
+        const bool hasOtherNames = listed.st_nlink > 1;
+        if (hasOtherNames) {
+            std::optional<CopyFailure> failed;
+            if (linkToCopy(entry, listed, failed) || failed)
+                return failed;
+        }
         UniqueFd in(::openat(entry.sourceFolder, entry.name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (!in)
             return systemFailure(entry.sourcePath);
@@ -99,81 +149,45 @@ private:
         if (!S_ISREG(st.st_mode))
             return systemFailure(entry.sourcePath, EAGAIN);
 
+        // Nobody but the owner may read what is written until the copy has the
+        // source's owner and group; when it has them from the start, the source's own
+        // bits are safe at once and usually need no change afterwards.
+        FolderDefaults &defaults = entry.defaults;
+        const std::pair<uid_t, gid_t> sourceOwner{st.st_uid, st.st_gid};
+        const bool ownerInPlace = defaults.owner == sourceOwner;
+        const mode_t requested = st.st_mode & (ownerInPlace ? 0777 : 0700);
         UniqueFd out(::openat(entry.targetFolder, entry.targetName.constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, requested));
         if (!out)
             return systemFailure(entry.sourcePath);
         created(entry);
+        std::optional<mode_t> given = defaults.modeFor(requested);
+        if (!defaults.owner || !given) {
+            struct stat made { };
+            if (::fstat(out.get(), &made) == 0) {
+                defaults.owner = std::pair(made.st_uid, made.st_gid);
+                given = made.st_mode & 07777;
+                defaults.modes.emplace_back(requested, *given);
+            }
+        }
 
         if (m_observer)
             m_observer->fileStarted(entry.name, st.st_size);
-        if (std::optional<CopyFailure> failed = copyData(in.get(), out.get(), st.st_size, entry.sourcePath))
-            return failed;
-        copyAttributes(AttributeEntry{in.get()}, st, AttributeEntry{out.get()});
+        if (const int error = m_data.copy(in.get(), out.get(), st, m_cancel, m_observer)) {
+            if (error == ECANCELED)
+                return failure(CopyFailure::Reason::cancelled, ECANCELED, entry.sourcePath);
+            return systemFailure(entry.sourcePath, error);
+        }
+        const AttributesInPlace inPlace{defaults.owner == sourceOwner, given == (st.st_mode & 07777)};
+        copyAttributes(AttributeEntry{in.get()}, st, AttributeEntry{out.get()}, inPlace);
         // Data that could not be written shows up at close on some network file systems.
         if (::close(out.release()) != 0)
             return systemFailure(entry.sourcePath);
+        if (hasOtherNames)
+            m_links.remember(st.st_dev, st.st_ino, entry.targetFolderPath.child(entry.targetName));
         if (m_observer)
             m_observer->fileFinished();
         return std::nullopt;
-    }
-
-    std::optional<CopyFailure> copyData(int in, int out, qint64 expectedSize, const FilePath &path)
-    {
-        qint64 copied = 0;
-        bool kernelCopy = true;
-        for (;;) {
-            if (isCancelled())
-                return failure(CopyFailure::Reason::cancelled, ECANCELED, path);
-            ssize_t n = -1;
-            if (kernelCopy) {
-                n = ::copy_file_range(in, nullptr, out, nullptr, copyChunk, 0);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                // File systems (or pairs of them) without it, and files whose size the
-                // kernel does not know (/proc, /sys) go through plain reads and writes,
-                // from where the kernel copy left both offsets.
-                const bool unsupported = n < 0
-                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF
-                        || errno == EPERM || errno == ETXTBSY);
-                if (unsupported || (n == 0 && copied < expectedSize) || (n == 0 && copied == 0)) {
-                    kernelCopy = false;
-                    continue;
-                }
-            } else {
-                n = readWrite(in, out);
-            }
-            if (n < 0)
-                return systemFailure(path);
-            if (n == 0)
-                return std::nullopt;
-            copied += n;
-            if (m_observer)
-                m_observer->fileProgress(copied);
-        }
-    }
-
-    // One buffer's worth: bytes copied, 0 at the end of the file, -1 on error (errno).
-    ssize_t readWrite(int in, int out)
-    {
-        if (!m_buffer)
-            m_buffer = std::make_unique<char[]>(bufferSize);
-        ssize_t got;
-        do {
-            got = ::read(in, m_buffer.get(), bufferSize);
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0)
-            return got;
-        ssize_t written = 0;
-        while (written < got) {
-            const ssize_t n = ::write(out, m_buffer.get() + written, size_t(got - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return n < 0 ? -1 : (errno = EIO, -1);
-            written += n;
-        }
-        return got;
     }
 
     // A folder opened for reading (never through a symlink), with its status.
@@ -212,10 +226,12 @@ private:
         std::vector<QByteArray> names;
         if (std::optional<FsError> error = readDirectoryNames(in.get(), names))
             return CopyFailure{CopyFailure::Reason::system, *error, entry.sourcePath};
+        const FilePath folderPath = entry.targetFolderPath.child(entry.targetName);
+        FolderDefaults defaults;
         m_ancestors.insert(id);
         for (const QByteArray &child : names) {
-            std::optional<CopyFailure> failed =
-                copyEntry(in.get(), child, out.get(), child, entry.sourcePath.child(child), false);
+            std::optional<CopyFailure> failed = copyEntry(
+                in.get(), child, out.get(), folderPath, defaults, child, entry.sourcePath.child(child), false);
             if (failed) {
                 m_ancestors.erase(id);
                 return failed;
@@ -253,16 +269,30 @@ private:
 
     const CancelFlag *m_cancel;
     CopyObserver *m_observer;
+    CopiedLinks &m_links;
     std::set<EntryId> m_made;
     std::set<EntryId> m_ancestors;
-    std::unique_ptr<char[]> m_buffer;
+    FileDataCopier m_data;
     bool m_createdTop = false;
 };
 
 } // namespace
 
-std::optional<CopyFailure> copyTree(
-    const FilePath &source, const FilePath &destination, const CancelFlag *cancel, CopyObserver *observer)
+std::optional<FilePath> CopiedLinks::copyOf(dev_t device, ino_t inode) const
+{
+    const auto found = m_copies.find({device, inode});
+    if (found == m_copies.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void CopiedLinks::remember(dev_t device, ino_t inode, const FilePath &copy)
+{
+    m_copies.insert_or_assign({device, inode}, copy);
+}
+
+std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination, const CancelFlag *cancel,
+    CopyObserver *observer, CopiedLinks *links)
 {
     const FilePath from = source.standardized();
     const FilePath to = destination.standardized();
@@ -283,9 +313,12 @@ std::optional<CopyFailure> copyTree(
         && isFolderSameOrInside(to.parent(), from))
         return CopyFailure{CopyFailure::Reason::intoItself, FsError::fromErrno(EINVAL), from};
 
-    TreeCopier copier(cancel, observer);
+    CopiedLinks linksOfThisTree;
+    TreeCopier copier(cancel, observer, links ? *links : linksOfThisTree);
+    FolderDefaults defaults;
+    const FilePath toFolder = to.parent();
     std::optional<CopyFailure> failed =
-        copier.copyEntry(sourceFolder.get(), fromName, targetFolder.get(), toName, from, true);
+        copier.copyEntry(sourceFolder.get(), fromName, targetFolder.get(), toFolder, defaults, toName, from, true);
     if (failed && copier.createdTop())
         removeTreeAt(targetFolder.get(), toName, RemoveOptions{.makeWritable = true});
     return failed;

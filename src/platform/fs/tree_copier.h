@@ -3,7 +3,11 @@
 #include "platform/fs/file_path.h"
 #include "platform/fs/fs_error.h"
 
+#include <sys/types.h>
+
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace qb {
 
@@ -34,11 +38,26 @@ struct CopyFailure {
     FilePath path; // the source entry at which the copy stopped
 };
 
+// The files with several names (hard links) that one copy job has copied, by the
+// source's device and inode: a later name of the same file, in the same item or
+// another item of the job, becomes a link to the copy instead of a second copy, as
+// `cp -a` keeps them. Used by one copying thread at a time.
+class CopiedLinks final {
+public:
+    std::optional<FilePath> copyOf(dev_t device, ino_t inode) const;
+    void remember(dev_t device, ino_t inode, const FilePath &copy);
+
+private:
+    std::map<std::pair<dev_t, ino_t>, FilePath> m_copies;
+};
+
 // Copies `source` to `destination`, which must not exist, as `cp -a` would: file data
-// (copy_file_range in chunks, read and write where the file systems cannot), mode,
-// owner and group when permitted (set-id bits are dropped when the owner cannot be
-// kept), extended attributes (access control lists ride along), access and
-// modification times in nanoseconds. Symlinks are recreated as links and never
+// (copy_file_range in chunks, read and write where the file systems cannot; holes of
+// sparse files stay holes), hard links among the copied files (within the tree, and
+// across the items of one job that share `links`), mode, owner and group when
+// permitted (set-id bits are dropped when the owner cannot be kept), extended
+// attributes (access control lists ride along), access and modification times in
+// nanoseconds. Symlinks are recreated as links and never
 // followed, FIFOs made with mkfifo; a socket or a device anywhere in the tree stops
 // the copy. Names are raw bytes. Folders are made writable while they are filled and
 // get their own mode and times last.
@@ -50,6 +69,6 @@ struct CopyFailure {
 // failure or cancellation everything the copy created is removed again, so that no
 // partial file or folder is left; an existing destination is never touched.
 std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination,
-    const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr);
+    const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr, CopiedLinks *links = nullptr);
 
 } // namespace qb

@@ -9,7 +9,8 @@ class CancelFlag;
 // The bytes of data a copy of `path` moves: the size of a file, or the sum of the
 // sizes of the regular files in a folder's tree. Symlinks are not followed and count
 // nothing; parts that cannot be read count 0. Stops early, with what it has counted,
-// once `cancel` is set.
+// once `cancel` is set. A folder's tree is measured by a few threads at once, each
+// folder entered once.
 qint64 treeSize(const FilePath &path, const CancelFlag *cancel = nullptr);
 
 } // namespace qb

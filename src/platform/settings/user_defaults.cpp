@@ -1,5 +1,10 @@
 #include "platform/settings/user_defaults.h"
 
+#include "platform/fs/file_path.h"
+#include "platform/fs/rename_no_replace.h"
+#include "platform/fs/unique_fd.h"
+#include "platform/texts/texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +15,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +36,12 @@ UserDefaults &UserDefaults::shared()
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(parent), m_filePath(filePath)
 {
-    m_values = readFile().value_or(QJsonObject());
+    bool notRegular = false;
+    m_values = readFile(&notRegular).value_or(QJsonObject());
+    if (notRegular) {
+        setNotice(Quillbrook::tr("“%1” não é um arquivo comum. O Quillbrook começou com as configurações padrão.")
+                      .arg(QDir::toNativeSeparators(m_filePath)));
+    }
 
     // Another instance replaces the file atomically, which a watch on the folder sees.
     const QString folder = QFileInfo(m_filePath).absolutePath();
@@ -43,19 +57,69 @@ UserDefaults::UserDefaults(const QString &filePath, QObject *parent) : QObject(p
 
 UserDefaults::~UserDefaults() = default;
 
-std::optional<QJsonObject> UserDefaults::readFile() const
+std::optional<QJsonObject> UserDefaults::readFile(bool *notRegular) const
 {
     // No file yet (or removed to start afresh) holds no keys; a file that is there but
     // cannot be read or understood holds keys we cannot see, so it is not taken as empty.
-    if (!QFile::exists(m_filePath))
-        return QJsonObject();
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting (a FIFO would block the open until a writer came) and
+    // read only when it is a regular file.
+    const QByteArray path = QFile::encodeName(m_filePath);
+    UniqueFd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) {
+        if (errno == ENOENT)
+            return QJsonObject();
+        return std::nullopt;
+    }
+    struct stat st { };
+    if (::fstat(fd.get(), &st) != 0)
+        return std::nullopt;
+    if (!S_ISREG(st.st_mode)) {
+        if (notRegular)
+            *notRegular = true;
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly))
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return std::nullopt;
     return document.object();
+}
+
+void UserDefaults::setAsideUnreadableFile()
+{
+    const FilePath file(QFile::encodeName(m_filePath));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        QString name = m_filePath + QStringLiteral(".unreadable-") + stamp;
+        if (attempt > 1)
+            name += u'-' + QString::number(attempt);
+        const std::optional<FsError> error = renameNoReplace(file, FilePath(QFile::encodeName(name)));
+        if (!error) {
+            setNotice(Quillbrook::tr("Não foi possível ler as configurações. O arquivo antigo foi guardado como “%1”.")
+                          .arg(QDir::toNativeSeparators(name)));
+            return;
+        }
+        if (!error->isAlreadyExists())
+            return;
+    }
+}
+
+QString UserDefaults::notice() const
+{
+    return m_notice;
+}
+
+void UserDefaults::clearNotice()
+{
+    setNotice({});
+}
+
+void UserDefaults::setNotice(const QString &text)
+{
+    m_notice = text;
+    Q_EMIT noticeChanged();
 }
 
 bool UserDefaults::writeFile(const QJsonObject &values) const
@@ -93,9 +157,12 @@ void UserDefaults::setValue(const QString &key, const QJsonValue &value)
     lock.setStaleLockTime(10000);
     const bool locked = lock.tryLock(5000);
 
-    // A file that cannot be read is replaced by the keys this instance knows, rather
-    // than by the one key being written.
-    QJsonObject merged = readFile().value_or(snapshot());
+    // A file that cannot be read is kept under another name, and replaced by the keys
+    // this instance knows rather than by the one key being written.
+    std::optional<QJsonObject> onDisk = readFile();
+    if (!onDisk)
+        setAsideUnreadableFile();
+    QJsonObject merged = onDisk.value_or(snapshot());
     if (value.isUndefined())
         merged.remove(key);
     else

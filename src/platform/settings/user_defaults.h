@@ -24,6 +24,12 @@ namespace qb {
 // atomically, so two running instances never lose each other's keys. Changes made
 // by another instance are picked up when the file is replaced.
 //
+// Only a regular file is read: anything else at that name (a FIFO, a folder) reads as a
+// file that cannot be read, so start-up never waits on it. A file that is there but
+// cannot be read or understood is never overwritten: before the next write it is
+// moved aside to "defaults.json.unreadable-<date and time>", the write then holds the
+// keys this instance knows, and notice() says where the old file went.
+//
 // Reads are safe from any thread; writes belong to the main thread.
 class UserDefaults final : public QObject {
     Q_OBJECT
@@ -51,7 +57,8 @@ public:
 
     // Writing QJsonValue::Undefined removes the key. The value holds for this instance
     // even when the disk refuses the write. A file that cannot be read or is not a JSON
-    // object is replaced by every key this instance knows.
+    // object is moved aside (see above), and the new file holds every key this
+    // instance knows.
     void setValue(const QString &key, const QJsonValue &value);
     void setString(const QString &key, const QString &value) { setValue(key, value); }
     void setBool(const QString &key, bool value) { setValue(key, value); }
@@ -67,13 +74,26 @@ public:
 
     static QString dateText(const QDateTime &date); // ISO-8601 UTC with milliseconds
 
+    // What the user should hear about the settings file, once: that it was not a
+    // regular file and the defaults are in use, or that it could not be read and was
+    // kept under another name. Empty when there is nothing to say; noticeChanged()
+    // tells when there is.
+    QString notice() const;
+    // Marks the notice as said; it stays empty until something new happens.
+    void clearNotice();
+
 Q_SIGNALS:
     // Emitted after `key` took a new value (or was removed), by this instance or another.
     void changed(const QString &key);
+    void noticeChanged();
 
 private:
-    // None when the file is there but cannot be read or understood.
-    std::optional<QJsonObject> readFile() const;
+    // None when the file is there but cannot be read or understood, or is no regular
+    // file (then `notRegular` is set).
+    std::optional<QJsonObject> readFile(bool *notRegular = nullptr) const;
+    // Moves the file that could not be read out of the way of the next write.
+    void setAsideUnreadableFile();
+    void setNotice(const QString &text);
     QJsonObject snapshot() const;
     bool writeFile(const QJsonObject &values) const;
     void adopt(const QJsonObject &values);
@@ -83,6 +103,7 @@ private:
     QJsonObject m_values;
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_reloadTimer = nullptr;
+    QString m_notice;
 };
 
 } // namespace qb

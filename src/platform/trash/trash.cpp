@@ -21,7 +21,6 @@ namespace qb {
 
 namespace {
 
-constexpr qsizetype nameMax = 255;
 constexpr QByteArrayView infoSuffix(".trashinfo");
 constexpr int maxNameAttempts = 10000;
 
@@ -30,15 +29,7 @@ constexpr int maxNameAttempts = 10000;
 QByteArray trashName(const QByteArray &name, int attempt)
 {
     const QByteArray suffix = attempt == 1 ? QByteArray() : " (" + QByteArray::number(attempt) + ')';
-    NameParts parts = NameParts::of(name);
-    qsizetype room =
-        nameMax - infoSuffix.size() - suffix.size() - (parts.extension.isEmpty() ? 0 : parts.extension.size() + 1);
-    if (room < 1) {
-        parts = NameParts{name, {}};
-        room = nameMax - infoSuffix.size() - suffix.size();
-    }
-    parts.base = truncatedName(parts.base, room);
-    return parts.withSuffix(suffix);
+    return NameParts::of(name).withSuffix(suffix, fileNameMaxBytes - infoSuffix.size());
 }
 
 // The whole text of a trash's bookkeeping file. None when it cannot be read or is larger

@@ -3,17 +3,21 @@
 #include "platform/fs/file_status.h"
 #include "platform/fs/new_entries.h"
 
+#include "support/mount_namespace.h"
 #include "support/test_dir.h"
 #include "support/zip_fixtures.h"
 
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace qb;
@@ -204,4 +208,125 @@ TEST(ArchiveExtractor, ADamagedArchiveFails)
     EXPECT_TRUE(extractArchive(truncated, dir.createDir("t")));
 
     EXPECT_TRUE(extractArchive(dir / "missing.zip", dir.createDir("m")));
+}
+
+TEST(ArchiveExtractor, ArchivesThatLieFailAndLeaveNoFileLookingWhole)
+{
+    const QByteArray text = "Quillbrook keeps every byte. ";
+    const QByteArray data = text.repeated(400);
+    using Entry = qb::test::CraftedZipEntry;
+    const Entry good{"good.txt", "whole"};
+    struct Case {
+        const char *what;
+        QList<Entry> entries;
+        std::map<QByteArray, QByteArray> left;
+    };
+    const Case cases[] = {
+        {"a stored entry with a wrong checksum", {good, {"bad.txt", data, false, 0x12345678}}, {}},
+        {"a deflated entry with a wrong checksum", {good, {"bad.txt", data, true, 0x12345678}}, {}},
+        {"a stored entry claiming more bytes than it has", {good, {"bad.txt", data, false, {}, 20000}}, {}},
+        {"a deflated entry claiming fewer bytes than it has", {good, {"bad.txt", data, true, {}, 100}}, {}},
+        {"a deflated entry claiming more bytes than it has", {good, {"bad.txt", data, true, {}, 20000}}, {}},
+        {"a file named twice", {good, {"twice.txt", "first"}, {"twice.txt", "second, longer"}},
+            {{"good.txt", "file:whole"}, {"twice.txt", "file:first"}}},
+        {"an empty file named again", {good, {"twice.txt", "first"}, {"twice.txt", ""}},
+            {{"good.txt", "file:whole"}, {"twice.txt", "file:first"}}},
+        {"an entry without a name", {good, {"", "nameless"}}, {{"good.txt", "file:whole"}}},
+        {"a name marked as UTF-8 that is not", {good, {"caf\xe9.txt", "x", false, {}, {}, true}},
+            {{"good.txt", "file:whole"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir;
+        const FilePath zip = dir.createFile("hostile.zip", qb::test::craftZip(c.entries));
+        const FilePath target = dir.createDir("out");
+        EXPECT_TRUE(extractArchive(zip, target));
+        EXPECT_EQ(contentsBelow(target), c.left);
+    }
+    // The fixture itself makes archives that extract.
+    TestDir dir;
+    const FilePath zip = dir.createFile(
+        "fine.zip", qb::test::craftZip({good, {"deflated.txt", data, true}, {"caf\xe9.txt", "raw name"}}));
+    const FilePath target = dir.createDir("out");
+    EXPECT_FALSE(extractArchive(zip, target));
+    EXPECT_EQ(contentsBelow(target),
+        (std::map<QByteArray, QByteArray>{
+            {"good.txt", "file:whole"}, {"deflated.txt", "file:" + data}, {"caf\xe9.txt", "file:raw name"}}));
+}
+
+TEST(ArchiveExtractor, AFileSystemThatFillsUpFailsTheExtractionAndKeepsNothing)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    constexpr qint64 room = 4 << 20;
+    QByteArray noise(6 << 20, Qt::Uninitialized); // does not compress
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    const QByteArray zeros(64 << 20, '\0');
+    struct Case {
+        const char *what;
+        std::function<FilePath(const TestDir &)> write;
+    };
+    const Case cases[] = {
+        {"a file larger than the file system, its size told only after its data",
+            [&](const TestDir &dir) {
+                qb::test::writeZip(
+                    dir / "archive.zip", {{Type::file, "first.txt", "small"}, {Type::file, "noise.bin", noise}});
+                return dir / "archive.zip";
+            }},
+        {"a small archive that expands far past the free space",
+            [&](const TestDir &dir) {
+                return dir.createFile(
+                    "archive.zip", qb::test::craftZip({{"first.txt", "small"}, {"zeros.bin", zeros, true}}));
+            }},
+        {"the same, its size told only after its data",
+            [&](const TestDir &dir) {
+                qb::test::writeZip(
+                    dir / "archive.zip", {{Type::file, "first.txt", "small"}, {Type::file, "zeros.bin", zeros}});
+                return dir / "archive.zip";
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir;
+        const FilePath zip = c.write(dir);
+        const FilePath small = dir.createDir("small");
+        const qb::test::SmallFileSystem fileSystem(small, room);
+        ASSERT_TRUE(fileSystem.isMounted());
+        const FilePath target = dir.createDir("small/out");
+
+        const std::optional<FsError> error = extractArchive(zip, target);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code, ENOSPC) << qPrintable(error->message);
+        EXPECT_TRUE(contentsBelow(target).empty());
+        struct statvfs fs { };
+        ASSERT_EQ(::statvfs(small.c_str(), &fs), 0);
+        EXPECT_GT(qint64(fs.f_bavail * fs.f_frsize), room * 9 / 10) << "what was written is gone";
+    }
+}
+
+TEST(ZipWriter, NamesWithBackslashesComeBackByteForByte)
+{
+    for (const QByteArray &name :
+        {QByteArray("a\\b"), QByteArray("\\"), QByteArray("C:\\dados\\nota.txt"), QByteArray("caf\xe9\\x")}) {
+        SCOPED_TRACE(name.constData());
+        TestDir dir;
+        const FilePath file = dir.createFile(name, "content");
+        const FilePath zip = reserve(dir / "item.zip");
+        ASSERT_FALSE(writeZipArchive({{file, name}}, zip));
+        EXPECT_EQ(qb::test::zipEntryNames(qb::test::readZip(zip)), QList<QByteArray>{name});
+
+        const FilePath target = dir.createDir("out");
+        EXPECT_FALSE(extractArchive(zip, target));
+        EXPECT_EQ(contentsBelow(target), (std::map<QByteArray, QByteArray>{{name, "file:content"}}));
+    }
+    // Folders keep them too, in every name below them.
+    TestDir dir;
+    dir.createDir("pasta\\x");
+    dir.createFile("pasta\\x/a\\b", "inner");
+    const FilePath zip = reserve(dir / "pasta.zip");
+    ASSERT_FALSE(writeZipArchive({{dir / "pasta\\x", "pasta\\x"}}, zip));
+    const FilePath target = dir.createDir("out");
+    EXPECT_FALSE(extractArchive(zip, target));
+    EXPECT_EQ(contentsBelow(target),
+        (std::map<QByteArray, QByteArray>{{"pasta\\x", "dir"}, {"pasta\\x/a\\b", "file:inner"}}));
 }

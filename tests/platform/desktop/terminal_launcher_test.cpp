@@ -80,6 +80,26 @@ TEST(TerminalLauncher, AFolderOpensWhereItIsWithTheUsersOwnShell)
     EXPECT_TRUE(terminal.arguments().isEmpty());
 }
 
+// Names are bytes: the terminal starts in the very folder, told by working folder and
+// by option alike.
+TEST(TerminalLauncher, AFolderWhoseNameIsNotTextOpensItself)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("caf\xe9 \xff");
+    for (const auto &[program, arguments] : {std::pair<QByteArray, QByteArrayList>{"x-terminal-emulator", {}},
+             std::pair<QByteArray, QByteArrayList>{"gnome-terminal", {"--working-directory=" + folder.bytes()}}}) {
+        SCOPED_TRACE(program.constData());
+        FakeTerminal terminal(program);
+        EXPECT_EQ(openFolderInTerminal(folder), std::nullopt);
+        ASSERT_TRUE(terminal.waitUntilFinished());
+        EXPECT_EQ(terminal.workingDirectory(), folder.bytes());
+        EXPECT_EQ(terminal.arguments(), arguments);
+    }
+    // A folder that is gone by now is said, not opened somewhere else.
+    FakeTerminal terminal;
+    EXPECT_EQ(openFolderInTerminal(dir / "gone"), QStringLiteral("Não foi possível abrir o terminal."));
+}
+
 // A hostile or odd file name reaches bash as one plain word in its history, the
 // shell starts in the file's folder after the user's own rc file, and nothing else runs.
 TEST(TerminalLauncher, AFileNameReachesBashAsPlainHistoryAndNothingRuns)
@@ -154,8 +174,7 @@ TEST(TerminalLauncher, AFileNameReachesZshsInputLineAndTheUsersZdotdirIsKept)
     qunsetenv("ZDOTDIR");
 
     EXPECT_EQ(terminal.arguments(), QByteArrayList({"-e", zsh.toUtf8(), "-i"}));
-    // The folder's name is not UTF-8: the terminal starts above it, the shell inside.
-    EXPECT_EQ(terminal.workingDirectory(), dir.path().bytes());
+    EXPECT_EQ(terminal.workingDirectory(), folder.bytes());
     const QByteArray output = terminal.shellOutput();
     EXPECT_TRUE(output.contains(QByteArray("word=" + shellWord(file) + "\n"))) << output.constData();
     EXPECT_TRUE(output.contains(QByteArray("pwd=" + folder.bytes() + "\n"))) << output.constData();

@@ -41,6 +41,25 @@ QByteArray patternData(qsizetype size)
     return data;
 }
 
+// A file of 4 MiB of which three small regions are on disk.
+void createSparseFile(const FilePath &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path.c_str();
+    constexpr off_t size = off_t(4) << 20;
+    const struct {
+        off_t offset;
+        const char *data;
+    } regions[] = {{0, "head"}, {size / 2, "middle"}, {size - 4, "tail"}};
+    for (const auto &region : regions)
+        ASSERT_EQ(
+            ::pwrite(fd, region.data, std::strlen(region.data), region.offset), ssize_t(std::strlen(region.data)));
+    ASSERT_EQ(::close(fd), 0);
+    struct stat st { };
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    ASSERT_LT(st.st_blocks * 512, st.st_size / 100) << "the file system keeps holes";
+}
+
 // Every kind of entry a copy must carry, with odd names, attributes and times.
 FilePath makeRichTree(const TestDir &dir)
 {
@@ -65,10 +84,15 @@ FilePath makeRichTree(const TestDir &dir)
     dir.createDir("tree/sub/deeper");
     const FilePath deep = dir.createFile("tree/sub/deeper/file", "deep");
     setAttribute(dir / "tree/sub", "user.tag", "pasta");
+    // One file under two names, and a disk image that is mostly holes.
+    const FilePath linked = dir.createFile("tree/linked", "one file, two names", 0640);
+    EXPECT_EQ(::link(linked.c_str(), (dir / "tree/sub/other name").c_str()), 0);
+    createSparseFile(dir / "tree/disk.img");
 
     long nanoseconds = 123456789;
-    for (const char *name : {"tree/plain.txt", "tree/big.bin", "tree/link", "tree/dangling", "tree/pipe",
-             "tree/sub/deeper/file", "tree/sub/deeper", "tree/sub", "tree/locked/child.txt"}) {
+    for (const char *name :
+        {"tree/plain.txt", "tree/big.bin", "tree/link", "tree/dangling", "tree/pipe", "tree/sub/deeper/file",
+            "tree/sub/deeper", "tree/sub", "tree/locked/child.txt", "tree/linked", "tree/disk.img"}) {
         setTimes(dir / name, 1500000000, nanoseconds);
         nanoseconds += 1111;
     }
@@ -106,6 +130,8 @@ TEST(TreeCopier, CopiesATreeExactlyAsCpArchiveDoes)
     ASSERT_TRUE(before.at("plain.txt").contains("user.comment="));
     ASSERT_TRUE(before.at("locked").contains("mode=40555"));
     ASSERT_TRUE(before.at("dangling").contains("target="));
+    ASSERT_TRUE(before.at("linked").contains("linked="));
+    ASSERT_TRUE(before.at("disk.img").contains("blocks="));
 
     RecordingObserver observer;
     const std::optional<CopyFailure> failure = copyTree(source, dir / "ours", nullptr, &observer);
@@ -117,10 +143,10 @@ TEST(TreeCopier, CopiesATreeExactlyAsCpArchiveDoes)
     EXPECT_EQ(ours, theirs);
     EXPECT_EQ(ours, before);
     EXPECT_EQ(qb::test::treeSnapshot(source), before) << "the source changed";
-    EXPECT_EQ(ours.size(), 18u);
-    // Regular files only are reported, each once and complete.
-    EXPECT_EQ(observer.started.size(), 9u);
-    EXPECT_EQ(observer.finished, 9);
+    EXPECT_EQ(ours.size(), 21u);
+    // Regular files only are reported, each once and complete (a second name too).
+    EXPECT_EQ(observer.started.size(), 12u);
+    EXPECT_EQ(observer.finished, 12);
 }
 
 TEST(TreeCopier, CopiesALoneSymlinkAsALinkAndAFifoAsAFifo)

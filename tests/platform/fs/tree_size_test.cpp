@@ -31,6 +31,28 @@ TEST(TreeSize, CountsTheDataOfRegularFilesOnly)
     EXPECT_EQ(treeSize(dir.createDir("empty")), 0);
 }
 
+TEST(TreeSize, AWideAndDeepTreeCountsEveryFileOnce)
+{
+    TestDir dir;
+    const FilePath tree = dir.createDir("tree");
+    qint64 expected = 0;
+    QByteArray deep = "tree";
+    for (int level = 0; level < 12; ++level) {
+        deep += "/d" + QByteArray::number(level);
+        dir.createDir(deep);
+        for (int wide = 0; wide < 6; ++wide) {
+            const QByteArray folder = deep + "/w" + QByteArray::number(wide);
+            dir.createDir(folder);
+            for (int file = 0; file < 3; ++file) {
+                const qsizetype size = level * 100 + wide * 10 + file;
+                dir.createFile(folder + "/f" + QByteArray::number(file), QByteArray(size, 'x'));
+                expected += size;
+            }
+        }
+    }
+    EXPECT_EQ(treeSize(tree), expected);
+}
+
 TEST(TreeSize, StopsOnceCancelled)
 {
     TestDir dir;

@@ -3,10 +3,14 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +143,69 @@ TEST_F(UserDefaultsTest, AFileThatCannotBeReadLosesNoKnownKey)
     EXPECT_EQ(again.boolean(QStringLiteral("kept")), true);
     EXPECT_EQ(again.string(QStringLiteral("startPage")), QStringLiteral("homeFolder"));
     EXPECT_EQ(again.boolean(QStringLiteral("other")), true);
+}
+
+TEST_F(UserDefaultsTest, AFileThatCannotBeParsedIsKeptBesideBeforeTheNextWrite)
+{
+    // One Latin-1 byte in a string is enough to make the whole document unreadable.
+    const QByteArray original = "{ \"startPage\": \"caf\xe9\", \"quickAccessPinned\": [\"/a\"] }";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    QFile damaged(file());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(original);
+    damaged.close();
+
+    UserDefaults defaults(file());
+    EXPECT_FALSE(defaults.contains(QStringLiteral("startPage")));
+    EXPECT_TRUE(defaults.notice().isEmpty()) << "nothing happened to the file yet";
+    QSignalSpy noticed(&defaults, &UserDefaults::noticeChanged);
+    defaults.setBool(QStringLiteral("showHiddenByDefault"), true);
+
+    const QStringList kept = QDir(QFileInfo(file()).absolutePath())
+                                 .entryList({QStringLiteral("defaults.json.unreadable-*")}, QDir::Files | QDir::System);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptPath = QFileInfo(file()).absolutePath() + u'/' + kept.first();
+    EXPECT_EQ(TestDir::readFile(FilePath(QFile::encodeName(keptPath))), original);
+    EXPECT_EQ(UserDefaults(file()).boolean(QStringLiteral("showHiddenByDefault")), true);
+    EXPECT_EQ(noticed.count(), 1);
+    EXPECT_TRUE(defaults.notice().contains(keptPath)) << qPrintable(defaults.notice());
+
+    // Said once: the next write finds a readable file and has nothing to say.
+    defaults.clearNotice();
+    defaults.setBool(QStringLiteral("confirmTrash"), true);
+    EXPECT_TRUE(defaults.notice().isEmpty());
+    EXPECT_EQ(QDir(QFileInfo(file()).absolutePath())
+                  .entryList({QStringLiteral("defaults.json.unreadable-*")}, QDir::Files | QDir::System)
+                  .size(),
+        1);
+}
+
+TEST_F(UserDefaultsTest, SomethingOtherThanAFileIsNeverWaitedOn)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+
+    // A second process first, so that a start-up that blocks fails the test instead of
+    // hanging it.
+    QProcess other;
+    other.start(QStringLiteral(QB_DEFAULTS_WRITER), {file(), QStringLiteral("written"), QStringLiteral("1")});
+    const bool finished = other.waitForFinished(10000);
+    if (!finished) {
+        other.kill();
+        other.waitForFinished();
+    }
+    ASSERT_TRUE(finished) << "start-up waited on a FIFO";
+    EXPECT_EQ(other.exitCode(), 0);
+    // Its write kept the FIFO aside, as any unreadable file.
+    const QStringList kept =
+        QDir(QFileInfo(file()).absolutePath()).entryList({QStringLiteral("defaults.json.unreadable-*")}, QDir::System);
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_EQ(UserDefaults(file()).integer(QStringLiteral("written0")), 0);
+
+    // Here, with a folder in its place: the defaults and a warning.
+    ASSERT_TRUE(QDir().remove(file()));
+    ASSERT_TRUE(QDir().mkdir(file()));
+    UserDefaults defaults(file());
+    EXPECT_FALSE(defaults.contains(QStringLiteral("written0")));
+    EXPECT_TRUE(defaults.notice().contains(file())) << qPrintable(defaults.notice());
 }
