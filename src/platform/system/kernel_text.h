@@ -18,7 +18,7 @@ std::vector<QByteArrayView> kernelFields(QByteArrayView line);
 std::optional<quint64> parseKernelNumber(QByteArrayView text);
 
 // A field of mountinfo or swaps with its escapes undone: blanks, tabs, line feeds and
-// backslashes in paths are written as a backslash and three octal digits ("\\040").
+// backslashes in paths are written as a backslash and three octal digits ("\040").
 QByteArray unescapeKernelOctal(QByteArrayView field);
 
 // Calls `visit(line)` for each line of `text`, without its line end.
