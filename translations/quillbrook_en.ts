@@ -723,5 +723,229 @@
         <source>Não foi possível ler as configurações. O arquivo antigo foi guardado como “%1”.</source>
         <translation>The settings could not be read. The old file was kept as “%1”.</translation>
     </message>
+    <message>
+        <source>Crítica</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>%1 (%2%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Tamanho atual</source>
+        <translation>Current size</translation>
+    </message>
+    <message>
+        <source>Em uso</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>Livre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Criptografado</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Onde fica</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Pressão de memória</source>
+        <translation>Memory pressure</translation>
+    </message>
+    <message>
+        <source>Lido desde que ligou</source>
+        <translation>Read since start-up</translation>
+    </message>
+    <message>
+        <source>Gravado desde que ligou</source>
+        <translation>Written since start-up</translation>
+    </message>
+    <message>
+        <source>Ligado há</source>
+        <translation>Up for</translation>
+    </message>
+    <message>
+        <source>Disco %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Ativado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desativado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Link PCIe</source>
+        <translation>PCIe link</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>SSD (estado sólido)</source>
+        <translation>SSD (solid state)</translation>
+    </message>
+    <message>
+        <source>HD (disco rígido)</source>
+        <translation>HDD (hard disk)</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Localização</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Externo</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Interno</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Saúde (SMART)</source>
+        <translation>Health (SMART)</translation>
+    </message>
+    <message>
+        <source>Tamanho físico</source>
+        <translation>Physical size</translation>
+    </message>
+    <message>
+        <source>Tamanho do bloco</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>Removível</source>
+        <translation>Removable</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Cartão de memória (SD/MMC)</source>
+        <translation>Memory card (SD/MMC)</translation>
+    </message>
+    <message>
+        <source>Virtio (máquina virtual)</source>
+        <translation>Virtio (virtual machine)</translation>
+    </message>
+    <message>
+        <source>Imagem de disco</source>
+        <translation>Disk image</translation>
+    </message>
+    <message>
+        <source>OK — verificado</source>
+        <translation>OK — verified</translation>
+    </message>
+    <message>
+        <source>⚠️ Falhando — faça backup agora</source>
+        <translation>⚠️ Failing — back up now</translation>
+    </message>
+    <message>
+        <source>Não informado por este disco</source>
+        <translation>Not reported by this disk</translation>
+    </message>
+    <message>
+        <source>EFI (inicialização)</source>
+        <translation>EFI (boot)</translation>
+    </message>
+    <message>
+        <source>Windows (NTFS/exFAT/FAT)</source>
+        <translation>Windows (NTFS/exFAT/FAT)</translation>
+    </message>
+    <message>
+        <source>Sistema (Linux)</source>
+        <translation>System (Linux)</translation>
+    </message>
+    <message>
+        <source>Dados (seus arquivos e apps)</source>
+        <translation>Data (your files and apps)</translation>
+    </message>
+    <message>
+        <source>Pré-inicialização</source>
+        <translation>Preboot</translation>
+    </message>
+    <message>
+        <source>Memória virtual (swap)</source>
+        <translation>Virtual memory (swap)</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Montado em</source>
+        <translation>Mounted at</translation>
+    </message>
+    <message>
+        <source>Sistema de arquivos</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Usado</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Criptografia</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Ativada</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Proteção</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Somente leitura</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ void stop(std::unique_ptr<QProcess> &process)
 
 } // namespace
 
-PrivateTracker::PrivateTracker(const FilePath &indexedFolder) : m_previousAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+PrivateTracker::PrivateTracker(const FilePath &indexedFolder)
 {
     if (startBus())
         startMiner(indexedFolder);
@@ -43,36 +43,14 @@ PrivateTracker::PrivateTracker(const FilePath &indexedFolder) : m_previousAddres
 PrivateTracker::~PrivateTracker()
 {
     stop(m_miner);
-    stop(m_bus);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_previousAddress);
+    m_bus.reset();
 }
 
 bool PrivateTracker::startBus()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (program.isEmpty()) {
-        m_failure = QStringLiteral("dbus-daemon is not installed");
-        return false;
-    }
-    const QString socketFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    m_bus = std::make_unique<QProcess>();
-    m_bus->setProgram(program);
-    m_bus->setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-        QStringLiteral("--address=unix:dir=") + socketFolder});
-    m_bus->setProcessChannelMode(QProcess::SeparateChannels);
-    m_bus->start();
-    if (!m_bus->waitForStarted(10000) || !m_bus->waitForReadyRead(10000)) {
-        m_failure =
-            QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(m_bus->readAllStandardError());
-        return false;
-    }
-    const QByteArray address = m_bus->readLine().trimmed();
-    if (address.isEmpty()) {
-        m_failure = QStringLiteral("dbus-daemon printed no address");
-        return false;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    return true;
+    m_bus = std::make_unique<PrivateBus>("DBUS_SESSION_BUS_ADDRESS");
+    m_failure = m_bus->failure();
+    return m_failure.isEmpty();
 }
 
 bool PrivateTracker::startMiner(const FilePath &indexedFolder)

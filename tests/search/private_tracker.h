@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/file_path.h"
+#include "support/private_bus.h"
 
 #include <QString>
 
@@ -28,10 +29,9 @@ private:
     bool startBus();
     bool startMiner(const FilePath &indexedFolder);
 
-    std::unique_ptr<QProcess> m_bus;
+    std::unique_ptr<PrivateBus> m_bus;
     std::unique_ptr<QProcess> m_miner;
     QString m_failure;
-    QByteArray m_previousAddress;
 };
 
 } // namespace qb::test

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <dirent.h>
 #include <unistd.h>
@@ -234,6 +235,29 @@ QByteArray FakeTerminal::shellOutput() const
 QByteArray FakeTerminal::shellErrors() const
 {
     return record("stderr");
+}
+
+FakeTools::FakeTools() : m_savedPath(qgetenv("PATH"))
+{
+    const FilePath bin = m_dir.createDir("bin");
+    qputenv("PATH", bin.bytes() + ':' + m_savedPath);
+}
+
+FakeTools::~FakeTools()
+{
+    qputenv("PATH", m_savedPath);
+}
+
+void FakeTools::add(const QByteArray &name, const QByteArray &body) const
+{
+    writeScript(m_dir, "bin/" + name + ".new", body);
+    // Replaced by a rename, so a tool is never seen half written.
+    ASSERT_EQ(::rename((m_dir / ("bin/" + name + ".new")).c_str(), (m_dir / ("bin/" + name)).c_str()), 0);
+}
+
+void FakeTools::addPrinting(const QByteArray &name, const QByteArray &output, int exitStatus) const
+{
+    add(name, "cat <<'QB_TOOL_OUTPUT'\n" + output + "\nQB_TOOL_OUTPUT\nexit " + QByteArray::number(exitStatus) + "\n");
 }
 
 } // namespace qb::test

@@ -79,4 +79,24 @@ private:
     QByteArray m_savedPath;
 };
 
+// Stand-ins for system tools (lsblk, smartctl …) whose real output depends on devices a
+// test machine does not have: shell scripts in a private folder that comes first on
+// PATH for the life of the object, so they are found before any installed tool.
+class FakeTools final {
+public:
+    FakeTools();
+    ~FakeTools();
+    FakeTools(const FakeTools &) = delete;
+    FakeTools &operator=(const FakeTools &) = delete;
+
+    // Adds (or replaces) the tool `name`, a script running `body`.
+    void add(const QByteArray &name, const QByteArray &body) const;
+    // Adds a tool that prints `output` and ends with `exitStatus`.
+    void addPrinting(const QByteArray &name, const QByteArray &output, int exitStatus = 0) const;
+
+private:
+    TestDir m_dir;
+    QByteArray m_savedPath;
+};
+
 } // namespace qb::test

@@ -55,6 +55,9 @@ QByteArray isolateEnvironment()
     }
     // No test may reach the real user's session bus (and its indexer or file services).
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quillbrook-test-bus", 1);
+    // Nor the machine's system bus: what its disk services say differs from one machine
+    // to the next.
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/quillbrook-test-system-bus", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv(testRunVariable, root.constData(), 1);
     ::unsetenv("LANGUAGE");

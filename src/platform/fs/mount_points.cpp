@@ -1,6 +1,8 @@
 #include "platform/fs/mount_points.h"
 
-#include <QFile>
+#include "platform/system/kernel_file.h"
+#include "platform/system/kernel_text.h"
+
 #include <QSet>
 
 #include <fcntl.h>
@@ -11,45 +13,36 @@
 
 namespace qb {
 
-// Mount paths escape blanks, tabs, line feeds and backslashes as three octal digits.
-static QByteArray unescapeMountPath(const QByteArray &field)
+bool MountPoint::isReadOnly() const
 {
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok && value < 256) {
-                out += char(value);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
+    return options.split(',').contains("ro");
+}
+
+std::vector<MountPoint> parseMountInfo(const QByteArray &text)
+{
+    std::vector<MountPoint> mounts;
+    // "36 35 98:0 /root /mnt/point rw,noatime shared:1 - ext4 /dev/sda1 rw"
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (fields.size() < 6 || separator < 6 || separator + 1 >= fields.size())
+            continue;
+        MountPoint mount;
+        mount.id = fields[0].toULongLong();
+        mount.path = FilePath(unescapeKernelOctal(fields[4]));
+        mount.options = fields[5];
+        mount.type = fields[separator + 1];
+        if (separator + 2 < fields.size())
+            mount.source = unescapeKernelOctal(fields[separator + 2]);
+        mounts.push_back(std::move(mount));
     }
-    return out;
+    return mounts;
 }
 
 std::vector<MountPoint> mountPoints()
 {
-    std::vector<MountPoint> mounts;
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return mounts;
-    // "36 35 98:0 /root /mnt/point rw,noatime shared:1 - ext4 /dev/sda1 rw"
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype separator = fields.indexOf("-");
-        if (fields.size() < 5 || separator < 0 || separator + 1 >= fields.size())
-            continue;
-        MountPoint mount;
-        mount.id = fields[0].toULongLong();
-        mount.path = FilePath(unescapeMountPath(fields[4]));
-        mount.type = fields[separator + 1];
-        mounts.push_back(std::move(mount));
-    }
-    return mounts;
+    const std::optional<QByteArray> text = readKernelFile(QByteArrayLiteral("/proc/self/mountinfo"));
+    return text ? parseMountInfo(*text) : std::vector<MountPoint>{};
 }
 
 std::optional<MountPoint> mountHolding(const FilePath &path)

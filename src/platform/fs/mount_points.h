@@ -11,10 +11,20 @@ struct MountPoint {
     FilePath path; // where it is mounted, as the kernel reports it
     QByteArray type; // "ext4", "tmpfs", "vfat" …
     quint64 id = 0; // the kernel's mount id
+    // What is mounted: a device path ("/dev/nvme0n1p2", also for every btrfs
+    // subvolume of that device), or a name for file systems without one ("tmpfs").
+    QByteArray source;
+    QByteArray options; // this mount's own options: "rw,relatime", "ro,nosuid"
+
+    // Mounted read-only ("ro" among the options).
+    bool isReadOnly() const;
 };
 
 // The mounts this process sees, from /proc/self/mountinfo, in the kernel's order.
 std::vector<MountPoint> mountPoints();
+
+// The mounts of a mountinfo text, in its order; lines it cannot read are skipped.
+std::vector<MountPoint> parseMountInfo(const QByteArray &text);
 
 // The mount that holds the entry at `path` (the entry itself is not followed when it
 // is a symlink: a link lives where its folder lives). None when it cannot be read.

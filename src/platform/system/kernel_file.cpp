@@ -14,7 +14,7 @@ std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
     const UniqueFd fd(::openat(folder, name, O_RDONLY | O_CLOEXEC));
     if (!fd)
         return std::nullopt;
-    // Most of these files fit one page: one read into a stack buffer, one copy out.
+    // Most of these files fit one page: reads into a stack buffer, one copy out.
     char buffer[4096];
     QByteArray text;
     for (;;) {
@@ -24,11 +24,12 @@ std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
                 continue;
             return std::nullopt;
         }
-        text.append(buffer, count);
-        // The kernel fills the buffer as far as the file goes: a short read is its end,
-        // which spares the empty read that would say so (three per process in a sample).
-        if (size_t(count) < sizeof buffer)
+        // Only an empty read is the end: files made of records (mountinfo, diskstats,
+        // swaps, maps) give whole records per read, so a read can come back short
+        // while more follows.
+        if (count == 0)
             return text;
+        text.append(buffer, count);
     }
 }
 

@@ -30,4 +30,23 @@ std::optional<quint64> parseKernelNumber(QByteArrayView text)
     return value;
 }
 
+QByteArray unescapeKernelOctal(QByteArrayView field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.sliced(i + 1, 3).toInt(&ok, 8);
+            if (ok && value < 256) {
+                out += char(value);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
 } // namespace qb

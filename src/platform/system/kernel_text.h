@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <optional>
@@ -15,6 +16,10 @@ std::vector<QByteArrayView> kernelFields(QByteArrayView line);
 // A whole decimal number without sign; none for anything else (empty, a sign, a
 // fraction, digits followed by other characters, a value beyond 64 bits).
 std::optional<quint64> parseKernelNumber(QByteArrayView text);
+
+// A field of mountinfo or swaps with its escapes undone: blanks, tabs, line feeds and
+// backslashes in paths are written as a backslash and three octal digits ("\040").
+QByteArray unescapeKernelOctal(QByteArrayView field);
 
 // Calls `visit(line)` for each line of `text`, without its line end.
 template <typename Visit> void forEachKernelLine(QByteArrayView text, Visit &&visit)

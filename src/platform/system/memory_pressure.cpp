@@ -37,10 +37,17 @@ int memoryPressureLevelFromText(const QByteArray &text)
     return 1;
 }
 
-int memoryPressureLevel(const QByteArray &procRoot)
+std::optional<int> readMemoryPressureLevel(const QByteArray &procRoot)
 {
     const std::optional<QByteArray> text = readKernelFile(procRoot + "/pressure/memory");
-    return text ? memoryPressureLevelFromText(*text) : 1;
+    if (!text)
+        return std::nullopt;
+    return memoryPressureLevelFromText(*text);
+}
+
+int memoryPressureLevel(const QByteArray &procRoot)
+{
+    return readMemoryPressureLevel(procRoot).value_or(1);
 }
 
 } // namespace qb

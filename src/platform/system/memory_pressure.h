@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace qb {
 
 // The host's memory-pressure level from the kernel's pressure stall information
@@ -12,6 +14,9 @@ namespace qb {
 //   2 when some task was ("some avg10" ≥ 10),
 //   1 otherwise, and when the kernel does not report pressure (no PSI, file refused).
 int memoryPressureLevel(const QByteArray &procRoot);
+
+// The same, but none when the kernel does not report pressure.
+std::optional<int> readMemoryPressureLevel(const QByteArray &procRoot);
 
 // The same from the text of the pressure file.
 int memoryPressureLevelFromText(const QByteArray &text);

@@ -1,0 +1,30 @@
+#include "platform/system/swap_areas.h"
+
+#include "platform/system/kernel_file.h"
+#include "platform/system/kernel_text.h"
+
+namespace qb {
+
+std::optional<std::vector<SwapArea>> readSwapAreas(const QByteArray &procRoot)
+{
+    const std::optional<QByteArray> text = readKernelFile(procRoot + "/swaps");
+    if (!text)
+        return std::nullopt;
+    constexpr qint64 kibibyte = 1024;
+    std::vector<SwapArea> areas;
+    // "Filename  Type  Size  Used  Priority", then one line per area, sizes in KiB.
+    forEachKernelLine(*text, [&](QByteArrayView line) {
+        const std::vector<QByteArrayView> fields = kernelFields(line);
+        if (fields.size() < 4)
+            return;
+        const std::optional<quint64> size = parseKernelNumber(fields[2]);
+        const std::optional<quint64> used = parseKernelNumber(fields[3]);
+        if (!size || !used)
+            return;
+        areas.push_back({unescapeKernelOctal(fields[0]), fields[1] == "file", qint64(*size) * kibibyte,
+            qint64(*used) * kibibyte});
+    });
+    return areas;
+}
+
+} // namespace qb
