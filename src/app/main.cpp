@@ -1,18 +1,13 @@
 #include "items/theme_icons.h"
-#include "model/explorer_model.h"
-#include "platform/desktop/user_folders.h"
 #include "platform/texts/translations.h"
-#include "views/files/file_browser_view.h"
+#include "views/window/application_shell.h"
+#include "views/window/browser_window.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 
-// Until the window shell exists: one browser view on the folder given on the command
-// line (the home folder without one).
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -27,27 +22,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillbrook"));
     QApplication::setOrganizationName(QStringLiteral("Quillbrook"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLBROOK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quillbrook"));
     qb::installTranslations();
     qb::installIconThemes(QApplication::palette().color(QPalette::Window).lightness() < 128);
 
-    // The argument's bytes as they are: a folder name need not be UTF-8.
-    const qb::FilePath start = argc > 1 ? qb::FilePath(QByteArray(argv[1])).standardized() : qb::homeFolder();
-    qb::ExplorerModel model(start);
-
-    QMainWindow window;
-    auto *browser = new qb::FileBrowserView(model, &window);
-    window.setCentralWidget(browser);
-    window.setWindowTitle(model.tabTitle());
-    QObject::connect(&model, &qb::ExplorerModel::currentURLChanged, &window,
-        [&] { window.setWindowTitle(model.tabTitle()); });
-    QObject::connect(&model, &qb::ExplorerModel::alertMessageChanged, &window, [&] {
-        if (const std::optional<QString> message = model.alertMessage()) {
-            model.setAlertMessage(std::nullopt);
-            QMessageBox::warning(&window, QStringLiteral("Quillbrook"), *message);
-        }
-    });
-    window.resize(1180, 720);
-    window.show();
-    browser->setFocus();
+    qb::ApplicationShell shell(QCoreApplication::arguments());
+    shell.openBrowserWindow();
     return app.exec();
 }
