@@ -117,22 +117,32 @@ void TabDialogs::presentAlert()
     box->open();
 }
 
+void TabDialogs::confirm(const QString &title, const QString &text, const QString &actionText,
+    QMessageBox::ButtonRole role, std::function<void()> clear, std::function<void()> act)
+{
+    QMessageBox *box = makeDialog(title, text);
+    QPushButton *action = box->addButton(actionText, role);
+    box->setEscapeButton(box->addButton(Quillbrook::tr("Cancelar"), QMessageBox::RejectRole));
+    if (role != QMessageBox::DestructiveRole)
+        box->setDefaultButton(action);
+    connect(box, &QMessageBox::finished, this, [this, box, action, clear = std::move(clear), act = std::move(act)] {
+        m_confirmation = nullptr;
+        clear();
+        if (box->clickedButton() == action)
+            act();
+    });
+    m_confirmation = box;
+    box->open();
+}
+
 void TabDialogs::presentEmptyTrash()
 {
     if (!m_model.confirmEmptyTrash() || m_confirmation)
         return;
-    QMessageBox *box = makeDialog(Quillbrook::tr("Esvaziar a Lixeira?"),
-        Quillbrook::tr("Todos os itens da Lixeira serão apagados para sempre. Não dá para desfazer."));
-    QPushButton *empty = box->addButton(Quillbrook::tr("Esvaziar Lixeira"), QMessageBox::DestructiveRole);
-    box->setEscapeButton(box->addButton(Quillbrook::tr("Cancelar"), QMessageBox::RejectRole));
-    connect(box, &QMessageBox::finished, this, [this, box, empty] {
-        m_confirmation = nullptr;
-        m_model.setConfirmEmptyTrash(false);
-        if (box->clickedButton() == empty)
-            m_model.emptyTrash();
-    });
-    m_confirmation = box;
-    box->open();
+    confirm(Quillbrook::tr("Esvaziar a Lixeira?"),
+        Quillbrook::tr("Todos os itens da Lixeira serão apagados para sempre. Não dá para desfazer."),
+        Quillbrook::tr("Esvaziar Lixeira"), QMessageBox::DestructiveRole,
+        [this] { m_model.setConfirmEmptyTrash(false); }, [this] { m_model.emptyTrash(); });
 }
 
 void TabDialogs::presentPermanentDelete()
@@ -140,17 +150,10 @@ void TabDialogs::presentPermanentDelete()
     const std::optional<QSet<FilePath>> paths = m_model.confirmPermanentDelete();
     if (!paths || m_confirmation)
         return;
-    QMessageBox *box = makeDialog(Quillbrook::tr("Excluir permanentemente?"), deletePermanentlyMessage(*paths));
-    QPushButton *remove = box->addButton(Quillbrook::tr("Excluir permanentemente"), QMessageBox::DestructiveRole);
-    box->setEscapeButton(box->addButton(Quillbrook::tr("Cancelar"), QMessageBox::RejectRole));
-    connect(box, &QMessageBox::finished, this, [this, box, remove, carried = *paths] {
-        m_confirmation = nullptr;
-        m_model.setConfirmPermanentDelete(std::nullopt);
-        if (box->clickedButton() == remove)
-            m_model.deletePermanently(carried);
-    });
-    m_confirmation = box;
-    box->open();
+    confirm(Quillbrook::tr("Excluir permanentemente?"), deletePermanentlyMessage(*paths),
+        Quillbrook::tr("Excluir permanentemente"), QMessageBox::DestructiveRole,
+        [this] { m_model.setConfirmPermanentDelete(std::nullopt); },
+        [this, carried = *paths] { m_model.deletePermanently(carried); });
 }
 
 void TabDialogs::presentTrash()
@@ -158,18 +161,9 @@ void TabDialogs::presentTrash()
     const std::optional<QSet<FilePath>> paths = m_model.confirmTrashURLs();
     if (!paths || m_confirmation)
         return;
-    QMessageBox *box = makeDialog(Quillbrook::tr("Mover para a Lixeira?"), moveToTrashMessage(*paths));
-    QPushButton *move = box->addButton(Quillbrook::tr("Mover para a Lixeira"), QMessageBox::AcceptRole);
-    box->setEscapeButton(box->addButton(Quillbrook::tr("Cancelar"), QMessageBox::RejectRole));
-    box->setDefaultButton(move);
-    connect(box, &QMessageBox::finished, this, [this, box, move, carried = *paths] {
-        m_confirmation = nullptr;
-        m_model.setConfirmTrashURLs(std::nullopt);
-        if (box->clickedButton() == move)
-            m_model.moveToTrash(carried, true);
-    });
-    m_confirmation = box;
-    box->open();
+    confirm(Quillbrook::tr("Mover para a Lixeira?"), moveToTrashMessage(*paths), Quillbrook::tr("Mover para a Lixeira"),
+        QMessageBox::AcceptRole, [this] { m_model.setConfirmTrashURLs(std::nullopt); },
+        [this, carried = *paths] { m_model.moveToTrash(carried, true); });
 }
 
 } // namespace qb

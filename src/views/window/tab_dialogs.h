@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <functional>
+
 class QWidget;
 
 namespace qb {
@@ -38,6 +40,9 @@ private:
     void presentPermanentDelete();
     void presentTrash();
     QMessageBox *makeDialog(const QString &title, const QString &text);
+    // A confirmation: `clear` runs however it closes, `act` only on its action button.
+    void confirm(const QString &title, const QString &text, const QString &actionText, QMessageBox::ButtonRole role,
+        std::function<void()> clear, std::function<void()> act);
     // Closes a dialog without answering it.
     static void discard(QPointer<QMessageBox> &dialog);
 

@@ -274,6 +274,36 @@ TEST_F(WindowTest, ATabClosedWithItsQuestionOpenAnswersCancel)
     EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
 }
 
+TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
+{
+    TestDir dir;
+    const FilePath file = dir.createFile("nota.txt", "x");
+    BrowserWindow &window = open();
+    ExplorerModel *tab = window.tabs().newTab(dir.path());
+    TabDialogs &dialogs = window.tabView()->dialogs();
+
+    tab->setConfirmTrashURLs(QSet<FilePath>{file});
+    ASSERT_TRUE(waitUntil([&] { return dialogs.confirmationDialog() != nullptr; }));
+    QMessageBox *confirmation = dialogs.confirmationDialog();
+    EXPECT_EQ(confirmation->informativeText(), QStringLiteral("“nota.txt” vai para a Lixeira."));
+    button(*confirmation, QStringLiteral("Mover para a Lixeira"))->click();
+    // Given the confirmation, the model moves the file without asking again.
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(file); }));
+    EXPECT_FALSE(tab->confirmTrashURLs().has_value());
+    EXPECT_EQ(dialogs.confirmationDialog(), nullptr);
+
+    tab->setAlertMessage(QStringLiteral("Primeiro"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.alertDialog() != nullptr; }));
+    QMessageBox *alert = dialogs.alertDialog();
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Primeiro"));
+    button(*alert, QStringLiteral("OK"))->click();
+    EXPECT_FALSE(tab->alertMessage().has_value());
+    tab->setAlertMessage(QStringLiteral("Segundo"));
+    EXPECT_TRUE(waitUntil([&] {
+        return dialogs.alertDialog() != nullptr && dialogs.alertDialog()->informativeText() == QStringLiteral("Segundo");
+    }));
+}
+
 TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
 {
     FileJob job(QStringLiteral("Copiando “foto.jpg”"), 100);
