@@ -947,5 +947,197 @@
         <source>%1 d %2 h</source>
         <translation>%1 d %2 h</translation>
     </message>
+    <message>
+        <source>“%1” será apagado para sempre. Não dá para desfazer.</source>
+        <translation>“%1” will be deleted forever. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>%1 itens serão apagados para sempre. Não dá para desfazer.</source>
+        <translation>%1 items will be deleted forever. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>“%1” vai para a Lixeira.</source>
+        <translation>“%1” will go to the Trash.</translation>
+    </message>
+    <message>
+        <source>%1 itens vão para a Lixeira.</source>
+        <translation>%1 items will go to the Trash.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Os arquivos substituídos vão para a Lixeira.</source>
+        <translation>%1
+
+Replaced files go to the Trash.</translation>
+    </message>
+    <message>
+        <source>Permissões do Quillbrook</source>
+        <translation>Quillbrook Permissions</translation>
+    </message>
+    <message>
+        <source>Aqui ficará o que o Quillbrook pode acessar, como a Lixeira, e como liberar o acesso.</source>
+        <translation>What Quillbrook may access, such as the Trash, and how to allow it will be here.</translation>
+    </message>
+    <message>
+        <source>Sobre o Quillbrook</source>
+        <translation>About Quillbrook</translation>
+    </message>
+    <message>
+        <source>Aqui ficarão a versão do Quillbrook, seus créditos e o idioma da interface.</source>
+        <translation>Quillbrook's version, its credits and the interface language will be here.</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Aqui ficarão a página inicial, os arquivos ocultos, o modo de exibição e os recentes.</source>
+        <translation>The start page, hidden files, the view mode and recent files will be here.</translation>
+    </message>
+    <message>
+        <source>Barra lateral</source>
+        <translation>Sidebar</translation>
+    </message>
+    <message>
+        <source>Aqui ficarão a mesa de trabalho, a Lixeira, o uso do disco e a árvore de pastas.</source>
+        <translation>The desk, the Trash, disk usage and the folder tree will be here.</translation>
+    </message>
+    <message>
+        <source>Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias.</source>
+        <translation>A map of what takes up disk space, by folder and by category, will be here.</translation>
+    </message>
+    <message>
+        <source>Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos.</source>
+        <translation>Charts of processor, memory, disk and network use and the process list will be here.</translation>
+    </message>
+    <message>
+        <source>Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes.</source>
+        <translation>Pinned folders, favourites, applications, disks and recent files will be here.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Substituir ou ignorar arquivos</source>
+        <translation>Replace or Skip Files</translation>
+    </message>
+    <message>
+        <source>Substituir os arquivos no destino</source>
+        <translation>Replace the files in the destination</translation>
+    </message>
+    <message>
+        <source>Ignorar estes arquivos</source>
+        <translation>Skip these files</translation>
+    </message>
+    <message>
+        <source>Manter ambos (renomear os novos)</source>
+        <translation>Keep both (rename the new ones)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Esvaziar a Lixeira?</source>
+        <translation>Empty the Trash?</translation>
+    </message>
+    <message>
+        <source>Todos os itens da Lixeira serão apagados para sempre. Não dá para desfazer.</source>
+        <translation>All items in the Trash will be deleted forever. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Esvaziar Lixeira</source>
+        <translation>Empty Trash</translation>
+    </message>
+    <message>
+        <source>Excluir permanentemente?</source>
+        <translation>Delete Permanently?</translation>
+    </message>
+    <message>
+        <source>Excluir permanentemente</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>Mover para a Lixeira?</source>
+        <translation>Move to the Trash?</translation>
+    </message>
+    <message>
+        <source>Mover para a Lixeira</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Nova aba (Ctrl+T)</source>
+        <translation>New Tab (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Fechar aba (Ctrl+W)</source>
+        <translation>Close Tab (Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Nova aba</source>
+        <translation>New Tab</translation>
+    </message>
+    <message>
+        <source>Duplicar aba</source>
+        <translation>Duplicate Tab</translation>
+    </message>
+    <message>
+        <source>Fechar aba</source>
+        <translation>Close Tab</translation>
+    </message>
+    <message>
+        <source>Fechar outras abas</source>
+        <translation>Close Other Tabs</translation>
+    </message>
+    <message>
+        <source>Nova janela</source>
+        <translation>New Window</translation>
+    </message>
+    <message>
+        <source>Próxima aba</source>
+        <translation>Next Tab</translation>
+    </message>
+    <message>
+        <source>Aba anterior</source>
+        <translation>Previous Tab</translation>
+    </message>
+    <message>
+        <source>Conectar a servidor…</source>
+        <translation>Connect to Server…</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Configurações…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Permissões do Quillbrook…</source>
+        <translation>Quillbrook Permissions…</translation>
+    </message>
+    <message>
+        <source>Site do Quillbrook</source>
+        <translation>Quillbrook Website</translation>
+    </message>
+    <message>
+        <source>Verificar atualizações…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
 </context>
 </TS>

@@ -19,13 +19,20 @@ struct SymbolRow {
 // The symbols the views draw, from the design's icon reference (its §2): the standard
 // name first, then the fallbacks.
 constexpr SymbolRow symbolTable[] = {
+    {"chart.pie.fill", {"office-chart-pie", "office-chart-ring"}},
     {"exclamationmark.triangle", {"dialog-warning", "emblem-important"}},
     {"folder", {"folder"}},
     {"folder.fill", {"folder"}},
+    {"gauge.with.dots.needle.67percent", {"speedometer", "power-profile-performance", "utilities-system-monitor"}},
     {"lock.fill", {"changes-prevent", "object-locked", "system-lock-screen"}},
     {"magnifyingglass", {"edit-find", "system-search"}},
     {"play.circle.fill", {"media-playback-start"}},
+    {"plus", {"list-add", "tab-new"}},
+    {"rectangle.3.group.fill", {"view-dual", "dashboard-show", "view-grid"}},
     {"trash", {"user-trash", "edit-delete"}},
+    {"trash.fill", {"user-trash"}},
+    {"xmark", {"window-close", "edit-clear"}},
+    {"xmark.circle.fill", {"window-close", "dialog-cancel", "process-stop"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

@@ -58,6 +58,8 @@ public:
     void closeOtherTabs(const QUuid &id);
     // Moves the selection by `offset` tabs, wrapping around at both ends.
     void selectRelative(int offset);
+    // Selects the tab with that identifier (the strip's click).
+    void setSelectedID(const QUuid &id);
 
 Q_SIGNALS:
     void tabsChanged();
@@ -71,7 +73,6 @@ private:
     // Stores the tabs and, when given, the selected tab, then emits tabsChanged and
     // selectedIDChanged.
     void setTabs(const QList<ExplorerModel *> &tabs, const std::optional<QUuid> &selected);
-    void setSelectedID(const QUuid &id);
 
     QList<ExplorerModel *> m_tabs;
     QUuid m_selectedID;

@@ -8,12 +8,22 @@
 #include "platform/texts/translations.h"
 #include "views/files/file_browser_view.h"
 #include "views/files/thumbnail_loader.h"
+#include "model/tabs_model.h"
+#include "operations/file_job.h"
+#include "operations/file_operations.h"
+#include "views/window/application_shell.h"
+#include "views/window/browser_window.h"
+#include "views/window/explorer_view.h"
+#include "views/window/job_overlay.h"
+#include "views/window/tab_dialogs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
+#include <QMessageBox>
+#include <QStyleFactory>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
@@ -103,6 +113,118 @@ bool save(QMainWindow &window, const QString &output, const QString &name)
     return saved;
 }
 
+// A palette of light text on dark surfaces, as dark desktop themes give.
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(30, 30, 32));
+    palette.setColor(QPalette::AlternateBase, QColor(40, 40, 43));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    palette.setColor(QPalette::Button, QColor(55, 55, 58));
+    palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(55, 55, 58));
+    palette.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    return palette;
+}
+
+// The area of the screen the window covers, with its dialogs (they are windows of
+// their own, so a grab of the window alone would leave them out).
+bool saveScreenArea(QWidget &window, const QString &output, const QString &name)
+{
+    settle(600);
+    const QRect area = window.frameGeometry();
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = output + "/" + name + ".png";
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+// Whole browser windows: two tabs, a copy under way, a name question, light and dark.
+bool takeWindowScenes(const QString &root, const QString &output)
+{
+    bool ok = true;
+    const QString photos = root + "/Fotos e textos";
+    ApplicationShell shell({});
+    const auto twoTabs = [&](BrowserWindow &window) {
+        TabsModel &tabs = window.tabs();
+        ExplorerModel *first = tabs.newTab(FilePath(QFile::encodeName(photos)));
+        tabs.closeOtherTabs(first->id());
+        tabs.newTab(FilePath(QFile::encodeName(root)));
+        tabs.setSelectedID(first->id());
+        first->setViewMode(ViewMode::largeIcons);
+        window.move(0, 0);
+        window.activateWindow();
+    };
+    {
+        BrowserWindow *window = shell.openBrowserWindow();
+        twoTabs(*window);
+        ok = saveScreenArea(*window, output, "window-two-tabs") && ok;
+
+        // A copy big enough to show its card.
+        const QString big = root + "/Filme grande.mkv";
+        {
+            QFile file(big);
+            if (file.open(QIODevice::WriteOnly)) {
+                const QByteArray chunk(8 << 20, 'q');
+                for (int i = 0; i < 96; ++i)
+                    file.write(chunk);
+            }
+        }
+        QDir().mkpath(root + "/Cópias");
+        FileOperations::shared().transfer({FilePath(QFile::encodeName(big))},
+            FilePath(QFile::encodeName(root + "/Cópias")), false, window->tabs().selected()->id(), nullptr, {});
+        QDeadlineTimer limit(20000);
+        const auto cardShown = [&] {
+            for (JobCard *card : window->jobOverlay().cards()) {
+                if (card->job() && card->job()->isVisible() && card->job()->completedBytes() > 0)
+                    return true;
+            }
+            return false;
+        };
+        while (!limit.hasExpired() && !cardShown())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Grabbed at once: the copy does not wait for the picture.
+        QCoreApplication::processEvents();
+        const QRect area = window->frameGeometry();
+        const QPixmap shot = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        const bool saved = cardShown() && shot.save(output + "/window-job-overlay.png");
+        std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(output + "/window-job-overlay.png"));
+        ok = saved && ok;
+        QDeadlineTimer done(30000);
+        while (!done.hasExpired() && !FileOperations::shared().jobs().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+        // The same name again: the question of the selected tab.
+        FileOperations::shared().transfer({FilePath(QFile::encodeName(big))},
+            FilePath(QFile::encodeName(root + "/Cópias")), false, window->tabs().selected()->id(), nullptr, {});
+        QDeadlineTimer asked(10000);
+        while (!asked.hasExpired() && !window->tabView()->dialogs().conflictDialog())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ok = saveScreenArea(*window, output, "window-conflict") && ok;
+        if (QMessageBox *dialog = window->tabView()->dialogs().conflictDialog())
+            dialog->reject();
+        window->close();
+        QCoreApplication::processEvents();
+    }
+    {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        installIconThemes(true);
+        BrowserWindow *window = shell.openBrowserWindow();
+        twoTabs(*window);
+        ok = saveScreenArea(*window, output, "window-dark") && ok;
+        window->close();
+        QApplication::setPalette(light);
+        installIconThemes(false);
+    }
+    return ok;
+}
+
 int takeScenes(const QString &root, const QString &output)
 {
     QDir().mkpath(output);
@@ -137,6 +259,7 @@ int takeScenes(const QString &root, const QString &output)
     scene(photos, "filter-no-match", [](ExplorerModel &model) { model.setSearchText(QStringLiteral("xyzzy")); });
     scene(root + "/Pasta vazia", "empty-folder", {});
     scene(root + "/Pasta protegida", "unreadable-folder", {});
+    ok = takeWindowScenes(root, output) && ok;
     return ok ? 0 : 1;
 }
 

@@ -75,4 +75,29 @@ std::vector<MountedVolume> mountedVolumes()
     return volumes;
 }
 
+bool mayEjectVolume(const FilePath &path, const std::vector<MountedVolume> &volumes, const QList<FilePath> &keptMounts)
+{
+    if (path.isEmpty() || path.isRoot() || keptMounts.contains(path))
+        return false;
+    return std::any_of(volumes.cbegin(), volumes.cend(),
+        [&](const MountedVolume &volume) { return volume.isRemovable && volume.root == path; });
+}
+
+void ejectVolume(const FilePath &root)
+{
+    const glib::ObjectList mounts(g_volume_monitor_get_mounts(volumeMonitor()));
+    for (GList *item = mounts.get(); item; item = item->next) {
+        GMount *mount = G_MOUNT(item->data);
+        glib::ObjectPtr<GFile> mountRoot{g_mount_get_root(mount)};
+        const glib::CharPtr path{g_file_get_path(mountRoot.get())};
+        if (!path || FilePath(QByteArray(path.get())).standardized() != root)
+            continue;
+        if (g_mount_can_eject(mount))
+            g_mount_eject_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
+        else if (g_mount_can_unmount(mount))
+            g_mount_unmount_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
+        return;
+    }
+}
+
 } // namespace qb

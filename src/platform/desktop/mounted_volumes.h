@@ -2,6 +2,7 @@
 
 #include "platform/fs/file_path.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -28,5 +29,14 @@ QString rootVolumeLabel();
 // are left out. Main thread only: the monitor keeps its list up to date from the
 // main loop.
 std::vector<MountedVolume> mountedVolumes();
+
+// Whether `path` may be ejected on request: it must be exactly the root of one of
+// `volumes` that can be taken out, and neither "/" nor one of `keptMounts` (the mounts
+// that hold the home folder and the running program).
+bool mayEjectVolume(const FilePath &path, const std::vector<MountedVolume> &volumes, const QList<FilePath> &keptMounts);
+
+// Unmounts and ejects the volume mounted at `root`, in the background, ignoring any
+// failure. Main thread only.
+void ejectVolume(const FilePath &root);
 
 } // namespace qb

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
-// The few colours the file views share, from the palette where the desktop sets one.
+// The few colours the window's views share, from the palette where the desktop sets
+// one. Read them when painting: a palette change (light to dark) then shows at once.
 namespace qb::theme {
 
 // The colour of folder icons: sRGB 0.99, 0.78, 0.27.
@@ -16,6 +17,33 @@ inline QColor folderYellow()
 inline QColor textBackground(const QPalette &palette)
 {
     return palette.color(QPalette::Base);
+}
+
+// Behind the window's chrome: the selected tab, the bars.
+inline QColor windowBackground(const QPalette &palette)
+{
+    return palette.color(QPalette::Window);
+}
+
+inline QColor controlBackground(const QPalette &palette)
+{
+    return palette.color(QPalette::Button);
+}
+
+// Behind pages and rows that sit below the window's surface: the tab strip. A shade
+// darker than the window in a light palette, lighter in a dark one.
+inline QColor underPageBackground(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return window.lightness() < 128 ? window.lighter(130) : window.darker(108);
+}
+
+// The primary colour (the text colour) at 0.14, for quiet fills.
+inline QColor subtleFill(const QPalette &palette)
+{
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.14f);
+    return colour;
 }
 
 inline QColor primaryText(const QPalette &palette)

@@ -1,0 +1,31 @@
+#include "views/adapters/tab_badge.h"
+
+#include "model/explorer_model.h"
+
+namespace qb {
+
+TabBadge tabBadge(const ExplorerModel &tab)
+{
+    const bool inTrash = tab.currentURL() == tab.trashURL();
+    TabBadge badge;
+    if (tab.showHome())
+        badge.symbol = QStringLiteral("rectangle.3.group.fill");
+    else if (tab.showMonitor())
+        badge.symbol = QStringLiteral("gauge.with.dots.needle.67percent");
+    else if (tab.diskUsage())
+        badge.symbol = QStringLiteral("chart.pie.fill");
+    else if (inTrash)
+        badge.symbol = QStringLiteral("trash.fill");
+    else if (tab.isSearchActive())
+        badge.symbol = QStringLiteral("magnifyingglass");
+    else
+        badge.symbol = QStringLiteral("folder.fill");
+
+    if (tab.isShowingSpecialPage())
+        badge.colour = TabBadge::Colour::accent;
+    else if (tab.isSearchActive() || inTrash)
+        badge.colour = TabBadge::Colour::secondary;
+    return badge;
+}
+
+} // namespace qb

@@ -1,0 +1,90 @@
+#include "views/window/application_shell.h"
+
+#include "platform/texts/texts.h"
+#include "views/window/browser_window.h"
+#include "views/window/placeholder_page.h"
+#include "views/window/start_up.h"
+#include "views/window/window_actions.h"
+
+#include <QApplication>
+
+namespace qb {
+
+ApplicationShell::ApplicationShell(QStringList arguments, QObject *parent)
+    : QObject(parent), m_arguments(std::move(arguments))
+{
+}
+
+ApplicationShell::~ApplicationShell()
+{
+    for (QPointer<QWidget> *window : {&m_permissions, &m_about, &m_settings})
+        delete window->data();
+    for (const QPointer<BrowserWindow> &window : std::as_const(m_windows))
+        delete window.data();
+}
+
+BrowserWindow *ApplicationShell::openBrowserWindow()
+{
+    auto *window = new BrowserWindow;
+    ApplicationCommands commands;
+    commands.newWindow = [this] { openBrowserWindow(); };
+    commands.showSettings = [this] { showSettings(); };
+    commands.showAbout = [this] { showAbout(); };
+    commands.showPermissions = [this] { showPermissions(); };
+    commands.quit = [] { QApplication::closeAllWindows(); };
+    new WindowActions(*window, std::move(commands));
+    connect(window, &BrowserWindow::firstShown, this, [this] {
+        StartUp::run(m_arguments, [self = QPointer(this)] {
+            if (self)
+                self->showPermissions();
+        });
+    });
+    m_windows.removeAll(nullptr);
+    m_windows.append(window);
+    window->show();
+    return window;
+}
+
+QList<BrowserWindow *> ApplicationShell::browserWindows() const
+{
+    QList<BrowserWindow *> windows;
+    for (const QPointer<BrowserWindow> &window : m_windows) {
+        if (window)
+            windows.append(window);
+    }
+    return windows;
+}
+
+void ApplicationShell::showSingle(
+    QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description)
+{
+    if (!window) {
+        window = new PlaceholderPage(heading, description);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(title);
+        window->resize(540, 460);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ApplicationShell::showPermissions()
+{
+    showSingle(m_permissions, Quillbrook::tr("Permissões do Quillbrook"), Quillbrook::tr("Permissões do Quillbrook"),
+        Quillbrook::tr("Aqui ficará o que o Quillbrook pode acessar, como a Lixeira, e como liberar o acesso."));
+}
+
+void ApplicationShell::showAbout()
+{
+    showSingle(m_about, Quillbrook::tr("Sobre o Quillbrook"), QStringLiteral("Quillbrook"),
+        Quillbrook::tr("Aqui ficarão a versão do Quillbrook, seus créditos e o idioma da interface."));
+}
+
+void ApplicationShell::showSettings()
+{
+    showSingle(m_settings, Quillbrook::tr("Configurações"), Quillbrook::tr("Configurações"),
+        Quillbrook::tr("Aqui ficarão a página inicial, os arquivos ocultos, o modo de exibição e os recentes."));
+}
+
+} // namespace qb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "views/window/explorer_view.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QVBoxLayout;
+
+namespace qb {
+
+class JobOverlay;
+class TabStrip;
+class TabsModel;
+
+// One browser window: its own tabs (a TabsModel made with the window and gone with
+// it), the tab strip above the view of the selected tab, and the overlay of running
+// jobs over everything. The title follows the selected tab. Closing the last tab
+// closes this window, never another. Deletes itself when closed.
+class BrowserWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize defaultSize{1180, 720};
+    static constexpr QSize minimumWindowSize{820, 480};
+
+    explicit BrowserWindow(QWidget *parent = nullptr);
+    ~BrowserWindow() override;
+
+    TabsModel &tabs() const { return *m_tabs; }
+    TabStrip &tabStrip() const { return *m_strip; }
+    // The view of the selected tab, made anew on every change of the selection.
+    ExplorerView *tabView() const { return m_view; }
+    JobOverlay &jobOverlay() const { return *m_overlay; }
+
+Q_SIGNALS:
+    // The window came on screen for the first time.
+    void firstShown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showSelectedTab();
+    void updateTitle();
+
+    TabsModel *m_tabs = nullptr;
+    TabStrip *m_strip = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QPointer<ExplorerView> m_view;
+    JobOverlay *m_overlay = nullptr;
+    QMetaObject::Connection m_titleConnections[5];
+    bool m_shown = false;
+};
+
+} // namespace qb

@@ -1,0 +1,108 @@
+#include "views/window/explorer_view.h"
+
+#include "model/explorer_model.h"
+#include "platform/texts/texts.h"
+#include "views/files/file_browser_view.h"
+#include "views/window/placeholder_page.h"
+#include "views/window/tab_dialogs.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace qb {
+
+ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setHandleWidth(1);
+    m_sidebar = new PlaceholderPage(Quillbrook::tr("Barra lateral"),
+        Quillbrook::tr("Aqui ficarão a mesa de trabalho, a Lixeira, o uso do disco e a árvore de pastas."), m_splitter);
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setMaximumWidth(sidebarMaximumWidth);
+    m_pages = new QStackedWidget(m_splitter);
+    m_pages->setMinimumWidth(pageMinimumWidth);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({sidebarIdealWidth, 1000});
+    layout->addWidget(m_splitter);
+
+    for (auto signal : {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
+             &ExplorerModel::diskUsageChanged})
+        connect(&m_model, signal, this, &ExplorerView::choosePage);
+    choosePage();
+    addShortcuts();
+    m_dialogs = new TabDialogs(m_model, *this);
+}
+
+ExplorerView::~ExplorerView() = default;
+
+QWidget *ExplorerView::page() const
+{
+    return m_pages->currentWidget();
+}
+
+PlaceholderPage *ExplorerView::placeholder(PlaceholderPage *&page, const QString &title, const QString &description)
+{
+    if (!page) {
+        page = new PlaceholderPage(title, description, m_pages);
+        m_pages->addWidget(page);
+    }
+    return page;
+}
+
+void ExplorerView::choosePage()
+{
+    QWidget *shown = nullptr;
+    if (m_model.diskUsage()) {
+        shown = placeholder(m_diskUsage, Quillbrook::tr("Uso do disco"),
+            Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."));
+    } else if (m_model.showMonitor()) {
+        shown = placeholder(m_monitor, Quillbrook::tr("Monitor"),
+            Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."));
+    } else if (m_model.showHome()) {
+        shown = placeholder(m_desk, Quillbrook::tr("Mesa de trabalho"),
+            Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."));
+    } else {
+        if (!m_browser) {
+            m_browser = new FileBrowserView(m_model, m_pages);
+            m_pages->addWidget(m_browser);
+        }
+        shown = m_browser;
+    }
+    const bool hadFocus = m_pages->currentWidget() && m_pages->currentWidget()->hasFocus();
+    m_pages->setCurrentWidget(shown);
+    if (hadFocus || shown == m_browser)
+        shown->setFocus();
+}
+
+void ExplorerView::addShortcuts()
+{
+    // Keys without a control of their own: they act anywhere in this tab's window.
+    const auto add = [this](const QList<QKeySequence> &keys, std::function<void()> run) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, std::move(run));
+        addAction(action);
+    };
+    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, [this] { m_model.newFolder(Quillbrook::tr("Nova pasta")); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] { m_model.selectAll(); });
+    add({QKeySequence(Qt::Key_F2)}, [this] { m_model.renameSelection(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] { m_model.open(m_model.selection()); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { m_model.toggleQuickLook(); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        [this] { m_model.setFocusSearchRequest(m_model.focusSearchRequest() + 1); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_Return)},
+        [this] { m_model.showProperties(m_model.selection()); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { m_model.setFocusAddressRequest(m_model.focusAddressRequest() + 1); });
+}
+
+} // namespace qb

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+class QSplitter;
+class QStackedWidget;
+
+namespace qb {
+
+class ExplorerModel;
+class FileBrowserView;
+class PlaceholderPage;
+class TabDialogs;
+
+// The view of one tab below the strip: the sidebar beside the page the tab shows (the
+// desk, the disk-usage analyser, the monitor or the file browser, first match in that
+// order), with the tab's dialogs and its keyboard shortcuts that have no control of
+// their own. The window makes a new one whenever another tab is selected, so nothing
+// of a view outlives its tab's turn on screen; the tab's model keeps the rest.
+class ExplorerView final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int sidebarMinimumWidth = 170;
+    static constexpr int sidebarIdealWidth = 230;
+    static constexpr int sidebarMaximumWidth = 380;
+    static constexpr int pageMinimumWidth = 420;
+
+    explicit ExplorerView(ExplorerModel &model, QWidget *parent = nullptr);
+    ~ExplorerView() override;
+
+    ExplorerModel &model() const { return m_model; }
+    QSplitter *splitter() const { return m_splitter; }
+    QWidget *sidebar() const { return m_sidebar; }
+    // The page showing now.
+    QWidget *page() const;
+    // Null until the tab first shows a folder.
+    FileBrowserView *browser() const { return m_browser; }
+    TabDialogs &dialogs() const { return *m_dialogs; }
+
+private:
+    void choosePage();
+    void addShortcuts();
+    PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
+
+    ExplorerModel &m_model;
+    QSplitter *m_splitter = nullptr;
+    QWidget *m_sidebar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    FileBrowserView *m_browser = nullptr;
+    PlaceholderPage *m_desk = nullptr;
+    PlaceholderPage *m_diskUsage = nullptr;
+    PlaceholderPage *m_monitor = nullptr;
+    TabDialogs *m_dialogs = nullptr;
+};
+
+} // namespace qb

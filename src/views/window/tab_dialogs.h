@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <functional>
+
+class QWidget;
+
+namespace qb {
+
+class ExplorerModel;
+
+// Presents the modal questions of one tab while its view is shown, each as a dialog
+// modal to the window: the confirmations of emptying the Trash, deleting for good and
+// moving to the Trash, the name question of a paste or drop made in this tab (and in
+// no other), and the tab's alert. A question is shown while the model's field is set;
+// closing the dialog clears the field. A confirmation acts on the items it was shown
+// for. The name question is answered exactly once: by its button, or with cancel when
+// it is dismissed any other way. When the view goes away first (another tab was
+// selected), its dialogs close unanswered and come back with the tab.
+class TabDialogs final : public QObject {
+    Q_OBJECT
+
+public:
+    TabDialogs(ExplorerModel &model, QWidget &view);
+    ~TabDialogs() override;
+
+    // The dialogs showing now, for tests and screenshots.
+    QMessageBox *conflictDialog() const { return m_conflict; }
+    QMessageBox *alertDialog() const { return m_alert; }
+    QMessageBox *confirmationDialog() const { return m_confirmation; }
+
+private:
+    void presentConflict();
+    void presentAlert();
+    void presentEmptyTrash();
+    void presentPermanentDelete();
+    void presentTrash();
+    QMessageBox *makeDialog(const QString &title, const QString &text);
+    // A confirmation: `clear` runs however it closes, `act` only on its action button.
+    void confirm(const QString &title, const QString &text, const QString &actionText, QMessageBox::ButtonRole role,
+        std::function<void()> clear, std::function<void()> act);
+    // Closes a dialog without answering it.
+    static void discard(QPointer<QMessageBox> &dialog);
+
+    ExplorerModel &m_model;
+    QWidget &m_view;
+    QPointer<QMessageBox> m_conflict;
+    QUuid m_conflictId;
+    QPointer<QMessageBox> m_alert;
+    QPointer<QMessageBox> m_confirmation;
+    bool m_closing = false;
+};
+
+} // namespace qb

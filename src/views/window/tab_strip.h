@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+
+class QHBoxLayout;
+
+namespace qb {
+
+class HoverButton;
+class TabItem;
+class TabsModel;
+
+// The row of tabs at the top of a browser window: one item per tab of the window's
+// TabsModel in its order, the selected one joined to the page below, then the new-tab
+// button. A click selects, the item's close button (shown on the selected item and
+// under the pointer) closes, and each item's menu opens, duplicates and closes tabs.
+// The strip keeps nothing of its own: it redraws from the model on every change.
+// The desktop's own title bar stays above it, so the rest of the row is plain.
+class TabStrip final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TabStrip(TabsModel &tabs, QWidget *parent = nullptr);
+
+    TabsModel &tabs() const { return m_tabs; }
+    QList<TabItem *> items() const { return m_items; }
+    HoverButton *newTabButton() const { return m_newTab; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuild();
+
+    TabsModel &m_tabs;
+    QHBoxLayout *m_row = nullptr;
+    HoverButton *m_newTab = nullptr;
+    QList<TabItem *> m_items;
+};
+
+// One tab of the strip: its page icon, its title cut at the end, its close button.
+class TabItem final : public QWidget {
+    Q_OBJECT
+
+public:
+    TabItem(TabsModel &tabs, class ExplorerModel &tab, QWidget *parent = nullptr);
+
+    ExplorerModel &tab() const { return m_tab; }
+    bool isSelected() const;
+    HoverButton *closeButton() const { return m_close; }
+    QString title() const;
+    // The menu's entries, as the strip shows them on a right click.
+    class QMenu *makeMenu();
+
+    QSize sizeHint() const override { return {220, 34}; }
+    QSize minimumSizeHint() const override { return {120, 34}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    TabsModel &m_tabs;
+    ExplorerModel &m_tab;
+    HoverButton *m_close = nullptr;
+    bool m_hover = false;
+};
+
+} // namespace qb

@@ -1,0 +1,359 @@
+// The browser window on real folders: its tab commands and their keys, the strip's
+// menu, undo routing, the name question of one tab, the job cards and start-up.
+#include "model/explorer_model.h"
+#include "model/tabs_model.h"
+#include "operations/file_job.h"
+#include "operations/file_operations.h"
+#include "platform/fs/file_status.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/files/file_browser_view.h"
+#include "views/window/application_shell.h"
+#include "views/window/browser_window.h"
+#include "views/window/explorer_view.h"
+#include "views/window/hover_button.h"
+#include "views/window/job_overlay.h"
+#include "views/window/start_up.h"
+#include "views/window/tab_dialogs.h"
+#include "views/window/tab_strip.h"
+#include "views/window/window_actions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QTest>
+
+#include "views/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    BrowserWindow &open()
+    {
+        BrowserWindow *window = shell.openBrowserWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        activate(*window);
+        return *window;
+    }
+    static void activate(BrowserWindow &window)
+    {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static int indexOf(const TabsModel &tabs, const ExplorerModel *tab) { return int(tabs.tabs().indexOf(tab)); }
+    static void press(BrowserWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, key, modifiers);
+    }
+    // Runs `transfer` of `source` into `folder` for the tab `owner` and counts answers.
+    void transfer(const FilePath &source, const FilePath &folder, const ExplorerModel &owner)
+    {
+        FileOperations::shared().transfer({source}, folder, false, owner.id(), nullptr,
+            [this](const TransferResult &result) { results.append(result); });
+    }
+    static QAbstractButton *button(QMessageBox &box, const QString &text)
+    {
+        for (QAbstractButton *candidate : box.buttons()) {
+            if (candidate->text() == text)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    ApplicationShell shell{{}};
+    QList<TransferResult> results;
+};
+
+TEST_F(WindowTest, OpensAtItsDefaultSizeAndNeverSmallerThanItsMinimum)
+{
+    BrowserWindow &window = open();
+    EXPECT_EQ(window.size(), QSize(1180, 720));
+    window.resize(300, 200);
+    EXPECT_EQ(window.minimumSize(), QSize(820, 480));
+    EXPECT_GE(window.width(), 820);
+    EXPECT_GE(window.height(), 480);
+    EXPECT_EQ(window.windowTitle(), window.tabs().selected()->tabTitle());
+}
+
+TEST_F(WindowTest, TabKeysOpenAfterTheSelectedTabAndWrapAround)
+{
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *first = tabs.tabs().first();
+    press(window, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(tabs.tabs().size(), 2);
+    ExplorerModel *last = tabs.tabs().last();
+    EXPECT_EQ(tabs.selectedID(), last->id());
+
+    // Ctrl+T on the first tab puts the new one between the two.
+    tabs.setSelectedID(first->id());
+    press(window, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(tabs.tabs().size(), 3);
+    ExplorerModel *middle = tabs.tabs().at(1);
+    EXPECT_NE(middle, first);
+    EXPECT_NE(middle, last);
+    EXPECT_EQ(tabs.selectedID(), middle->id());
+    EXPECT_EQ(&window.tabView()->model(), middle);
+
+    tabs.setSelectedID(first->id());
+    press(window, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs.selectedID(), last->id());
+    press(window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs.selectedID(), first->id());
+    EXPECT_EQ(window.windowTitle(), first->tabTitle());
+}
+
+TEST_F(WindowTest, ClosingTheLastTabClosesOnlyItsOwnWindow)
+{
+    QPointer<BrowserWindow> one = &open();
+    QPointer<BrowserWindow> two = &open();
+    two->tabs().newTab();
+    activate(*two);
+    press(*two, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(two->tabs().tabs().size(), 1);
+    ASSERT_TRUE(two);
+
+    // The last tab of the first window, closed from its strip while the second window
+    // is the active one.
+    TabStrip &strip = one->tabStrip();
+    ASSERT_EQ(strip.items().size(), 1);
+    QTest::mouseClick(strip.items().first()->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return one.isNull(); }));
+    ASSERT_TRUE(two);
+    EXPECT_TRUE(two->isVisible());
+
+    activate(*two);
+    press(*two, Qt::Key_W, Qt::ControlModifier); // two tabs: one goes
+    press(*two, Qt::Key_W, Qt::ControlModifier); // the last: the window goes
+    EXPECT_TRUE(waitUntil([&] { return two.isNull(); }));
+}
+
+TEST_F(WindowTest, TabMenuActsOnTheTabItBelongsTo)
+{
+    TestDir dir;
+    const FilePath a = dir.createDir("A");
+    const FilePath b = dir.createDir("B");
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    tabs.closeOtherTabs(tabs.newTab(a)->id());
+    {
+        std::unique_ptr<QMenu> menu(window.tabStrip().items().first()->makeMenu());
+        const QList<QAction *> entries = menu->actions();
+        ASSERT_EQ(entries.size(), 5);
+        EXPECT_EQ(entries.at(4)->text(), QStringLiteral("Fechar outras abas"));
+        EXPECT_FALSE(entries.at(4)->isEnabled()); // a single tab has no others
+    }
+    ExplorerModel *second = tabs.newTab(b);
+    ASSERT_EQ(window.tabStrip().items().size(), 2);
+    TabItem *firstItem = window.tabStrip().items().first();
+    EXPECT_TRUE(window.tabStrip().items().last()->closeButton()->isVisibleTo(window.tabStrip().items().last()));
+
+    std::unique_ptr<QMenu> menu(firstItem->makeMenu());
+    menu->actions().at(1)->trigger(); // "Duplicar aba" on the tab that is not selected
+    ASSERT_EQ(tabs.tabs().size(), 3);
+    EXPECT_EQ(tabs.tabs().at(1)->currentURL(), a);
+    EXPECT_EQ(tabs.selectedID(), tabs.tabs().at(1)->id());
+    EXPECT_EQ(tabs.tabs().at(2), second);
+}
+
+TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
+{
+    TestDir dir;
+    BrowserWindow &window = open();
+    ExplorerModel *tab = window.tabs().newTab(dir.path());
+    window.tabs().closeOtherTabs(tab->id());
+    tab->newFolder(QStringLiteral("Nova pasta"));
+    const FilePath made = dir / "Nova pasta";
+    ASSERT_TRUE(waitUntil([&] { return pathExists(made); }));
+    ASSERT_EQ(FileOperations::shared().undoStack().size(), 1);
+
+    auto *field = new QLineEdit(window.tabView());
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    press(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QString());
+    // The menu's item routes the same way as the key.
+    QTest::keyClicks(field, QStringLiteral("xyz"));
+    window.findChild<WindowActions *>()->action(QStringLiteral("edit.undo"))->trigger();
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_TRUE(pathExists(made));
+    EXPECT_EQ(FileOperations::shared().undoStack().size(), 1);
+
+    delete field;
+    FileBrowserView *browser = window.tabView()->browser();
+    ASSERT_NE(browser, nullptr);
+    browser->contentWidget()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return browser->contentWidget()->hasFocus(); }));
+    press(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(made); }));
+    EXPECT_TRUE(FileOperations::shared().undoStack().isEmpty());
+}
+
+struct ConflictFixture {
+    ConflictFixture()
+    {
+        source.createFile("a.txt", "new");
+        destination.createFile("a.txt", "old");
+    }
+    TestDir source;
+    TestDir destination;
+};
+
+TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
+{
+    ConflictFixture files;
+    BrowserWindow &window = open();
+    BrowserWindow &other = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *owner = tabs.newTab(files.destination.path());
+    ExplorerModel *neighbour = tabs.newTab(files.destination.path());
+    ASSERT_EQ(tabs.selectedID(), neighbour->id());
+
+    // Two questions from the owner tab: the second waits for the first.
+    transfer(files.source / "a.txt", files.destination.path(), *owner);
+    transfer(files.source / "a.txt", files.destination.path(), *owner);
+    ASSERT_TRUE(waitUntil([] { return FileOperations::shared().hasConflict(); }));
+    test::spin(50);
+    EXPECT_EQ(window.tabView()->dialogs().conflictDialog(), nullptr);
+    EXPECT_EQ(other.tabView()->dialogs().conflictDialog(), nullptr);
+
+    tabs.setSelectedID(owner->id());
+    ASSERT_TRUE(waitUntil([&] { return window.tabView()->dialogs().conflictDialog() != nullptr; }));
+    QMessageBox *dialog = window.tabView()->dialogs().conflictDialog();
+    EXPECT_EQ(dialog->text(), QStringLiteral("Substituir ou ignorar arquivos"));
+    EXPECT_TRUE(dialog->informativeText().endsWith(QStringLiteral("Os arquivos substituídos vão para a Lixeira.")));
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    dialog->reject(); // Escape or the window's close button
+
+    // The first transfer was cancelled, once; the second question is still asked.
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 1; }));
+    EXPECT_TRUE(results.first().destinations.isEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+        QMessageBox *next = window.tabView()->dialogs().conflictDialog();
+        return next && next != dialog;
+    }));
+    EXPECT_TRUE(FileOperations::shared().hasConflict());
+    QMessageBox *second = window.tabView()->dialogs().conflictDialog();
+    QAbstractButton *keepBoth = button(*second, QStringLiteral("Manter ambos (renomear os novos)"));
+    ASSERT_NE(keepBoth, nullptr);
+    keepBoth->click();
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
+    test::spin(50);
+    EXPECT_EQ(results.size(), 2);
+    EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
+    EXPECT_EQ(TestDir::readFile(files.destination / "a (2).txt"), "new");
+    EXPECT_FALSE(FileOperations::shared().hasConflict());
+}
+
+TEST_F(WindowTest, ATabClosedWithItsQuestionOpenAnswersCancel)
+{
+    ConflictFixture files;
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *owner = tabs.newTab(files.destination.path());
+    transfer(files.source / "a.txt", files.destination.path(), *owner);
+    ASSERT_TRUE(waitUntil([&] { return window.tabView()->dialogs().conflictDialog() != nullptr; }));
+    tabs.closeTab(owner->id());
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 1; }));
+    EXPECT_TRUE(results.first().destinations.isEmpty());
+    EXPECT_FALSE(FileOperations::shared().hasConflict());
+    EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
+}
+
+TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
+{
+    TestDir dir;
+    const FilePath file = dir.createFile("nota.txt", "x");
+    BrowserWindow &window = open();
+    ExplorerModel *tab = window.tabs().newTab(dir.path());
+    TabDialogs &dialogs = window.tabView()->dialogs();
+
+    tab->setConfirmTrashURLs(QSet<FilePath>{file});
+    ASSERT_TRUE(waitUntil([&] { return dialogs.confirmationDialog() != nullptr; }));
+    QMessageBox *confirmation = dialogs.confirmationDialog();
+    EXPECT_EQ(confirmation->informativeText(), QStringLiteral("“nota.txt” vai para a Lixeira."));
+    button(*confirmation, QStringLiteral("Mover para a Lixeira"))->click();
+    // Given the confirmation, the model moves the file without asking again.
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(file); }));
+    EXPECT_FALSE(tab->confirmTrashURLs().has_value());
+    EXPECT_EQ(dialogs.confirmationDialog(), nullptr);
+
+    tab->setAlertMessage(QStringLiteral("Primeiro"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.alertDialog() != nullptr; }));
+    QMessageBox *alert = dialogs.alertDialog();
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("Primeiro"));
+    button(*alert, QStringLiteral("OK"))->click();
+    EXPECT_FALSE(tab->alertMessage().has_value());
+    tab->setAlertMessage(QStringLiteral("Segundo"));
+    EXPECT_TRUE(waitUntil([&] {
+        return dialogs.alertDialog() != nullptr && dialogs.alertDialog()->informativeText() == QStringLiteral("Segundo");
+    }));
+}
+
+TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
+{
+    FileJob job(QStringLiteral("Copiando “foto.jpg”"), 100);
+    FileJob other(QStringLiteral("Copiando outro"), 100);
+    JobCard card(job);
+    EXPECT_FALSE(card.isVisibleTo(nullptr) && job.isVisible());
+    job.setVisible(true);
+    job.setProgress(29, QStringLiteral("foto.jpg"));
+    EXPECT_EQ(card.percentText(), QStringLiteral("29%"));
+    job.setCompletedBytes(150);
+    EXPECT_EQ(card.percentText(), QStringLiteral("100%"));
+    EXPECT_EQ(card.bar()->value(), card.bar()->maximum());
+    card.show();
+    QTest::mouseClick(card.cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(job.isCancelled());
+    EXPECT_FALSE(other.isCancelled());
+}
+
+TEST_F(WindowTest, TheSplitterKeepsSidebarAndPageWithinTheirLimits)
+{
+    BrowserWindow &window = open();
+    QSplitter *splitter = window.tabView()->splitter();
+    splitter->setSizes({1000, 10});
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.tabView()->sidebar()->width(), ExplorerView::sidebarMaximumWidth);
+    EXPECT_GE(window.tabView()->page()->width(), ExplorerView::pageMinimumWidth);
+    splitter->setSizes({10, 1000});
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.tabView()->sidebar()->width(), ExplorerView::sidebarMinimumWidth);
+}
+
+TEST_F(WindowTest, StartUpRunsOnceAcrossWindows)
+{
+    EXPECT_FALSE(StartUp::hasRun());
+    open();
+    EXPECT_TRUE(StartUp::hasRun());
+    open();
+    bool again = false;
+    EXPECT_FALSE(StartUp::run({}, [&] { again = true; }));
+    QTest::qWait(StartUp::permissionsDelay + 200);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(shell.permissionsWindow(), nullptr);
+}
+
+TEST(StartUpArguments, TheEjectRequestIsThePathAfterItsFlag)
+{
+    EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "--eject-volume", "/media/ana/PENDRIVE/"}),
+        std::optional(FilePath("/media/ana/PENDRIVE")));
+    EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "--eject-volume"}), std::nullopt);
+    EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "/media/ana"}), std::nullopt);
+}
+
+} // namespace
