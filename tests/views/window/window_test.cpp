@@ -227,7 +227,7 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     ASSERT_TRUE(waitUntil([] { return FileOperations::shared().hasConflict(); }));
-    test::spin(50);
+    test::letTimePass(50);
     EXPECT_EQ(window.tabView()->dialogs().conflictDialog(), nullptr);
     EXPECT_EQ(other.tabView()->dialogs().conflictDialog(), nullptr);
 
@@ -252,7 +252,7 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     ASSERT_NE(keepBoth, nullptr);
     keepBoth->click();
     ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
-    test::spin(50);
+    test::letTimePass(50);
     EXPECT_EQ(results.size(), 2);
     EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
     EXPECT_EQ(TestDir::readFile(files.destination / "a (2).txt"), "new");
