@@ -7,8 +7,8 @@
 
 namespace qb {
 
-// The thumbnail cache that the desktop's programs share (the freedesktop.org
-// thumbnail specification): $XDG_CACHE_HOME/thumbnails/<size>/<md5 of the URI>.png,
+// The thumbnail cache that the desktop's programs share, laid out as they all agree:
+// $XDG_CACHE_HOME/thumbnails/<size>/<md5 of the URI>.png,
 // each PNG carrying the file's URI (Thumb::URI) and modification time in seconds
 // (Thumb::MTime). Quillbrook only reads it.
 
