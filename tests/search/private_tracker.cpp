@@ -6,7 +6,16 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <iterator>
 
 namespace qb::test {
 
@@ -30,6 +39,45 @@ void stop(std::unique_ptr<QProcess> &process)
         process->kill();
         process->waitForFinished(2000);
     }
+}
+
+#if defined(__x86_64__)
+constexpr __u32 kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr __u32 kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr __u32 kAuditArch = 0; // unknown: the miner keeps its own priorities
+#endif
+
+// The miner puts itself at idle scheduling priority, nice 19 and the idle disk class,
+// so that a desktop's indexer only uses time nobody else wants. A test machine is never
+// idle: with the suite on two cores beside a build, an idle-priority miner got no time
+// at all and the index tests ran into their deadlines. An unprivileged process cannot
+// take it back afterwards (leaving SCHED_IDLE or lowering nice needs RLIMIT_NICE, which
+// is 0 for the test user), so the test's miner is refused the drop instead: these calls
+// fail with EPERM, which the miner notes and carries on at normal priority, the same
+// program otherwise. Only the miner this harness starts is affected, never the user's.
+// Runs in the child between fork and exec, so it only makes system calls.
+void refusePriorityDrops()
+{
+    if (kAuditArch == 0)
+        return;
+    static const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_sched_setscheduler, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_sched_setattr, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_setpriority, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ioprio_set, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), const_cast<sock_filter *>(filter)};
+    // An unprivileged process may install a filter only once it can gain no privileges.
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program);
 }
 
 } // namespace
@@ -90,12 +138,13 @@ bool PrivateTracker::startMiner(const FilePath &indexedFolder)
     m_miner->setProcessEnvironment(environment);
     m_miner->setStandardOutputFile(QProcess::nullDevice());
     m_miner->setStandardErrorFile(QProcess::nullDevice());
-    // The miner runs at idle priority, which yields the processor to every other task of
-    // its scheduling group: in the test's session, that is the tests and anything the
-    // test's shell runs beside them, so a busy machine would starve it for minutes. On a
-    // desktop it runs as a service of its own; a session of its own gives it its own
-    // group here too. It still ends with the private bus.
-    m_miner->setChildProcessModifier([] { ::setsid(); });
+    // On a desktop the miner runs as a service of its own; a session of its own gives it
+    // its own scheduling group here too, beside the test's. It still ends with the
+    // private bus. Its drop to idle priority is refused (see refusePriorityDrops).
+    m_miner->setChildProcessModifier([] {
+        ::setsid();
+        refusePriorityDrops();
+    });
     m_miner->start();
     if (!m_miner->waitForStarted(10000)) {
         m_failure = QStringLiteral("tracker-miner-fs-3 did not start");
