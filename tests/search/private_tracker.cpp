@@ -46,18 +46,19 @@ constexpr __u32 kAuditArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
 constexpr __u32 kAuditArch = AUDIT_ARCH_AARCH64;
 #else
-constexpr __u32 kAuditArch = 0; // unknown: the miner keeps its own priorities
+constexpr __u32 kAuditArch = 0; // unknown: the programs keep their own priorities
 #endif
 
-// The miner puts itself at idle scheduling priority, nice 19 and the idle disk class,
-// so that a desktop's indexer only uses time nobody else wants. A test machine is never
-// idle: with the suite on two cores beside a build, an idle-priority miner got no time
-// at all and the index tests ran into their deadlines. An unprivileged process cannot
-// take it back afterwards (leaving SCHED_IDLE or lowering nice needs RLIMIT_NICE, which
-// is 0 for the test user), so the test's miner is refused the drop instead: these calls
-// fail with EPERM, which the miner notes and carries on at normal priority, the same
-// program otherwise. Only the miner this harness starts is affected, never the user's.
-// Runs in the child between fork and exec, so it only makes system calls.
+// The miner, and the text extractor the bus starts for it, put themselves at idle
+// scheduling priority, nice 19 and the idle disk class, so that a desktop's indexer
+// only uses time nobody else wants. A test machine is never idle: with the suite on two
+// cores beside a build, they got next to no time and the index tests ran into their
+// deadlines. An unprivileged process cannot take that back afterwards (leaving
+// SCHED_IDLE or lowering nice needs RLIMIT_NICE, which is 0 for the test user), so the
+// programs this harness starts are refused the drop instead: these calls fail with
+// EPERM, which they note and carry on at normal priority, the same programs otherwise.
+// The user's own indexer is never affected. Runs in the child between fork and exec,
+// so it only makes system calls.
 void refusePriorityDrops()
 {
     if (kAuditArch == 0)
@@ -96,7 +97,8 @@ PrivateTracker::~PrivateTracker()
 
 bool PrivateTracker::startBus()
 {
-    m_bus = std::make_unique<PrivateBus>("DBUS_SESSION_BUS_ADDRESS");
+    // The extractor is started by the bus and inherits the daemon's filter.
+    m_bus = std::make_unique<PrivateBus>("DBUS_SESSION_BUS_ADDRESS", refusePriorityDrops);
     m_failure = m_bus->failure();
     return m_failure.isEmpty();
 }

@@ -8,7 +8,7 @@
 
 namespace qb::test {
 
-PrivateBus::PrivateBus(const char *addressVariable)
+PrivateBus::PrivateBus(const char *addressVariable, const std::function<void()> &childSetup)
     : m_variable(addressVariable), m_previousAddress(qgetenv(addressVariable))
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -27,6 +27,8 @@ PrivateBus::PrivateBus(const char *addressVariable)
     m_bus->setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
         QStringLiteral("--address=") + QString::fromUtf8(address)});
     m_bus->setStandardErrorFile(QProcess::nullDevice());
+    if (childSetup)
+        m_bus->setChildProcessModifier(childSetup);
     m_bus->start();
     // It prints its address once it listens.
     if (!m_bus->waitForStarted(10000) || !m_bus->waitForReadyRead(10000))

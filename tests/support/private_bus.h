@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -17,7 +18,10 @@ namespace qb::test {
 // called, so a stand-in service is ready exactly when the code under test asks it.
 class PrivateBus final {
 public:
-    explicit PrivateBus(const char *addressVariable);
+    // `childSetup`, when given, runs in the daemon's process before the daemon starts
+    // (QProcess::setChildProcessModifier: system calls only); what it sets there, such
+    // as a seccomp filter, holds for every service the bus starts as well.
+    explicit PrivateBus(const char *addressVariable, const std::function<void()> &childSetup = {});
     ~PrivateBus();
     PrivateBus(const PrivateBus &) = delete;
     PrivateBus &operator=(const PrivateBus &) = delete;
