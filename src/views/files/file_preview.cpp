@@ -191,6 +191,7 @@ void FilePreview::showText(const FileItem &item)
     text->setFrameShape(QFrame::NoFrame);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->document()->setDocumentMargin(12);
     setContent(text);
     const FilePath path = item.url;
     QPointer<QPlainTextEdit> target(text);

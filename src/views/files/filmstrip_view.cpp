@@ -126,10 +126,8 @@ FilmstripView::FilmstripView(QWidget *parent) : QListView(parent)
     setFrameShape(QFrame::NoFrame);
     setFixedHeight(stripHeight);
     setMouseTracking(false);
-    QPalette transparent = palette();
-    transparent.setColor(QPalette::Base, QColor(0, 0, 0, 89));
-    setPalette(transparent);
-    setAutoFillBackground(true);
+    // Black at 0.35 over the viewer's backdrop, whatever the style paints behind lists.
+    setStyleSheet(QStringLiteral("QListView { background: rgba(0, 0, 0, 89); border: none; }"));
     connect(&ThumbnailLoader::shared(), &ThumbnailLoader::thumbnailReady, viewport(), qOverload<>(&QWidget::update));
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && index.row() < m_model->files.size())

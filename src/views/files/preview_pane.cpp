@@ -18,6 +18,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qb {
 
 namespace {
@@ -83,6 +85,8 @@ PreviewPane::PreviewPane(ExplorerModel &model, QWidget *parent) : QWidget(parent
     column->addLayout(m_rows);
     column->addStretch();
     m_infoScroll->setWidget(m_info);
+    m_infoScroll->viewport()->setAutoFillBackground(false);
+    m_info->setAutoFillBackground(false);
     single->addWidget(m_infoScroll);
     m_stack->addWidget(m_single);
 
@@ -162,6 +166,8 @@ void PreviewPane::showSingle()
         m_rows->addWidget(value, row, 1);
         ++row;
     }
+    // The block takes what it needs, up to its limit; the preview takes the rest.
+    m_infoScroll->setFixedHeight(std::min(m_info->sizeHint().height(), infoMaximumHeight));
     m_stack->setCurrentWidget(m_single);
 }
 
