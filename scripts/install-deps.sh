@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-charts-dev qt6-multimedia-dev
+  # PDF previews (optional at build time: without it PDF files show their icon)
+  qt6-pdf-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme breeze-icon-theme shared-mime-info

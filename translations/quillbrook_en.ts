@@ -1139,5 +1139,81 @@ Replaced files go to the Trash.</translation>
         <source>Ajuda</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>%1 (sem contar pastas)</source>
+        <translation>%1 (not counting folders)</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Criado</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Tela cheia</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Não foi possível reproduzir este arquivo.</source>
+        <translation>This file cannot be played.</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Fechar o visualizador (Esc)</source>
+        <translation>Close the viewer (Esc)</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Diminuir zoom (−)</source>
+        <translation>Zoom out (−)</translation>
+    </message>
+    <message>
+        <source>Ajustar à janela (0)</source>
+        <translation>Fit to window (0)</translation>
+    </message>
+    <message>
+        <source>Aumentar zoom (+)</source>
+        <translation>Zoom in (+)</translation>
+    </message>
+    <message>
+        <source>Mostrar ou ocultar miniaturas</source>
+        <translation>Show or hide thumbnails</translation>
+    </message>
+    <message>
+        <source>Abrir no app padrão</source>
+        <translation>Open in default app</translation>
+    </message>
+    <message>
+        <source>Excluir (vai para a Lixeira)</source>
+        <translation>Delete (moves to the Trash)</translation>
+    </message>
+    <message>
+        <source>Selecione um arquivo para visualizar.</source>
+        <translation>Select a file to preview.</translation>
+    </message>
+    <message>
+        <source>%1 itens selecionados</source>
+        <translation>%1 items selected</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir esta imagem</source>
+        <translation>This image cannot be opened</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,22 @@ constexpr SymbolRow symbolTable[] = {
     {"trash.fill", {"user-trash"}},
     {"xmark", {"window-close", "edit-clear"}},
     {"xmark.circle.fill", {"window-close", "dialog-cancel", "process-stop"}},
+    // The media viewer, its filmstrip and the preview pane.
+    {"arrow.up.forward.app", {"document-open", "system-run"}},
+    {"chevron.left", {"go-previous"}},
+    {"chevron.right", {"go-next"}},
+    {"eye", {"view-reveal", "view-visible", "visibility"}},
+    {"film", {"folder-videos", "video-x-generic", "camera-video"}},
+    {"info.circle", {"help-about", "dialog-information", "document-properties"}},
+    {"minus.magnifyingglass", {"zoom-out"}},
+    {"pause.fill", {"media-playback-pause"}},
+    {"photo", {"folder-pictures", "image-x-generic", "camera-photo"}},
+    {"photo.badge.exclamationmark", {"image-missing"}},
+    {"photo.stack", {"view-preview", "view-grid", "folder-pictures"}},
+    {"play.fill", {"media-playback-start"}},
+    {"plus.magnifyingglass", {"zoom-in"}},
+    {"square.stack.3d.up", {"dialog-layers", "edit-select-all", "document-multiple"}},
+    {"arrow.up.left.and.arrow.down.right", {"view-fullscreen"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

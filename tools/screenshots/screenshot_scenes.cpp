@@ -11,6 +11,7 @@
 #include "model/tabs_model.h"
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
+#include "platform/settings/user_defaults.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
@@ -79,7 +80,10 @@ int makeFixtures(const QString &root)
     writePicture(photos + "/Floresta.jpg", {1024, 768}, QColor(20, 90, 40), QColor(150, 210, 120));
     QDir().mkpath(photos + "/Viagem 2024");
     QDir().mkpath(photos + "/Documentos");
-    writeFile(QFile::encodeName(photos + "/Notas da reunião.txt"), "Pauta:\n- orçamento\n- cronograma\n");
+    writeFile(QFile::encodeName(photos + "/Notas da reunião.txt"),
+        "Reunião de planejamento — 14 de março\n\nPauta:\n- orçamento do segundo semestre\n- cronograma da mudança\n"
+        "- fotos da viagem para o relatório\n\nDecisões:\n1. Revisar os custos até sexta.\n"
+        "2. Ana organiza as fotos em \"Viagem 2024\".\n");
     writeFile(QFile::encodeName(photos + "/Relatório anual com um nome bem comprido para ver o corte no meio.pdf"), "%PDF-1.4\n");
     writeFile(QFile::encodeName(photos + "/planilha.csv"), "a;b\n1;2\n");
     writeFile(QFile::encodeName(photos + "/script.sh"), "#!/bin/sh\necho oi\n");
@@ -258,6 +262,36 @@ int takeScenes(const QString &root, const QString &output)
     });
     scene(photos, "filter-no-match", [](ExplorerModel &model) { model.setSearchText(QStringLiteral("xyzzy")); });
     scene(root + "/Pasta vazia", "empty-folder", {});
+
+    // A whole tab's view: the preview pane beside the listing, and the media viewer.
+    const auto tabScene = [&](const QString &name, const std::function<void(ExplorerModel &)> &setUp) {
+        ExplorerModel model(FilePath(QFile::encodeName(photos)));
+        model.setViewMode(ViewMode::details);
+        QMainWindow window;
+        auto *view = new ExplorerView(model, &window);
+        window.setCentralWidget(view);
+        window.setWindowTitle(model.tabTitle());
+        window.resize(1180, 720);
+        window.move(0, 0);
+        window.show();
+        setUp(model);
+        ok = save(window, output, name) && ok;
+    };
+    UserDefaults::shared().setBool(QStringLiteral("showPreviewPane"), true);
+    tabScene("preview-pane-image", [&](ExplorerModel &model) {
+        model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png"))});
+    });
+    tabScene("preview-pane-text", [&](ExplorerModel &model) {
+        model.setSelection({FilePath(QFile::encodeName(photos + "/Notas da reunião.txt"))});
+    });
+    tabScene("preview-pane-several", [&](ExplorerModel &model) {
+        model.setSelection({FilePath(QFile::encodeName(photos + "/Notas da reunião.txt")),
+            FilePath(QFile::encodeName(photos + "/Documentos")), FilePath(QFile::encodeName(photos + "/Floresta.jpg"))});
+    });
+    UserDefaults::shared().setBool(QStringLiteral("showPreviewPane"), false);
+    tabScene("media-viewer", [&](ExplorerModel &model) {
+        model.openInViewer(FilePath(QFile::encodeName(photos + "/Praia ao entardecer.jpg")));
+    });
     scene(root + "/Pasta protegida", "unreadable-folder", {});
     ok = takeWindowScenes(root, output) && ok;
     return ok ? 0 : 1;

@@ -2,7 +2,7 @@
 
 #include "items/file_item.h"
 #include "model/explorer_model.h"
-#include "views/files/file_icon.h"
+#include "views/files/file_preview.h"
 #include "views/files/theme.h"
 
 #include <QCloseEvent>
@@ -12,19 +12,14 @@
 
 namespace qb {
 
-namespace {
-constexpr int iconSide = 128;
-}
-
 QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model)
 {
-    resize(420, 360);
+    resize(560, 480);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
-    layout->addStretch();
-    m_icon = new QLabel(this);
-    m_icon->setAlignment(Qt::AlignCenter);
+    m_preview = new FilePreview(this);
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_name = new QLabel(this);
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setWordWrap(true);
@@ -37,10 +32,9 @@ QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     QPalette kindPalette = palette();
     kindPalette.setColor(QPalette::WindowText, theme::secondaryText(palette()));
     m_kind->setPalette(kindPalette);
-    layout->addWidget(m_icon);
+    layout->addWidget(m_preview, 1);
     layout->addWidget(m_name);
     layout->addWidget(m_kind);
-    layout->addStretch();
     connect(&m_model, &ExplorerModel::quickLookURLChanged, this, &QuickLookWindow::follow);
     follow();
 }
@@ -49,6 +43,7 @@ void QuickLookWindow::follow()
 {
     const std::optional<FilePath> &shown = m_model.quickLookURL();
     if (!shown) {
+        m_preview->close();
         hide();
         return;
     }
@@ -65,7 +60,7 @@ void QuickLookWindow::follow()
         m_model.setQuickLookURL(std::nullopt);
         return;
     }
-    m_icon->setPixmap(fileIconPixmap(*item, iconSide, devicePixelRatioF()));
+    m_preview->showItem(*item);
     m_name->setText(item->name);
     m_kind->setText(item->kind());
     setWindowTitle(item->name);
@@ -112,6 +107,7 @@ void QuickLookWindow::keyPressEvent(QKeyEvent *event)
 void QuickLookWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    m_preview->close();
     if (m_model.quickLookURL())
         m_model.setQuickLookURL(std::nullopt);
 }

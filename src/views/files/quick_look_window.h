@@ -7,10 +7,11 @@ class QLabel;
 namespace qb {
 
 class ExplorerModel;
+class FilePreview;
 
 // The tab's Quick Look panel: a small window bound to the tab's quickLookURL, shown
-// while it is set, on the item it names. Until the preview widget exists it shows the
-// item's icon, name and kind. Left and Right (and Up and Down) page through the tab's
+// while it is set, on the item it names: its contents (FilePreview), name and kind;
+// hiding or closing it stops what it plays. Left and Right (and Up and Down) page through the tab's
 // quickLookURLs and write the item shown back; Space, Escape or closing the window
 // clear quickLookURL.
 class QuickLookWindow final : public QWidget {
@@ -18,6 +19,8 @@ class QuickLookWindow final : public QWidget {
 
 public:
     explicit QuickLookWindow(ExplorerModel &model, QWidget *parent = nullptr);
+
+    FilePreview &preview() const { return *m_preview; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,7 +31,7 @@ private:
     void page(int step);
 
     ExplorerModel &m_model;
-    QLabel *m_icon = nullptr;
+    FilePreview *m_preview = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_kind = nullptr;
 };

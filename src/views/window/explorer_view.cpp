@@ -2,7 +2,10 @@
 
 #include "model/explorer_model.h"
 #include "platform/texts/texts.h"
+#include "platform/settings/user_defaults.h"
 #include "views/files/file_browser_view.h"
+#include "views/files/media_viewer.h"
+#include "views/files/preview_pane.h"
 #include "views/window/placeholder_page.h"
 #include "views/window/tab_dialogs.h"
 
@@ -40,6 +43,17 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
     choosePage();
     addShortcuts();
     m_dialogs = new TabDialogs(m_model, *this);
+
+    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
+        if (key == QLatin1String("showPreviewPane"))
+            choosePreviewPane();
+    });
+    m_mediaViewer = new MediaViewerOverlay(m_model, *this);
+    // Back from the viewer, the keys go to the files again.
+    connect(&m_model, &ExplorerModel::viewerURLChanged, this, [this] {
+        if (!m_model.viewerURL() && page())
+            page()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 ExplorerView::~ExplorerView() = default;
@@ -81,6 +95,23 @@ void ExplorerView::choosePage()
     m_pages->setCurrentWidget(shown);
     if (hadFocus || shown == m_browser)
         shown->setFocus();
+    choosePreviewPane();
+}
+
+void ExplorerView::choosePreviewPane()
+{
+    const bool wanted = UserDefaults::shared().boolean(QStringLiteral("showPreviewPane")).value_or(false)
+        && !m_model.isShowingSpecialPage();
+    if (wanted && !m_previewPane) {
+        m_previewPane = new PreviewPane(m_model, m_splitter);
+        m_splitter->addWidget(m_previewPane);
+        m_splitter->setStretchFactor(m_splitter->indexOf(m_previewPane), 0);
+        QList<int> sizes = m_splitter->sizes();
+        sizes.last() = PreviewPane::idealWidth;
+        m_splitter->setSizes(sizes);
+    } else if (!wanted && m_previewPane) {
+        delete std::exchange(m_previewPane, nullptr);
+    }
 }
 
 void ExplorerView::addShortcuts()

@@ -9,7 +9,9 @@ namespace qb {
 
 class ExplorerModel;
 class FileBrowserView;
+class MediaViewerOverlay;
 class PlaceholderPage;
+class PreviewPane;
 class TabDialogs;
 
 // The view of one tab below the strip: the sidebar beside the page the tab shows (the
@@ -37,10 +39,15 @@ public:
     // Null until the tab first shows a folder.
     FileBrowserView *browser() const { return m_browser; }
     TabDialogs &dialogs() const { return *m_dialogs; }
+    // Beside the file browser while the setting "showPreviewPane" is on; else null.
+    PreviewPane *previewPane() const { return m_previewPane; }
+    // The media viewer over the whole tab while the tab's viewerURL is set.
+    MediaViewerOverlay &mediaViewer() const { return *m_mediaViewer; }
 
 private:
     void choosePage();
     void addShortcuts();
+    void choosePreviewPane();
     PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
 
     ExplorerModel &m_model;
@@ -52,6 +59,8 @@ private:
     PlaceholderPage *m_diskUsage = nullptr;
     PlaceholderPage *m_monitor = nullptr;
     TabDialogs *m_dialogs = nullptr;
+    PreviewPane *m_previewPane = nullptr;
+    MediaViewerOverlay *m_mediaViewer = nullptr;
 };
 
 } // namespace qb

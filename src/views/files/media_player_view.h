@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+#include "platform/fs/unique_fd.h"
+
+#include <QWidget>
+
+class QLabel;
+class QMediaPlayer;
+class QSlider;
+class QToolButton;
+class QVideoWidget;
+
+namespace qb {
+
+// A player for one video or sound file, with our own controls under it: play and
+// pause, the position (which can be dragged), the time, and for a video a button that
+// shows it full screen (Escape leaves). It starts playing as soon as it is made.
+// A file the media back end has no decoder for is not handed to it (Qt's GStreamer
+// back end crashes without its plugins): a message says it cannot be played. The
+// player is paused and released by stop() and when the view goes. Main thread only.
+class MediaPlayerView final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { video, audio };
+
+    MediaPlayerView(const FilePath &path, Kind kind, QWidget *parent = nullptr);
+    ~MediaPlayerView() override;
+
+    const FilePath &path() const { return m_path; }
+    // Null once stopped, and for a file that cannot be played.
+    QMediaPlayer *player() const { return m_player; }
+    // Pauses and lets go of the player for good.
+    void stop();
+
+private:
+    void showPosition();
+    void showPlaying();
+    void showFailure(const QString &text);
+
+    FilePath m_path;
+    UniqueFd m_file; // the player reads the file through /proc, whatever bytes its name holds
+    QMediaPlayer *m_player = nullptr;
+    QVideoWidget *m_video = nullptr;
+    QToolButton *m_play = nullptr;
+    QToolButton *m_fullScreen = nullptr;
+    QSlider *m_position = nullptr;
+    QLabel *m_time = nullptr;
+    QLabel *m_message = nullptr;
+};
+
+} // namespace qb

@@ -1,0 +1,195 @@
+// The media viewer's widgets on real files: large and broken images, keys, the
+// toolbar for images and videos, and the viewer over a tab's view.
+#include "model/explorer_model.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/adapters/media_viewer_state.h"
+#include "views/files/filmstrip_view.h"
+#include "views/files/image_decoding.h"
+#include "views/files/media_viewer.h"
+#include "views/files/zoomable_image.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "views/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+QByteArray jpegOf(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 30);
+    return bytes;
+}
+
+// A viewer over a plain host, as the tab's view holds it.
+struct ShownViewer {
+    explicit ShownViewer(ExplorerModel &model) : overlay(model, host)
+    {
+        host.resize(900, 600);
+        host.show();
+        host.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+    MediaViewer &viewer() const { return *overlay.viewer(); }
+    QWidget host;
+    MediaViewerOverlay overlay;
+};
+
+} // namespace
+
+TEST(ZoomableImage, AVeryLargePhotoOpensAtItsFullSize)
+{
+    TestDir dir;
+    const FilePath photo = dir.createFile("huge.jpg", jpegOf({12000, 8000}));
+    ZoomableImage view(photo);
+    view.resize(800, 600);
+    view.show();
+    QSignalSpy finished(&view, &ZoomableImage::finishedLoading);
+    EXPECT_EQ(view.state(), ZoomableImage::State::loading);
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_EQ(view.state(), ZoomableImage::State::shown);
+    EXPECT_EQ(view.image().size(), QSize(12000, 8000));
+    // Fitted into the space less its margins: 760 across, 760 × 8000 / 12000 high.
+    EXPECT_EQ(view.displayedSize(), QSize(760, 507));
+}
+
+TEST(ZoomableImage, ABrokenImageShowsAMessageInsteadOfTheImage)
+{
+    TestDir dir;
+    QByteArray truncated = jpegOf({64, 64});
+    truncated.truncate(40);
+    for (const FilePath &path :
+        {dir.createFile("broken.jpg", truncated), dir.createFile("text.png", "not an image"), dir / "gone.jpg"}) {
+        ZoomableImage view(path);
+        view.show();
+        QSignalSpy finished(&view, &ZoomableImage::finishedLoading);
+        ASSERT_TRUE(finished.wait(10000)) << path.toString().toStdString();
+        EXPECT_EQ(view.state(), ZoomableImage::State::failed);
+        const QList<QLabel *> labels = view.findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
+            return label->isVisible() && label->text() == QStringLiteral("Não foi possível abrir esta imagem");
+        }));
+    }
+    EXPECT_TRUE(decodeWholeImage(dir / "broken.jpg").isNull());
+}
+
+TEST(ZoomableImage, ScrollsOnlyAboveTheFittedZoom)
+{
+    TestDir dir;
+    const FilePath photo = dir.createFile("small.jpg", jpegOf({200, 100}));
+    ZoomableImage view(photo);
+    view.resize(1000, 700);
+    view.show();
+    QSignalSpy finished(&view, &ZoomableImage::finishedLoading);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(view.displayedSize(), QSize(200, 100));
+    view.setZoom(1.01);
+    EXPECT_EQ(view.scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    view.setZoom(16);
+    EXPECT_EQ(view.displayedSize(), QSize(3200, 1600));
+    EXPECT_EQ(view.scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+TEST(MediaViewer, KeysPageZoomAndClose)
+{
+    TestDir dir;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        dir.createFile(name, jpegOf({40, 30}));
+    ExplorerModel model(dir.path());
+    model.openInViewer(dir / "a.jpg");
+    ShownViewer shown(model);
+    MediaViewer &viewer = shown.viewer();
+    ASSERT_TRUE(waitUntil([&] { return viewer.hasFocus(); }));
+    EXPECT_EQ(viewer.positionLabel()->text(), QStringLiteral("1 de 3"));
+    EXPECT_FALSE(viewer.previousButton()->isEnabled());
+
+    QTest::keyClick(&viewer, Qt::Key_Right);
+    EXPECT_EQ(model.viewerURL(), dir / "b.jpg");
+    EXPECT_EQ(viewer.positionLabel()->text(), QStringLiteral("2 de 3"));
+    EXPECT_TRUE(viewer.previousButton()->isEnabled());
+    EXPECT_EQ(qobject_cast<ZoomableImage *>(viewer.mediaView())->path(), dir / "b.jpg");
+
+    for (int press = 0; press < 13; ++press)
+        QTest::keyClick(&viewer, '+');
+    EXPECT_EQ(viewer.zoomTextButton()->text(), QStringLiteral("1600%"));
+    QTest::keyClick(&viewer, '-');
+    EXPECT_EQ(viewer.zoomTextButton()->text(), QStringLiteral("1280%"));
+    QTest::keyClick(&viewer, '0');
+    EXPECT_EQ(viewer.zoomTextButton()->text(), QStringLiteral("100%"));
+    QTest::keyClick(&viewer, '=');
+    EXPECT_EQ(viewer.state().zoom(), 1.25);
+
+    // The filmstrip: one cell per file, a click shows that file.
+    ASSERT_TRUE(viewer.filmstrip()->isVisible());
+    EXPECT_EQ(viewer.filmstrip()->files().size(), 3);
+    const QRect third = viewer.filmstrip()->cellRect(dir / "c.jpg");
+    EXPECT_EQ(third.size(), QSize(FilmstripView::cellWidth, FilmstripView::cellHeight));
+    QTest::mouseClick(viewer.filmstrip()->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(model.viewerURL(), dir / "c.jpg");
+    EXPECT_EQ(viewer.state().zoom(), 1);
+    EXPECT_FALSE(viewer.nextButton()->isEnabled());
+
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    EXPECT_FALSE(model.viewerURL());
+    EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "c.jpg"});
+    EXPECT_EQ(shown.overlay.viewer(), nullptr);
+}
+
+TEST(MediaViewer, TheToolbarFollowsTheKindOfFile)
+{
+    TestDir dir;
+    dir.createFile("a.jpg", jpegOf({40, 30}));
+    dir.createFile("b.mp4", "not really a video");
+    ExplorerModel model(dir.path());
+    model.openInViewer(dir / "a.jpg");
+    ShownViewer shown(model);
+    MediaViewer &viewer = shown.viewer();
+    EXPECT_TRUE(viewer.zoomTextButton()->isVisible());
+    EXPECT_EQ(viewer.nameLabel()->sizeHint().width() > 0, true);
+
+    viewer.toolbarButton("photo.stack")->click();
+    EXPECT_FALSE(viewer.filmstrip()->isVisible());
+    viewer.toolbarButton("photo.stack")->click();
+    EXPECT_TRUE(viewer.filmstrip()->isVisible());
+
+    QTest::keyClick(&viewer, Qt::Key_Right);
+    EXPECT_EQ(model.viewerURL(), dir / "b.mp4");
+    EXPECT_FALSE(viewer.zoomTextButton()->isVisible());
+    EXPECT_EQ(viewer.toolbarButton("minus.magnifyingglass")->isVisible(), false);
+    EXPECT_TRUE(viewer.toolbarButton("trash")->isVisible());
+    EXPECT_EQ(qobject_cast<ZoomableImage *>(viewer.mediaView()), nullptr);
+}
+
+TEST(MediaViewer, DeleteButtonShowsTheNextFileOrCloses)
+{
+    TestDir dir;
+    dir.createFile("a.jpg", jpegOf({40, 30}));
+    dir.createFile("b.jpg", jpegOf({40, 30}));
+    ExplorerModel model(dir.path());
+    model.openInViewer(dir / "a.jpg");
+    ShownViewer shown(model);
+    shown.viewer().toolbarButton("trash")->click();
+    EXPECT_EQ(model.viewerURL(), dir / "b.jpg");
+    ASSERT_TRUE(waitUntil([&] { return model.mediaURLs().size() == 1; }));
+    EXPECT_FALSE(shown.viewer().filmstrip()->isVisible()); // one file left: no filmstrip
+    shown.viewer().toolbarButton("trash")->click();
+    EXPECT_FALSE(model.viewerURL());
+    EXPECT_EQ(shown.overlay.viewer(), nullptr);
+}
