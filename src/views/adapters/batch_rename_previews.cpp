@@ -74,8 +74,9 @@ QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, cons
             continue;
         // A change of letter case alone finds the item itself on a file system that
         // ignores case; where case counts, another entry may hold that name.
-        const bool caseChangeOnly = destination.toString().toLower() == preview.item.url.toString().toLower();
-        if (pathExists(destination) && !(caseChangeOnly && isSameEntry(destination, preview.item.url)))
+        if (pathExists(destination)
+            && !(isSameEntry(destination, preview.item.url)
+                && destination.toString().toLower() == preview.item.url.toString().toLower()))
             preview.problem = Quillbrook::tr("Já existe na pasta");
     }
     return previews;

@@ -4,6 +4,7 @@
 #include "platform/texts/texts.h"
 #include "views/files/file_browser_view.h"
 #include "views/window/placeholder_page.h"
+#include "views/window/sheet_presenter.h"
 #include "views/window/tab_dialogs.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
     choosePage();
     addShortcuts();
     m_dialogs = new TabDialogs(m_model, *this);
+    m_sheets = new SheetPresenter(m_model, *this);
 }
 
 ExplorerView::~ExplorerView() = default;

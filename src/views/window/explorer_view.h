@@ -10,11 +10,12 @@ namespace qb {
 class ExplorerModel;
 class FileBrowserView;
 class PlaceholderPage;
+class SheetPresenter;
 class TabDialogs;
 
 // The view of one tab below the strip: the sidebar beside the page the tab shows (the
 // desk, the disk-usage analyser, the monitor or the file browser, first match in that
-// order), with the tab's dialogs and its keyboard shortcuts that have no control of
+// order), with the tab's dialogs and sheets and its keyboard shortcuts that have no control of
 // their own. The window makes a new one whenever another tab is selected, so nothing
 // of a view outlives its tab's turn on screen; the tab's model keeps the rest.
 class ExplorerView final : public QWidget {
@@ -37,6 +38,7 @@ public:
     // Null until the tab first shows a folder.
     FileBrowserView *browser() const { return m_browser; }
     TabDialogs &dialogs() const { return *m_dialogs; }
+    SheetPresenter &sheets() const { return *m_sheets; }
 
 private:
     void choosePage();
@@ -52,6 +54,7 @@ private:
     PlaceholderPage *m_diskUsage = nullptr;
     PlaceholderPage *m_monitor = nullptr;
     TabDialogs *m_dialogs = nullptr;
+    SheetPresenter *m_sheets = nullptr;
 };
 
 } // namespace qb
