@@ -1215,5 +1215,137 @@ Replaced files go to the Trash.</translation>
         <source>Não foi possível abrir esta imagem</source>
         <translation>This image cannot be opened</translation>
     </message>
+    <message>
+        <source>Expressão regular inválida</source>
+        <translation>Invalid regular expression</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Nome repetido</source>
+        <translation>Repeated name</translation>
+    </message>
+    <message>
+        <source>Já existe na pasta</source>
+        <translation>Already exists in the folder</translation>
+    </message>
+    <message>
+        <source>Renomear %1 itens</source>
+        <translation>Rename %1 items</translation>
+    </message>
+    <message>
+        <source>Resolva os conflitos em vermelho para continuar.</source>
+        <translation>Resolve the conflicts in red to continue.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 itens serão renomeados. Dá para desfazer com Ctrl+Z.</source>
+        <translation>%1 of %2 items will be renamed. You can undo it with Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) …</source>
+        <translation>%1 (%2 bytes) …</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 arquivo(s), %2 pasta(s)</source>
+        <translation>%1 file(s), %2 folder(s)</translation>
+    </message>
+    <message>
+        <source>Abre com</source>
+        <translation>Opens with</translation>
+    </message>
+    <message>
+        <source>Contém</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Criado em</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Modificado em</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Acessado em</source>
+        <translation>Accessed</translation>
+    </message>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Oculto</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Prévia</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Numerar em sequência</source>
+        <translation>Number in sequence</translation>
+    </message>
+    <message>
+        <source>ex.: Férias 2026</source>
+        <translation>e.g. Holidays 2026</translation>
+    </message>
+    <message>
+        <source>Nome base</source>
+        <translation>Base name</translation>
+    </message>
+    <message>
+        <source>Começar em %1</source>
+        <translation>Start at %1</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Substituir por</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Expressão regular</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Diferenciar maiúsculas</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Aplicar a</source>
+        <translation>Apply to</translation>
+    </message>
+    <message>
+        <source>Prefixo</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Sufixo</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Maiúsculas</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Dígitos: %1  (ex.: %2)</source>
+        <translation>Digits: %1  (e.g. %2)</translation>
+    </message>
 </context>
 </TS>

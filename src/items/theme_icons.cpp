@@ -19,6 +19,8 @@ struct SymbolRow {
 // The symbols the views draw, from the design's icon reference (its §2): the standard
 // name first, then the fallbacks.
 constexpr SymbolRow symbolTable[] = {
+    {"arrow.right", {"go-next", "arrow-right"}},
+    {"character.cursor.ibeam", {"edit-rename", "document-edit", "insert-text"}},
     {"chart.pie.fill", {"office-chart-pie", "office-chart-ring"}},
     {"exclamationmark.triangle", {"dialog-warning", "emblem-important"}},
     {"folder", {"folder"}},
@@ -29,6 +31,7 @@ constexpr SymbolRow symbolTable[] = {
     {"play.circle.fill", {"media-playback-start"}},
     {"plus", {"list-add", "tab-new"}},
     {"rectangle.3.group.fill", {"view-dual", "dashboard-show", "view-grid"}},
+    {"square.stack.3d.up.fill", {"dialog-layers", "edit-select-all", "document-multiple"}},
     {"trash", {"user-trash", "edit-delete"}},
     {"trash.fill", {"user-trash"}},
     {"xmark", {"window-close", "edit-clear"}},

@@ -77,35 +77,6 @@ std::optional<QString> expandTemplate(
     return out;
 }
 
-std::optional<QString> replaced(const QString &text, const BatchRenameRules &rules)
-{
-    if (rules.find.isEmpty())
-        return text;
-    if (!rules.useRegex) {
-        QString out = text;
-        return out.replace(rules.find, rules.replace, rules.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    }
-    const std::optional<BoundedRegex> regex = BoundedRegex::compile(rules.find, rules.caseSensitive);
-    if (!regex)
-        return std::nullopt;
-    const std::optional<QList<BoundedRegex::Match>> matches = regex->matchAll(text);
-    if (!matches)
-        return std::nullopt;
-    QString out;
-    qsizetype copied = 0;
-    for (const BoundedRegex::Match &match : *matches) {
-        const BoundedRegex::Span whole = match.first();
-        out += QStringView(text).mid(copied, whole.start - copied);
-        const std::optional<QString> replacement = expandTemplate(rules.replace, text, *regex, match);
-        if (!replacement)
-            return std::nullopt;
-        out += *replacement;
-        copied = whole.start + whole.length;
-    }
-    out += QStringView(text).mid(copied);
-    return out;
-}
-
 // Every word (a run between white space) with a capital first letter, the rest lowered.
 QString titleCased(const QString &text)
 {
@@ -164,26 +135,67 @@ QString paddedNumber(qint64 number, qint64 width)
 
 std::optional<QString> BatchRenameRules::newName(const QString &name, qint64 index, bool isDirectory) const
 {
+    return BatchRenamer(*this).newName(name, index, isDirectory);
+}
+
+BatchRenamer::BatchRenamer(BatchRenameRules rules) : m_rules(std::move(rules))
+{
+    if (m_rules.useRegex && !m_rules.find.isEmpty() && !m_rules.numbering)
+        m_regex = BoundedRegex::compile(m_rules.find, m_rules.caseSensitive);
+}
+
+std::optional<QString> BatchRenamer::replaced(const QString &text) const
+{
+    const BatchRenameRules &rules = m_rules;
+    if (rules.find.isEmpty())
+        return text;
+    if (!rules.useRegex) {
+        QString out = text;
+        return out.replace(rules.find, rules.replace, rules.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    }
+    if (!m_regex)
+        return std::nullopt;
+    const std::optional<QList<BoundedRegex::Match>> matches = m_regex->matchAll(text);
+    if (!matches)
+        return std::nullopt;
+    QString out;
+    qsizetype copied = 0;
+    for (const BoundedRegex::Match &match : *matches) {
+        const BoundedRegex::Span whole = match.first();
+        out += QStringView(text).mid(copied, whole.start - copied);
+        const std::optional<QString> replacement = expandTemplate(rules.replace, text, *m_regex, match);
+        if (!replacement)
+            return std::nullopt;
+        out += *replacement;
+        copied = whole.start + whole.length;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
+std::optional<QString> BatchRenamer::newName(const QString &name, qint64 index, bool isDirectory) const
+{
+    const BatchRenameRules &rules = m_rules;
     NameSplit parts = NameSplit::of(name, isDirectory);
     bool stemInScope = true;
     bool extensionInScope = false;
-    if (numbering) {
+    if (rules.numbering) {
         qint64 number = 0;
-        if (__builtin_add_overflow(start, index, &number))
+        if (__builtin_add_overflow(rules.start, index, &number))
             return std::nullopt;
-        const QString numberText = paddedNumber(number, digits >= 2 ? digits : 1);
-        parts.stem = baseName.isEmpty() ? numberText : baseName + QLatin1Char(' ') + numberText;
+        const QString numberText = paddedNumber(number, rules.digits >= 2 ? rules.digits : 1);
+        parts.stem = rules.baseName.isEmpty() ? numberText : rules.baseName + QLatin1Char(' ') + numberText;
     } else {
-        switch (target) {
-        case Target::name: {
-            const std::optional<QString> stem = replaced(parts.stem, *this);
+        switch (rules.target) {
+        case BatchRenameRules::Target::name: {
+            const std::optional<QString> stem = replaced(parts.stem);
             if (!stem)
                 return std::nullopt;
             parts.stem = *stem;
             break;
         }
-        case Target::ext: {
-            const std::optional<QString> extension = replaced(parts.extension, *this);
+        case BatchRenameRules::Target::ext: {
+            const std::optional<QString> extension = replaced(parts.extension);
             if (!extension)
                 return std::nullopt;
             parts.extension = *extension;
@@ -191,8 +203,8 @@ std::optional<QString> BatchRenameRules::newName(const QString &name, qint64 ind
             extensionInScope = true;
             break;
         }
-        case Target::both: {
-            const std::optional<QString> whole = replaced(name, *this);
+        case BatchRenameRules::Target::both: {
+            const std::optional<QString> whole = replaced(name);
             if (!whole)
                 return std::nullopt;
             parts = NameSplit::of(*whole, isDirectory);
@@ -202,10 +214,10 @@ std::optional<QString> BatchRenameRules::newName(const QString &name, qint64 ind
         }
     }
     if (stemInScope)
-        parts.stem = caseChanged(parts.stem, caseMode, false);
+        parts.stem = caseChanged(parts.stem, rules.caseMode, false);
     if (extensionInScope)
-        parts.extension = caseChanged(parts.extension, caseMode, true);
-    QString result = prefix + parts.stem + suffix;
+        parts.extension = caseChanged(parts.extension, rules.caseMode, true);
+    QString result = rules.prefix + parts.stem + rules.suffix;
     if (!parts.extension.isEmpty())
         result += QLatin1Char('.') + parts.extension;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/texts/bounded_regex.h"
+
 #include <QString>
 
 #include <array>
@@ -42,9 +44,27 @@ struct BatchRenameRules {
     //
     // Regular expressions use Perl syntax; the template takes $n (the longest run of
     // digits that names a group), ${name}, and \ before a character to take it as it is.
+    // Compiles the pattern for this one name: to name many items, use a BatchRenamer.
     std::optional<QString> newName(const QString &name, qint64 index, bool isDirectory) const;
 
     friend bool operator==(const BatchRenameRules &, const BatchRenameRules &) = default;
+};
+
+// A set of rules made ready to name many items: the find pattern is compiled once,
+// when the renamer is made, instead of once per name.
+class BatchRenamer final {
+public:
+    explicit BatchRenamer(BatchRenameRules rules);
+
+    // The same as BatchRenameRules::newName.
+    std::optional<QString> newName(const QString &name, qint64 index, bool isDirectory) const;
+    const BatchRenameRules &rules() const { return m_rules; }
+
+private:
+    std::optional<QString> replaced(const QString &text) const;
+
+    BatchRenameRules m_rules;
+    std::optional<BoundedRegex> m_regex; // with useRegex and a find pattern that compiles
 };
 
 inline constexpr std::array<BatchRenameRules::Target, 3> allBatchRenameTargets = {

@@ -16,9 +16,16 @@
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
 #include "views/window/job_overlay.h"
+#include "views/window/sheet_presenter.h"
 #include "views/window/tab_dialogs.h"
+#include "views/files/batch_rename_sheet.h"
+#include "views/files/properties_sheet.h"
+#include "views/adapters/properties_sheet_model.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -229,6 +236,69 @@ bool takeWindowScenes(const QString &root, const QString &output)
     return ok;
 }
 
+// The tab's sheets over a browser view: properties of one item and of several, and
+// the batch rename with a numbering and with a clash.
+bool takeSheetScenes(const QString &root, const QString &output)
+{
+    bool ok = true;
+    const QString photos = root + "/Fotos e textos";
+    const auto path = [&](const char *name) { return FilePath(QFile::encodeName(photos + "/" + name)); };
+    const auto sheetScene = [&](const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &ask) {
+        ExplorerModel model(FilePath(QFile::encodeName(photos)));
+        QMainWindow window;
+        auto *view = new ExplorerView(model, &window);
+        window.setCentralWidget(view);
+        window.setWindowTitle(model.tabTitle());
+        window.resize(1100, 780);
+        window.move(0, 0);
+        window.show();
+        settle(100);
+        ask(model, *view);
+        ok = saveScreenArea(window, output, name) && ok;
+        model.setPropertiesTarget(std::nullopt);
+        model.setBatchRename(std::nullopt);
+        QCoreApplication::processEvents();
+    };
+    const auto waitForWalks = [] { PropertiesSheetModel::walkPool().waitForDone(10000); };
+    sheetScene("properties-folder", [&](ExplorerModel &model, ExplorerView &) {
+        model.showProperties({});
+        settle(300);
+        waitForWalks();
+    });
+    sheetScene("properties-file", [&](ExplorerModel &model, ExplorerView &) {
+        model.showProperties({path("Notas da reunião.txt")});
+        settle(300);
+        waitForWalks();
+    });
+    sheetScene("properties-several", [&](ExplorerModel &model, ExplorerView &) {
+        model.showProperties({path("Montanhas.png"), path("Floresta.jpg"), path("Viagem 2024")});
+        settle(300);
+        waitForWalks();
+    });
+    const auto selectPhotos = [&](ExplorerModel &model) {
+        model.setSelection({path("Praia ao entardecer.jpg"), path("Montanhas.png"), path("Retrato vertical.jpg"),
+            path("Floresta.jpg"), path("Notas da reunião.txt"), path("planilha.csv")});
+        model.renameSelection();
+        settle(300);
+    };
+    sheetScene("batch-rename-numbering", [&](ExplorerModel &model, ExplorerView &view) {
+        selectPhotos(model);
+        if (BatchRenameSheet *sheet = view.sheets().shown<BatchRenameSheet>()) {
+            sheet->numberingToggle()->setChecked(true);
+            sheet->baseNameField()->setText(QStringLiteral("Férias 2026"));
+        }
+    });
+    sheetScene("batch-rename-problem", [&](ExplorerModel &model, ExplorerView &view) {
+        selectPhotos(model);
+        if (BatchRenameSheet *sheet = view.sheets().shown<BatchRenameSheet>()) {
+            sheet->regexToggle()->setChecked(true);
+            sheet->findField()->setText(QStringLiteral("^(Praia|Floresta).*"));
+            sheet->replaceField()->setText(QStringLiteral("Paisagem"));
+        }
+    });
+    return ok;
+}
+
 int takeScenes(const QString &root, const QString &output)
 {
     QDir().mkpath(output);
@@ -293,6 +363,7 @@ int takeScenes(const QString &root, const QString &output)
         model.openInViewer(FilePath(QFile::encodeName(photos + "/Praia ao entardecer.jpg")));
     });
     scene(root + "/Pasta protegida", "unreadable-folder", {});
+    ok = takeSheetScenes(root, output) && ok;
     ok = takeWindowScenes(root, output) && ok;
     return ok ? 0 : 1;
 }

@@ -56,6 +56,8 @@ static FileStatus fromStatx(const struct statx &sx)
     status.changed = toTimespec(sx.stx_ctime);
     if (sx.stx_mask & STATX_BTIME)
         status.created = toTimespec(sx.stx_btime);
+    if (sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE)
+        status.immutable = (sx.stx_attributes & STATX_ATTR_IMMUTABLE) != 0;
     return status;
 }
 
@@ -102,6 +104,11 @@ std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks 
 std::optional<FileStatus> statPath(const FilePath &path, FollowLinks follow, FsError *error)
 {
     return statAt(AT_FDCWD, path.c_str(), follow, error);
+}
+
+bool isWritable(const FilePath &path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
 }
 
 bool pathExists(const FilePath &path)

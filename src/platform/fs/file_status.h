@@ -34,6 +34,7 @@ struct FileStatus {
     struct timespec modified { };
     struct timespec changed { };
     std::optional<struct timespec> created; // only when the file system records it
+    std::optional<bool> immutable; // the immutable attribute, when the file system reports it
 
     bool isDirectory() const { return type == EntryType::directory; }
     bool isRegularFile() const { return type == EntryType::file; }
@@ -55,6 +56,10 @@ std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks 
 
 // True when something occupies the name, a dangling symlink included (lstat).
 bool pathExists(const FilePath &path);
+
+// Whether this process may write to the entry (access(2), a symlink followed): the
+// permission bits, ACLs, a read-only mount and the immutable attribute all count.
+bool isWritable(const FilePath &path);
 
 // The target of the symlink `name` in the open folder `directoryFd`, as raw bytes and
 // whole, however long. No value when it cannot be read, with errno saying why (EINVAL

@@ -3,6 +3,8 @@
 
 #include "platform/texts/bounded_regex.h"
 
+#include <atomic>
+
 namespace qb {
 
 namespace {
@@ -19,6 +21,8 @@ struct MatchContextFree {
     void operator()(pcre2_match_context *context) const { pcre2_match_context_free(context); }
 };
 
+std::atomic<quint64> compilations{0};
+
 PCRE2_SPTR textOf(const QString &text)
 {
     return reinterpret_cast<PCRE2_SPTR>(text.utf16());
@@ -28,6 +32,7 @@ PCRE2_SPTR textOf(const QString &text)
 
 std::optional<BoundedRegex> BoundedRegex::compile(const QString &pattern, bool caseSensitive)
 {
+    compilations.fetch_add(1, std::memory_order_relaxed);
     uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
     if (!caseSensitive)
         options |= PCRE2_CASELESS;
@@ -38,6 +43,11 @@ std::optional<BoundedRegex> BoundedRegex::compile(const QString &pattern, bool c
     if (!code)
         return std::nullopt;
     return BoundedRegex(std::shared_ptr<pcre2_code>(code, pcre2_code_free));
+}
+
+quint64 BoundedRegex::compileCount()
+{
+    return compilations.load(std::memory_order_relaxed);
 }
 
 int BoundedRegex::groupCount() const

@@ -29,6 +29,9 @@ public:
     // None when the pattern does not compile. Unicode-aware (\w, \d and case folding
     // know every script); case is ignored unless `caseSensitive`.
     static std::optional<BoundedRegex> compile(const QString &pattern, bool caseSensitive);
+    // How many times this process has asked to compile a pattern: lets tests see that a
+    // pattern applied to many texts is compiled once, not once per text.
+    static quint64 compileCount();
 
     // Every match in `text`, left to right, not overlapping; an empty match right after
     // another match counts, as in Perl. None when `text` is longer than maxTextLength

@@ -7,6 +7,7 @@
 #include "views/files/media_viewer.h"
 #include "views/files/preview_pane.h"
 #include "views/window/placeholder_page.h"
+#include "views/window/sheet_presenter.h"
 #include "views/window/tab_dialogs.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
         if (!m_model.viewerURL() && page())
             page()->setFocus(Qt::OtherFocusReason);
     });
+    m_sheets = new SheetPresenter(m_model, *this);
 }
 
 ExplorerView::~ExplorerView() = default;

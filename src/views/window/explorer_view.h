@@ -12,11 +12,12 @@ class FileBrowserView;
 class MediaViewerOverlay;
 class PlaceholderPage;
 class PreviewPane;
+class SheetPresenter;
 class TabDialogs;
 
 // The view of one tab below the strip: the sidebar beside the page the tab shows (the
 // desk, the disk-usage analyser, the monitor or the file browser, first match in that
-// order), with the tab's dialogs and its keyboard shortcuts that have no control of
+// order), with the tab's dialogs and sheets and its keyboard shortcuts that have no control of
 // their own. The window makes a new one whenever another tab is selected, so nothing
 // of a view outlives its tab's turn on screen; the tab's model keeps the rest.
 class ExplorerView final : public QWidget {
@@ -43,6 +44,7 @@ public:
     PreviewPane *previewPane() const { return m_previewPane; }
     // The media viewer over the whole tab while the tab's viewerURL is set.
     MediaViewerOverlay &mediaViewer() const { return *m_mediaViewer; }
+    SheetPresenter &sheets() const { return *m_sheets; }
 
 private:
     void choosePage();
@@ -61,6 +63,7 @@ private:
     TabDialogs *m_dialogs = nullptr;
     PreviewPane *m_previewPane = nullptr;
     MediaViewerOverlay *m_mediaViewer = nullptr;
+    SheetPresenter *m_sheets = nullptr;
 };
 
 } // namespace qb

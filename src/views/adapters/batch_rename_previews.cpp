@@ -1,0 +1,165 @@
+#include "views/adapters/batch_rename_previews.h"
+
+#include "platform/fs/file_identity.h"
+#include "platform/fs/file_name.h"
+#include "platform/fs/file_status.h"
+#include "platform/texts/texts.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+namespace qb {
+
+namespace {
+
+bool isInvalidName(const QString &name)
+{
+    return name.contains(QLatin1Char(':')) || fileNameProblem(FilePath::encode(name)).has_value();
+}
+
+// Where two names of one folder meet when letter case is ignored.
+struct FolderKey {
+    QByteArray folder;
+    QString name;
+    friend bool operator==(const FolderKey &, const FolderKey &) = default;
+};
+
+size_t qHash(const FolderKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.folder, key.name);
+}
+
+} // namespace
+
+QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, const BatchRenamer &renamer)
+{
+    QList<BatchRenamePreview> previews;
+    previews.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const FileItem &item = items.at(i);
+        previews.append({item, renamer.newName(item.name, i, item.isDirectory), std::nullopt});
+    }
+
+    QSet<FilePath> addresses;
+    addresses.reserve(items.size());
+    for (const FileItem &item : items)
+        addresses.insert(item.url);
+    QHash<FolderKey, qsizetype> holders;
+    holders.reserve(items.size());
+
+    for (qsizetype i = 0; i < previews.size(); ++i) {
+        BatchRenamePreview &preview = previews[i];
+        if (!preview.newName) {
+            preview.problem = Quillbrook::tr("Expressão regular inválida");
+            continue;
+        }
+        const QString &newName = *preview.newName;
+        if (isInvalidName(newName)) {
+            preview.problem = Quillbrook::tr("Nome inválido");
+            continue;
+        }
+        const FilePath folder = preview.item.url.parent();
+        const FolderKey key{folder.bytes(), newName.toLower()};
+        if (const auto held = holders.constFind(key); held != holders.cend()) {
+            preview.problem = Quillbrook::tr("Nome repetido");
+            previews[*held].problem = preview.problem;
+        }
+        holders.insert(key, i);
+        if (newName == preview.item.name)
+            continue;
+        const FilePath destination = folder.child(newName);
+        // Another item of the list leaves that name before any item takes its new one.
+        if (addresses.contains(destination.standardized()))
+            continue;
+        // A change of letter case alone finds the item itself on a file system that
+        // ignores case; where case counts, another entry may hold that name.
+        if (pathExists(destination)
+            && !(isSameEntry(destination, preview.item.url)
+                && destination.toString().toLower() == preview.item.url.toString().toLower()))
+            preview.problem = Quillbrook::tr("Já existe na pasta");
+    }
+    return previews;
+}
+
+BatchRenameSheetModel::BatchRenameSheetModel(QList<FileItem> items, QObject *parent)
+    : QAbstractListModel(parent), m_items(std::move(items))
+{
+    setRules(BatchRenameRules());
+}
+
+void BatchRenameSheetModel::setRules(const BatchRenameRules &rules)
+{
+    m_rules = rules;
+    m_previews = batchRenamePreviews(m_items, BatchRenamer(m_rules));
+    m_renamable = 0;
+    m_problems = 0;
+    for (const BatchRenamePreview &preview : m_previews) {
+        m_renamable += preview.isRenamable();
+        m_problems += preview.problem.has_value();
+    }
+    if (!m_previews.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_previews.size()) - 1));
+    Q_EMIT evaluated();
+}
+
+QList<std::pair<FilePath, QString>> BatchRenameSheetModel::renames() const
+{
+    QList<std::pair<FilePath, QString>> pairs;
+    for (const BatchRenamePreview &preview : m_previews) {
+        if (preview.isRenamable())
+            pairs.append({preview.item.url, *preview.newName});
+    }
+    return pairs;
+}
+
+QString BatchRenameSheetModel::titleText() const
+{
+    return Quillbrook::tr("Renomear %1 itens").arg(QLocale().toString(m_items.size()));
+}
+
+QString BatchRenameSheetModel::statusText() const
+{
+    if (hasProblems())
+        return Quillbrook::tr("Resolva os conflitos em vermelho para continuar.");
+    return Quillbrook::tr("%1 de %2 itens serão renomeados. Dá para desfazer com Ctrl+Z.")
+        .arg(QLocale().toString(m_renamable), QLocale().toString(m_items.size()));
+}
+
+QString BatchRenameSheetModel::renameButtonText() const
+{
+    return Quillbrook::tr("Renomear %1 itens").arg(QLocale().toString(m_renamable));
+}
+
+QString BatchRenameSheetModel::digitsExample(qint64 start, qint64 digits)
+{
+    return QStringLiteral("%1").arg(start, int(digits), 10, QLatin1Char('0'));
+}
+
+int BatchRenameSheetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_previews.size());
+}
+
+QVariant BatchRenameSheetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_previews.size())
+        return {};
+    const BatchRenamePreview &preview = m_previews.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return preview.item.name;
+    case NewNameRole:
+        return preview.newName.value_or(QStringLiteral("—"));
+    case ProblemRole:
+        return preview.problem ? QVariant(*preview.problem) : QVariant();
+    case KeepsNameRole:
+        return preview.keepsName();
+    case ItemRole:
+        return QVariant::fromValue(preview.item);
+    default:
+        return {};
+    }
+}
+
+} // namespace qb

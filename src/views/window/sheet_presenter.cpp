@@ -1,0 +1,63 @@
+#include "views/window/sheet_presenter.h"
+
+#include "model/explorer_model.h"
+#include "views/adapters/file_context_menu.h"
+#include "views/files/batch_rename_sheet.h"
+#include "views/files/properties_sheet.h"
+
+namespace qb {
+
+SheetPresenter::SheetPresenter(ExplorerModel &model, QWidget &view) : QObject(&view), m_view(view)
+{
+    addSheet<ExplorerModel, PropertiesTarget>(model, &ExplorerModel::propertiesTargetChanged,
+        &ExplorerModel::propertiesTarget, &ExplorerModel::setPropertiesTarget,
+        [&model](const PropertiesTarget &target, QWidget &parent) {
+            return new PropertiesSheet(
+                target.urls, [&model](const QList<FilePath> &items) { revealInTab(model, items); }, &parent);
+        });
+    addSheet<ExplorerModel, BatchRenameTarget>(model, &ExplorerModel::batchRenameChanged, &ExplorerModel::batchRename,
+        &ExplorerModel::setBatchRename, [&model](const BatchRenameTarget &target, QWidget &parent) {
+            return new BatchRenameSheet(model, target.items, &parent);
+        });
+}
+
+SheetPresenter::~SheetPresenter()
+{
+    for (const std::unique_ptr<Sheet> &sheet : m_sheets)
+        discard(*sheet);
+}
+
+void SheetPresenter::discard(Sheet &sheet)
+{
+    if (!sheet.dialog)
+        return;
+    QDialog *dialog = sheet.dialog;
+    sheet.dialog = nullptr;
+    dialog->disconnect();
+    dialog->hide();
+    dialog->deleteLater();
+}
+
+void SheetPresenter::present(Sheet &sheet)
+{
+    const std::optional<QUuid> id = sheet.requestId();
+    if (!id) {
+        discard(sheet);
+        return;
+    }
+    if (sheet.dialog && sheet.shownId == *id)
+        return;
+    discard(sheet);
+    QDialog *dialog = sheet.make(m_view);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    sheet.dialog = dialog;
+    sheet.shownId = *id;
+    connect(dialog, &QDialog::finished, this, [&sheet, shown = *id] {
+        sheet.dialog = nullptr;
+        sheet.clear(shown);
+    });
+    dialog->open();
+}
+
+} // namespace qb

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace qb {
+
+class ExplorerModel;
+
+// Presents the sheets a tab asks for, one dialog class per request field of the model,
+// each modal to the window. A sheet shows while its field holds a request and is shown
+// anew for a request with another identifier; closing it in any way clears the field
+// (unless a newer request has taken its place), and clearing the field closes it. When
+// the view goes first (another tab was selected), its sheets close without touching
+// the fields and come back with the tab.
+//
+// Another sheet is one addSheet call: the model's change signal, getter and setter of
+// its request field and a function that makes the dialog for a request.
+class SheetPresenter final : public QObject {
+    Q_OBJECT
+
+public:
+    SheetPresenter(ExplorerModel &model, QWidget &view);
+    ~SheetPresenter() override;
+
+    // The sheet of class `Dialog` showing now, if any, for tests and screenshots.
+    template <typename Dialog> Dialog *shown() const
+    {
+        for (const std::unique_ptr<Sheet> &sheet : m_sheets) {
+            if (auto *dialog = qobject_cast<Dialog *>(sheet->dialog.data()))
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    template <typename Model, typename Target>
+    void addSheet(Model &model, void (Model::*changed)(), const std::optional<Target> &(Model::*get)() const,
+        void (Model::*set)(const std::optional<Target> &), std::function<QDialog *(const Target &, QWidget &)> make)
+    {
+        auto sheet = std::make_unique<Sheet>();
+        sheet->requestId = [&model, get]() -> std::optional<QUuid> {
+            const std::optional<Target> &target = (model.*get)();
+            return target ? std::optional<QUuid>(target->id) : std::nullopt;
+        };
+        sheet->make = [&model, get, makeDialog = std::move(make)](
+                          QWidget &parent) { return makeDialog(*(model.*get)(), parent); };
+        sheet->clear = [&model, get, set](const QUuid &id) {
+            const std::optional<Target> &target = (model.*get)();
+            if (target && target->id == id)
+                (model.*set)(std::nullopt);
+        };
+        Sheet *raw = sheet.get();
+        m_sheets.push_back(std::move(sheet));
+        connect(&model, changed, this, [this, raw] { present(*raw); });
+        // A request made before the view came is shown once the view is on screen.
+        QMetaObject::invokeMethod(
+            this, [this, raw] { present(*raw); }, Qt::QueuedConnection);
+    }
+
+private:
+    struct Sheet {
+        std::function<std::optional<QUuid>()> requestId;
+        std::function<QDialog *(QWidget &)> make;
+        std::function<void(const QUuid &)> clear;
+        QPointer<QDialog> dialog;
+        QUuid shownId;
+    };
+
+    void present(Sheet &sheet);
+    static void discard(Sheet &sheet);
+
+    QWidget &m_view;
+    std::vector<std::unique_ptr<Sheet>> m_sheets;
+};
+
+} // namespace qb
