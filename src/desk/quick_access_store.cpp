@@ -46,6 +46,7 @@ QuickAccessStore::QuickAccessStore(QObject *parent) : QObject(parent)
     const UserDefaults &defaults = UserDefaults::shared();
     m_favorites = storedPaths(defaults.stringList(favoritesKey).value_or(QStringList()), false);
     m_apps = storedPaths(defaults.stringList(appsKey).value_or(QStringList()), false);
+    loadSections();
     if (const std::optional<QStringList> pinned = defaults.stringList(pinnedKey)) {
         m_pinned = storedPaths(*pinned, true);
     } else {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "desk/custom_section.h"
 #include "desk/desk_section.h"
 #include "platform/fs/file_path.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace qb {
 
@@ -26,6 +32,12 @@ class QuickAccessStore final : public QObject {
     Q_PROPERTY(QList<qb::FilePath> pinned READ pinned WRITE setPinned NOTIFY pinnedChanged)
     Q_PROPERTY(QList<qb::FilePath> favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
     Q_PROPERTY(QList<qb::FilePath> apps READ apps WRITE setApps NOTIFY appsChanged)
+    Q_PROPERTY(QList<qb::CustomSection> customSections READ customSections WRITE setCustomSections NOTIFY
+            customSectionsChanged)
+    Q_PROPERTY(qb::QuickAccessStore::SectionTitles sectionTitles READ sectionTitles WRITE setSectionTitles NOTIFY
+            sectionTitlesChanged)
+    Q_PROPERTY(QStringList storedOrder READ storedOrder WRITE setStoredOrder NOTIFY storedOrderChanged)
+    Q_PROPERTY(std::optional<QString> renamingKey READ renamingKey WRITE setRenamingKey NOTIFY renamingKeyChanged)
 
 public:
     static inline const QString pinnedKey = QStringLiteral("quickAccessPinned");
@@ -109,18 +121,97 @@ public:
     // Whether `address` can be written to the settings (its path is valid UTF-8).
     static bool isStorable(const FilePath &address);
 
+    // Sections. Every section has a key: a built-in one's (deskSectionKey) or a custom
+    // section's ("custom:" + identifier). Like the lists, each of the three section
+    // properties is written the moment it is assigned, before its change signal:
+    // "deskCustomSections" an array of {"id", "title", "items"}, "deskSectionTitles"
+    // an object of key → title, "deskSectionOrder" the keys joined by ",".
+    using CustomSection = qb::CustomSection;
+    using SectionTitles = QMap<QString, QString>;
+    static inline const QString customSectionsKey = QStringLiteral("deskCustomSections");
+    static inline const QString sectionTitlesKey = QStringLiteral("deskSectionTitles");
+    static inline const QString sectionOrderKey = QStringLiteral("deskSectionOrder");
+
+    // The sections the user made, in the order they were made.
+    const QList<CustomSection> &customSections() const { return m_customSections; }
+    void setCustomSections(const QList<CustomSection> &sections);
+    // Titles the user gave built-in sections, by key.
+    const SectionTitles &sectionTitles() const { return m_sectionTitles; }
+    void setSectionTitles(const SectionTitles &titles);
+    // The section keys as last written; may name sections that are gone.
+    const QStringList &storedOrder() const { return m_storedOrder; }
+    void setStoredOrder(const QStringList &order);
+    // The key of a section just made, whose title should go into editing; the view
+    // that starts editing it sets it back to none. Not stored.
+    const std::optional<QString> &renamingKey() const { return m_renamingKey; }
+    void setRenamingKey(const std::optional<QString> &key);
+
+    void saveCustomSections() const;
+    void saveSectionTitles() const;
+    void saveSectionOrder() const;
+
+    // The page order: the stored keys that name a section (in stored order, repeats
+    // kept), then every section they leave out: the built-in ones in their order, then
+    // the custom ones in the order they were made. Writes nothing.
+    QStringList sectionOrder() const;
+    // The title to show: a non-empty title the user gave, else a custom section's own
+    // title, else `defaultTitle`.
+    QString sectionTitle(const QString &key, const QString &defaultTitle) const;
+    // Trims the text. A custom section takes it as its title ("Nova seção" when it is
+    // empty) and loses any override of its key; any other key gets it as override, or
+    // loses its override when it is empty.
+    void renameSection(const QString &key, const QString &text);
+    // Makes a section "Nova seção", places it right after `after` (first when there is
+    // no such key or none is given), stores the whole order, asks for its title to be
+    // edited and returns its key.
+    QString addSection(const std::optional<QString> &after = std::nullopt);
+    // Removes the custom section of `key` and the key from the stored order (both
+    // written, also when nothing matched). Titles are left alone.
+    void removeSection(const QString &key);
+    // Moves a section so that it takes the place `target` had in the page order, and
+    // stores the whole order. Nothing happens for the same key or a key not in the order.
+    void moveSection(const QString &key, const QString &target);
+    // The custom section of `key`, or none.
+    std::optional<CustomSection> customSection(const QString &key) const;
+    // Appends the standardized address to the custom section of `key`, unless it is
+    // there already, there is no such section, or the path is not valid UTF-8.
+    void addToSection(const FilePath &address, const QString &key);
+    // Removes every equal entry from the custom section of `key` and writes (also when
+    // nothing matched); nothing when there is no such section.
+    void removeFromSection(const FilePath &address, const QString &key);
+    // Moves an entry of the custom section of `key` onto the place of `target` (after it
+    // when moved down, before it when moved up), or to the end without a target. Nothing
+    // happens, and nothing is written, when the entry or the target is not there or
+    // both are the same.
+    void moveInSection(const FilePath &address, const std::optional<FilePath> &target, const QString &key);
+
 Q_SIGNALS:
     void pinnedChanged();
     void favoritesChanged();
     void appsChanged();
+    void customSectionsChanged();
+    void sectionTitlesChanged();
+    void storedOrderChanged();
+    void renamingKeyChanged();
 
 private:
+    // Reads the three section keys; a custom section that cannot be read is left out.
+    void loadSections();
+    const CustomSection *findCustomSection(const QString &key) const;
+    // Runs `change` on the items of the custom section of `key` and writes them when it
+    // returns true.
+    void changeSectionItems(const QString &key, const std::function<bool(QStringList &)> &change);
+
     QList<FilePath> listOf(DeskSection section) const;
     void assignList(DeskSection section, const QList<FilePath> &list);
 
     QList<FilePath> m_pinned;
     QList<FilePath> m_favorites;
     QList<FilePath> m_apps;
+    QList<CustomSection> m_customSections;
+    SectionTitles m_sectionTitles;
+    QStringList m_storedOrder;
+    std::optional<QString> m_renamingKey;
 };
 
 } // namespace qb
