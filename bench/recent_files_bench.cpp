@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     const QByteArray config = scratch + "/config";
     const QByteArray data = scratch + "/data";
     const QByteArray home = scratch + "/home";
-    for (const QByteArray &folder : {config, data, home, home + "/Documentos"})
+    for (const QByteArray &folder : {config, data, home, QByteArray(home + "/Documentos")})
         ::mkdir(folder.constData(), 0700);
     ::setenv("XDG_CONFIG_HOME", config.constData(), 1);
     ::setenv("XDG_DATA_HOME", data.constData(), 1);

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -19,14 +18,54 @@ namespace qb {
 
 namespace {
 
-// The desktop writes microseconds ("…T10:11:12.123456Z"); older writers whole seconds.
-// Digits beyond the milliseconds are dropped, so both read.
+// Digits of text[from, from + count), or -1.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The desktop writes "2031-05-02T10:11:12.123456Z" (microseconds; older writers whole
+// seconds), read here directly: a long list holds thousands of dates. Other ISO-8601
+// forms go through Qt's reader, with digits beyond the milliseconds dropped.
 QDateTime readDate(QStringView text)
 {
-    static const QRegularExpression longFraction(QStringLiteral(R"((\.\d{3})\d+)"));
-    QString trimmed = text.trimmed().toString();
-    trimmed.replace(longFraction, QStringLiteral("\\1"));
-    QDateTime date = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    text = text.trimmed();
+    if (text.size() >= 20 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':'
+        && text[16] == u':' && text.back() == u'Z') {
+        // Nothing, or "." and digits, before the "Z".
+        const QStringView fraction = text.sliced(19, text.size() - 20);
+        const QStringView digits = fraction.isEmpty() ? fraction : fraction.sliced(1);
+        const bool fractionOk = fraction.isEmpty()
+            || (fraction[0] == u'.' && !digits.isEmpty()
+                && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+        const int year = digitsAt(text, 0, 4);
+        if (fractionOk && year >= 0) {
+            int milliseconds = 0;
+            for (qsizetype i = 0; i < 3; ++i)
+                milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i].unicode() - u'0' : 0);
+            const QDate date(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+            const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2), milliseconds);
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time, Qt::UTC);
+        }
+    }
+    QString trimmed = text.toString();
+    const qsizetype dot = trimmed.indexOf(u'.');
+    if (dot >= 0) {
+        qsizetype end = dot + 1;
+        while (end < trimmed.size() && trimmed[end].isDigit())
+            ++end;
+        if (end - dot - 1 > 3)
+            trimmed.remove(dot + 4, end - dot - 4);
+    }
+    const QDateTime date = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
     return date.isValid() ? date.toUTC() : QDateTime();
 }
 
@@ -104,15 +143,29 @@ qsizetype validUtf8Prefix(const QByteArray &text)
 std::vector<RecentlyUsedEntry> parseRecentlyUsed(const QByteArray &document, const RecentlyUsedRules &rules)
 {
     QHash<FilePath, QDateTime> found;
-    const qsizetype valid = validUtf8Prefix(document);
-    QXmlStreamReader reader(valid == document.size() ? document : document.first(valid));
+    const QByteArrayView text = QByteArrayView(document).first(validUtf8Prefix(document));
+    // Fed in pieces: the reader is much faster on small buffers than on one large one.
+    constexpr qsizetype pieceSize = 64 * 1024;
+    qsizetype fed = 0;
+    QXmlStreamReader reader;
+    const auto feed = [&] {
+        const qsizetype size = std::min(pieceSize, text.size() - fed);
+        reader.addData(text.sliced(fed, size).toByteArray());
+        fed += size;
+    };
+    feed();
     std::optional<OpenBookmark> bookmark;
     int depth = 0;
-    while (!reader.atEnd()) {
+    for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            && fed < text.size()) {
+            feed();
+            continue;
+        }
         // A declared document type could define entities; nothing after it is trusted.
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference
-            || token == QXmlStreamReader::Invalid)
+            || token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
             break;
         if (token == QXmlStreamReader::StartElement) {
             ++depth;

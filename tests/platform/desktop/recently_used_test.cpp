@@ -147,6 +147,23 @@ TEST(RecentlyUsed, NewestFirstAtMostTheLimitAndEachPathOnce)
         [](const RecentlyUsedEntry &a, const RecentlyUsedEntry &b) { return a.lastUsed > b.lastUsed; }));
 }
 
+TEST(RecentlyUsed, ALongListIsReadWhole)
+{
+    // Long enough to be read in several pieces, with characters of more than one byte
+    // all over it, so that some straddle the pieces' ends.
+    QByteArray bookmarks;
+    for (int i = 0; i < 250; ++i) {
+        QByteArray one = bookmark("file:///home/ana/Relat%C3%B3rio%20" + QByteArray::number(i), now.addSecs(-i));
+        one.replace("<info>", QByteArray("<title>Relat\xc3\xb3rio de produ\xc3\xa7\xc3\xa3o \xe2\x82\xac " + QByteArray(i % 7, 'x') + "</title><info>"));
+        bookmarks += one;
+    }
+    const QByteArray list = document(bookmarks);
+    ASSERT_GT(list.size(), 2 * 64 * 1024);
+    const std::vector<RecentlyUsedEntry> entries = parseRecentlyUsed(list, rules());
+    ASSERT_EQ(entries.size(), 250u);
+    EXPECT_EQ(entries.back().path.bytes(), "/home/ana/Relat\xc3\xb3rio 249");
+}
+
 TEST(RecentlyUsed, ACutDocumentKeepsTheBookmarksCompleteBeforeTheCut)
 {
     const QList<QByteArray> bookmarks = {bookmark("file:///home/ana/a", now.addSecs(-3)),
