@@ -1,33 +1,26 @@
 #include "desk/desk_section.h"
 
+#include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
 
 namespace qb {
 
+static constexpr std::array<RawValue<DeskSection>, 5> deskSectionKeys = {{
+    {DeskSection::quickAccess, "quickAccess"},
+    {DeskSection::apps, "apps"},
+    {DeskSection::disks, "disks"},
+    {DeskSection::favorites, "favorites"},
+    {DeskSection::recents, "recents"},
+}};
+
 QString deskSectionKey(DeskSection section)
 {
-    switch (section) {
-    case DeskSection::quickAccess:
-        return QStringLiteral("quickAccess");
-    case DeskSection::apps:
-        return QStringLiteral("apps");
-    case DeskSection::disks:
-        return QStringLiteral("disks");
-    case DeskSection::favorites:
-        return QStringLiteral("favorites");
-    case DeskSection::recents:
-        return QStringLiteral("recents");
-    }
-    return {};
+    return rawValueIn(deskSectionKeys, section);
 }
 
-std::optional<DeskSection> deskSectionFromKey(QStringView key)
+std::optional<DeskSection> deskSectionFromKey(const QString &key)
 {
-    for (const DeskSection section : allDeskSections) {
-        if (key == deskSectionKey(section))
-            return section;
-    }
-    return std::nullopt;
+    return valueOfRaw(deskSectionKeys, key);
 }
 
 QString deskSectionDefaultTitle(DeskSection section)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
@@ -18,7 +17,7 @@ inline constexpr DeskSection allDeskSections[] = {
 // "recents"). Custom sections have keys of their own ("custom:" + identifier).
 QString deskSectionKey(DeskSection section);
 // The built-in section of a key, compared exactly; none for any other key.
-std::optional<DeskSection> deskSectionFromKey(QStringView key);
+std::optional<DeskSection> deskSectionFromKey(const QString &key);
 // The title shown when the user gave none, in the current language.
 QString deskSectionDefaultTitle(DeskSection section);
 

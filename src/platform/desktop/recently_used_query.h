@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <sys/types.h>
+
 #include <optional>
 #include <vector>
 

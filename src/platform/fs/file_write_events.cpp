@@ -1,5 +1,7 @@
 #include "platform/fs/file_write_events.h"
 
+#include "platform/fs/inotify_events.h"
+
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
@@ -42,20 +44,9 @@ void FileWriteEvents::stop()
 
 void FileWriteEvents::readEvents()
 {
-    alignas(inotify_event) char buffer[4 * 1024];
     bool written = false;
-    for (;;) {
-        const ssize_t length = ::read(m_fd.get(), buffer, sizeof buffer);
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-            // IN_IGNORED only says that a replaced file's watch ended.
-            if (event->mask & IN_CLOSE_WRITE)
-                written = true;
-            offset += ssize_t(sizeof(inotify_event) + event->len);
-        }
-    }
+    // IN_IGNORED only says that a replaced file's watch ended.
+    drainInotifyEvents(m_fd.get(), [&](std::uint32_t mask) { written = written || (mask & IN_CLOSE_WRITE); });
     if (written)
         Q_EMIT this->written();
 }
