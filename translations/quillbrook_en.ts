@@ -1347,5 +1347,25 @@ Replaced files go to the Trash.</translation>
         <source>Dígitos: %1  (ex.: %2)</source>
         <translation>Digits: %1  (e.g. %2)</translation>
     </message>
+    <message>
+        <source>Acesso rápido</source>
+        <translation>Quick Access</translation>
+    </message>
+    <message>
+        <source>Discos</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Recentes</source>
+        <translation>Recents</translation>
+    </message>
+    <message>
+        <source>Nova seção</source>
+        <translation>New Section</translation>
+    </message>
 </context>
 </TS>

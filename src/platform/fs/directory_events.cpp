@@ -1,5 +1,7 @@
 #include "platform/fs/directory_events.h"
 
+#include "platform/fs/inotify_events.h"
+
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
@@ -46,24 +48,16 @@ void DirectoryEvents::stop()
 
 void DirectoryEvents::readEvents()
 {
-    alignas(inotify_event) char buffer[16 * 1024];
     bool any = false;
     bool watchDropped = false;
-    for (;;) {
-        const ssize_t length = ::read(m_fd.get(), buffer, sizeof buffer);
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-            // A folder moved away keeps its watch in the kernel, which would then
-            // follow it elsewhere and miss whatever takes its path: the watch ends as
-            // it does when the folder is deleted, so that the path is watched anew.
-            if (event->mask & (IN_IGNORED | IN_MOVE_SELF))
-                watchDropped = true;
-            any = true;
-            offset += ssize_t(sizeof(inotify_event) + event->len);
-        }
-    }
+    drainInotifyEvents(m_fd.get(), [&](std::uint32_t mask) {
+        // A folder moved away keeps its watch in the kernel, which would then
+        // follow it elsewhere and miss whatever takes its path: the watch ends as
+        // it does when the folder is deleted, so that the path is watched anew.
+        if (mask & (IN_IGNORED | IN_MOVE_SELF))
+            watchDropped = true;
+        any = true;
+    });
     if (watchDropped)
         stop();
     if (any)

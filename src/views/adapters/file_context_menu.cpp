@@ -2,7 +2,7 @@
 
 #include "items/media_types.h"
 #include "model/explorer_model.h"
-#include "model/quick_access_store.h"
+#include "desk/quick_access_store.h"
 #include "platform/desktop/share_services.h"
 #include "platform/fs/file_name.h"
 #include "platform/texts/texts.h"

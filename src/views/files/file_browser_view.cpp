@@ -2,7 +2,7 @@
 
 #include "model/explorer_model.h"
 #include "model/permissions_manager.h"
-#include "model/quick_access_store.h"
+#include "desk/quick_access_store.h"
 #include "views/adapters/command_ids.h"
 #include "views/adapters/drop_targets.h"
 #include "views/adapters/file_list_model.h"

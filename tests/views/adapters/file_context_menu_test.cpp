@@ -1,7 +1,7 @@
 // The entries of the context menus for a file, a folder, several items, the Trash and
 // a search, and what a few of them do.
 #include "model/explorer_model.h"
-#include "model/quick_access_store.h"
+#include "desk/quick_access_store.h"
 #include "platform/fs/file_status.h"
 #include "platform/trash/trash.h"
 #include "support/fake_programs.h"

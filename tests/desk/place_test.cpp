@@ -1,4 +1,4 @@
-#include "model/place.h"
+#include "desk/place.h"
 
 #include "platform/desktop/user_folders.h"
 
@@ -39,8 +39,8 @@ TEST(Place, TheStandardPlacesComeFromTheUserFolderSettings)
     ASSERT_EQ(places.size(), 6);
     EXPECT_EQ(places[1].url, home.child(QByteArray("Baixados")));
     EXPECT_EQ(places[4].url, home.child(QString("Música")));
-    EXPECT_EQ(places[2].symbol, QStringLiteral("folder-documents"));
-    EXPECT_EQ(places[2].id(), "folder-documents" + home.child(QByteArray("Documentos")).toString());
+    EXPECT_EQ(places[2].symbol, QStringLiteral("doc"));
+    EXPECT_EQ(places[2].id(), "doc" + home.child(QByteArray("Documentos")).toString());
 }
 
 TEST(Place, FoldersThatFallBackToHomeOrRepeatAreLeftOut)

@@ -12,7 +12,7 @@ namespace qb {
 // the home folder followed by these places as its first pinned folders.
 struct Place {
     QString name; // shown for the folder
-    QString symbol; // icon theme name
+    QString symbol; // symbol name of its icon (items/theme_icons.h)
     FilePath url; // the folder, as the user's folder settings give it
 
     // The symbol followed directly by the path.

@@ -1,4 +1,4 @@
-#include "model/place.h"
+#include "desk/place.h"
 
 #include "platform/desktop/user_folders.h"
 #include "platform/texts/texts.h"
@@ -15,12 +15,12 @@ QList<Place> Place::standardPlaces()
         QStandardPaths::StandardLocation location;
     };
     const Row rows[] = {
-        {Quillbrook::tr("Área de Trabalho"), "user-desktop", QStandardPaths::DesktopLocation},
-        {Quillbrook::tr("Downloads"), "folder-download", QStandardPaths::DownloadLocation},
-        {Quillbrook::tr("Documentos"), "folder-documents", QStandardPaths::DocumentsLocation},
-        {Quillbrook::tr("Imagens"), "folder-pictures", QStandardPaths::PicturesLocation},
-        {Quillbrook::tr("Músicas"), "folder-music", QStandardPaths::MusicLocation},
-        {Quillbrook::tr("Vídeos"), "folder-videos", QStandardPaths::MoviesLocation},
+        {Quillbrook::tr("Área de Trabalho"), "menubar.dock.rectangle", QStandardPaths::DesktopLocation},
+        {Quillbrook::tr("Downloads"), "arrow.down.circle", QStandardPaths::DownloadLocation},
+        {Quillbrook::tr("Documentos"), "doc", QStandardPaths::DocumentsLocation},
+        {Quillbrook::tr("Imagens"), "photo", QStandardPaths::PicturesLocation},
+        {Quillbrook::tr("Músicas"), "music.note", QStandardPaths::MusicLocation},
+        {Quillbrook::tr("Vídeos"), "film", QStandardPaths::MoviesLocation},
     };
 
     const FilePath home = homeFolder();
