@@ -231,24 +231,31 @@ void FoldedText::strip()
     if (highest < latinStart)
         return;
     if (highest < latinEnd) {
+        // Written in place: no character's form is longer than `longest`.
         const LatinForms &latin = LatinForms::instance();
-        m_strippedIn = Held::inBuffer;
+        m_strippedBuffer.resize(given.size() * LatinForms::longest);
+        char16_t *const begin = m_strippedBuffer.data();
+        char16_t *out = begin;
+        bool fits = true;
         for (const QChar c : given) {
             const char16_t u = c.unicode();
             if (u < latinStart) {
-                m_strippedBuffer.push_back(u);
+                *out++ = u;
                 continue;
             }
             const LatinForms::Form &form = latin.forms[u - latinStart];
             if (!form.fits) {
-                m_strippedIn = Held::elsewhere;
-                m_strippedBuffer.clear();
+                fits = false;
                 break;
             }
-            m_strippedBuffer.append(form.units.data(), form.length);
+            out = std::copy_n(form.units.data(), form.length, out);
         }
-        if (m_strippedIn == Held::inBuffer)
+        if (fits) {
+            m_strippedBuffer.resize(out - begin);
+            m_strippedIn = Held::inBuffer;
             return;
+        }
+        m_strippedBuffer.clear();
     }
     m_strippedIn = Held::inString;
     m_strippedString = stripDiacritics(given.toString());
