@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kept %zu of %d names (score sum %lld)\n", kept, count, qlonglong(scoreSum));
 
     bench::reportValue("search-match-1m", count / runs.median(), "names/s",
-        QStringLiteral("one thread, median of %1 runs; min %2, max %3 names/s; %4 names/s of the thread's processor time")
+        QStringLiteral(
+            "one thread, median of %1 runs; min %2, max %3 names/s; %4 names/s of the thread's processor time")
             .arg(runs.seconds.size())
             .arg(count / runs.max(), 0, 'f', 0)
             .arg(count / runs.min(), 0, 'f', 0)

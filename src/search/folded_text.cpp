@@ -114,7 +114,8 @@ UnitBlocks readUnits(const char16_t *units, qsizetype size, char *bytes, char *l
             controls = _mm_or_si128(controls, _mm_cmpeq_epi16(_mm_subs_epu16(block, lastControl), zero));
             const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(block, highBits), zero);
             const __m128i wide = _mm_or_si128(_mm_and_si128(isAscii, block), _mm_andnot_si128(isAscii, marker));
-            const __m128i isUpper = _mm_and_si128(_mm_cmpgt_epi16(wide, beforeUpper), _mm_cmplt_epi16(wide, afterUpper));
+            const __m128i isUpper =
+                _mm_and_si128(_mm_cmpgt_epi16(wide, beforeUpper), _mm_cmplt_epi16(wide, afterUpper));
             const __m128i lower = _mm_or_si128(wide, _mm_and_si128(isUpper, caseBit));
             _mm_storel_epi64(reinterpret_cast<__m128i *>(bytes + from), _mm_packus_epi16(wide, wide));
             _mm_storel_epi64(reinterpret_cast<__m128i *>(lowered + from), _mm_packus_epi16(lower, lower));

@@ -45,7 +45,10 @@ public:
     // The stripped form is ASCII: foldedBytes() is it in lower case, which is the folded
     // form. Otherwise foldedBytes() is empty and means nothing.
     bool hasAsciiFold() const { return m_foldedSize >= 0; }
-    PaddedBytes foldedBytes() const { return {m_foldedBytes.constData(), std::size_t(std::max<qsizetype>(m_foldedSize, 0))}; }
+    PaddedBytes foldedBytes() const
+    {
+        return {m_foldedBytes.constData(), std::size_t(std::max<qsizetype>(m_foldedSize, 0))};
+    }
 
 private:
     FoldedText() = default;

@@ -42,7 +42,8 @@ template <std::size_t count> bool isAmong(const std::string_view (&words)[count]
 {
     return std::any_of(std::begin(words), std::end(words), [&](std::string_view word) {
         return qsizetype(word.size()) == text.size()
-            && std::equal(word.begin(), word.end(), text.begin(), [](char a, QChar b) { return b.unicode() == char16_t(a); });
+            && std::equal(
+                word.begin(), word.end(), text.begin(), [](char a, QChar b) { return b.unicode() == char16_t(a); });
     });
 }
 

@@ -47,8 +47,8 @@ QString wildcardPattern(const QString &text)
 
 SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
     : m_text(text), m_exact(exact), m_scope(scope), m_strippedText(stripDiacritics(text)),
-      m_foldedText(foldCase(m_strippedText)),
-      m_comparesFolded(std::none_of(m_strippedText.cbegin(), m_strippedText.cend(), [](QChar c) { return c.isSurrogate(); }))
+      m_foldedText(foldCase(m_strippedText)), m_comparesFolded(std::none_of(m_strippedText.cbegin(),
+                                                  m_strippedText.cend(), [](QChar c) { return c.isSurrogate(); }))
 {
     if (hasWildcard(text)) {
         m_regex = compiled(wildcardPattern(exact ? text : m_strippedText),
