@@ -20,10 +20,7 @@ std::optional<std::string> asciiBytes(QStringView text, bool lowered, bool refus
         const char16_t u = c.unicode();
         if (u >= 0x80 || (refuseControls && u < 0x20))
             return std::nullopt;
-        char byte = char(u);
-        if (lowered && byte >= 'A' && byte <= 'Z')
-            byte = char(byte + ('a' - 'A'));
-        bytes.push_back(byte);
+        bytes.push_back(lowered ? asciiLowerCase(char(u)) : char(u));
     }
     return bytes;
 }

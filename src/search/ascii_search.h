@@ -86,6 +86,12 @@ private:
     std::string m_pattern;
 };
 
+// The byte in lower case when it is an ASCII capital, else as it is.
+inline char asciiLowerCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
 // ASCII letters and digits: what a whole-word test sees around a match in ASCII text.
 inline bool isAsciiLetterOrDigit(char c)
 {

@@ -79,11 +79,6 @@ template <typename Out> void appendFolded(QStringView text, Out &out)
     }
 }
 
-char asciiLowerByte(char byte)
-{
-    return byte >= 'A' && byte <= 'Z' ? char(byte + ('a' - 'A')) : byte;
-}
-
 struct UnitBlocks {
     bool ascii = true; // every unit below 0x80
     bool control = false; // some unit below 0x20
@@ -131,7 +126,7 @@ UnitBlocks readUnits(const char16_t *units, qsizetype size, char *bytes, char *l
         seen |= u;
         result.control |= u < 0x20;
         bytes[i] = u < 0x80 ? char(u) : char(0x80);
-        lowered[i] = asciiLowerByte(bytes[i]);
+        lowered[i] = asciiLowerCase(bytes[i]);
     }
     result.ascii = seen < 0x80;
     return result;
@@ -272,7 +267,7 @@ void FoldedText::fold()
         m_foldedBytes.resize(size + qsizetype(PaddedBytes::padding));
         char *folded = m_foldedBytes.data();
         for (qsizetype i = 0; i < size; ++i)
-            folded[i] = asciiLowerByte(char(stripped[i].unicode()));
+            folded[i] = asciiLowerCase(char(stripped[i].unicode()));
         std::fill_n(folded + size, PaddedBytes::padding, '\0');
         m_foldedSize = size;
         return;

@@ -124,7 +124,7 @@ public:
         if (raw.find(char(0x80)) == std::string_view::npos) {
             m_isAscii = true;
             for (const char c : raw)
-                m_ascii.push_back(char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+                m_ascii.push_back(char16_t(asciiLowerCase(c)));
         } else {
             m_lowered = name.text().sliced(qsizetype(dot) + 1).toString().toLower();
         }
