@@ -12,9 +12,18 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace qb;
+
+static double threadProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 static std::vector<FileItem> records(int count)
 {
@@ -52,8 +61,12 @@ int main(int argc, char *argv[])
 
     size_t kept = 0;
     qint64 scoreSum = 0;
+    // The processor time of the thread too: on a machine busy with other work the
+    // elapsed time also counts the waits for a processor.
+    std::vector<double> threadSeconds;
     const bench::Runs runs = bench::timeRuns(bench::runsPerFigure, [&] {
-        return bench::timeOnce([&] {
+        const double threadStart = threadProcessorSeconds();
+        const double elapsed = bench::timeOnce([&] {
             kept = 0;
             scoreSum = 0;
             for (const FileItem &item : items) {
@@ -64,15 +77,20 @@ int main(int argc, char *argv[])
                 ++kept;
             }
         });
+        threadSeconds.push_back(threadProcessorSeconds() - threadStart);
+        return elapsed;
     });
+    std::sort(threadSeconds.begin(), threadSeconds.end());
     // Five of the eight name patterns satisfy the clauses; one of those is a draft.
     if (kept != size_t(count) / 8 * 4)
         std::fprintf(stderr, "kept %zu of %d names (score sum %lld)\n", kept, count, qlonglong(scoreSum));
 
     bench::reportValue("search-match-1m", count / runs.median(), "names/s",
-        QStringLiteral("one thread, median of %1 runs; min %2, max %3 names/s")
+        QStringLiteral(
+            "one thread, median of %1 runs; min %2, max %3 names/s; %4 names/s of the thread's processor time")
             .arg(runs.seconds.size())
             .arg(count / runs.max(), 0, 'f', 0)
-            .arg(count / runs.min(), 0, 'f', 0));
+            .arg(count / runs.min(), 0, 'f', 0)
+            .arg(count / threadSeconds[threadSeconds.size() / 2], 0, 'f', 0));
     return 0;
 }

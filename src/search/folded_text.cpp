@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qb {
 
 namespace {
@@ -75,10 +79,64 @@ template <typename Out> void appendFolded(QStringView text, Out &out)
     }
 }
 
+struct UnitBlocks {
+    bool ascii = true; // every unit below 0x80
+    bool control = false; // some unit below 0x20
+};
+
+// Writes one byte per unit to `bytes` (the unit when ASCII, else 0x80) and the same in
+// ASCII lower case to `lowered`.
+UnitBlocks readUnits(const char16_t *units, qsizetype size, char *bytes, char *lowered)
+{
+    UnitBlocks result;
+#if defined(__SSE2__)
+    // Eight units at a time; a text of eight or more ends with a block that overlaps
+    // the one before it, rewriting the same bytes, so no unit past the end is read.
+    if (size >= 8) {
+        const __m128i highBits = _mm_set1_epi16(qint16(0xFF80));
+        const __m128i marker = _mm_set1_epi16(0x80);
+        const __m128i beforeUpper = _mm_set1_epi16('A' - 1);
+        const __m128i afterUpper = _mm_set1_epi16('Z' + 1);
+        const __m128i caseBit = _mm_set1_epi16(0x20);
+        const __m128i lastControl = _mm_set1_epi16(0x1F);
+        const __m128i zero = _mm_setzero_si128();
+        __m128i seen = zero;
+        __m128i controls = zero;
+        for (qsizetype at = 0; at < size; at += 8) {
+            const qsizetype from = std::min(at, size - 8);
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + from));
+            seen = _mm_or_si128(seen, block);
+            controls = _mm_or_si128(controls, _mm_cmpeq_epi16(_mm_subs_epu16(block, lastControl), zero));
+            const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(block, highBits), zero);
+            const __m128i wide = _mm_or_si128(_mm_and_si128(isAscii, block), _mm_andnot_si128(isAscii, marker));
+            const __m128i isUpper =
+                _mm_and_si128(_mm_cmpgt_epi16(wide, beforeUpper), _mm_cmplt_epi16(wide, afterUpper));
+            const __m128i lower = _mm_or_si128(wide, _mm_and_si128(isUpper, caseBit));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(bytes + from), _mm_packus_epi16(wide, wide));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(lowered + from), _mm_packus_epi16(lower, lower));
+        }
+        result.ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen, highBits), zero)) == 0xFFFF;
+        result.control = _mm_movemask_epi8(controls) != 0;
+        return result;
+    }
+#endif
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = units[i];
+        seen |= u;
+        result.control |= u < 0x20;
+        bytes[i] = u < 0x80 ? char(u) : char(0x80);
+        lowered[i] = asciiLowerCase(bytes[i]);
+    }
+    result.ascii = seen < 0x80;
+    return result;
+}
+
 } // namespace
 
 FoldedText::FoldedText(QStringView text) : m_givenText(text)
 {
+    readText();
     strip();
     fold();
 }
@@ -97,6 +155,7 @@ FoldedText FoldedText::fromUtf8(QByteArrayView bytes)
         name.m_textIn = Held::inString;
         name.m_decodedText = QString::fromUtf8(bytes);
     }
+    name.readText();
     name.strip();
     name.fold();
     return name;
@@ -128,8 +187,39 @@ QStringView FoldedText::stripped() const
     return text();
 }
 
+QStringView FoldedText::folded() const
+{
+    if (!m_foldedWidened) {
+        m_folded.resize(m_foldedSize);
+        std::transform(m_foldedBytes.constData(), m_foldedBytes.constData() + m_foldedSize, m_folded.begin(),
+            [](char byte) { return char16_t(byte); });
+        m_foldedWidened = true;
+    }
+    return {m_folded.constData(), m_folded.size()};
+}
+
+void FoldedText::readText()
+{
+    // The text's bytes, and its folded bytes on the guess that it is ASCII, which most
+    // names are, in one pass.
+    const QStringView given = text();
+    const qsizetype size = given.size();
+    m_textSize = size;
+    m_textBytes.resize(size + qsizetype(PaddedBytes::padding));
+    m_foldedBytes.resize(size + qsizetype(PaddedBytes::padding));
+    const UnitBlocks blocks = readUnits(given.utf16(), size, m_textBytes.data(), m_foldedBytes.data());
+    std::fill_n(m_textBytes.data() + size, PaddedBytes::padding, '\0');
+    std::fill_n(m_foldedBytes.data() + size, PaddedBytes::padding, '\0');
+    m_isAscii = blocks.ascii;
+    m_hasControl = blocks.control;
+    if (m_isAscii)
+        m_foldedSize = size;
+}
+
 void FoldedText::strip()
 {
+    if (m_isAscii)
+        return;
     const QStringView given = text();
     char16_t highest = 0;
     for (const QChar c : given)
@@ -137,24 +227,31 @@ void FoldedText::strip()
     if (highest < latinStart)
         return;
     if (highest < latinEnd) {
+        // Written in place: no character's form is longer than `longest`.
         const LatinForms &latin = LatinForms::instance();
-        m_strippedIn = Held::inBuffer;
+        m_strippedBuffer.resize(given.size() * LatinForms::longest);
+        char16_t *const begin = m_strippedBuffer.data();
+        char16_t *out = begin;
+        bool fits = true;
         for (const QChar c : given) {
             const char16_t u = c.unicode();
             if (u < latinStart) {
-                m_strippedBuffer.push_back(u);
+                *out++ = u;
                 continue;
             }
             const LatinForms::Form &form = latin.forms[u - latinStart];
             if (!form.fits) {
-                m_strippedIn = Held::elsewhere;
-                m_strippedBuffer.clear();
+                fits = false;
                 break;
             }
-            m_strippedBuffer.append(form.units.data(), form.length);
+            out = std::copy_n(form.units.data(), form.length, out);
         }
-        if (m_strippedIn == Held::inBuffer)
+        if (fits) {
+            m_strippedBuffer.resize(out - begin);
+            m_strippedIn = Held::inBuffer;
             return;
+        }
+        m_strippedBuffer.clear();
     }
     m_strippedIn = Held::inString;
     m_strippedString = stripDiacritics(given.toString());
@@ -162,8 +259,21 @@ void FoldedText::strip()
 
 void FoldedText::fold()
 {
-    m_folded.clear();
-    appendFolded(stripped(), m_folded);
+    if (hasAsciiFold())
+        return;
+    const QStringView stripped = this->stripped();
+    if (std::all_of(stripped.begin(), stripped.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const qsizetype size = stripped.size();
+        m_foldedBytes.resize(size + qsizetype(PaddedBytes::padding));
+        char *folded = m_foldedBytes.data();
+        for (qsizetype i = 0; i < size; ++i)
+            folded[i] = asciiLowerCase(char(stripped[i].unicode()));
+        std::fill_n(folded + size, PaddedBytes::padding, '\0');
+        m_foldedSize = size;
+        return;
+    }
+    appendFolded(stripped, m_folded);
+    m_foldedWidened = true;
 }
 
 QString foldCase(QStringView text)

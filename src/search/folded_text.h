@@ -1,9 +1,13 @@
 #pragma once
 
+#include "search/ascii_search.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -16,6 +20,10 @@ namespace qb {
 // ASCII and Latin texts, most names, get every form without allocating and without
 // Unicode normalization (a table of the Latin letters' stripped forms, worked out by
 // stripDiacritics itself, stands in for it); other texts take the general way.
+//
+// Byte forms serve the byte-level matchers (ascii_search.h): the text with one byte per
+// UTF-16 unit, and, when the stripped form is ASCII (every ASCII name, and most Latin
+// ones), the folded form as bytes. An object is used by one thread.
 class FoldedText final {
 public:
     // The text must outlive this object, which refers to it.
@@ -25,10 +33,26 @@ public:
 
     QStringView text() const;
     QStringView stripped() const;
-    QStringView folded() const { return {m_folded.constData(), m_folded.size()}; }
+    QStringView folded() const;
+
+    // The text, one byte per UTF-16 unit: an ASCII unit as itself, any other as 0x80,
+    // so that an ASCII needle is found in it exactly where the text holds it.
+    PaddedBytes textBytes() const { return {m_textBytes.constData(), std::size_t(m_textSize)}; }
+    // Every unit of the text is ASCII (textBytes() is the text).
+    bool isAscii() const { return m_isAscii; }
+    // The text holds a character below U+0020 (a line end among them).
+    bool hasControlCharacter() const { return m_hasControl; }
+    // The stripped form is ASCII: foldedBytes() is it in lower case, which is the folded
+    // form. Otherwise foldedBytes() is empty and means nothing.
+    bool hasAsciiFold() const { return m_foldedSize >= 0; }
+    PaddedBytes foldedBytes() const
+    {
+        return {m_foldedBytes.constData(), std::size_t(std::max<qsizetype>(m_foldedSize, 0))};
+    }
 
 private:
     FoldedText() = default;
+    void readText();
     void strip();
     void fold();
 
@@ -41,7 +65,17 @@ private:
     Held m_strippedIn = Held::elsewhere; // elsewhere: the stripped form is the text
     QString m_strippedString;
     Buffer m_strippedBuffer;
-    Buffer m_folded;
+    // Filled when first asked for where the byte form holds it.
+    mutable Buffer m_folded;
+    mutable bool m_foldedWidened = false;
+
+    using Bytes = QVarLengthArray<char, 256 + PaddedBytes::padding>;
+    Bytes m_textBytes;
+    qsizetype m_textSize = 0;
+    bool m_isAscii = true;
+    bool m_hasControl = false;
+    Bytes m_foldedBytes;
+    qsizetype m_foldedSize = -1;
 };
 
 // The text folded in case code point by code point (see FoldedText).

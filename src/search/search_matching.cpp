@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace qb {
 
@@ -20,13 +22,29 @@ qsizetype extensionDot(const QString &name)
     return dot > 0 ? dot : -1;
 }
 
-QStringList wordList(std::initializer_list<const char *> words)
+constexpr std::string_view documentWords[] = {"doc", "docx", "xls", "xlsx", "ppt", "pptx", "pages", "numbers", "key",
+    "txt", "rtf", "md", "odt", "ods", "odp", "csv", "pdf", "epub"};
+constexpr std::string_view codeWords[] = {"swift", "js", "ts", "tsx", "jsx", "py", "rb", "go", "rs", "java", "kt", "c",
+    "cpp", "h", "m", "cs", "php", "html", "css", "json", "yml", "yaml", "xml", "sh", "sql", "dart"};
+
+template <std::size_t count> QStringList wordList(const std::string_view (&words)[count])
 {
     QStringList list;
-    list.reserve(qsizetype(words.size()));
-    for (const char *word : words)
-        list.append(QLatin1String(word));
+    list.reserve(qsizetype(count));
+    for (const std::string_view word : words)
+        list.append(QLatin1String(word.data(), qsizetype(word.size())));
     return list;
+}
+
+// Whether the text is one of the ASCII words: compared here rather than through a
+// QStringList, as every entry of a search tests a kind.
+template <std::size_t count> bool isAmong(const std::string_view (&words)[count], QStringView text)
+{
+    return std::any_of(std::begin(words), std::end(words), [&](std::string_view word) {
+        return qsizetype(word.size()) == text.size()
+            && std::equal(
+                word.begin(), word.end(), text.begin(), [](char a, QChar b) { return b.unicode() == char16_t(a); });
+    });
 }
 
 } // namespace
@@ -45,15 +63,13 @@ QString SearchQuery::stemOf(const QString &name)
 
 const QStringList &SearchQuery::documentExtensions()
 {
-    static const QStringList extensions = wordList({"doc", "docx", "xls", "xlsx", "ppt", "pptx", "pages", "numbers",
-        "key", "txt", "rtf", "md", "odt", "ods", "odp", "csv", "pdf", "epub"});
+    static const QStringList extensions = wordList(documentWords);
     return extensions;
 }
 
 const QStringList &SearchQuery::codeExtensions()
 {
-    static const QStringList extensions = wordList({"swift", "js", "ts", "tsx", "jsx", "py", "rb", "go", "rs", "java",
-        "kt", "c", "cpp", "h", "m", "cs", "php", "html", "css", "json", "yml", "yaml", "xml", "sh", "sql", "dart"});
+    static const QStringList extensions = wordList(codeWords);
     return extensions;
 }
 
@@ -67,9 +83,9 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, QStringView exten
         return false;
     switch (kind) {
     case Kind::code:
-        return codeExtensions().contains(extension);
+        return isAmong(codeWords, extension);
     case Kind::document:
-        return documentExtensions().contains(extension);
+        return isAmong(documentWords, extension);
     case Kind::image:
         return extensionBelongsTo(extension.toString(), TypeFamily::image);
     case Kind::video:
@@ -99,16 +115,18 @@ namespace {
 // (which maps some other letters to ASCII ones).
 class Extension {
 public:
-    explicit Extension(QStringView name)
+    explicit Extension(const FoldedText &name)
     {
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        const QStringView raw = dot > 0 ? name.sliced(dot + 1) : QStringView();
-        if (std::all_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const std::string_view bytes = name.textBytes().view();
+        const std::size_t dot = bytes.rfind('.');
+        const std::string_view raw =
+            dot != std::string_view::npos && dot > 0 ? bytes.substr(dot + 1) : std::string_view();
+        if (raw.find(char(0x80)) == std::string_view::npos) {
             m_isAscii = true;
-            for (const QChar c : raw)
-                m_ascii.push_back(char16_t(c.toLower().unicode()));
+            for (const char c : raw)
+                m_ascii.push_back(char16_t(asciiLowerCase(c)));
         } else {
-            m_lowered = raw.toString().toLower();
+            m_lowered = name.text().sliced(qsizetype(dot) + 1).toString().toLower();
         }
     }
     QStringView view() const { return m_isAscii ? QStringView(m_ascii.constData(), m_ascii.size()) : m_lowered; }
@@ -118,6 +136,18 @@ private:
     QVarLengthArray<char16_t, 32> m_ascii;
     QString m_lowered;
 };
+
+// What the whole-word pattern \b text \b finds in ASCII text, ignoring case, given
+// the text and the stem in lower case: a place holding the text where each end is a
+// word boundary (a word character, "_" among them, on one side only).
+bool isWholeWordOf(const AsciiNeedle &text, PaddedBytes stem)
+{
+    const std::string_view bytes = stem.view();
+    const std::size_t length = text.view().size();
+    const auto isWord = [&](std::size_t at) { return at < bytes.size() && isAsciiWordCharacter(bytes[at]); };
+    const auto boundaryAt = [&](std::size_t at) { return (at > 0 && isWord(at - 1)) != isWord(at); };
+    return text.anyOccurrence(stem, [&](std::size_t at) { return boundaryAt(at) && boundaryAt(at + length); });
+}
 
 } // namespace
 
@@ -131,7 +161,7 @@ bool SearchQuery::matches(const FileItem &item, const FoldedText &name) const
     // Worked out only when a filter needs it: a query of dates or sizes alone tests
     // every entry of the walk.
     if (!extensions.isEmpty() || kind) {
-        const Extension extension(name.text());
+        const Extension extension(name);
         if (!extensions.isEmpty() && (item.isDirectory || !extensions.contains(extension.view())))
             return false;
         if (kind && !kindMatches(*kind, item, extension.view()))
@@ -164,12 +194,14 @@ qint64 SearchQuery::relevance(const FoldedText &name) const
 {
     if (clauses.isEmpty())
         return 0;
-    const QStringView text = name.text();
-    const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
-    const FoldedText stem(dot > 0 ? text.first(dot) : text); // as stemOf cuts it
+    const std::string_view textBytes = name.textBytes().view();
+    const std::size_t dot = textBytes.rfind('.');
+    const bool cut = dot != std::string_view::npos && dot > 0; // as stemOf cuts it
+    const QStringView stemText = cut ? name.text().first(qsizetype(dot)) : name.text();
+
     // The stem without diacritics against a term's text, ignoring case: compared in
     // folded forms, which is the same comparison, where the text allows it.
-    const auto wordScore = [&](const Term &term) -> qint64 {
+    const auto wordScoreOf = [](const Term &term, const FoldedText &stem) -> qint64 {
         const QStringView stripped = stem.stripped();
         if (term.m_comparesFolded) {
             const QStringView folded = stem.folded();
@@ -191,19 +223,54 @@ qint64 SearchQuery::relevance(const FoldedText &name) const
             return 40;
         return 20;
     };
-    qint64 score = 0;
-    // Every matching term counts, not only the first of its clause.
-    for (const QList<Term> &clause : clauses) {
-        for (const Term &term : clause) {
-            if (term.scope() == Term::Scope::content || !term.matchesName(name))
-                continue;
-            score += term.regex() ? 50 : wordScore(term);
-            if (term.exact() || name.text().contains(term.text()))
-                score += 5;
+    // The name holds the term's text as written.
+    const auto holdsText = [&](const Term &term) {
+        if (term.m_textNeedle)
+            return term.m_textNeedle->foundIn(name.textBytes());
+        return !name.isAscii() && name.text().contains(term.text());
+    };
+    const auto scoreOfTerms = [&](const auto &wordScore) -> qint64 {
+        qint64 score = 0;
+        // Every matching term counts, not only the first of its clause.
+        for (const QList<Term> &clause : clauses) {
+            for (const Term &term : clause) {
+                if (term.scope() == Term::Scope::content || !term.matchesName(name))
+                    continue;
+                score += term.regex() ? 50 : wordScore(term);
+                if (term.exact() || holdsText(term))
+                    score += 5;
+            }
         }
+        // A result found only through its contents or its filters still ranks above none.
+        return score > 0 ? score : 1;
+    };
+
+    // Stripping and folding keep every dot and join nothing across one, so the stem's
+    // folded bytes are the name's up to its last dot.
+    const std::size_t foldedDot = name.hasAsciiFold() ? name.foldedBytes().view().rfind('.') : std::string_view::npos;
+    if (name.hasAsciiFold() && (!cut || foldedDot != std::string_view::npos)) {
+        const PaddedBytes stem = cut ? name.foldedBytes().first(foldedDot) : name.foldedBytes();
+        return scoreOfTerms([&](const Term &term) -> qint64 {
+            if (!term.m_comparesFolded)
+                return wordScoreOf(term, FoldedText(stemText));
+            // An ASCII stem holds no text that folds to something else.
+            if (!term.m_foldedNeedle)
+                return 20;
+            const std::string_view folded = stem.view();
+            const std::string_view text = term.m_foldedNeedle->view();
+            if (folded == text)
+                return 100;
+            if (folded.starts_with(text))
+                return 60;
+            if (!term.m_wordPattern || !term.m_foldedNeedle->foundIn(stem))
+                return 20;
+            if (term.m_strippedIsAscii)
+                return isWholeWordOf(*term.m_foldedNeedle, stem) ? 40 : 20;
+            return wordScoreOf(term, FoldedText(stemText));
+        });
     }
-    // A result found only through its contents or its filters still ranks above none.
-    return score > 0 ? score : 1;
+    const FoldedText stem(stemText);
+    return scoreOfTerms([&](const Term &term) { return wordScoreOf(term, stem); });
 }
 
 } // namespace qb

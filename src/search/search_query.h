@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/ascii_search.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
@@ -76,6 +78,10 @@ struct SearchQuery {
     private:
         friend struct SearchQuery;
 
+        // Whether the ASCII m_textNeedle is a whole word of the name's text; nothing
+        // when only exactRegex can tell.
+        std::optional<bool> holdsAsWholeWord(const FoldedText &name) const;
+
         QString m_text;
         bool m_exact = false;
         Scope m_scope = Scope::any;
@@ -91,6 +97,16 @@ struct SearchQuery {
         // surrogate, which Qt's comparison folds unit by unit.
         QString m_foldedText;
         bool m_comparesFolded = false;
+
+        // The byte-level forms of the above, for names whose forms are ASCII (see
+        // FoldedText): m_foldedText when it compares folded and is ASCII (an ASCII form
+        // never holds any other); m_text when ASCII; the wildcard pattern as `regex`
+        // reads it when it is ASCII; and whether m_strippedText is, which lets the
+        // whole-word test of relevance run on bytes.
+        std::optional<AsciiNeedle> m_foldedNeedle;
+        std::optional<AsciiNeedle> m_textNeedle;
+        std::optional<AsciiGlob> m_glob;
+        bool m_strippedIsAscii = false;
     };
 
     // Every clause must hold; a clause holds when one of its terms matches.

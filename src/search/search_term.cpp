@@ -47,12 +47,14 @@ QString wildcardPattern(const QString &text)
 
 SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
     : m_text(text), m_exact(exact), m_scope(scope), m_strippedText(stripDiacritics(text)),
-      m_foldedText(foldCase(m_strippedText)),
-      m_comparesFolded(std::none_of(m_strippedText.cbegin(), m_strippedText.cend(), [](QChar c) { return c.isSurrogate(); }))
+      m_foldedText(foldCase(m_strippedText)), m_comparesFolded(std::none_of(m_strippedText.cbegin(),
+                                                  m_strippedText.cend(), [](QChar c) { return c.isSurrogate(); }))
 {
     if (hasWildcard(text)) {
         m_regex = compiled(wildcardPattern(exact ? text : m_strippedText),
             exact ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption);
+        if (m_regex)
+            m_glob = AsciiGlob::of(exact ? text : m_strippedText, !exact);
     }
     if (exact && !m_regex) {
         m_exactRegex = compiled(QLatin1String("(?<![\\p{L}\\p{N}])") + QRegularExpression::escape(text)
@@ -65,6 +67,10 @@ SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
             compiled(QLatin1String("\\b") + QRegularExpression::escape(m_strippedText) + QLatin1String("\\b"),
                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     }
+    if (m_comparesFolded)
+        m_foldedNeedle = AsciiNeedle::of(m_foldedText);
+    m_textNeedle = AsciiNeedle::of(m_text);
+    m_strippedIsAscii = AsciiNeedle::of(m_strippedText).has_value();
 }
 
 SearchQuery::Term SearchQuery::Term::nameOrAny(const QString &text, bool exact, Scope scope)
@@ -84,16 +90,56 @@ bool SearchQuery::Term::matchesName(const QString &name) const
 
 bool SearchQuery::Term::matchesName(const FoldedText &name) const
 {
-    if (m_regex)
+    if (m_regex) {
+        // The pattern reads an exact term against the text, another against the
+        // stripped form ignoring case, which the folded bytes are in lower case.
+        if (m_glob && !name.hasControlCharacter()) {
+            if (m_exact && name.isAscii())
+                return m_glob->matches(name.textBytes().view());
+            if (!m_exact && name.hasAsciiFold())
+                return m_glob->matches(name.foldedBytes().view());
+        }
         return m_regex->match(m_exact ? name.text() : name.stripped()).hasMatch();
-    // The pattern holds the text as written: a name without it cannot match.
-    if (m_exactRegex)
+    }
+    if (m_exactRegex) {
+        if (m_textNeedle && !m_textNeedle->isEmpty()) {
+            if (const std::optional<bool> whole = holdsAsWholeWord(name))
+                return *whole;
+        } else if (!m_textNeedle && name.isAscii()) {
+            return false; // the text holds a character that an ASCII name does not
+        }
+        // The pattern holds the text as written: a name without it cannot match.
         return name.text().contains(m_text) && m_exactRegex->match(name.text()).hasMatch();
+    }
     if (m_strippedText.isEmpty())
         return false;
+    if (m_comparesFolded && name.hasAsciiFold())
+        return m_foldedNeedle && m_foldedNeedle->foundIn(name.foldedBytes());
     if (m_comparesFolded)
         return name.folded().contains(m_foldedText);
     return name.stripped().contains(m_strippedText, Qt::CaseInsensitive);
+}
+
+std::optional<bool> SearchQuery::Term::holdsAsWholeWord(const FoldedText &name) const
+{
+    // What exactRegex asks, on bytes: some place holding the text with no letter or
+    // digit right before or after it. A neighbour outside ASCII would need Unicode's
+    // letter and digit classes; the pattern is left to judge such a name.
+    const PaddedBytes bytes = name.textBytes();
+    const std::size_t length = m_textNeedle->view().size();
+    bool unsure = false;
+    const bool found = m_textNeedle->anyOccurrence(bytes, [&](std::size_t at) {
+        const char before = at > 0 ? bytes.data()[at - 1] : ' ';
+        const char after = at + length < bytes.size() ? bytes.data()[at + length] : ' ';
+        if (before == char(0x80) || after == char(0x80)) {
+            unsure = true;
+            return true;
+        }
+        return !isAsciiLetterOrDigit(before) && !isAsciiLetterOrDigit(after);
+    });
+    if (unsure)
+        return std::nullopt;
+    return found;
 }
 
 } // namespace qb

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using qb::FoldedText;
 using qb::SearchQuery;
 using qb::stripDiacritics;
@@ -83,6 +85,57 @@ qint64 referenceScore(const Term &term, const QString &name)
     return score + (term.exact() || name.contains(term.text()) ? 5 : 0);
 }
 
+// Names at the edges of the byte-level matchers: ASCII in mixed case, lengths around
+// their 8- and 16-byte blocks, control characters (which wildcard patterns read as
+// line ends), Latin letters whose stripped form is ASCII and some whose is not,
+// combining marks before a dot, word boundaries made by "_", "-" and digits, and
+// characters outside ASCII right beside a match.
+QStringList asciiEdgeNames()
+{
+    QStringList names;
+    for (const char *name : {"RelaTORIO_final-v2.PDF", "resumo-2024.docx", "rascunho_final.txt", "2024rascunho.txt",
+             "rascunho2", "rascunho", "rarascunho", "xRASCUNHO x", "abcdefg", "abcdefgh", "abcdefghi",
+             "abcdefghijklmno", "abcdefghijklmnop", "abcdefghijklmnopq", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+             "baaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a\nb.pdf", "notas.pdf\n", "tab\tfinal.txt", "\x01x", "a\x7F.txt",
+             "Relat\xC3\xB3rio.PDF", "\xC3\x87\xC3\x83O final.pdf", "stra\xC3\x9F" "e.txt", "\xC3\xA6" "ble.txt",
+             "\xCC\x81.pdf", "e\xCC\x81.txt", "a\xCC\x81" "b.c\xCC\x81" "d", ".", "..", "a.", ".a.b", "relatorio_x.txt",
+             "x_relatorio.txt", "relatorio-x", "-x.txt", "a-x.txt", "\xC3\xA9rascunho.txt", "rascunho\xC3\xA9",
+             "rascunho\xF0\x9F\x98\x80", "\xC3\xA9 rascunho", "fim.", "FINAL", "final final.txt"})
+        names.append(QString::fromUtf8(name));
+    names.append(QString(300, QLatin1Char('a')) + QStringLiteral("Relatorio.txt"));
+    return names;
+}
+
+QStringList asciiEdgeTexts()
+{
+    QStringList texts;
+    for (const char *text : {"relatorio", "RELATORIO", "Rascunho", "rascunho", "aab", "abcdefgh", "abcdefghijklmnopq",
+             "_x", "-x", "x", ".txt", ".pdf", "*.pdf", "*.PDF", "a*b", "??", "*", "*a*", "r*o", "re?at*", "*b*", "a?b",
+             "*.", "fim*", "final", "a.", "\xC3\xA6", "\xC3\xA9", "\xC3\xA9*", "2024", "rascunho final"})
+        texts.append(QString::fromUtf8(text));
+    return texts;
+}
+
+// Checks the name test and relevance of every term, exact and not, against the
+// reference for every name.
+void expectTermByTermResults(const QStringList &texts, const QStringList &names)
+{
+    for (const QString &text : texts) {
+        for (bool exact : {false, true}) {
+            const Term term(text, exact, Term::Scope::name);
+            SearchQuery query;
+            query.clauses = {{term}};
+            for (const QString &name : names) {
+                const bool matches = referenceMatches(term, name);
+                EXPECT_EQ(term.matchesName(FoldedText(name)), matches)
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
+                EXPECT_EQ(query.relevance(FoldedText(name)), matches ? referenceScore(term, name) : 1)
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(FoldedText, NameTestAndRelevanceEqualTheTermByTermWay)
@@ -99,6 +152,48 @@ TEST(FoldedText, NameTestAndRelevanceEqualTheTermByTermWay)
                     << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
                 EXPECT_EQ(query.relevance(FoldedText(name)), matches ? referenceScore(term, name) : 1)
                     << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(FoldedText, ByteMatchersEqualTheTermByTermWayAtTheirEdges)
+{
+    expectTermByTermResults(asciiEdgeTexts(), asciiEdgeNames());
+    // The terms of the first table on these names, and these terms on its names.
+    expectTermByTermResults(termTexts(), asciiEdgeNames());
+    expectTermByTermResults(asciiEdgeTexts(), trickyNames());
+}
+
+TEST(FoldedText, ByteSearchFindsTheNeedleAtEveryPlace)
+{
+    // Every place of a needle in names of every length up to past two 16-byte blocks,
+    // searched in the whole name and in each of its beginnings (as the stem of a name
+    // is), where the needle may lie just past the end: that is where a search that
+    // reads whole blocks could lose or invent a match.
+    for (const char *needleText : {"x", "xy", "xyz", "xyzw12345"}) {
+        const QString needle = QString::fromLatin1(needleText);
+        const std::optional<qb::AsciiNeedle> search = qb::AsciiNeedle::of(needle);
+        ASSERT_TRUE(search);
+        for (qsizetype length = 0; length <= 40; ++length) {
+            for (qsizetype at = -1; at + needle.size() <= length; ++at) {
+                QString name(length, QLatin1Char('a'));
+                if (at >= 0)
+                    name.replace(at, needle.size(), needle);
+                const FoldedText folded(name);
+                for (qsizetype end = 0; end <= length; ++end) {
+                    const qb::PaddedBytes bytes = folded.textBytes().first(std::size_t(end));
+                    const bool inside = at >= 0 && at + needle.size() <= end;
+                    std::vector<std::size_t> places;
+                    search->anyOccurrence(bytes, [&](std::size_t place) {
+                        places.push_back(place);
+                        return false;
+                    });
+                    const std::vector<std::size_t> expected =
+                        inside ? std::vector<std::size_t>{std::size_t(at)} : std::vector<std::size_t>{};
+                    EXPECT_EQ(places, expected) << needleText << " in " << name.first(end).toStdString();
+                    EXPECT_EQ(search->foundIn(bytes), inside) << needleText << " in " << name.first(end).toStdString();
+                }
             }
         }
     }
