@@ -82,7 +82,7 @@ QByteArrayList paths(std::initializer_list<FilePath> files)
 
 bool isRecent(const FilePath &path)
 {
-    return RecentFiles::shared().history().contains(path.toString());
+    return RecentFiles::shared().history().contains(path);
 }
 
 } // namespace
