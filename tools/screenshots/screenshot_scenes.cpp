@@ -5,6 +5,7 @@
 //   quillbrook_scenes scenes <folder> <output> saves the scenes
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
+#include "platform/texts/texts.h"
 #include "platform/texts/translations.h"
 #include "views/files/file_browser_view.h"
 #include "views/files/thumbnail_loader.h"
@@ -14,7 +15,9 @@
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
+#include "views/window/command_bar.h"
 #include "views/window/job_overlay.h"
+#include "views/window/tool_button.h"
 #include "views/window/tab_dialogs.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QMainWindow>
@@ -225,6 +229,60 @@ bool takeWindowScenes(const QString &root, const QString &output)
     return ok;
 }
 
+// A tab's view with its bars: in a folder with two files selected, during a search
+// with the search options and their kind filters open, and in the Trash.
+bool takeBarScenes(const QString &root, const QString &output)
+{
+    bool ok = true;
+    const QString photos = root + "/Fotos e textos";
+    const auto scene = [&](const QString &folder, const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &setUp) {
+        ExplorerModel model(FilePath(QFile::encodeName(folder)));
+        QMainWindow window;
+        auto *view = new ExplorerView(model, &window);
+        window.setCentralWidget(view);
+        window.setWindowTitle(model.tabTitle());
+        window.resize(1100, 640);
+        window.move(0, 0);
+        window.show();
+        window.activateWindow();
+        settle(300);
+        if (setUp)
+            setUp(model, *view);
+        ok = saveScreenArea(window, output, name) && ok;
+    };
+    scene(photos, "bars-folder", [&](ExplorerModel &model, ExplorerView &) {
+        model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png")),
+            FilePath(QFile::encodeName(photos + "/Floresta.jpg"))});
+    });
+    scene(photos, "bars-search-filter-menu", [&](ExplorerModel &model, ExplorerView &view) {
+        model.setSearchText(QStringLiteral("a"));
+        model.runSearch();
+        QDeadlineTimer limit(15000);
+        while (!limit.hasExpired() && model.isSearching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QToolButton *button = view.commandBar()->searchOptionsButton();
+        QMenu *menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        settle(200);
+        for (QAction *action : menu->actions()) {
+            if (action->menu() && action->text() == Quillbrook::tr("Tipo")) {
+                menu->setActiveAction(action);
+                action->menu()->popup(menu->mapToGlobal(menu->actionGeometry(action).topRight()));
+            }
+        }
+    });
+    const QString old = root + "/Rascunho antigo.txt";
+    writeFile(QFile::encodeName(old), "x");
+    scene(root, "bars-trash", [&](ExplorerModel &model, ExplorerView &) {
+        model.moveToTrash({FilePath(QFile::encodeName(old))}, true);
+        model.navigate(ExplorerModel::trashURL());
+        QDeadlineTimer limit(5000);
+        while (!limit.hasExpired() && model.items().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    return ok;
+}
+
 int takeScenes(const QString &root, const QString &output)
 {
     QDir().mkpath(output);
@@ -260,6 +318,7 @@ int takeScenes(const QString &root, const QString &output)
     scene(root + "/Pasta vazia", "empty-folder", {});
     scene(root + "/Pasta protegida", "unreadable-folder", {});
     ok = takeWindowScenes(root, output) && ok;
+    ok = takeBarScenes(root, output) && ok;
     return ok ? 0 : 1;
 }
 

@@ -7,14 +7,17 @@ class QStackedWidget;
 
 namespace qb {
 
+class AddressBar;
+class CommandBar;
 class ExplorerModel;
+class StatusBar;
 class FileBrowserView;
 class PlaceholderPage;
 class TabDialogs;
 
-// The view of one tab below the strip: the sidebar beside the page the tab shows (the
-// desk, the disk-usage analyser, the monitor or the file browser, first match in that
-// order), with the tab's dialogs and its keyboard shortcuts that have no control of
+// The view of one tab below the strip: the address bar and the command bar above the
+// sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
+// or the file browser, first match in that order), the status bar below them, with the tab's dialogs and its keyboard shortcuts that have no control of
 // their own. The window makes a new one whenever another tab is selected, so nothing
 // of a view outlives its tab's turn on screen; the tab's model keeps the rest.
 class ExplorerView final : public QWidget {
@@ -37,6 +40,9 @@ public:
     // Null until the tab first shows a folder.
     FileBrowserView *browser() const { return m_browser; }
     TabDialogs &dialogs() const { return *m_dialogs; }
+    AddressBar *addressBar() const { return m_addressBar; }
+    CommandBar *commandBar() const { return m_commandBar; }
+    StatusBar *statusBar() const { return m_statusBar; }
 
 private:
     void choosePage();
@@ -52,6 +58,9 @@ private:
     PlaceholderPage *m_diskUsage = nullptr;
     PlaceholderPage *m_monitor = nullptr;
     TabDialogs *m_dialogs = nullptr;
+    AddressBar *m_addressBar = nullptr;
+    CommandBar *m_commandBar = nullptr;
+    StatusBar *m_statusBar = nullptr;
 };
 
 } // namespace qb
