@@ -44,6 +44,8 @@ QLineEdit *plainField(QWidget &parent)
 QWidget *makeCrumb(const AddressCrumb &crumb, ExplorerModel &model, QWidget &parent)
 {
     auto *item = new QWidget(&parent);
+    // As wide as its text: room the row does not need goes to the area after it.
+    item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *layout = new QHBoxLayout(item);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -42,6 +42,7 @@ CrumbStrip::CrumbStrip(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLay
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    m_layout->addStretch(1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -60,7 +61,7 @@ void CrumbStrip::clear()
 void CrumbStrip::append(QWidget *crumb)
 {
     m_items.append(crumb);
-    m_layout->addWidget(crumb);
+    m_layout->insertWidget(m_layout->count() - 1, crumb);
     updateGeometry();
     fit();
 }

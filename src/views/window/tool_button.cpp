@@ -105,11 +105,14 @@ void LabelButton::setSecondary(bool secondary)
 
 QSize LabelButton::sizeHint() const
 {
+    // The style may give buttons their own font when it polishes them: measure with that.
+    ensurePolished();
     const QFontMetrics metrics(font());
     int width = 2 * m_padding;
     if (!m_symbol.isEmpty())
         width += symbolSide(false) + (text().isEmpty() ? 0 : 5);
-    width += metrics.horizontalAdvance(text());
+    // Eliding measures the glyphs' overhang too: a little slack keeps a whole text whole.
+    width += metrics.horizontalAdvance(text()) + 2;
     return {width, std::max(metrics.height(), symbolSide(false)) + 6};
 }
 
