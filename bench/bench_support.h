@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -53,6 +55,18 @@ void reportPair(const char *name, const Runs &ours, const char *tool, const Runs
 // The summary line of a figure without a peer tool: `bench <name>: <value> <unit> …`
 // followed by `note` (what it is measured against, or its spread).
 void reportValue(const char *name, double value, const char *unit, const QString &note);
+
+// Notes that the object it filters has painted (install it as an event filter).
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
 
 // Bytes of heap in use now (malloc's own count, chunk overhead included).
 qint64 heapInUse();

@@ -24,22 +24,10 @@ using namespace qb;
 
 namespace {
 
-// Counts paint events of the content's viewport.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 // Runs the event loop until `view`'s viewport has painted (the paint included).
 void waitForPaint(QAbstractItemView *view)
 {
-    PaintWatch watch;
+    bench::PaintWatch watch;
     view->viewport()->installEventFilter(&watch);
     view->viewport()->update();
     while (!watch.painted)

@@ -1367,5 +1367,269 @@ Replaced files go to the Trash.</translation>
         <source>Nova seção</source>
         <translation>New Section</translation>
     </message>
+    <message>
+        <source>Mais de um item aparece como “%1”. Abra-o pela lista de arquivos.</source>
+        <translation>More than one item shows as “%1”. Open it from the file list.</translation>
+    </message>
+    <message>
+        <source>Resultados da pesquisa</source>
+        <translation>Search Results</translation>
+    </message>
+    <message>
+        <source>Pesquisar em %1</source>
+        <translation>Search in %1</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Crescente</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Itens ocultos</source>
+        <translation>Hidden Items</translation>
+    </message>
+    <message>
+        <source>Abrir fotos e vídeos no Quillbrook</source>
+        <translation>Open Photos and Videos in Quillbrook</translation>
+    </message>
+    <message>
+        <source>Selecionar tudo</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Limpar seleção</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>Abrir o Monitor</source>
+        <translation>Open the Monitor</translation>
+    </message>
+    <message>
+        <source>Todas as subpastas</source>
+        <translation>All Subfolders</translation>
+    </message>
+    <message>
+        <source>Conteúdo dos arquivos</source>
+        <translation>File Contents</translation>
+    </message>
+    <message>
+        <source>Hoje</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ontem</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Esta semana</source>
+        <translation>This Week</translation>
+    </message>
+    <message>
+        <source>Semana passada</source>
+        <translation>Last Week</translation>
+    </message>
+    <message>
+        <source>Este mês</source>
+        <translation>This Month</translation>
+    </message>
+    <message>
+        <source>Mês passado</source>
+        <translation>Last Month</translation>
+    </message>
+    <message>
+        <source>Este ano</source>
+        <translation>This Year</translation>
+    </message>
+    <message>
+        <source>Ano passado</source>
+        <translation>Last Year</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Música</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Arquivo compactado</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Aplicativo</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Código-fonte</source>
+        <translation>Source Code</translation>
+    </message>
+    <message>
+        <source>Vazio (0 KB)</source>
+        <translation>Empty (0 KB)</translation>
+    </message>
+    <message>
+        <source>Minúsculo (0 – 16 KB)</source>
+        <translation>Tiny (0 – 16 KB)</translation>
+    </message>
+    <message>
+        <source>Pequeno (16 KB – 1 MB)</source>
+        <translation>Small (16 KB – 1 MB)</translation>
+    </message>
+    <message>
+        <source>Médio (1 – 128 MB)</source>
+        <translation>Medium (1 – 128 MB)</translation>
+    </message>
+    <message>
+        <source>Grande (128 MB – 1 GB)</source>
+        <translation>Large (128 MB – 1 GB)</translation>
+    </message>
+    <message>
+        <source>Enorme (1 – 4 GB)</source>
+        <translation>Huge (1 – 4 GB)</translation>
+    </message>
+    <message>
+        <source>Gigantesco (&gt; 4 GB)</source>
+        <translation>Gigantic (&gt; 4 GB)</translation>
+    </message>
+    <message>
+        <source>Como pesquisar</source>
+        <translation>How to Search</translation>
+    </message>
+    <message>
+        <source>Velna — nome contém, sem diferenciar maiúsculas</source>
+        <translation>Velna — name contains, ignoring case</translation>
+    </message>
+    <message>
+        <source>&quot;Velna&quot; — exatamente assim</source>
+        <translation>&quot;Velna&quot; — exactly this</translation>
+    </message>
+    <message>
+        <source>.pfx  ou  *.pfx — por extensão</source>
+        <translation>.pfx  or  *.pfx — by extension</translation>
+    </message>
+    <message>
+        <source>rel*2026  foto?.jpg — curingas</source>
+        <translation>rel*2026  foto?.jpg — wildcards</translation>
+    </message>
+    <message>
+        <source>contrato OR proposta — um ou outro</source>
+        <translation>contrato OR proposta — either one</translation>
+    </message>
+    <message>
+        <source>contrato -rascunho — excluir palavra</source>
+        <translation>contrato -rascunho — exclude a word</translation>
+    </message>
+    <message>
+        <source>nome:  conteúdo:  ext:  tipo:  data:  tamanho:</source>
+        <translation>name:  content:  ext:  type:  date:  size:</translation>
+    </message>
+    <message>
+        <source>Parar pesquisa</source>
+        <translation>Stop Search</translation>
+    </message>
+    <message>
+        <source>Fechar pesquisa</source>
+        <translation>Close Search</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 item</translation>
+    </message>
+    <message>
+        <source>%1 itens</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1 (limite atingido)</source>
+        <translation>%1 (limit reached)</translation>
+    </message>
+    <message>
+        <source>Pesquisando em %1 e subpastas…</source>
+        <translation>Searching in %1 and subfolders…</translation>
+    </message>
+    <message>
+        <source>%1 item selecionado</source>
+        <translation>%1 item selected</translation>
+    </message>
+    <message>
+        <source>Voltar (Ctrl+[)</source>
+        <translation>Back (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Avançar (Ctrl+])</source>
+        <translation>Forward (Ctrl+])</translation>
+    </message>
+    <message>
+        <source>Subir um nível (Ctrl+↑)</source>
+        <translation>Up One Level (Ctrl+↑)</translation>
+    </message>
+    <message>
+        <source>Atualizar (Ctrl+R)</source>
+        <translation>Refresh (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:&gt;10MB  -excluir</source>
+        <translation>Searches this folder and all its subfolders, by name and by content. Filters: type:pdf  ext:docx  date:today  size:&gt;10MB  -exclude</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa (Esc)</source>
+        <translation>Clear Search (Esc)</translation>
+    </message>
+    <message>
+        <source>Recortar (Ctrl+X)</source>
+        <translation>Cut (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Copiar (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Colar (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Renomear (F2) — com vários itens selecionados, renomeia todos de uma vez</source>
+        <translation>Rename (F2) — with several items selected, renames them all at once</translation>
+    </message>
+    <message>
+        <source>Excluir (Delete)</source>
+        <translation>Delete (Delete)</translation>
+    </message>
+    <message>
+        <source>Classificar</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Ver mais</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Opções de pesquisa</source>
+        <translation>Search Options</translation>
+    </message>
+    <message>
+        <source>Mostrar ou ocultar o painel de detalhes e visualização</source>
+        <translation>Show or hide the details and preview pane</translation>
+    </message>
 </context>
 </TS>

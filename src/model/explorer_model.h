@@ -287,6 +287,11 @@ public:
     // of a selection made among the results only what the folder lists. Emptying
     // searchText ends a search the same way.
     void clearSearch();
+    // Stops the search where it stands: the engine delivers nothing more (batches it
+    // already handed over are merged), a start still waiting for typing to pause is
+    // dropped, and the activity indicator goes off. The text, the results and the
+    // results view stay.
+    void stopSearch();
     // The command bar's filter menus: inserts a Portuguese filter token ("tipo:pdf"),
     // in English when the interface does not run in Portuguese, replacing a token
     // with the same key already in searchText; other words and tokens stay.

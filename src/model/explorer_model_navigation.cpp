@@ -4,6 +4,7 @@
 #include "items/start_page.h"
 #include "platform/desktop/folder_names.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/displayed_path.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 
@@ -91,7 +92,18 @@ void ExplorerModel::goToTypedPath(const QString &text)
     const QString expanded = expandTilde(trimmedSpacesAndTabs(text));
     if (!expanded.isEmpty()) {
         // A relative path is taken from the working directory, never from the tab's folder.
-        const FilePath path = FilePath::fromString(expanded).standardized();
+        FilePath path = FilePath::fromString(expanded).standardized();
+        if (!pathExists(path) && expanded.contains(QChar::ReplacementCharacter)) {
+            // Text copied from how a name that is not UTF-8 shows: find the name it shows.
+            const DisplayedPathMatch match = findDisplayedPath(path.toString());
+            if (match.ambiguous) {
+                setAlertMessage(Quillbrook::tr("Mais de um item aparece como “%1”. Abra-o pela lista de arquivos.")
+                                    .arg(text.trimmed()));
+                return;
+            }
+            if (match.path)
+                path = *match.path;
+        }
         const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
         const bool danglingLink = status && status->type == EntryType::symlink;
         if (status && !danglingLink) {

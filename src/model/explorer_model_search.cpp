@@ -166,6 +166,14 @@ void ExplorerModel::clearSearch()
         endSearch();
 }
 
+void ExplorerModel::stopSearch()
+{
+    m_searchDebounce->stop();
+    m_engine->cancel();
+    flushPendingResults();
+    setIsSearching(false);
+}
+
 void ExplorerModel::restoreFolderSortOrder()
 {
     if (m_folderSortOrder)

@@ -12,12 +12,15 @@
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/texts.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
+#include "views/window/command_bar.h"
 #include "views/window/job_overlay.h"
 #include "views/window/sheet_presenter.h"
 #include "views/window/tab_dialogs.h"
+#include "views/window/tool_button.h"
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/properties_sheet.h"
 #include "views/adapters/properties_sheet_model.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -299,6 +303,60 @@ bool takeSheetScenes(const QString &root, const QString &output)
     return ok;
 }
 
+// A tab's view with its bars: in a folder with two files selected, during a search
+// with the search options and their kind filters open, and in the Trash.
+bool takeBarScenes(const QString &root, const QString &output)
+{
+    bool ok = true;
+    const QString photos = root + "/Fotos e textos";
+    const auto scene = [&](const QString &folder, const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &setUp) {
+        ExplorerModel model(FilePath(QFile::encodeName(folder)));
+        QMainWindow window;
+        auto *view = new ExplorerView(model, &window);
+        window.setCentralWidget(view);
+        window.setWindowTitle(model.tabTitle());
+        window.resize(1100, 640);
+        window.move(0, 0);
+        window.show();
+        window.activateWindow();
+        settle(300);
+        if (setUp)
+            setUp(model, *view);
+        ok = saveScreenArea(window, output, name) && ok;
+    };
+    scene(photos, "bars-folder", [&](ExplorerModel &model, ExplorerView &) {
+        model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png")),
+            FilePath(QFile::encodeName(photos + "/Floresta.jpg"))});
+    });
+    scene(photos, "bars-search-filter-menu", [&](ExplorerModel &model, ExplorerView &view) {
+        model.setSearchText(QStringLiteral("a"));
+        model.runSearch();
+        QDeadlineTimer limit(15000);
+        while (!limit.hasExpired() && model.isSearching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QToolButton *button = view.commandBar()->searchOptionsButton();
+        QMenu *menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        settle(200);
+        for (QAction *action : menu->actions()) {
+            if (action->menu() && action->text() == Quillbrook::tr("Tipo")) {
+                menu->setActiveAction(action);
+                action->menu()->popup(menu->mapToGlobal(menu->actionGeometry(action).topRight()));
+            }
+        }
+    });
+    const QString old = root + "/Rascunho antigo.txt";
+    writeFile(QFile::encodeName(old), "x");
+    scene(root, "bars-trash", [&](ExplorerModel &model, ExplorerView &) {
+        model.moveToTrash({FilePath(QFile::encodeName(old))}, true);
+        model.navigate(ExplorerModel::trashURL());
+        QDeadlineTimer limit(5000);
+        while (!limit.hasExpired() && model.items().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    return ok;
+}
+
 int takeScenes(const QString &root, const QString &output)
 {
     QDir().mkpath(output);
@@ -365,6 +423,7 @@ int takeScenes(const QString &root, const QString &output)
     scene(root + "/Pasta protegida", "unreadable-folder", {});
     ok = takeSheetScenes(root, output) && ok;
     ok = takeWindowScenes(root, output) && ok;
+    ok = takeBarScenes(root, output) && ok;
     return ok ? 0 : 1;
 }
 

@@ -50,7 +50,28 @@ inline constexpr char extract[] = "file.extract";
 inline constexpr char analyseDiskUsage[] = "file.analyseDiskUsage";
 inline constexpr char properties[] = "file.properties";
 
+// The command bar's menus
+inline constexpr char selectAll[] = "edit.selectAll";
+inline constexpr char clearSelection[] = "edit.clearSelection";
+inline constexpr char sortAscending[] = "view.sort.ascending";
+inline constexpr char sortDescending[] = "view.sort.descending";
+inline constexpr char showHidden[] = "view.showHidden";
+inline constexpr char openMediaInViewer[] = "view.openMediaInViewer";
+inline constexpr char showMonitor[] = "page.monitor";
+inline constexpr char searchSubfolders[] = "search.subfolders";
+inline constexpr char searchContents[] = "search.contents";
+inline constexpr char searchDateMenu[] = "search.filter.date"; // each entry is searchFilter(token)
+inline constexpr char searchKindMenu[] = "search.filter.kind";
+inline constexpr char searchSizeMenu[] = "search.filter.size";
+inline constexpr char searchHelpMenu[] = "search.help";
+inline constexpr char stopSearch[] = "search.stop";
+inline constexpr char closeSearch[] = "search.close";
+
 // Identifiers of the entries of the submenus above.
+inline QString searchFilter(const QString &token)
+{
+    return QLatin1String("search.filter:") + token;
+}
 inline QString viewMode(ViewMode mode)
 {
     return QLatin1String(viewMenu) + u'.' + rawValue(mode);

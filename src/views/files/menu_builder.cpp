@@ -10,8 +10,11 @@ namespace qb {
 
 namespace {
 
-QIcon entryIcon(const QString &iconName)
+QIcon entryIcon(const MenuEntry &entry, const QWidget &menu)
 {
+    if (!entry.symbol.isEmpty())
+        return QIcon(symbolPixmap(entry.symbol, 16, menu.devicePixelRatioF(), menu.palette().color(QPalette::Text)));
+    const QString &iconName = entry.iconName;
     if (iconName.isEmpty())
         return {};
     if (QDir::isAbsolutePath(iconName))
@@ -26,17 +29,27 @@ void addEntries(QMenu &menu, const QList<MenuEntry> &entries)
         case MenuEntry::Kind::divider:
             menu.addSeparator();
             break;
+        case MenuEntry::Kind::section:
+            menu.addSection(entry.title);
+            break;
+        case MenuEntry::Kind::note:
+            menu.addAction(entry.title)->setEnabled(false);
+            break;
         case MenuEntry::Kind::submenu: {
-            QMenu *submenu = menu.addMenu(entryIcon(entry.iconName), entry.title);
+            QMenu *submenu = menu.addMenu(entryIcon(entry, menu), entry.title);
             submenu->menuAction()->setObjectName(entry.command);
             submenu->setEnabled(entry.enabled);
             addEntries(*submenu, entry.children);
             break;
         }
         case MenuEntry::Kind::action: {
-            QAction *action = menu.addAction(entryIcon(entry.iconName), entry.title);
+            QAction *action = menu.addAction(entryIcon(entry, menu), entry.title);
             action->setObjectName(entry.command);
             action->setEnabled(entry.enabled);
+            if (entry.checked) {
+                action->setCheckable(true);
+                action->setChecked(*entry.checked);
+            }
             // Qt menus have no destructive role to draw; the mark stays for styles and tests.
             action->setProperty("destructive", entry.destructive);
             const std::function<void()> trigger = entry.trigger;

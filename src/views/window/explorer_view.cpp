@@ -6,11 +6,15 @@
 #include "views/files/file_browser_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/preview_pane.h"
+#include "views/window/address_bar.h"
+#include "views/window/command_bar.h"
 #include "views/window/placeholder_page.h"
 #include "views/window/sheet_presenter.h"
+#include "views/window/status_bar.h"
 #include "views/window/tab_dialogs.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -36,7 +40,23 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarIdealWidth, 1000});
-    layout->addWidget(m_splitter);
+    const auto divider = [this, layout] {
+        auto *line = new QFrame(this);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setForegroundRole(QPalette::Mid);
+        layout->addWidget(line);
+    };
+    m_addressBar = new AddressBar(m_model, this);
+    m_commandBar = new CommandBar(m_model, this);
+    m_statusBar = new StatusBar(m_model, this);
+    layout->addWidget(m_addressBar);
+    divider();
+    layout->addWidget(m_commandBar);
+    divider();
+    layout->addWidget(m_splitter, 1);
+    divider();
+    layout->addWidget(m_statusBar);
 
     for (auto signal : {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
              &ExplorerModel::diskUsageChanged})

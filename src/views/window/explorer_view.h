@@ -7,19 +7,24 @@ class QStackedWidget;
 
 namespace qb {
 
+class AddressBar;
+class CommandBar;
 class ExplorerModel;
 class FileBrowserView;
 class MediaViewerOverlay;
 class PlaceholderPage;
 class PreviewPane;
 class SheetPresenter;
+class StatusBar;
 class TabDialogs;
 
-// The view of one tab below the strip: the sidebar beside the page the tab shows (the
-// desk, the disk-usage analyser, the monitor or the file browser, first match in that
-// order), with the tab's dialogs and sheets and its keyboard shortcuts that have no control of
-// their own. The window makes a new one whenever another tab is selected, so nothing
-// of a view outlives its tab's turn on screen; the tab's model keeps the rest.
+// The view of one tab below the strip: the address bar and the command bar above the
+// sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
+// or the file browser, first match in that order) and the preview pane, the status bar
+// below them, with the tab's dialogs, sheets and media viewer, and its keyboard
+// shortcuts that have no control of their own. The window makes a new one whenever
+// another tab is selected, so nothing of a view outlives its tab's turn on screen; the
+// tab's model keeps the rest.
 class ExplorerView final : public QWidget {
     Q_OBJECT
 
@@ -45,6 +50,9 @@ public:
     // The media viewer over the whole tab while the tab's viewerURL is set.
     MediaViewerOverlay &mediaViewer() const { return *m_mediaViewer; }
     SheetPresenter &sheets() const { return *m_sheets; }
+    AddressBar *addressBar() const { return m_addressBar; }
+    CommandBar *commandBar() const { return m_commandBar; }
+    StatusBar *statusBar() const { return m_statusBar; }
 
 private:
     void choosePage();
@@ -64,6 +72,9 @@ private:
     PreviewPane *m_previewPane = nullptr;
     MediaViewerOverlay *m_mediaViewer = nullptr;
     SheetPresenter *m_sheets = nullptr;
+    AddressBar *m_addressBar = nullptr;
+    CommandBar *m_commandBar = nullptr;
+    StatusBar *m_statusBar = nullptr;
 };
 
 } // namespace qb

@@ -1,0 +1,268 @@
+#include "views/window/address_bar.h"
+
+#include "items/theme_icons.h"
+#include "model/explorer_model.h"
+#include "platform/texts/texts.h"
+#include "views/adapters/address_crumbs.h"
+#include "views/files/theme.h"
+#include "views/window/activity_spinner.h"
+#include "views/window/address_parts.h"
+#include "views/window/hover_button.h"
+#include "views/window/tool_button.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace qb {
+
+namespace {
+
+QLabel *symbolLabel(const QString &symbol, int side, QWidget &parent)
+{
+    auto *label = new QLabel(&parent);
+    label->setPixmap(symbolPixmap(symbol, side, parent.devicePixelRatioF(), theme::secondaryText(parent.palette())));
+    return label;
+}
+
+// A text field drawn inside a FramedBox: no frame or background of its own.
+QLineEdit *plainField(QWidget &parent)
+{
+    auto *field = new QLineEdit(&parent);
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    return field;
+}
+
+// One crumb: the chevron, then the folder's button or the page's label.
+QWidget *makeCrumb(const AddressCrumb &crumb, ExplorerModel &model, QWidget &parent)
+{
+    auto *item = new QWidget(&parent);
+    // As wide as its text: room the row does not need goes to the area after it.
+    item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto *layout = new QHBoxLayout(item);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QLabel *chevron = symbolLabel(QStringLiteral("chevron.right"), 10, *item);
+    chevron->setContentsMargins(3, 0, 3, 0);
+    layout->addWidget(chevron);
+    if (crumb.folder) {
+        auto *button = new LabelButton({}, crumb.title, 5, item);
+        const FilePath folder = *crumb.folder;
+        QObject::connect(button, &QAbstractButton::clicked, &model, [&model, folder] { model.navigate(folder); });
+        layout->addWidget(button);
+    } else {
+        auto *label = new QLabel(crumb.title, item);
+        label->setContentsMargins(5, 0, 5, 0);
+        layout->addWidget(label);
+    }
+    item->setObjectName(crumb.title);
+    return item;
+}
+
+} // namespace
+
+AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 7, 10, 7);
+    row->setSpacing(4);
+    m_back = addHistoryAction(QStringLiteral("arrow.left"), Quillbrook::tr("Voltar (Ctrl+[)"),
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), QKeySequence(Qt::ALT | Qt::Key_Left)},
+        [this] { m_model.goBack(); });
+    m_forward = addHistoryAction(QStringLiteral("arrow.right"), Quillbrook::tr("Avançar (Ctrl+])"),
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketRight), QKeySequence(Qt::ALT | Qt::Key_Right)},
+        [this] { m_model.goForward(); });
+    m_up = addHistoryAction(QStringLiteral("arrow.up"), Quillbrook::tr("Subir um nível (Ctrl+↑)"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Up)}, [this] { m_model.goUp(); });
+    m_reload = addHistoryAction(QStringLiteral("arrow.clockwise"), Quillbrook::tr("Atualizar (Ctrl+R)"),
+        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)}, [this] { m_model.reload(); });
+    for (QAction *action : {m_back, m_forward, m_up, m_reload}) {
+        auto *button = new ToolButton(action->property("symbol").toString(), false, this);
+        button->setDefaultAction(action);
+        row->addWidget(button);
+    }
+    QWidget *pathBox = makePathBox();
+    row->addSpacing(4);
+    row->addWidget(pathBox, 1);
+    row->addWidget(makeSearchBox());
+
+    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged,
+             &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged})
+        connect(&m_model, signal, this, &AddressBar::showCrumbs);
+    for (auto signal :
+        {&ExplorerModel::backStackChanged, &ExplorerModel::forwardStackChanged, &ExplorerModel::currentURLChanged})
+        connect(&m_model, signal, this, &AddressBar::showHistory);
+    for (auto signal :
+        {&ExplorerModel::searchTextChanged, &ExplorerModel::isSearchingChanged, &ExplorerModel::currentURLChanged})
+        connect(&m_model, signal, this, &AddressBar::showSearch);
+    connect(&m_model, &ExplorerModel::focusSearchRequestChanged, this, [this] {
+        m_searchField->setFocus(Qt::ShortcutFocusReason);
+        m_searchField->selectAll();
+    });
+    connect(&m_model, &ExplorerModel::focusAddressRequestChanged, this, &AddressBar::beginPathEditing);
+    showCrumbs();
+    showHistory();
+    showSearch();
+}
+
+QAction *AddressBar::addHistoryAction(
+    const QString &symbol, const QString &help, QList<QKeySequence> keys, std::function<void()> run)
+{
+    auto *action = new QAction(help, this);
+    action->setToolTip(help);
+    action->setProperty("symbol", symbol);
+    action->setShortcuts(keys);
+    // The keys act anywhere in the tab's window, as the buttons do.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, &m_model, std::move(run));
+    addAction(action);
+    return action;
+}
+
+QWidget *AddressBar::makePathBox()
+{
+    m_pathBox = new FramedBox(this);
+    m_pathStack = new QStackedLayout(m_pathBox);
+    m_pathStack->setContentsMargins(0, 0, 0, 0);
+
+    auto *crumbRow = new QWidget(m_pathBox);
+    auto *crumbLayout = new QHBoxLayout(crumbRow);
+    crumbLayout->setContentsMargins(0, 0, 0, 0);
+    crumbLayout->setSpacing(0);
+    QLabel *computer = symbolLabel(QStringLiteral("desktopcomputer"), 14, *crumbRow);
+    computer->setContentsMargins(8, 0, 2, 0);
+    crumbLayout->addWidget(computer);
+    m_crumbs = new CrumbStrip(crumbRow);
+    crumbLayout->addWidget(m_crumbs);
+    m_filler = new ClickArea([this] { beginPathEditing(); }, crumbRow);
+    crumbLayout->addWidget(m_filler, 1);
+    m_pathStack->addWidget(crumbRow);
+
+    auto *fieldHolder = new QWidget(m_pathBox);
+    auto *fieldLayout = new QHBoxLayout(fieldHolder);
+    fieldLayout->setContentsMargins(8, 0, 8, 0);
+    m_pathField = plainField(*fieldHolder);
+    fieldLayout->addWidget(m_pathField);
+    m_pathStack->addWidget(fieldHolder);
+    m_pathField->installEventFilter(this);
+    connect(m_pathField, &QLineEdit::returnPressed, this, &AddressBar::commitPath);
+    return m_pathBox;
+}
+
+QWidget *AddressBar::makeSearchBox()
+{
+    m_searchBox = new FramedBox(this);
+    m_searchBox->setFixedWidth(250);
+    m_searchBox->setToolTip(Quillbrook::tr("Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. "
+                                           "Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:>10MB  -excluir"));
+    auto *layout = new QHBoxLayout(m_searchBox);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(6);
+    m_searchField = plainField(*m_searchBox);
+    layout->addWidget(m_searchField, 1);
+    m_spinner = new ActivitySpinner(12, m_searchBox);
+    layout->addWidget(m_spinner);
+    m_clear = new HoverButton(QStringLiteral("xmark"), 12, QSize(16, 16), m_searchBox, true);
+    m_clear->setToolTip(Quillbrook::tr("Limpar pesquisa (Esc)"));
+    connect(m_clear, &QAbstractButton::clicked, &m_model, [this] { m_model.clearSearch(); });
+    layout->addWidget(m_clear);
+    m_magnifier = symbolLabel(QStringLiteral("magnifyingglass"), 12, *m_searchBox);
+    layout->addWidget(m_magnifier);
+    m_searchField->installEventFilter(this);
+    connect(m_searchField, &QLineEdit::textEdited, &m_model, [this](const QString &text) { m_model.setSearchText(text); });
+    connect(m_searchField, &QLineEdit::returnPressed, &m_model, [this] { m_model.runSearch(); });
+    return m_searchBox;
+}
+
+bool AddressBar::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isPath = watched == m_pathField;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (isPath)
+            endPathEditing();
+        else
+            m_model.clearSearch();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        (isPath ? m_pathBox : m_searchBox)->setHighlighted(focused || (isPath && m_editingPath));
+        // A click elsewhere abandons the edit; leaving the window for a moment does not.
+        if (isPath && !focused && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            endPathEditing();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddressBar::beginPathEditing()
+{
+    m_pathField->setText(m_model.currentURL().toString());
+    m_editingPath = true;
+    m_pathBox->setHighlighted(true);
+    m_pathStack->setCurrentIndex(1);
+    // Focused once the field is in place; by then the user may have left the edit.
+    QTimer::singleShot(0, m_pathField, [this] {
+        if (!m_editingPath)
+            return;
+        m_pathField->setFocus(Qt::ShortcutFocusReason);
+        m_pathField->selectAll();
+    });
+}
+
+void AddressBar::endPathEditing()
+{
+    if (!m_editingPath)
+        return;
+    m_editingPath = false;
+    m_pathBox->setHighlighted(false);
+    m_pathStack->setCurrentIndex(0);
+}
+
+void AddressBar::commitPath()
+{
+    const QString typed = m_pathField->text();
+    endPathEditing();
+    m_model.goToTypedPath(typed);
+}
+
+QList<QWidget *> AddressBar::crumbs() const
+{
+    return m_crumbs->items();
+}
+
+void AddressBar::showCrumbs()
+{
+    m_crumbs->clear();
+    for (const AddressCrumb &crumb : addressCrumbs(m_model))
+        m_crumbs->append(makeCrumb(crumb, m_model, *m_crumbs));
+}
+
+void AddressBar::showHistory()
+{
+    m_back->setEnabled(!m_model.backStack().isEmpty());
+    m_forward->setEnabled(!m_model.forwardStack().isEmpty());
+    m_up->setEnabled(!m_model.currentURL().isRoot());
+}
+
+void AddressBar::showSearch()
+{
+    if (m_searchField->text() != m_model.searchText())
+        m_searchField->setText(m_model.searchText());
+    m_searchField->setPlaceholderText(searchPlaceholder(m_model));
+    m_spinner->setVisible(m_model.isSearching());
+    const bool hasText = !m_model.searchText().isEmpty();
+    m_clear->setVisible(hasText);
+    m_magnifier->setVisible(!hasText);
+}
+
+} // namespace qb
