@@ -47,10 +47,9 @@ class PrivateXServer final {
 public:
     PrivateXServer()
     {
-        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                    QStringLiteral("-screen"), QStringLiteral("0"),
-                                                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                    QStringLiteral("tcp")});
+        m_process.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
         while (m_process.waitForStarted(deadlineMs) && !number.contains('\n') && m_process.waitForReadyRead(deadlineMs))
             number += m_process.readAllStandardOutput();
@@ -191,7 +190,8 @@ QByteArrayList freshEnvironment(const QTemporaryDir &home, const QByteArray &dis
     const QByteArray root = QFile::encodeName(home.path());
     for (const char *folder : {"/.config", "/.local/share", "/.cache", "/run"})
         QDir().mkpath(QFile::decodeName(root + folder));
-    QFile::setPermissions(QFile::decodeName(root + "/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        QFile::decodeName(root + "/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return {"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/.config", "XDG_DATA_HOME=" + root + "/.local/share",
         "XDG_CACHE_HOME=" + root + "/.cache", "XDG_RUNTIME_DIR=" + root + "/run", "DISPLAY=" + display,
         "PATH=" + qgetenv("PATH"), "LANG=pt_BR.UTF-8", "QT_QPA_PLATFORM=xcb",

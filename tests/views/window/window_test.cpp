@@ -322,6 +322,40 @@ TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
     EXPECT_FALSE(other.isCancelled());
 }
 
+TEST_F(WindowTest, ATabWhosePageChangedInTheBackgroundShowsThatPageWhenSelectedAgain)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("Pasta");
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *front = tabs.newTab(folder);
+    tabs.closeOtherTabs(front->id());
+    ExplorerModel *back = tabs.newTab(folder);
+    const std::vector<std::pair<void (ExplorerModel::*)(bool), QString>> pages{
+        {&ExplorerModel::setShowHome, QStringLiteral("Mesa de trabalho")},
+        {&ExplorerModel::setShowMonitor, QStringLiteral("Monitor")},
+    };
+    for (const auto &[show, title] : pages) {
+        SCOPED_TRACE(title.toStdString());
+        tabs.setSelectedID(front->id());
+        (back->*show)(true);
+        EXPECT_EQ(window.tabStrip().items().at(1)->title(), title);
+        tabs.setSelectedID(back->id());
+        ASSERT_EQ(&window.tabView()->model(), back);
+        EXPECT_NE(window.tabView()->page(), window.tabView()->browser());
+        EXPECT_EQ(window.windowTitle(), title);
+
+        // Back to its folder, again while another tab is in front.
+        tabs.setSelectedID(front->id());
+        (back->*show)(false);
+        tabs.setSelectedID(back->id());
+        ASSERT_NE(window.tabView()->browser(), nullptr);
+        EXPECT_EQ(window.tabView()->page(), window.tabView()->browser());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Pasta"));
+        EXPECT_EQ(window.tabStrip().items().at(1)->title(), QStringLiteral("Pasta"));
+    }
+}
+
 TEST_F(WindowTest, TheSplitterKeepsSidebarAndPageWithinTheirLimits)
 {
     BrowserWindow &window = open();
