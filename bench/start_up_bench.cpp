@@ -256,7 +256,7 @@ int main(int argc, char *argv[])
     };
 
     const bench::PairRuns runs = bench::timePair(bench::runsPerFigure, ours, theirs);
-    const char *peerName = peer.isEmpty() ? "no desktop file manager" : peer.constData();
+    const char *peerName = peer.isEmpty() ? "a desktop file manager" : peer.constData();
     bench::reportPair("start-up-100-files", runs.ours, peerName, runs.tool);
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());

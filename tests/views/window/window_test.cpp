@@ -168,6 +168,26 @@ TEST_F(WindowTest, TabMenuActsOnTheTabItBelongsTo)
     EXPECT_EQ(tabs.tabs().at(2), second);
 }
 
+TEST_F(WindowTest, TheNewTabButtonFollowsTheLastTab)
+{
+    BrowserWindow &window = open();
+    TabStrip &strip = window.tabStrip();
+    for (int tabs = 1; tabs <= 3; ++tabs) {
+        SCOPED_TRACE(tabs);
+        if (tabs > 1)
+            window.tabs().newTab();
+        // The row is laid out again once the new item is in it.
+        EXPECT_TRUE(waitUntil([&] {
+            const QRect last = strip.items().last()->geometry();
+            return strip.items().size() == tabs && strip.newTabButton()->geometry().left() == last.right() + 1 + 2;
+        }));
+        for (const TabItem *item : strip.items()) {
+            EXPECT_GE(item->width(), 120);
+            EXPECT_LE(item->width(), 240);
+        }
+    }
+}
+
 TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
 {
     TestDir dir;
