@@ -17,10 +17,10 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
-  packages+=(libgtest-dev libgmock-dev xvfb dbus python3-dbusmock tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
+  packages+=(libgtest-dev libgmock-dev xvfb xdotool dbus python3-dbusmock tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
 fi
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=(gdu)
+  packages+=(gdu libx11-dev libxdamage-dev)
 fi
 
 # One query for all of them: each dpkg-query reads the whole package database, and

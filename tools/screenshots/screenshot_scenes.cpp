@@ -41,7 +41,10 @@
 #include <QScreen>
 #include <QThread>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -55,6 +58,31 @@ void writeFile(const QByteArray &path, const QByteArray &content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
 }
+
+// Holds every other opening of a file while it lives: with a write lease on it, the
+// kernel makes any open by anyone else (this process's workers included) wait until
+// the lease goes. SIGIO, which tells the holder of a lease that someone waits, is
+// ignored.
+class HeldOpen final {
+public:
+    explicit HeldOpen(const QByteArray &path) : m_fd(::open(path.constData(), O_RDONLY | O_CLOEXEC))
+    {
+        ::signal(SIGIO, SIG_IGN);
+        m_held = m_fd >= 0 && ::fcntl(m_fd, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~HeldOpen()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldOpen(const HeldOpen &) = delete;
+    HeldOpen &operator=(const HeldOpen &) = delete;
+    bool isHeld() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
 
 // A picture worth a thumbnail: a gradient with a few shapes.
 void writePicture(const QString &path, QSize size, QColor from, QColor to)
@@ -180,36 +208,30 @@ bool takeWindowScenes(const QString &root, const QString &output)
         twoTabs(*window);
         ok = saveScreenArea(*window, output, "window-two-tabs") && ok;
 
-        // A copy big enough to show its card.
+        // A copy under way: the first file arrives, the second is held open by a file
+        // lease until the picture is taken, so the card shows at a known point
+        // whatever the speed of the disk.
         const QString big = root + "/Filme grande.mkv";
-        {
-            QFile file(big);
-            if (file.open(QIODevice::WriteOnly)) {
-                const QByteArray chunk(8 << 20, 'q');
-                for (int i = 0; i < 96; ++i)
-                    file.write(chunk);
-            }
-        }
+        const QString held = root + "/Trilha sonora.flac";
+        writeFile(QFile::encodeName(big), QByteArray(48 << 20, 'q'));
+        writeFile(QFile::encodeName(held), QByteArray(16 << 20, 'w'));
         QDir().mkpath(root + "/Cópias");
-        FileOperations::shared().transfer({FilePath(QFile::encodeName(big))},
-            FilePath(QFile::encodeName(root + "/Cópias")), false, window->tabs().selected()->id(), nullptr, {});
-        QDeadlineTimer limit(20000);
-        const auto cardShown = [&] {
-            for (JobCard *card : window->jobOverlay().cards()) {
-                if (card->job() && card->job()->isVisible() && card->job()->completedBytes() > 0)
-                    return true;
-            }
-            return false;
-        };
-        while (!limit.hasExpired() && !cardShown())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // Grabbed at once: the copy does not wait for the picture.
-        QCoreApplication::processEvents();
-        const QRect area = window->frameGeometry();
-        const QPixmap shot = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-        const bool saved = cardShown() && shot.save(output + "/window-job-overlay.png");
-        std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(output + "/window-job-overlay.png"));
-        ok = saved && ok;
+        {
+            const HeldOpen hold(QFile::encodeName(held));
+            FileOperations::shared().transfer({FilePath(QFile::encodeName(big)), FilePath(QFile::encodeName(held))},
+                FilePath(QFile::encodeName(root + "/Cópias")), false, window->tabs().selected()->id(), nullptr, {});
+            QDeadlineTimer limit(20000);
+            const auto cardShown = [&] {
+                for (JobCard *card : window->jobOverlay().cards()) {
+                    if (card->job() && card->job()->isVisible() && card->job()->completedBytes() >= (48 << 20))
+                        return true;
+                }
+                return false;
+            };
+            while (!limit.hasExpired() && !cardShown())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            ok = hold.isHeld() && cardShown() && saveScreenArea(*window, output, "window-job-overlay") && ok;
+        }
         QDeadlineTimer done(30000);
         while (!done.hasExpired() && !FileOperations::shared().jobs().isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -5,11 +5,34 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_texts.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 namespace qb {
+
+namespace {
+
+// A question with a frame of its own: the window manager usually draws one around a
+// dialog, but where there is none (a bare X server, a kiosk session) a dialog without
+// it melts into the file list it covers.
+class FramedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QMessageBox::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
 
 TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view) : QObject(&view), m_model(model), m_view(view)
 {
@@ -48,13 +71,20 @@ void TabDialogs::discard(QPointer<QMessageBox> &dialog)
 
 QMessageBox *TabDialogs::makeDialog(const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(&m_view);
+    auto *box = new FramedMessageBox(&m_view);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(QStringLiteral("Quillbrook"));
     box->setText(title);
     box->setInformativeText(text);
+    // The title heads the dialog in bold: a window manager may show it above as well,
+    // but without one it is the only place it shows.
+    if (auto *heading = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
     return box;
 }
 

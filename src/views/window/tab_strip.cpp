@@ -74,12 +74,13 @@ void TabStrip::rebuild()
     // The layout's wrappers go; the widgets they wrapped stay.
     while (m_row->count() > 0)
         delete m_row->takeAt(0);
+    // Items take their ideal width and shrink towards their least when many; the
+    // new-tab button follows the last item, and the rest of the row stays empty.
     for (TabItem *item : std::as_const(m_items))
-        m_row->addWidget(item, 1, Qt::AlignBottom);
-    m_row->addWidget(m_newTab, 0, Qt::AlignBottom);
-    m_row->setAlignment(m_newTab, Qt::AlignBottom);
-    m_row->addStretch(0);
-    m_row->itemAt(m_row->count() - 1)->spacerItem()->changeSize(0, 0, QSizePolicy::Expanding);
+        m_row->addWidget(item, 0, Qt::AlignBottom | Qt::AlignLeft);
+    // Centred in the 34 pixels below the top margin: 4 pixels above the strip's bottom.
+    m_row->addWidget(m_newTab, 0, Qt::AlignVCenter | Qt::AlignLeft);
+    m_row->addStretch(1);
     m_row->invalidate();
 }
 

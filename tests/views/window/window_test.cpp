@@ -168,6 +168,26 @@ TEST_F(WindowTest, TabMenuActsOnTheTabItBelongsTo)
     EXPECT_EQ(tabs.tabs().at(2), second);
 }
 
+TEST_F(WindowTest, TheNewTabButtonFollowsTheLastTab)
+{
+    BrowserWindow &window = open();
+    TabStrip &strip = window.tabStrip();
+    for (int tabs = 1; tabs <= 3; ++tabs) {
+        SCOPED_TRACE(tabs);
+        if (tabs > 1)
+            window.tabs().newTab();
+        // The row is laid out again once the new item is in it.
+        EXPECT_TRUE(waitUntil([&] {
+            const QRect last = strip.items().last()->geometry();
+            return strip.items().size() == tabs && strip.newTabButton()->geometry().left() == last.right() + 1 + 2;
+        }));
+        for (const TabItem *item : strip.items()) {
+            EXPECT_GE(item->width(), 120);
+            EXPECT_LE(item->width(), 240);
+        }
+    }
+}
+
 TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
 {
     TestDir dir;
@@ -320,6 +340,40 @@ TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
     QTest::mouseClick(card.cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(job.isCancelled());
     EXPECT_FALSE(other.isCancelled());
+}
+
+TEST_F(WindowTest, ATabWhosePageChangedInTheBackgroundShowsThatPageWhenSelectedAgain)
+{
+    TestDir dir;
+    const FilePath folder = dir.createDir("Pasta");
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *front = tabs.newTab(folder);
+    tabs.closeOtherTabs(front->id());
+    ExplorerModel *back = tabs.newTab(folder);
+    const std::vector<std::pair<void (ExplorerModel::*)(bool), QString>> pages{
+        {&ExplorerModel::setShowHome, QStringLiteral("Mesa de trabalho")},
+        {&ExplorerModel::setShowMonitor, QStringLiteral("Monitor")},
+    };
+    for (const auto &[show, title] : pages) {
+        SCOPED_TRACE(title.toStdString());
+        tabs.setSelectedID(front->id());
+        (back->*show)(true);
+        EXPECT_EQ(window.tabStrip().items().at(1)->title(), title);
+        tabs.setSelectedID(back->id());
+        ASSERT_EQ(&window.tabView()->model(), back);
+        EXPECT_NE(window.tabView()->page(), window.tabView()->browser());
+        EXPECT_EQ(window.windowTitle(), title);
+
+        // Back to its folder, again while another tab is in front.
+        tabs.setSelectedID(front->id());
+        (back->*show)(false);
+        tabs.setSelectedID(back->id());
+        ASSERT_NE(window.tabView()->browser(), nullptr);
+        EXPECT_EQ(window.tabView()->page(), window.tabView()->browser());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Pasta"));
+        EXPECT_EQ(window.tabStrip().items().at(1)->title(), QStringLiteral("Pasta"));
+    }
 }
 
 TEST_F(WindowTest, TheSplitterKeepsSidebarAndPageWithinTheirLimits)

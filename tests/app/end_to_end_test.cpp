@@ -1,0 +1,305 @@
+// The real program, started as a child process on a private X server, used through
+// the X server like a person would (xdotool's pointer and keys) on files in its own
+// home folder. What its windows show is read through the window probe plug-in
+// (window_probe_plugin.cpp); what it did to the files is read on disk after each step.
+#include "platform/settings/user_defaults.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+constexpr int deadlineMs = 20000;
+
+// A private X server: Xvfb on the first free display, which it names itself.
+class XServer final {
+public:
+    XServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_process.waitForStarted(deadlineMs))
+            return;
+        QByteArray number;
+        while (!number.contains('\n') && m_process.waitForReadyRead(deadlineMs))
+            number += m_process.readAllStandardOutput();
+        if (number.contains('\n'))
+            m_display = ':' + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(deadlineMs);
+    }
+
+    // Empty when the server did not start.
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// A rectangle on the screen, as the probe gives it.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    int centreX() const { return x + width / 2; }
+    int centreY() const { return y + height / 2; }
+};
+
+Area areaOf(const QJsonValue &value)
+{
+    const QJsonArray r = value.toArray();
+    return {r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt()};
+}
+
+// One look at the program's windows, as the probe answered it.
+class Snapshot final {
+public:
+    explicit Snapshot(QJsonObject data) : m_data(std::move(data)) { }
+
+    QJsonObject window() const { return m_data.value("windows").toArray().at(0).toObject(); }
+    QString title() const { return window().value("title").toString(); }
+    QStringList clipboard() const { return m_data.value("clipboard").toVariant().toStringList(); }
+
+    QList<QJsonObject> widgets(const QString &className) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue &widget : window().value("widgets").toArray()) {
+            if (widget["class"].toString() == className)
+                found.append(widget.toObject());
+        }
+        return found;
+    }
+    // The items the item views show, by their text.
+    std::optional<Area> item(const QString &text) const
+    {
+        for (const QJsonValue &widget : window().value("widgets").toArray()) {
+            for (const QJsonValue &entry : widget["items"].toArray()) {
+                if (entry["text"].toString() == text)
+                    return areaOf(entry["rect"]);
+            }
+        }
+        return std::nullopt;
+    }
+    int jobCards() const { return int(widgets(QStringLiteral("qb::JobCard")).size()); }
+    int tabs() const { return int(widgets(QStringLiteral("qb::TabItem")).size()); }
+
+private:
+    QJsonObject m_data;
+};
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh test)";
+        ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+        // The lease below tells the test when it is broken; the test needs no telling.
+        previousSigio = ::signal(SIGIO, SIG_IGN);
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(deadlineMs);
+        }
+        if (previousSigio)
+            ::signal(SIGIO, previousSigio);
+    }
+
+    // Starts the program with the probe loaded and waits for its first window.
+    void start()
+    {
+        const QString probeName = QStringLiteral("quillbrook-probe-%1").arg(::getpid());
+        QLocalServer::removeServer(probeName);
+        ASSERT_TRUE(probeServer.listen(probeName));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QB_WINDOW_PROBE_PLUGIN_PATH));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillbrookwindowprobe"));
+        environment.insert(QStringLiteral("QUILLBROOK_WINDOW_PROBE"), probeServer.fullServerName());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(QB_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(deadlineMs));
+        ASSERT_TRUE(probeServer.waitForNewConnection(deadlineMs)) << "the probe did not call";
+        probe = probeServer.nextPendingConnection();
+        ASSERT_TRUE(waitFor([](const Snapshot &s) { return !s.title().isEmpty(); })) << "no window came";
+        windowId = look().window().value("id").toString();
+    }
+
+    Snapshot look()
+    {
+        probe->write("snapshot\n");
+        QByteArray line;
+        while (!line.endsWith('\n') && (probe->canReadLine() || probe->waitForReadyRead(deadlineMs)))
+            line += probe->readLine();
+        return Snapshot(QJsonDocument::fromJson(line).object());
+    }
+    bool waitFor(const std::function<bool(const Snapshot &)> &holds)
+    {
+        return waitUntil([&] { return holds(look()); }, deadlineMs, 20);
+    }
+    Area waitForItem(const QString &text)
+    {
+        std::optional<Area> area;
+        EXPECT_TRUE(waitFor([&](const Snapshot &s) { return (area = s.item(text)).has_value(); }))
+            << "no item " << qPrintable(text);
+        return area.value_or(Area{});
+    }
+
+    bool xdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        return tool.waitForFinished(deadlineMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+    bool click(const Area &area, int count = 1)
+    {
+        // The server handles the move before the clicks that follow it. (Waiting for the
+        // move with --sync hangs when the pointer is there already.)
+        return xdotool({QStringLiteral("mousemove"), QString::number(area.centreX()), QString::number(area.centreY()),
+            QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+            QStringLiteral("80"), QStringLiteral("1")});
+    }
+    bool keys(const QString &keys)
+    {
+        // Keys go to the window with the keyboard focus: there is no window manager
+        // to give it, so the window gets it first.
+        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId})
+            && xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    }
+
+    XServer server;
+    QLocalServer probeServer;
+    QLocalSocket *probe = nullptr;
+    QProcess program;
+    QString windowId;
+    sighandler_t previousSigio = nullptr;
+};
+
+FilePath homeChild(const QByteArray &relative)
+{
+    return FilePath(qgetenv("HOME")).child(relative);
+}
+
+// Holds every other opening of a file until released: a write lease makes the
+// kernel block any open of it by anyone else. The copy then stays under way, with
+// its card on screen, for as long as the test needs, without timing anything.
+class HeldFile final {
+public:
+    explicit HeldFile(const FilePath &path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        m_held = m_fd >= 0 && ::fcntl(m_fd, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~HeldFile() { release(); }
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_fd >= 0) {
+            ::fcntl(m_fd, F_SETLEASE, F_UNLCK);
+            ::close(m_fd);
+        }
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
+{
+    // A file large enough to be worth a card, in a folder of the home folder, and an
+    // empty folder beside it.
+    QByteArray content(16 << 20, '\0');
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 % 251);
+    const FilePath projects = homeChild("Projetos");
+    const FilePath target = homeChild("Destino");
+    ASSERT_TRUE(QDir().mkpath(projects.toString()) && QDir().mkpath(target.toString()));
+    const FilePath source = projects.child(QByteArray("grande.bin"));
+    {
+        QFile file(source.toString());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
+    const FilePath copy = target.child(QByteArray("grande.bin"));
+    const FilePath trashed = FilePath(qgetenv("XDG_DATA_HOME")).child(QByteArray("Trash/files/grande.bin"));
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A double click opens the folder.
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Projetos")), 2));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.title() == "Projetos" && s.item("grande.bin"); }));
+    EXPECT_EQ(TestDir::namesIn(projects), QStringList{"grande.bin"});
+
+    // Copy the file.
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("grande.bin"))));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+c")));
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) { return s.clipboard() == QStringList{source.toString()}; }));
+    EXPECT_EQ(TestDir::readFile(source), content);
+
+    // A new tab on the home folder; into the empty folder.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+t")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.tabs() == 2 && s.item("Destino"); }));
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Destino")), 2));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.title() == "Destino"; }));
+
+    // Paste: the copy stays under way while the file is held, and its card shows.
+    HeldFile held(source);
+    ASSERT_TRUE(held.isHeld()) << "file leases are off (/proc/sys/fs/leases-enable)";
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.jobCards() == 1; })) << "no card for the copy";
+    EXPECT_LT(qsizetype(TestDir::readFile(copy).size()), content.size());
+    held.release();
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.jobCards() == 0 && s.item("grande.bin"); }));
+    EXPECT_EQ(TestDir::readFile(copy), content);
+    EXPECT_EQ(TestDir::readFile(source), content);
+
+    // Undo with the focus on the file list takes the copy back out, to the trash.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+z")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return !s.item("grande.bin"); }));
+    EXPECT_EQ(TestDir::namesIn(target), QStringList{});
+    EXPECT_EQ(TestDir::readFile(trashed), content);
+    EXPECT_EQ(TestDir::readFile(source), content);
+
+    // Quitting ends the program cleanly.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace

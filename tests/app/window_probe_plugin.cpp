@@ -1,0 +1,129 @@
+// A plug-in that the end-to-end test loads into the real program (Qt loads the
+// generic plug-ins named by QT_QPA_GENERIC_PLUGINS), so that the program itself
+// carries no test code. It answers the test's questions about what the windows show:
+// the test gives its input through the X server like a person would, and reads here
+// where things are and whether they appeared. It only reads; it never acts.
+//
+// It connects to the local socket named by QUILLBROOK_WINDOW_PROBE and answers every
+// line "snapshot" with one line of JSON: the visible top-level windows with every
+// visible widget inside them (class, global rectangle, text), the items each item
+// view shows, the focused widget and the files on the clipboard.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QGenericPlugin>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QJsonArray rectangle(const QRect &local, const QWidget &widget)
+{
+    const QPoint origin = widget.mapToGlobal(local.topLeft());
+    return {origin.x(), origin.y(), local.width(), local.height()};
+}
+
+QString textOf(const QWidget &widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return button->text().isEmpty() ? button->toolTip() : button->text();
+    return widget.toolTip();
+}
+
+// The rows an item view shows now, first column, with where they are on screen.
+QJsonArray itemsOf(const QAbstractItemView &view)
+{
+    QJsonArray items;
+    const QAbstractItemModel *model = view.model();
+    if (!model)
+        return items;
+    const QRect visible = view.viewport()->rect();
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view.rootIndex());
+        const QRect area = view.visualRect(index).intersected(visible);
+        if (area.isEmpty())
+            continue;
+        items.append(
+            QJsonObject{{"text", index.data(Qt::DisplayRole).toString()}, {"rect", rectangle(area, *view.viewport())},
+                {"selected", view.selectionModel() && view.selectionModel()->isSelected(index)}});
+    }
+    return items;
+}
+
+QJsonObject widgetEntry(const QWidget &widget)
+{
+    QJsonObject entry{{"class", QString::fromLatin1(widget.metaObject()->className())}, {"name", widget.objectName()},
+        {"rect", rectangle(widget.rect(), widget)}, {"text", textOf(widget)}};
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(&widget))
+        entry.insert("items", itemsOf(*view));
+    return entry;
+}
+
+QByteArray snapshot()
+{
+    QJsonArray windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() == Qt::ToolTip)
+            continue;
+        QJsonArray widgets;
+        for (QWidget *child : top->findChildren<QWidget *>()) {
+            if (child->isVisible() && !child->isWindow())
+                widgets.append(widgetEntry(*child));
+        }
+        QJsonObject window = widgetEntry(*top);
+        window.insert("title", top->windowTitle());
+        window.insert("active", top->isActiveWindow());
+        window.insert("id", QString::number(top->winId()));
+        window.insert("widgets", widgets);
+        windows.append(window);
+    }
+    QJsonArray clipboard;
+    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData()) {
+        for (const QUrl &url : data->urls())
+            clipboard.append(url.toLocalFile());
+    }
+    const QWidget *focus = QApplication::focusWidget();
+    const QJsonObject answer{{"windows", windows}, {"clipboard", clipboard},
+        {"focus", focus ? QString::fromLatin1(focus->metaObject()->className()) : QString()}};
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
+}
+
+class WindowProbe final : public QObject {
+public:
+    WindowProbe()
+    {
+        connect(&m_socket, &QLocalSocket::readyRead, this, [this] {
+            while (m_socket.canReadLine()) {
+                if (m_socket.readLine().trimmed() == "snapshot")
+                    m_socket.write(snapshot());
+            }
+        });
+        // Connected once the application is running, so that its windows exist to be asked about.
+        QTimer::singleShot(
+            0, this, [this] { m_socket.connectToServer(qEnvironmentVariable("QUILLBROOK_WINDOW_PROBE")); });
+    }
+
+private:
+    QLocalSocket m_socket;
+};
+
+} // namespace
+
+class WindowProbePlugin final : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_probe.json")
+
+public:
+    QObject *create(const QString &, const QString &) override { return new WindowProbe; }
+};
+
+#include "window_probe_plugin.moc"
