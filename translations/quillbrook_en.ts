@@ -996,12 +996,16 @@ Replaced files go to the Trash.</translation>
         <translation>The start page, hidden files, the view mode and recent files will be here.</translation>
     </message>
     <message>
-        <source>Barra lateral</source>
-        <translation>Sidebar</translation>
+        <source>Este computador</source>
+        <translation>This Computer</translation>
     </message>
     <message>
-        <source>Aqui ficarão a mesa de trabalho, a Lixeira, o uso do disco e a árvore de pastas.</source>
-        <translation>The desk, the Trash, disk usage and the folder tree will be here.</translation>
+        <source>Acesso rápido</source>
+        <translation>Quick Access</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco…</source>
+        <translation>Disk Details…</translation>
     </message>
     <message>
         <source>Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias.</source>

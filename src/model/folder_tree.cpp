@@ -2,10 +2,12 @@
 
 #include "platform/desktop/folder_names.h"
 #include "platform/fs/directory_listing.h"
+#include "platform/fs/file_status.h"
 #include "platform/texts/name_collation.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -15,8 +17,10 @@ namespace qb {
 // the change.
 static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept)
 {
+    // A set, so that a folder of many thousands of subfolders is refreshed in linear time.
+    const QSet<FolderNode *> keptNodes(kept.cbegin(), kept.cend());
     for (FolderNode *node : previous) {
-        if (!kept.contains(node))
+        if (!keptNodes.contains(node))
             node->deleteLater();
     }
 }
@@ -39,13 +43,17 @@ void FolderNode::loadChildren(bool includeHidden)
     struct Subfolder {
         QByteArray name;
         QCollatorSortKey key;
+        bool onThisDevice;
     };
     std::vector<Subfolder> subfolders;
     const DirectoryListing listing = listDirectory(m_url, {.includeHidden = includeHidden});
+    const std::optional<FileStatus> self = statPath(m_url, FollowLinks::yes);
     if (!listing.error) {
         for (const DirectoryEntry &entry : listing.entries) {
-            if (entry.status.isDirectory())
-                subfolders.push_back({entry.name, nameSortKey(FilePath::displayText(entry.name))});
+            if (entry.status.isDirectory()) {
+                const bool onThisDevice = self && !entry.status.isSymlink && entry.status.device == self->device;
+                subfolders.push_back({entry.name, nameSortKey(FilePath::displayText(entry.name)), onThisDevice});
+            }
         }
     }
     // Sorted by the names on disk, as the rest of the program sorts names.
@@ -61,8 +69,12 @@ void FolderNode::loadChildren(bool includeHidden)
     for (const Subfolder &subfolder : subfolders) {
         const FilePath path = m_url.child(subfolder.name).standardized();
         FolderNode *node = present.value(path);
-        if (!node)
-            node = new FolderNode(path, folderDisplayName(path), FolderTree::folderSymbol(), this);
+        if (!node) {
+            // Only a folder on another device can be a mount point with a volume name;
+            // the others are named by their own name without asking the system.
+            const QString name = subfolder.onThisDevice ? FilePath::displayText(subfolder.name) : folderDisplayName(path);
+            node = new FolderNode(path, name, FolderTree::folderSymbol(), this);
+        }
         children.append(node);
     }
     const QList<FolderNode *> previous = m_children;
@@ -78,14 +90,14 @@ FolderTree::FolderTree(VolumeSource volumes, QObject *parent) : QObject(parent),
 
 QString FolderTree::folderSymbol()
 {
-    return QStringLiteral("folder");
+    return QStringLiteral("folder.fill");
 }
 
 QString FolderTree::volumeSymbol(const MountedVolume &volume)
 {
     if (volume.isNetwork)
-        return QStringLiteral("network-server");
-    return volume.isRemovable ? QStringLiteral("drive-removable-media") : QStringLiteral("drive-harddisk");
+        return QStringLiteral("server.rack");
+    return volume.isRemovable ? QStringLiteral("externaldrive.fill") : QStringLiteral("internaldrive.fill");
 }
 
 FolderNode *FolderTree::volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present)

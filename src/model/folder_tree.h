@@ -34,7 +34,7 @@ public:
     const FilePath &url() const { return m_url; }
     // Text of the row.
     const QString &name() const { return m_name; }
-    // Icon theme name of the row's icon.
+    // Symbol name of the row's icon (items/theme_icons.h).
     const QString &symbol() const { return m_symbol; }
 
     // Whether the subfolders have been listed; until then children() is empty.
@@ -93,7 +93,7 @@ public:
     // volume contains the folder.
     FolderNode *reveal(const FilePath &folder);
 
-    // Icon theme names of the rows.
+    // Symbol names of the rows' icons.
     static QString folderSymbol();
     static QString volumeSymbol(const MountedVolume &volume);
 

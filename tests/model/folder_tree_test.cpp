@@ -58,7 +58,7 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(names(node.children()), (QStringList{"A1", "a2", "a10", "b", "link-to-b"}));
     EXPECT_EQ(node.children().first()->url(), dir / "A1");
-    EXPECT_EQ(node.children().first()->symbol(), QStringLiteral("folder"));
+    EXPECT_EQ(node.children().first()->symbol(), QStringLiteral("folder.fill"));
     EXPECT_FALSE(node.children().first()->isListed());
 
     // Collapsing and disclosing again lists nothing.
@@ -126,7 +126,7 @@ TEST(FolderTree, RootsFollowTheVolumesAndKeepTheirNodes)
     QStringList symbols;
     for (const FolderNode *root : tree.roots())
         symbols.append(root->symbol());
-    EXPECT_EQ(symbols, (QStringList{"drive-harddisk", "drive-harddisk", "drive-removable-media", "network-server"}));
+    EXPECT_EQ(symbols, (QStringList{"internaldrive.fill", "internaldrive.fill", "externaldrive.fill", "server.rack"}));
 
     FolderNode *dataNode = tree.roots()[1];
     dataNode->setExpanded(true);

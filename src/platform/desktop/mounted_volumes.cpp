@@ -83,6 +83,21 @@ bool mayEjectVolume(const FilePath &path, const std::vector<MountedVolume> &volu
         [&](const MountedVolume &volume) { return volume.isRemovable && volume.root == path; });
 }
 
+VolumeEvents &VolumeEvents::shared()
+{
+    static VolumeEvents *instance = new VolumeEvents; // lives as long as the process
+    return *instance;
+}
+
+VolumeEvents::VolumeEvents()
+{
+    const auto changed = +[](GVolumeMonitor *, GMount *, gpointer events) {
+        Q_EMIT static_cast<VolumeEvents *>(events)->volumesChanged();
+    };
+    for (const char *signal : {"mount-added", "mount-removed", "mount-changed"})
+        g_signal_connect(volumeMonitor(), signal, G_CALLBACK(changed), this);
+}
+
 void ejectVolume(const FilePath &root)
 {
     const glib::ObjectList mounts(g_volume_monitor_get_mounts(volumeMonitor()));

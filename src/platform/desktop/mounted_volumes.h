@@ -3,6 +3,7 @@
 #include "platform/fs/file_path.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -34,6 +35,22 @@ std::vector<MountedVolume> mountedVolumes();
 // `volumes` that can be taken out, and neither "/" nor one of `keptMounts` (the mounts
 // that hold the home folder and the running program).
 bool mayEjectVolume(const FilePath &path, const std::vector<MountedVolume> &volumes, const QList<FilePath> &keptMounts);
+
+// Tells from the main loop when the volumes the desktop shows changed: a drive plugged
+// in, a share mounted, an unmount, a volume renamed. One per process, made on first use.
+class VolumeEvents final : public QObject {
+    Q_OBJECT
+
+public:
+    static VolumeEvents &shared();
+
+Q_SIGNALS:
+    // After the change: mountedVolumes() already lists the new state.
+    void volumesChanged();
+
+private:
+    VolumeEvents();
+};
 
 // Unmounts and ejects the volume mounted at `root`, in the background, ignoring any
 // failure. Main thread only.

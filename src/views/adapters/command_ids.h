@@ -48,6 +48,9 @@ inline constexpr char shareMenu[] = "file.share"; // the submenu; each service i
 inline constexpr char compress[] = "file.compress";
 inline constexpr char extract[] = "file.extract";
 inline constexpr char analyseDiskUsage[] = "file.analyseDiskUsage";
+inline constexpr char diskDetails[] = "file.diskDetails";
+// The sidebar's folder tree
+inline constexpr char refreshTreeNode[] = "tree.refresh";
 inline constexpr char properties[] = "file.properties";
 
 // The command bar's menus

@@ -49,7 +49,7 @@ void BrowserWindow::showSelectedTab()
         return;
     const bool hadFocus = m_view && m_view->isAncestorOf(QApplication::focusWidget());
     delete m_view;
-    m_view = new ExplorerView(*selected, centralWidget());
+    m_view = new ExplorerView(*selected, *m_tabs->tree(), centralWidget());
     m_column->addWidget(m_view, 1);
     for (QMetaObject::Connection &connection : m_titleConnections)
         disconnect(connection);

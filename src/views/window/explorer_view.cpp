@@ -1,6 +1,8 @@
 #include "views/window/explorer_view.h"
 
+#include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
+#include "model/folder_tree.h"
 #include "platform/texts/texts.h"
 #include "platform/settings/user_defaults.h"
 #include "views/files/file_browser_view.h"
@@ -10,6 +12,7 @@
 #include "views/window/command_bar.h"
 #include "views/window/placeholder_page.h"
 #include "views/window/sheet_presenter.h"
+#include "views/window/sidebar_view.h"
 #include "views/window/status_bar.h"
 #include "views/window/tab_dialogs.h"
 
@@ -21,7 +24,24 @@
 
 namespace qb {
 
-ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+ExplorerView::ExplorerView(ExplorerModel &model, FolderTree &tree, QWidget *parent)
+    : ExplorerView(model, &tree, nullptr, parent)
+{
+}
+
+ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : ExplorerView(model, nullptr, listedTree(), parent)
+{
+}
+
+std::unique_ptr<FolderTree> ExplorerView::listedTree()
+{
+    auto tree = std::make_unique<FolderTree>();
+    tree->reloadRoots();
+    return tree;
+}
+
+ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_ptr<FolderTree> ownTree, QWidget *parent)
+    : QWidget(parent), m_model(model), m_ownTree(std::move(ownTree))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,8 +49,7 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(1);
-    m_sidebar = new PlaceholderPage(Quillbrook::tr("Barra lateral"),
-        Quillbrook::tr("Aqui ficarão a mesa de trabalho, a Lixeira, o uso do disco e a árvore de pastas."), m_splitter);
+    m_sidebar = new SidebarView(m_model, tree ? *tree : *m_ownTree, QuickAccessStore::shared(), {}, m_splitter);
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setMaximumWidth(sidebarMaximumWidth);
     m_pages = new QStackedWidget(m_splitter);
@@ -78,7 +97,16 @@ ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : QWidget(pare
     m_sheets = new SheetPresenter(m_model, *this);
 }
 
-ExplorerView::~ExplorerView() = default;
+ExplorerView::~ExplorerView()
+{
+    // Before a tree of the view's own goes with the members.
+    delete m_sidebar;
+}
+
+QWidget *ExplorerView::sidebar() const
+{
+    return m_sidebar;
+}
 
 QWidget *ExplorerView::page() const
 {

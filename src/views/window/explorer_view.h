@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QSplitter;
 class QStackedWidget;
 
@@ -11,10 +13,12 @@ class AddressBar;
 class CommandBar;
 class ExplorerModel;
 class FileBrowserView;
+class FolderTree;
 class MediaViewerOverlay;
 class PlaceholderPage;
 class PreviewPane;
 class SheetPresenter;
+class SidebarView;
 class StatusBar;
 class TabDialogs;
 
@@ -34,12 +38,17 @@ public:
     static constexpr int sidebarMaximumWidth = 380;
     static constexpr int pageMinimumWidth = 420;
 
+    // `tree` is the window's folder tree, which the sidebar shows and shares with the
+    // window's other tabs.
+    ExplorerView(ExplorerModel &model, FolderTree &tree, QWidget *parent = nullptr);
+    // A view of its own, outside a window: its sidebar shows a tree of its own.
     explicit ExplorerView(ExplorerModel &model, QWidget *parent = nullptr);
     ~ExplorerView() override;
 
     ExplorerModel &model() const { return m_model; }
     QSplitter *splitter() const { return m_splitter; }
-    QWidget *sidebar() const { return m_sidebar; }
+    QWidget *sidebar() const;
+    SidebarView *sidebarView() const { return m_sidebar; }
     // The page showing now.
     QWidget *page() const;
     // Null until the tab first shows a folder.
@@ -55,14 +64,17 @@ public:
     StatusBar *statusBar() const { return m_statusBar; }
 
 private:
+    ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_ptr<FolderTree> ownTree, QWidget *parent);
+    static std::unique_ptr<FolderTree> listedTree();
     void choosePage();
     void addShortcuts();
     void choosePreviewPane();
     PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
 
     ExplorerModel &m_model;
+    std::unique_ptr<FolderTree> m_ownTree; // for a view outside a window
     QSplitter *m_splitter = nullptr;
-    QWidget *m_sidebar = nullptr;
+    SidebarView *m_sidebar = nullptr;
     QStackedWidget *m_pages = nullptr;
     FileBrowserView *m_browser = nullptr;
     PlaceholderPage *m_desk = nullptr;

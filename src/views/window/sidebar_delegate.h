@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+namespace qb {
+
+// Draws the sidebar's rows: section titles in small secondary capitals; rows with a
+// tinted symbol and one line of text; the page rows' highlight while their page shows;
+// the desk row's border while files are dragged over it; and on pinned rows the pin
+// mark, which turns into a remove button while the pointer is over the row.
+class SidebarDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit SidebarDelegate(QObject *parent = nullptr);
+
+    // The row that takes the files dragged over the list now, drawn with a border.
+    void setDropTarget(const QModelIndex &index) { m_dropTarget = index; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
+
+    // Where a pinned row drawn in `rowRect` shows its mark or remove button.
+    static QRect pinRect(const QRect &rowRect);
+
+    static constexpr int rowHeight = 24;
+    static constexpr int iconSize = 16;
+
+private:
+    QPersistentModelIndex m_dropTarget;
+};
+
+} // namespace qb

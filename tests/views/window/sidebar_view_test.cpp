@@ -1,0 +1,60 @@
+// The sidebar widget over a tree on a stand-in volume: following the tab's folder
+// brings its row into view, and choosing a row opens its folder.
+#include "desk/quick_access_store.h"
+#include "model/explorer_model.h"
+#include "model/folder_tree.h"
+#include "platform/desktop/mounted_volumes.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/adapters/sidebar_model.h"
+#include "views/window/sidebar_view.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "views/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+TEST(SidebarView, NavigatingThreeLevelsDownDisclosesTheWayAndBringsTheRowIntoView)
+{
+    TestDir dir;
+    const FilePath volume = dir.createDir("Volume");
+    // Many folders before the way down push its rows below the first screen.
+    for (int i = 0; i < 60; ++i)
+        dir.createDir("Volume/a" + QByteArray::number(i));
+    for (const char *name : {"Volume/z", "Volume/z/y", "Volume/z/y/x", "Volume/z/y/x/w"})
+        dir.createDir(name);
+    std::vector<MountedVolume> volumes{{volume, "Pendrive", true, false}};
+    FolderTree tree([&] { return volumes; });
+    tree.reloadRoots();
+    tree.roots().first()->setExpanded(true);
+    ExplorerModel tab(volume);
+    SidebarView view(tab, tree, QuickAccessStore::shared());
+    view.resize(230, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const FilePath target = dir / "Volume/z/y/x";
+    tab.navigate(target);
+    EXPECT_EQ(tab.currentURL(), target) << "following the folder does not navigate again";
+    const QModelIndex current = view.sidebarModel().currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{current});
+    EXPECT_TRUE(view.isExpanded(current.parent()));
+    EXPECT_TRUE(view.isExpanded(current.parent().parent()));
+    EXPECT_FALSE(view.isExpanded(current));
+    EXPECT_TRUE(waitUntil([&] { return view.viewport()->rect().contains(view.visualRect(current)); }))
+        << "the row never came into view";
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+
+    // Choosing another row opens its folder.
+    const QModelIndex other = view.sidebarModel().indexOf(tree.roots().first()->children().first());
+    view.scrollTo(other);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(other).center());
+    EXPECT_EQ(tab.currentURL(), dir / "Volume/a0");
+}
