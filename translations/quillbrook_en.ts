@@ -1352,10 +1352,6 @@ Replaced files go to the Trash.</translation>
         <translation>Digits: %1  (e.g. %2)</translation>
     </message>
     <message>
-        <source>Acesso rápido</source>
-        <translation>Quick Access</translation>
-    </message>
-    <message>
         <source>Discos</source>
         <translation>Disks</translation>
     </message>

@@ -24,7 +24,7 @@ namespace {
 
 bool isRecent(const FilePath &path)
 {
-    return RecentFiles::shared().history().contains(path.toString());
+    return RecentFiles::shared().history().contains(path);
 }
 
 } // namespace
