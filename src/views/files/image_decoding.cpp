@@ -12,13 +12,8 @@
 
 namespace qb {
 
-QImage decodeWholeImage(const FilePath &path)
+QImage decodeImageFile(const FilePath &path, const std::function<void(QImageReader &)> &prepare)
 {
-    static std::once_flag limitRaised;
-    std::call_once(limitRaised, [] {
-        if (QImageReader::allocationLimit() < imageAllocationLimitMB)
-            QImageReader::setAllocationLimit(imageAllocationLimitMB);
-    });
     UniqueFd fd = openRegularFileForReading(path);
     if (!fd)
         return {};
@@ -27,7 +22,19 @@ QImage decodeWholeImage(const FilePath &path)
         return {};
     QImageReader reader(&device);
     reader.setAutoTransform(true);
+    if (prepare)
+        prepare(reader);
     return reader.read();
+}
+
+QImage decodeWholeImage(const FilePath &path)
+{
+    static std::once_flag limitRaised;
+    std::call_once(limitRaised, [] {
+        if (QImageReader::allocationLimit() < imageAllocationLimitMB)
+            QImageReader::setAllocationLimit(imageAllocationLimitMB);
+    });
+    return decodeImageFile(path);
 }
 
 void decodeWholeImageAsync(const FilePath &path, QObject *receiver, std::function<void(const QImage &)> done)

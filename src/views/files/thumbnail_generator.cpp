@@ -3,6 +3,7 @@
 #include "platform/desktop/shared_thumbnails.h"
 #include "platform/fs/file_reading.h"
 #include "platform/fs/file_status.h"
+#include "views/files/image_decoding.h"
 
 #include <QFile>
 #include <QHash>
@@ -94,18 +95,13 @@ QImage sharedCacheThumbnail(const FilePath &file, int pixelSize)
 
 QImage decodedImageThumbnail(const FilePath &file, int pixelSize)
 {
-    UniqueFd fd = openRegularFileForReading(file);
-    if (!fd)
-        return {};
-    QFile device;
-    if (!device.open(fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {};
-    QImageReader reader(&device);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isValid() && (stored.width() > pixelSize || stored.height() > pixelSize))
-        reader.setScaledSize(stored.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
-    return fitted(reader.read(), pixelSize);
+    return fitted(decodeImageFile(file,
+                      [pixelSize](QImageReader &reader) {
+                          const QSize stored = reader.size();
+                          if (stored.isValid() && (stored.width() > pixelSize || stored.height() > pixelSize))
+                              reader.setScaledSize(stored.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
+                      }),
+        pixelSize);
 }
 
 } // namespace qb
