@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -42,9 +45,6 @@ NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
     m_description->setAlignment(Qt::AlignCenter);
     m_description->setWordWrap(true);
     m_description->setMaximumWidth(460);
-    // Wide enough that a title or description wraps into few lines, not a narrow column.
-    m_title->setMinimumWidth(420);
-    m_description->setMinimumWidth(420);
     m_buttons = new QHBoxLayout;
     m_buttons->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_symbol, 0, Qt::AlignCenter);
@@ -53,6 +53,17 @@ NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_description, 0, Qt::AlignCenter);
     layout->addLayout(m_buttons);
     layout->addStretch();
+}
+
+void NoticeView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Wide enough that a title or description wraps into few lines, not a narrow
+    // column, yet never wider than the view: the narrow preview pane shows notices too.
+    const QMargins margins = layout()->contentsMargins();
+    const int side = std::clamp(width() - margins.left() - margins.right(), 0, preferredTextWidth);
+    m_title->setMinimumWidth(side);
+    m_description->setMinimumWidth(side);
 }
 
 void NoticeView::present(const BrowserContent &content)

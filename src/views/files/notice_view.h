@@ -28,8 +28,10 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int preferredTextWidth = 420;
     void showSymbol();
 
     BrowserContent m_content;
