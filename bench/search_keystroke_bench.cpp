@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +32,11 @@ double keystroke(QLineEdit &field, QWidget &content, QChar key)
     content.installEventFilter(&watch);
     QElapsedTimer timer;
     timer.start();
-    QTest::keyClicks(&field, QString(key));
+    // Typed as the keyboard would: a press carrying the text, then its release.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&field, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&field, &release);
     content.update();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
