@@ -262,6 +262,18 @@ bool takeWindowScenes(const QString &root, const QString &output)
     return ok;
 }
 
+// A tab's whole view over `model` in `window`, shown at the top left of the screen.
+ExplorerView *showTabView(QMainWindow &window, ExplorerModel &model, QSize size)
+{
+    auto *view = new ExplorerView(model, &window);
+    window.setCentralWidget(view);
+    window.setWindowTitle(model.tabTitle());
+    window.resize(size);
+    window.move(0, 0);
+    window.show();
+    return view;
+}
+
 // The tab's sheets over a browser view: properties of one item and of several, and
 // the batch rename with a numbering and with a clash.
 bool takeSheetScenes(const QString &root, const QString &output)
@@ -272,12 +284,7 @@ bool takeSheetScenes(const QString &root, const QString &output)
     const auto sheetScene = [&](const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &ask) {
         ExplorerModel model(FilePath(QFile::encodeName(photos)));
         QMainWindow window;
-        auto *view = new ExplorerView(model, &window);
-        window.setCentralWidget(view);
-        window.setWindowTitle(model.tabTitle());
-        window.resize(1100, 780);
-        window.move(0, 0);
-        window.show();
+        ExplorerView *view = showTabView(window, model, QSize(1100, 780));
         settle(100);
         ask(model, *view);
         ok = saveScreenArea(window, output, name) && ok;
@@ -334,12 +341,7 @@ bool takeBarScenes(const QString &root, const QString &output)
     const auto scene = [&](const QString &folder, const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &setUp) {
         ExplorerModel model(FilePath(QFile::encodeName(folder)));
         QMainWindow window;
-        auto *view = new ExplorerView(model, &window);
-        window.setCentralWidget(view);
-        window.setWindowTitle(model.tabTitle());
-        window.resize(1100, 640);
-        window.move(0, 0);
-        window.show();
+        ExplorerView *view = showTabView(window, model, QSize(1100, 640));
         window.activateWindow();
         settle(300);
         if (setUp)
@@ -418,12 +420,7 @@ int takeScenes(const QString &root, const QString &output)
         ExplorerModel model(FilePath(QFile::encodeName(photos)));
         model.setViewMode(ViewMode::details);
         QMainWindow window;
-        auto *view = new ExplorerView(model, &window);
-        window.setCentralWidget(view);
-        window.setWindowTitle(model.tabTitle());
-        window.resize(1180, 720);
-        window.move(0, 0);
-        window.show();
+        showTabView(window, model, QSize(1180, 720));
         setUp(model);
         ok = save(window, output, name) && ok;
     };
