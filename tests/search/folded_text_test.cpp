@@ -140,21 +140,7 @@ void expectTermByTermResults(const QStringList &texts, const QStringList &names)
 
 TEST(FoldedText, NameTestAndRelevanceEqualTheTermByTermWay)
 {
-    const QStringList names = trickyNames();
-    for (const QString &text : termTexts()) {
-        for (bool exact : {false, true}) {
-            const Term term(text, exact, Term::Scope::name);
-            SearchQuery query;
-            query.clauses = {{term}};
-            for (const QString &name : names) {
-                const bool matches = referenceMatches(term, name);
-                EXPECT_EQ(term.matchesName(FoldedText(name)), matches)
-                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
-                EXPECT_EQ(query.relevance(FoldedText(name)), matches ? referenceScore(term, name) : 1)
-                    << text.toStdString() << (exact ? " (exact) / " : " / ") << name.toStdString();
-            }
-        }
-    }
+    expectTermByTermResults(termTexts(), trickyNames());
 }
 
 TEST(FoldedText, ByteMatchersEqualTheTermByTermWayAtTheirEdges)
