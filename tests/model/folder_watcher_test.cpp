@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -14,28 +16,38 @@ using qb::test::TestDir;
 
 TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
 {
-    TestDir dir;
-    FolderWatcher watcher;
-    int calls = 0;
-    QElapsedTimer sinceLastChange;
-    qint64 delay = -1;
-    watcher.watch(dir.path(), [&] {
-        ++calls;
-        delay = sinceLastChange.elapsed();
-    });
-    // Spread over about 0.2 s, so that only a quiet time counted again from each
-    // change, not from the first, ends after the last one.
-    for (int i = 0; i < 10; ++i) {
-        if (i > 0)
-            qb::test::letTimePass(20);
-        dir.createFile(QByteArray("f") + QByteArray::number(i));
+    // A loaded machine can stall the test between two changes for longer than the
+    // quiet time, and then two calls are right: such a burst is tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        TestDir dir;
+        FolderWatcher watcher;
+        int calls = 0;
+        QElapsedTimer sinceLastChange;
+        qint64 delay = -1;
+        watcher.watch(dir.path(), [&] {
+            ++calls;
+            delay = sinceLastChange.elapsed();
+        });
+        // Spread over about 0.2 s, so that only a quiet time counted again from each
+        // change, not from the first, ends after the last one.
+        qint64 longestGap = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (i > 0)
+                qb::test::letTimePass(20);
+            longestGap = std::max(longestGap, sinceLastChange.isValid() ? sinceLastChange.elapsed() : 0);
+            dir.createFile(QByteArray("f") + QByteArray::number(i));
+            sinceLastChange.start();
+        }
+        ASSERT_TRUE(qb::test::waitUntil([&] { return calls > 0; }));
+        // Every change was read before the call: a second call would come within a quiet time.
+        qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
+        if (longestGap >= FolderWatcher::defaultQuietInterval / 2)
+            continue;
+        EXPECT_EQ(calls, 1);
+        EXPECT_GE(delay, FolderWatcher::defaultQuietInterval - 20);
+        return;
     }
-    sinceLastChange.start();
-    ASSERT_TRUE(qb::test::waitUntil([&] { return calls > 0; }));
-    // Every change was read before the call: a second call would come within a quiet time.
-    qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
-    EXPECT_EQ(calls, 1);
-    EXPECT_GE(delay, FolderWatcher::defaultQuietInterval - 20);
+    FAIL() << "no burst of changes came without a stall of half the quiet time in five attempts";
 }
 
 TEST(FolderWatcher, ChangesFurtherApartThanTheQuietTimeGiveTwoCalls)

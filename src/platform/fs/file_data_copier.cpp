@@ -8,15 +8,37 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace qb {
 
 namespace {
 
-// Large enough that the kernel's own copy runs at full speed, small enough that a
-// cancel is seen within a moment even on a slow stick.
-constexpr qint64 copyChunk = 4 * 1024 * 1024;
+// A kernel copy starts with chunks small enough that a cancel is seen within a moment
+// even on a slow stick, and grows them while they finish quickly: a fast copy then
+// spends its time copying rather than returning to check the flag.
+constexpr qint64 firstChunk = 4 * 1024 * 1024;
+constexpr qint64 largestChunk = 256 * 1024 * 1024;
+constexpr qint64 quickChunkNs = 20 * 1000 * 1000;
+constexpr qint64 slowChunkNs = 100 * 1000 * 1000;
 constexpr size_t bufferSize = 1024 * 1024;
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The next chunk for a kernel copy whose last `chunk` bytes took `ns`.
+qint64 nextChunk(qint64 chunk, qint64 ns)
+{
+    if (ns < quickChunkNs)
+        return std::min(chunk * 2, largestChunk);
+    if (ns > slowChunkNs)
+        return std::max(chunk / 2, firstChunk);
+    return chunk;
+}
 
 bool hasHoles(const struct stat &st)
 {
@@ -64,16 +86,20 @@ int FileDataCopier::copyRegions(int in, int out, qint64 size)
 int FileDataCopier::copyStream(int in, int out, qint64 done, qint64 limit, qint64 expected)
 {
     qint64 copied = 0;
+    qint64 chunk = firstChunk;
     bool kernelCopy = true;
     for (;;) {
         if (m_cancel && m_cancel->isCancelled())
             return ECANCELED;
-        const qint64 want = limit < 0 ? copyChunk : std::min(copyChunk, limit - copied);
+        const qint64 want = limit < 0 ? chunk : std::min(chunk, limit - copied);
         if (want <= 0)
             return 0;
         ssize_t n = -1;
         if (kernelCopy) {
+            const qint64 started = monotonicNs();
             n = ::copy_file_range(in, nullptr, out, nullptr, size_t(want), 0);
+            if (n == want)
+                chunk = nextChunk(chunk, monotonicNs() - started);
             if (n < 0 && errno == EINTR)
                 continue;
             // File systems (or pairs of them) without it, and files whose size the
