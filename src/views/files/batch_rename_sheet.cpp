@@ -31,11 +31,6 @@ constexpr int rowHeight = 24;
 constexpr int iconSide = 16;
 constexpr int spacing = 8;
 
-QColor problemRed()
-{
-    return QColor(220, 50, 47);
-}
-
 // One preview line: icon, current name, arrow, new name, and the problem in red.
 class PreviewDelegate final : public QStyledItemDelegate {
 public:
@@ -84,7 +79,7 @@ public:
         if (!keeps)
             font.setWeight(QFont::DemiBold);
         painter->setFont(font);
-        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : problemRed());
+        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : theme::errorRed());
         const QRect next(x, rect.top(), nameWidth, rect.height());
         painter->drawText(next, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetrics(font).elidedText(
@@ -93,7 +88,7 @@ public:
 
         if (!problemText.isEmpty()) {
             painter->setFont(captionFont);
-            painter->setPen(problemRed());
+            painter->setPen(theme::errorRed());
             painter->drawText(
                 QRect(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignRight | Qt::AlignVCenter, problemText);
         }
@@ -290,7 +285,7 @@ void BatchRenameSheet::showEvaluation()
             .replace(QStringLiteral("%2"), BatchRenameSheetModel::digitsExample(rules.start, rules.digits)));
 
     QPalette status = m_status->palette();
-    status.setColor(QPalette::WindowText, m_sheet->hasProblems() ? problemRed() : theme::secondaryText(palette()));
+    status.setColor(QPalette::WindowText, m_sheet->hasProblems() ? theme::errorRed() : theme::secondaryText(palette()));
     m_status->setPalette(status);
     m_status->setText(m_sheet->statusText());
     m_rename->setText(m_sheet->renameButtonText());
