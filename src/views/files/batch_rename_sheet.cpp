@@ -5,6 +5,7 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/batch_rename_previews.h"
 #include "views/files/file_icon.h"
+#include "views/files/sheet_chrome.h"
 #include "views/files/theme.h"
 
 #include <QAbstractButton>
@@ -154,12 +155,7 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     m_status->setFont(caption);
     m_status->setWordWrap(true);
     footer->addWidget(m_status, 1);
-    auto *cancel = new QPushButton(Quillbrook::tr("Cancelar"), this);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(cancel);
-    m_rename = new QPushButton(this);
-    m_rename->setDefault(true);
+    m_rename = addCancelAndAction(*this, *footer, QString());
     connect(m_rename, &QPushButton::clicked, this, &BatchRenameSheet::commit);
     footer->addWidget(m_rename);
     layout->addLayout(footer);

@@ -3,6 +3,7 @@
 #include "items/theme_icons.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
+#include "views/files/sheet_chrome.h"
 #include "views/files/theme.h"
 #include "views/window/server_password_dialog.h"
 
@@ -73,10 +74,12 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     : QDialog(parent), m_model(new ConnectServerModel(UserDefaults::shared(), std::move(open), this))
 {
     setWindowTitle(Quillbrook::tr("Conectar a servidor"));
-    setFixedWidth(460);
+    constexpr int sheetWidth = 460;
+    constexpr int margin = 20;
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(stackSpacing);
-    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    // The width is fixed and the height follows the rows and the error.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *heading = new QHBoxLayout;
@@ -92,6 +95,7 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     m_address = new QLineEdit(m_model->address(), this);
     m_address->setAccessibleName(Quillbrook::tr("Endereço"));
     m_address->setPlaceholderText(ConnectServerModel::exampleAddress);
+    m_address->setFixedWidth(sheetWidth - 2 * margin);
     connect(m_address, &QLineEdit::textEdited, m_model, &ConnectServerModel::setAddress);
     connect(m_model, &ConnectServerModel::addressChanged, this, [this] {
         if (m_address->text() != m_model->address())
@@ -131,12 +135,7 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(Quillbrook::tr("Cancelar"), this);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    m_connect = new QPushButton(Quillbrook::tr("Conectar"), this);
-    m_connect->setDefault(true);
+    m_connect = addCancelAndAction(*this, *buttons, Quillbrook::tr("Conectar"));
     connect(m_connect, &QPushButton::clicked, m_model, &ConnectServerModel::connectToServer);
     buttons->addWidget(m_connect);
     layout->addLayout(buttons);
@@ -161,6 +160,12 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
 ConnectServerSheet::~ConnectServerSheet()
 {
     closePrompts();
+}
+
+void ConnectServerSheet::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogFrame(*this);
 }
 
 QList<QWidget *> ConnectServerSheet::recentRows() const

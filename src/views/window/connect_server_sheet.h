@@ -38,6 +38,9 @@ public:
     ServerPasswordDialog *passwordDialog() const;
     QMessageBox *questionDialog() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void showRecents();
     void showError();

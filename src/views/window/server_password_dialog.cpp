@@ -2,6 +2,7 @@
 
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
+#include "views/files/sheet_chrome.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,12 +76,7 @@ ServerPasswordDialog::ServerPasswordDialog(const PasswordRequest &request, QWidg
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(Quillbrook::tr("Cancelar"), this);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(cancel);
-    m_connect = new QPushButton(Quillbrook::tr("Conectar"), this);
-    m_connect->setDefault(true);
+    m_connect = addCancelAndAction(*this, *buttons, Quillbrook::tr("Conectar"));
     connect(m_connect, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_connect);
     layout->addLayout(buttons);
@@ -95,6 +91,12 @@ ServerPasswordDialog::ServerPasswordDialog(const PasswordRequest &request, QWidg
 }
 
 ServerPasswordDialog::~ServerPasswordDialog() = default;
+
+void ServerPasswordDialog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogFrame(*this);
+}
 
 void ServerPasswordDialog::anonymousToggled(bool anonymous)
 {

@@ -34,6 +34,9 @@ public:
     QButtonGroup *memoryChoices() const { return m_memory; }
     QPushButton *connectButton() const { return m_connect; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void anonymousToggled(bool anonymous);
 
