@@ -12,10 +12,12 @@
 #include "views/window/server_password_dialog.h"
 #include "views/window/sheet_presenter.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -158,8 +160,7 @@ TEST_F(ConnectServerSheetTest, APasswordRequestComesUpOverTheSheetAndCancellingI
 {
     auto *sheet = openSheet();
     ASSERT_TRUE(sheet);
-    // Without a GVfs server here GIO never asks; the request is handed to the sheet the
-    // way the mount hands it on.
+    // Without GVfs here GIO never asks (see below).
     PasswordRequest request;
     request.message = QStringLiteral("Senha necessária para o compartilhamento share em nas");
     request.needsUser = request.needsPassword = true;
@@ -171,6 +172,44 @@ TEST_F(ConnectServerSheetTest, APasswordRequestComesUpOverTheSheetAndCancellingI
     EXPECT_FALSE(sheet->passwordDialog());
     EXPECT_FALSE(sheet->errorLabel()->isVisible());
     EXPECT_EQ(view.sheets().shown<ConnectServerSheet>(), sheet);
+}
+
+// GVfs, which alone mounts a server, is not on the test machine: what the mount reports
+// when a server was mounted, asks a question or withdraws its request is handed to the
+// sheet the way ServerMount reports it.
+TEST_F(ConnectServerSheetTest, AMountedServerOpensInTheTabAndClosesTheSheet)
+{
+    dir.createDir("share");
+    auto *sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    Q_EMIT sheet->sheetModel().mount().mounted(dir / "share");
+    EXPECT_EQ(model.currentURL(), dir / "share");
+    EXPECT_FALSE(model.showConnectServer());
+    EXPECT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() == nullptr; }));
+}
+
+TEST_F(ConnectServerSheetTest, AServersQuestionOffersItsChoicesAndGoesWhenWithdrawn)
+{
+    auto *sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    auto &mount = sheet->sheetModel().mount();
+    Q_EMIT mount.questionAsked(QStringLiteral("A identidade do servidor mudou."), {"Conectar mesmo assim", "Cancelar"});
+    QMessageBox *question = sheet->questionDialog();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text(), "A identidade do servidor mudou.");
+    QStringList choices;
+    for (QAbstractButton *button : question->buttons())
+        choices.append(button->text());
+    EXPECT_EQ(choices, QStringList({"Conectar mesmo assim", "Cancelar"}));
+
+    Q_EMIT mount.askWithdrawn();
+    EXPECT_FALSE(sheet->questionDialog());
+
+    Q_EMIT mount.passwordRequested(PasswordRequest{});
+    ASSERT_TRUE(sheet->passwordDialog());
+    Q_EMIT mount.askWithdrawn();
+    EXPECT_FALSE(sheet->passwordDialog());
+    EXPECT_FALSE(sheet->errorLabel()->isVisible());
 }
 
 TEST(ServerPasswordDialogTest, ShowsTheFieldsTheServerAsksFor)
