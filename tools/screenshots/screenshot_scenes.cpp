@@ -276,10 +276,11 @@ ExplorerView *showTabView(QMainWindow &window, ExplorerModel &model, QSize size)
     return view;
 }
 
+using SheetScene = std::function<void(const QString &, const std::function<void(ExplorerModel &, ExplorerView &)> &)>;
+
 // The connect-to-server sheet with recent servers and the reason of a mount GIO
 // refused, and the password dialog a server's request brings up over it.
-void takeConnectServerScenes(
-    const std::function<void(const QString &, const std::function<void(ExplorerModel &, ExplorerView &)> &)> &sheetScene)
+void takeConnectServerScenes(const SheetScene &sheetScene)
 {
     UserDefaults::shared().setString(ConnectServerModel::recentsKey,
         QStringLiteral("smb://ana@nas.local/documentos\nafp://servidor.local\nnfs://arquivos/exportacao"));

@@ -135,7 +135,8 @@ struct ServerMount::Call {
             if (const std::optional<FilePath> folder = localFolder(call->location.get()))
                 Q_EMIT owner->mounted(*folder);
             else
-                Q_EMIT owner->failed(Quillbrook::tr("O servidor foi conectado, mas não tem uma pasta local para abrir."));
+                Q_EMIT owner->failed(
+                    Quillbrook::tr("O servidor foi conectado, mas não tem uma pasta local para abrir."));
         } else if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)
             || g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_FAILED_HANDLED)) {
             // Declined by the user, who needs no message about it.
@@ -162,7 +163,9 @@ QUrl gioServerLocation(const QUrl &address)
     return location;
 }
 
-ServerMount::ServerMount(QObject *parent) : QObject(parent) { }
+ServerMount::ServerMount(QObject *parent) : QObject(parent)
+{
+}
 
 ServerMount::~ServerMount()
 {

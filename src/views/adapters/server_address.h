@@ -16,10 +16,11 @@ const QStringList &acceptedServerSchemes();
 // and remembered.
 QString trimmedServerAddress(const QString &typed);
 
-// The address the user typed, read as a server address: trimmed, then parsed as a URL. None when it holds a control character (a line
-// break pasted into the field would otherwise reach the mount and the stored list),
-// does not parse, has no scheme or one outside acceptedServerSchemes(), or names no
-// host. The result keeps any user name and password the address carries.
+// The address the user typed, read as a server address: trimmed, then parsed as a URL.
+// None when it holds a control character (a line break pasted into the field would
+// otherwise reach the mount and the stored list), does not parse, has no scheme or one
+// outside acceptedServerSchemes(), or names no host. The result keeps any user name and
+// password the address carries.
 std::optional<QUrl> parseServerAddress(const QString &typed);
 
 // `text` (an address as typed, already trimmed) without the password of its user

@@ -42,8 +42,8 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         auto *icon = new QLabel(this);
-        icon->setPixmap(symbolPixmap(QStringLiteral("server.rack"), rowIconSide, devicePixelRatioF(),
-            theme::secondaryText(palette())));
+        icon->setPixmap(symbolPixmap(
+            QStringLiteral("server.rack"), rowIconSide, devicePixelRatioF(), theme::secondaryText(palette())));
         row->addWidget(icon);
         auto *text = new QLabel(address, this);
         text->setTextFormat(Qt::PlainText);
@@ -253,7 +253,8 @@ void ConnectServerSheet::askQuestion(const QString &message, const QStringList &
 void ConnectServerSheet::closePrompts()
 {
     // Closed without an answer: GIO withdrew the question, or the mount is over.
-    for (QDialog *prompt : {static_cast<QDialog *>(m_passwordDialog.data()), static_cast<QDialog *>(m_questionDialog.data())}) {
+    for (QDialog *prompt :
+        {static_cast<QDialog *>(m_passwordDialog.data()), static_cast<QDialog *>(m_questionDialog.data())}) {
         if (!prompt)
             continue;
         prompt->disconnect(this);

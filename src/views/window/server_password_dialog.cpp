@@ -27,8 +27,8 @@ ServerPasswordDialog::ServerPasswordDialog(const PasswordRequest &request, QWidg
     auto *heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto *icon = new QLabel(this);
-    icon->setPixmap(symbolPixmap(QStringLiteral("server.rack"), 32, devicePixelRatioF(),
-        palette().color(QPalette::WindowText)));
+    icon->setPixmap(
+        symbolPixmap(QStringLiteral("server.rack"), 32, devicePixelRatioF(), palette().color(QPalette::WindowText)));
     icon->setAlignment(Qt::AlignTop);
     heading->addWidget(icon);
     auto *message = new QLabel(request.message, this);
