@@ -1631,5 +1631,61 @@ Replaced files go to the Trash.</translation>
         <source>Mostrar ou ocultar o painel de detalhes e visualização</source>
         <translation>Show or hide the details and preview pane</translation>
     </message>
+    <message>
+        <source>O servidor foi conectado, mas não tem uma pasta local para abrir.</source>
+        <translation>The server was connected, but it has no local folder to open.</translation>
+    </message>
+    <message>
+        <source>Endereço inválido. Use, por exemplo, %1</source>
+        <translation>Invalid address. Use, for example, %1</translation>
+    </message>
+    <message>
+        <source>Conectar a servidor</source>
+        <translation>Connect to Server</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Exemplos: %1</source>
+        <translation>Examples: %1</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Senha do servidor</source>
+        <translation>Server Password</translation>
+    </message>
+    <message>
+        <source>Conectar como convidado</source>
+        <translation>Connect as guest</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Domínio</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Esquecer a senha imediatamente</source>
+        <translation>Forget the password immediately</translation>
+    </message>
+    <message>
+        <source>Lembrar a senha até encerrar a sessão</source>
+        <translation>Remember the password until you log out</translation>
+    </message>
+    <message>
+        <source>Lembrar a senha para sempre</source>
+        <translation>Remember the password forever</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,8 @@
 #include "views/window/tab_dialogs.h"
 #include "views/window/tool_button.h"
 #include "views/files/batch_rename_sheet.h"
+#include "views/window/connect_server_sheet.h"
+#include "views/window/server_password_dialog.h"
 #include "views/files/properties_sheet.h"
 #include "views/adapters/properties_sheet_model.h"
 
@@ -274,6 +276,47 @@ ExplorerView *showTabView(QMainWindow &window, ExplorerModel &model, QSize size)
     return view;
 }
 
+using SheetScene = std::function<void(const QString &, const std::function<void(ExplorerModel &, ExplorerView &)> &)>;
+
+// The connect-to-server sheet with recent servers and the reason of a mount GIO
+// refused, and the password dialog a server's request brings up over it.
+void takeConnectServerScenes(const SheetScene &sheetScene)
+{
+    UserDefaults::shared().setString(ConnectServerModel::recentsKey,
+        QStringLiteral("smb://ana@nas.local/documentos\nafp://servidor.local\nnfs://arquivos/exportacao"));
+    const auto openSheet = [](ExplorerModel &model, ExplorerView &view) {
+        model.setShowConnectServer(true);
+        settle(300);
+        return view.sheets().shown<ConnectServerSheet>();
+    };
+    sheetScene("connect-server-error", [&](ExplorerModel &model, ExplorerView &view) {
+        if (ConnectServerSheet *sheet = openSheet(model, view)) {
+            sheet->addressField()->setText(QStringLiteral("smb://backup.invalid/fotos"));
+            sheet->sheetModel().setAddress(sheet->addressField()->text());
+            sheet->sheetModel().connectToServer();
+            QDeadlineTimer limit(15000);
+            while (sheet->sheetModel().connecting() && !limit.hasExpired())
+                settle(50);
+        }
+    });
+    sheetScene("connect-server-password", [&](ExplorerModel &model, ExplorerView &view) {
+        if (ConnectServerSheet *sheet = openSheet(model, view)) {
+            sheet->addressField()->setText(QStringLiteral("smb://nas.local/documentos"));
+            PasswordRequest request;
+            request.message = QStringLiteral("Senha necessária para o compartilhamento documentos em nas.local");
+            request.user = QStringLiteral("ana");
+            request.domain = QStringLiteral("WORKGROUP");
+            request.needsUser = request.needsDomain = request.needsPassword = true;
+            request.mayRemember = request.mayBeAnonymous = true;
+            Q_EMIT sheet->sheetModel().mount().passwordRequested(request);
+            settle(300);
+            if (ServerPasswordDialog *dialog = sheet->passwordDialog())
+                dialog->passwordField()->setText(QStringLiteral("senha"));
+        }
+    });
+    UserDefaults::shared().remove(ConnectServerModel::recentsKey);
+}
+
 // The tab's sheets over a browser view: properties of one item and of several, and
 // the batch rename with a numbering and with a clash.
 bool takeSheetScenes(const QString &root, const QString &output)
@@ -290,6 +333,7 @@ bool takeSheetScenes(const QString &root, const QString &output)
         ok = saveScreenArea(window, output, name) && ok;
         model.setPropertiesTarget(std::nullopt);
         model.setBatchRename(std::nullopt);
+        model.setShowConnectServer(false);
         QCoreApplication::processEvents();
     };
     const auto waitForWalks = [] { PropertiesSheetModel::walkPool().waitForDone(10000); };
@@ -329,6 +373,7 @@ bool takeSheetScenes(const QString &root, const QString &output)
             sheet->replaceField()->setText(QStringLiteral("Paisagem"));
         }
     });
+    takeConnectServerScenes(sheetScene);
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/batch_rename_previews.h"
 #include "views/files/file_icon.h"
+#include "views/files/sheet_chrome.h"
 #include "views/files/theme.h"
 
 #include <QAbstractButton>
@@ -30,11 +31,6 @@ namespace {
 constexpr int rowHeight = 24;
 constexpr int iconSide = 16;
 constexpr int spacing = 8;
-
-QColor problemRed()
-{
-    return QColor(220, 50, 47);
-}
 
 // One preview line: icon, current name, arrow, new name, and the problem in red.
 class PreviewDelegate final : public QStyledItemDelegate {
@@ -84,7 +80,7 @@ public:
         if (!keeps)
             font.setWeight(QFont::DemiBold);
         painter->setFont(font);
-        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : problemRed());
+        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : theme::errorRed());
         const QRect next(x, rect.top(), nameWidth, rect.height());
         painter->drawText(next, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetrics(font).elidedText(
@@ -93,7 +89,7 @@ public:
 
         if (!problemText.isEmpty()) {
             painter->setFont(captionFont);
-            painter->setPen(problemRed());
+            painter->setPen(theme::errorRed());
             painter->drawText(
                 QRect(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignRight | Qt::AlignVCenter, problemText);
         }
@@ -159,12 +155,7 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     m_status->setFont(caption);
     m_status->setWordWrap(true);
     footer->addWidget(m_status, 1);
-    auto *cancel = new QPushButton(Quillbrook::tr("Cancelar"), this);
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(cancel);
-    m_rename = new QPushButton(this);
-    m_rename->setDefault(true);
+    m_rename = addCancelAndAction(*this, *footer, QString());
     connect(m_rename, &QPushButton::clicked, this, &BatchRenameSheet::commit);
     footer->addWidget(m_rename);
     layout->addLayout(footer);
@@ -290,7 +281,7 @@ void BatchRenameSheet::showEvaluation()
             .replace(QStringLiteral("%2"), BatchRenameSheetModel::digitsExample(rules.start, rules.digits)));
 
     QPalette status = m_status->palette();
-    status.setColor(QPalette::WindowText, m_sheet->hasProblems() ? problemRed() : theme::secondaryText(palette()));
+    status.setColor(QPalette::WindowText, m_sheet->hasProblems() ? theme::errorRed() : theme::secondaryText(palette()));
     m_status->setPalette(status);
     m_status->setText(m_sheet->statusText());
     m_rename->setText(m_sheet->renameButtonText());

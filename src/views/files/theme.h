@@ -64,6 +64,12 @@ inline QColor accent(const QPalette &palette)
     return palette.color(QPalette::Highlight);
 }
 
+// Problems the user must see: a name that clashes, an address that was refused.
+inline QColor errorRed()
+{
+    return QColor(220, 50, 47);
+}
+
 // `colour` at `opacity`, its own alpha aside.
 inline QColor withOpacity(QColor colour, float opacity)
 {

@@ -4,6 +4,7 @@
 #include "views/adapters/file_context_menu.h"
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/properties_sheet.h"
+#include "views/window/connect_server_sheet.h"
 
 namespace qb {
 
@@ -19,6 +20,16 @@ SheetPresenter::SheetPresenter(ExplorerModel &model, QWidget &view) : QObject(&v
         &ExplorerModel::setBatchRename, [&model](const BatchRenameTarget &target, QWidget &parent) {
             return new BatchRenameSheet(model, target.items, &parent);
         });
+    addFlagSheet<ExplorerModel>(model, &ExplorerModel::showConnectServerChanged, &ExplorerModel::showConnectServer,
+        &ExplorerModel::setShowConnectServer, [&model](QWidget &parent) {
+            return new ConnectServerSheet([&model](const FilePath &folder) { model.navigate(folder); }, &parent);
+        });
+}
+
+QUuid SheetPresenter::flagRequestId()
+{
+    static const QUuid id = QUuid::createUuid();
+    return id;
 }
 
 SheetPresenter::~SheetPresenter()

@@ -24,8 +24,9 @@ class ExplorerModel;
 // the view goes first (another tab was selected), its sheets close without touching
 // the fields and come back with the tab.
 //
-// Another sheet is one addSheet call: the model's change signal, getter and setter of
-// its request field and a function that makes the dialog for a request.
+// Another sheet is one addSheet call (addFlagSheet for a Bool field): the model's change
+// signal, getter and setter of its request field and a function that makes the dialog
+// for a request.
 class SheetPresenter final : public QObject {
     Q_OBJECT
 
@@ -59,12 +60,22 @@ public:
             if (target && target->id == id)
                 (model.*set)(std::nullopt);
         };
-        Sheet *raw = sheet.get();
-        m_sheets.push_back(std::move(sheet));
-        connect(&model, changed, this, [this, raw] { present(*raw); });
-        // A request made before the view came is shown once the view is on screen.
-        QMetaObject::invokeMethod(
-            this, [this, raw] { present(*raw); }, Qt::QueuedConnection);
+        install(model, changed, std::move(sheet));
+    }
+
+    // A sheet asked for by a Bool field: shown while the field is true, which it stays
+    // while the sheet is shown; closing the sheet sets it to false.
+    template <typename Model>
+    void addFlagSheet(Model &model, void (Model::*changed)(), bool (Model::*get)() const, void (Model::*set)(bool),
+        std::function<QDialog *(QWidget &)> make)
+    {
+        auto sheet = std::make_unique<Sheet>();
+        sheet->requestId = [&model, get]() -> std::optional<QUuid> {
+            return (model.*get)() ? std::optional<QUuid>(flagRequestId()) : std::nullopt;
+        };
+        sheet->make = std::move(make);
+        sheet->clear = [&model, set](const QUuid &) { (model.*set)(false); };
+        install(model, changed, std::move(sheet));
     }
 
 private:
@@ -75,6 +86,18 @@ private:
         QPointer<QDialog> dialog;
         QUuid shownId;
     };
+
+    template <typename Model> void install(Model &model, void (Model::*changed)(), std::unique_ptr<Sheet> sheet)
+    {
+        Sheet *raw = sheet.get();
+        m_sheets.push_back(std::move(sheet));
+        connect(&model, changed, this, [this, raw] { present(*raw); });
+        // A request made before the view came is shown once the view is on screen.
+        QMetaObject::invokeMethod(
+            this, [this, raw] { present(*raw); }, Qt::QueuedConnection);
+    }
+    // The one identifier of every request a Bool field makes.
+    static QUuid flagRequestId();
 
     void present(Sheet &sheet);
     static void discard(Sheet &sheet);

@@ -8,11 +8,13 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/file_browser_view.h"
+#include "views/window/connect_server_sheet.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
 #include "views/window/hover_button.h"
 #include "views/window/job_overlay.h"
+#include "views/window/sheet_presenter.h"
 #include "views/window/start_up.h"
 #include "views/window/tab_dialogs.h"
 #include "views/window/tab_strip.h"
@@ -113,6 +115,20 @@ TEST_F(WindowTest, TabKeysOpenAfterTheSelectedTabAndWrapAround)
     press(window, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs.selectedID(), first->id());
     EXPECT_EQ(window.windowTitle(), first->tabTitle());
+}
+
+TEST_F(WindowTest, CtrlKAsksTheSelectedTabForTheConnectToServerSheet)
+{
+    BrowserWindow &window = open();
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *first = tabs.tabs().first();
+    press(window, Qt::Key_T, Qt::ControlModifier);
+    ExplorerModel *second = tabs.tabs().last();
+    press(window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(second->showConnectServer());
+    EXPECT_FALSE(first->showConnectServer());
+    ASSERT_TRUE(waitUntil([&] { return window.tabView()->sheets().shown<ConnectServerSheet>() != nullptr; }));
+    EXPECT_TRUE(window.tabView()->sheets().shown<ConnectServerSheet>()->isVisible());
 }
 
 TEST_F(WindowTest, ClosingTheLastTabClosesOnlyItsOwnWindow)

@@ -1,0 +1,211 @@
+// The connect-to-server sheet without widgets: which addresses it accepts, the recent
+// servers it keeps (without passwords), and the real GIO mount an accepted address
+// starts. GVfs is not needed: where it does not serve a scheme, GIO's refusal ends the
+// mount, and that is all the recent list waits for.
+#include "platform/settings/user_defaults.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/adapters/connect_server_model.h"
+#include "views/adapters/server_address.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+const QString invalidText = QStringLiteral("Endereço inválido. Use, por exemplo, smb://servidor/pasta");
+
+TEST(ServerAddressTest, AcceptsAddressesOfTheListedKindsWithAHost)
+{
+    const struct {
+        const char *typed;
+        bool accepted;
+    } cases[] = {
+        {"smb://nas/share", true},
+        {"  smb://nas/share\t", true},
+        {"SMB://NAS/Share", true},
+        {"afp://server.local", true},
+        {"nfs://[::1]/export", true},
+        {"ftp://user:secret@ftp.example.com/pub", true},
+        {"http://webdav.example.com", true},
+        {"https://webdav.example.com/files", true},
+        {"cifs://nas/share", true},
+        {"vnc://desk.example.com:5901", true},
+        {"", false},
+        {"smb://", false},
+        {"smb:///share", false},
+        {"smb:nas/share", false},
+        {"nas/share", false},
+        {"file:///home", false},
+        {"ssh://host/path", false},
+        {"smb://na s/share", false},
+        {"smb://nas/sh\nare", false},
+        {"smb://nas/share\r", false},
+        {"smb://nas\x01/share", false},
+        {"smb://nas/\x7f", false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(parseServerAddress(QString::fromUtf8(row.typed)).has_value(), row.accepted);
+    }
+    // A C1 control is no more welcome than a C0 one.
+    EXPECT_FALSE(parseServerAddress(QStringLiteral("smb://nas/a") + QChar(0x85)));
+}
+
+TEST(ServerAddressTest, DropsThePasswordAndKeepsTheRestAsWritten)
+{
+    const struct {
+        const char *address;
+        const char *shown;
+    } cases[] = {
+        {"smb://user:secret@host/share", "smb://user@host/share"},
+        {"SMB://Ana:x@NAS:445/Docs", "SMB://Ana@NAS:445/Docs"},
+        {"ftp://u:p@ss@host/x", "ftp://u@host/x"},
+        {"smb://:secret@host/share", "smb://host/share"},
+        {"smb://user:@host", "smb://user@host"},
+        {"smb://user@host/share", "smb://user@host/share"},
+        {"smb://host:445/share", "smb://host:445/share"},
+        {"smb://host/a:b@c", "smb://host/a:b@c"},
+        {"ftp://host?q=a:b@c", "ftp://host?q=a:b@c"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.address);
+        EXPECT_EQ(addressWithoutPassword(QString::fromUtf8(row.address)), QString::fromUtf8(row.shown));
+    }
+}
+
+class ConnectServerModelTest : public ::testing::Test {
+protected:
+    QString storedRecents() const { return defaults.string(ConnectServerModel::recentsKey).value_or(QString()); }
+
+    // Connects to `address` and waits until its mount ended, whatever GIO said.
+    static bool connectTo(ConnectServerModel &sheet, const QString &address)
+    {
+        sheet.setAddress(address);
+        if (!sheet.connectToServer())
+            return false;
+        return waitUntil([&] { return !sheet.connecting(); });
+    }
+
+    TestDir dir;
+    UserDefaults defaults{QFile::decodeName((dir / "defaults.json").bytes())};
+    QList<FilePath> opened;
+    ConnectServerModel model{defaults, [this](const FilePath &folder) { opened.append(folder); }};
+};
+
+TEST_F(ConnectServerModelTest, StartsWithTheSchemeAndNothingElse)
+{
+    EXPECT_EQ(model.address(), "smb://");
+    EXPECT_FALSE(model.error());
+    EXPECT_TRUE(model.recents().isEmpty());
+    EXPECT_FALSE(model.connecting());
+}
+
+TEST_F(ConnectServerModelTest, ARefusedAddressShowsTheErrorAndStaysAsTyped)
+{
+    for (const QString &address : {QStringLiteral("file:///home"), QStringLiteral("smb://"),
+             QStringLiteral("smb:///share"), QStringLiteral("smb://nas/a\nb")}) {
+        SCOPED_TRACE(address.toStdString());
+        model.setAddress(address);
+        QSignalSpy errorChanges(&model, &ConnectServerModel::errorChanged);
+        EXPECT_FALSE(model.connectToServer());
+        EXPECT_EQ(model.error(), invalidText);
+        EXPECT_EQ(model.address(), address);
+        EXPECT_FALSE(model.connecting());
+    }
+    EXPECT_FALSE(defaults.contains(ConnectServerModel::recentsKey));
+
+    // Editing the field keeps the error until the next attempt.
+    model.setAddress(QStringLiteral("smb://nas/share"));
+    EXPECT_EQ(model.error(), invalidText);
+}
+
+TEST_F(ConnectServerModelTest, NineConnectionsKeepTheEightNewest)
+{
+    for (int n = 1; n <= 9; ++n)
+        ASSERT_TRUE(connectTo(model, QStringLiteral("smb://nas%1/share").arg(n)));
+    QStringList expected;
+    for (int n = 9; n >= 2; --n)
+        expected.append(QStringLiteral("smb://nas%1/share").arg(n));
+    EXPECT_EQ(model.recents(), expected);
+    EXPECT_EQ(storedRecents(), expected.join(u'\n'));
+}
+
+TEST_F(ConnectServerModelTest, AgainMovesAnAddressToTheTopAndLetterCaseMakesAnother)
+{
+    ASSERT_TRUE(connectTo(model, QStringLiteral("smb://nas/share")));
+    ASSERT_TRUE(connectTo(model, QStringLiteral(" \tSMB://NAS/share  ")));
+    ASSERT_TRUE(connectTo(model, QStringLiteral("afp://server.local")));
+    ASSERT_TRUE(connectTo(model, QStringLiteral("smb://nas/share")));
+    EXPECT_EQ(storedRecents(), "smb://nas/share\nafp://server.local\nSMB://NAS/share");
+}
+
+TEST_F(ConnectServerModelTest, APasswordInTheAddressIsNeitherStoredNorShown)
+{
+    ASSERT_TRUE(connectTo(model, QStringLiteral("smb://user:secret@host/share")));
+    EXPECT_EQ(model.recents(), QStringList{"smb://user@host/share"});
+    EXPECT_EQ(storedRecents(), "smb://user@host/share");
+    EXPECT_FALSE(TestDir::readFile(dir / "defaults.json").contains("secret"));
+
+    // The same share without the password is the same recent server.
+    ASSERT_TRUE(connectTo(model, QStringLiteral("smb://user@host/share")));
+    EXPECT_EQ(model.recents(), QStringList{"smb://user@host/share"});
+}
+
+TEST_F(ConnectServerModelTest, AStoredPasswordIsNotShownAndGoesWithTheNextSave)
+{
+    defaults.setString(ConnectServerModel::recentsKey, QStringLiteral("ftp://ana:hunter2@ftp.example.com"));
+    ConnectServerModel fresh(defaults, {});
+    EXPECT_EQ(fresh.recents(), QStringList{"ftp://ana@ftp.example.com"});
+    ASSERT_TRUE(connectTo(fresh, QStringLiteral("smb://nas/share")));
+    EXPECT_EQ(storedRecents(), "smb://nas/share\nftp://ana@ftp.example.com");
+}
+
+TEST_F(ConnectServerModelTest, BlankLinesShowNoRowsAndTheNextSaveDropsThem)
+{
+    defaults.setString(ConnectServerModel::recentsKey, QStringLiteral("smb://a/x\n\nsmb://b/y\n"));
+    ConnectServerModel fresh(defaults, {});
+    EXPECT_EQ(fresh.recents(), QStringList({"smb://a/x", "smb://b/y"}));
+    ASSERT_TRUE(connectTo(fresh, QStringLiteral("smb://b/y")));
+    EXPECT_EQ(storedRecents(), "smb://b/y\nsmb://a/x");
+}
+
+TEST_F(ConnectServerModelTest, AnotherWindowsConnectionShowsHere)
+{
+    ConnectServerModel other(defaults, {});
+    QSignalSpy recentsChanges(&model, &ConnectServerModel::recentsChanged);
+    ASSERT_TRUE(connectTo(other, QStringLiteral("nfs://server/export")));
+    EXPECT_GE(recentsChanges.count(), 1);
+    EXPECT_EQ(model.recents(), QStringList{"nfs://server/export"});
+}
+
+TEST_F(ConnectServerModelTest, AFailedMountReportsGiosReasonAndOpensNothing)
+{
+    QSignalSpy connected(&model, &ConnectServerModel::connected);
+    model.setAddress(QStringLiteral("smb://quillbrook-test.invalid/share"));
+    ASSERT_TRUE(model.connectToServer());
+    EXPECT_TRUE(model.connecting());
+    EXPECT_FALSE(model.error());
+    // A second attempt waits for the first to end.
+    EXPECT_FALSE(model.connectToServer());
+    ASSERT_TRUE(waitUntil([&] { return !model.connecting(); }));
+    ASSERT_TRUE(model.error());
+    EXPECT_FALSE(model.error()->isEmpty());
+    EXPECT_NE(model.error(), invalidText);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(connected.count(), 0);
+
+    // The next accepted attempt starts without the old reason.
+    model.setAddress(QStringLiteral("smb://quillbrook-test.invalid/other"));
+    ASSERT_TRUE(model.connectToServer());
+    EXPECT_FALSE(model.error());
+    ASSERT_TRUE(waitUntil([&] { return !model.connecting(); }));
+}
+
+} // namespace
