@@ -186,8 +186,9 @@ std::vector<quint32> DisplayedItems::arrangedPositions(
     needFoldedNames();
     QString part = foldedWord(nameFilter);
     // A stable sort of a subset keeps the order the subset had in the sorted whole, so
-    // picking the matches out of the arrangement in order arranges them; and whatever
-    // contains the new filter contains the old one it contains.
+    // picking the matches out of the arrangement in order arranges them. A name that
+    // contains the new filter contains every text inside it: when the previous filter
+    // is one of those, only its matches can match now.
     const bool narrowing = m_lastFiltered && part.contains(m_lastFiltered->foldedFilter);
     const std::vector<quint32> &candidates = narrowing ? m_lastFiltered->positions : all;
     const QStringMatcher matcher(part);
