@@ -273,7 +273,7 @@ void FileListModel::updateRows(const DisplayedRows &target)
     shownAt.reserve(shownCount);
     for (qsizetype row = 0; row < shownCount; ++row) {
         working.append(item(int(row)));
-        shownAt.insert(working.last().url, quint32(row));
+        shownAt.insert(working.constLast().url, quint32(row));
     }
     std::vector<quint32> wanted;
     wanted.reserve(size_t(target.size()));
