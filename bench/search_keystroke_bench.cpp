@@ -25,8 +25,10 @@ using namespace qb;
 
 namespace {
 
-// Seconds from a key typed into `field` until `content` has painted after it.
-double keystroke(QLineEdit &field, QWidget &content, QChar key)
+// Seconds from a key typed into `field` until `content` has painted after it. Kept out
+// of line so that a profiler can count this alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*keystroke*' …
+__attribute__((noinline)) double keystroke(QLineEdit &field, QWidget &content, QChar key)
 {
     bench::PaintWatch watch;
     content.installEventFilter(&watch);

@@ -4,6 +4,7 @@
 #include "search/query_text.h"
 
 #include <QHash>
+#include <QStringMatcher>
 
 #include <algorithm>
 #include <numeric>
@@ -31,6 +32,8 @@ void DisplayedItems::setList(const QList<FileItem> &list)
     m_kindRank.clear();
     m_date.clear();
     m_foldedName.clear();
+    m_arranged.reset();
+    m_lastFiltered.reset();
 }
 
 // Every read of the list below goes through this: a non-const read of a shared QList
@@ -141,22 +144,13 @@ void DisplayedItems::sortByNameRank(std::vector<quint32> &positions, bool revers
     positions = std::move(sorted);
 }
 
-std::vector<quint32> DisplayedItems::arrangedPositions(
-    const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
+const std::vector<quint32> &DisplayedItems::arrangedAll(const QList<SortComparator> &order, bool foldersFirst)
 {
-    std::vector<quint32> shown;
-    shown.reserve(size_t(m_list.size()));
-    if (nameFilter.isEmpty()) {
-        shown.resize(size_t(m_list.size()));
-        std::iota(shown.begin(), shown.end(), 0);
-    } else {
-        needFoldedNames();
-        const QString part = foldedWord(nameFilter);
-        for (size_t i = 0; i < m_foldedName.size(); ++i) {
-            if (m_foldedName[i].contains(part))
-                shown.push_back(quint32(i));
-        }
-    }
+    if (m_arranged && m_arranged->order == order && m_arranged->foldersFirst == foldersFirst)
+        return m_arranged->positions;
+    m_lastFiltered.reset();
+    std::vector<quint32> shown(size_t(m_list.size()));
+    std::iota(shown.begin(), shown.end(), 0);
 
     needNameRanks();
     for (const SortComparator &comparator : order) {
@@ -179,6 +173,31 @@ std::vector<quint32> DisplayedItems::arrangedPositions(
     }
     if (foldersFirst)
         std::stable_partition(shown.begin(), shown.end(), [&](quint32 i) { return recordAt(m_list, i).isDirectory; });
+    m_arranged = Arrangement{order, foldersFirst, std::move(shown)};
+    return m_arranged->positions;
+}
+
+std::vector<quint32> DisplayedItems::arrangedPositions(
+    const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
+{
+    const std::vector<quint32> &all = arrangedAll(order, foldersFirst);
+    if (nameFilter.isEmpty())
+        return all;
+    needFoldedNames();
+    QString part = foldedWord(nameFilter);
+    // A stable sort of a subset keeps the order the subset had in the sorted whole, so
+    // picking the matches out of the arrangement in order arranges them. A name that
+    // contains the new filter contains every text inside it: when the previous filter
+    // is one of those, only its matches can match now.
+    const bool narrowing = m_lastFiltered && part.contains(m_lastFiltered->foldedFilter);
+    const std::vector<quint32> &candidates = narrowing ? m_lastFiltered->positions : all;
+    const QStringMatcher matcher(part);
+    std::vector<quint32> shown;
+    for (quint32 i : candidates) {
+        if (matcher.indexIn(m_foldedName[i]) >= 0)
+            shown.push_back(i);
+    }
+    m_lastFiltered = Filtered{std::move(part), shown};
     return shown;
 }
 

@@ -8,6 +8,8 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace qb {
@@ -26,6 +28,12 @@ public:
     const FileItem &operator[](qsizetype row) const { return at(row); }
     // The rows as records of their own (a copy of each).
     QList<FileItem> toList() const;
+    // The list the rows point into, and the position in it of each row.
+    const QList<FileItem> &list() const { return m_list; }
+    std::span<const quint32> positions() const
+    {
+        return m_positions ? std::span<const quint32>(*m_positions) : std::span<const quint32>();
+    }
 
     class const_iterator {
     public:
@@ -68,6 +76,10 @@ private:
 // filtering compare (name and kind ranks, dates, folded names) are worked out once
 // per list, the first time they are needed, so that changing the sort order or the
 // filter of a large folder compares integers rather than texts.
+//
+// Typing into the filter re-sorts nothing: the whole list is arranged once per sort
+// order, and a filter picks its records from that arrangement in order. A filter that
+// contains the previous one (the user typed on) picks only among the previous matches.
 class DisplayedItems final {
 public:
     // Takes a new list (shared, never copied); its keys are computed afresh when next
@@ -85,6 +97,8 @@ public:
     QList<FileItem> arrange(const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
 
 private:
+    // Every record of the list in the order asked for (computed when the order changes).
+    const std::vector<quint32> &arrangedAll(const QList<SortComparator> &order, bool foldersFirst);
     void needNameRanks();
     void needKindRanks();
     void needDates();
@@ -98,6 +112,18 @@ private:
     std::vector<quint32> m_kindRank;
     std::vector<qint64> m_date; // FileItem::sortDate in milliseconds
     std::vector<QString> m_foldedName; // lower case, without diacritics
+
+    struct Arrangement {
+        QList<SortComparator> order;
+        bool foldersFirst = false;
+        std::vector<quint32> positions;
+    };
+    std::optional<Arrangement> m_arranged; // every record, for the last order asked for
+    struct Filtered {
+        QString foldedFilter;
+        std::vector<quint32> positions; // in the order of m_arranged
+    };
+    std::optional<Filtered> m_lastFiltered; // the last filter's matches in m_arranged
 };
 
 } // namespace qb

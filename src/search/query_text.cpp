@@ -38,7 +38,22 @@ QString stripDiacritics(const QString &text)
 
 QString foldedWord(const QString &text)
 {
-    return stripDiacritics(text.toLower());
+    // Most names are plain ASCII, where lower case is a fixed offset and nothing
+    // carries a diacritic: a folder of many thousands is folded in one quick pass.
+    bool hasUpper = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return stripDiacritics(text.toLower());
+        hasUpper = hasUpper || (c >= u'A' && c <= u'Z');
+    }
+    if (!hasUpper)
+        return text;
+    QString lowered = text;
+    for (QChar &c : lowered) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return lowered;
 }
 
 QString trimmedOf(const QString &text, QStringView characters)

@@ -1,6 +1,7 @@
 #include "model/displayed_items.h"
 
 #include "item_names.h"
+#include "search/query_text.h"
 
 #include <QRandomGenerator>
 
@@ -42,12 +43,13 @@ static QList<FileItem> reference(QList<FileItem> list, const QList<SortComparato
     return list;
 }
 
-TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
+// 200 records of a few names, kinds, sizes and dates, many of them equal on a field.
+static QList<FileItem> mixedRecords(quint32 seed)
 {
     const QStringList names = {
         "Foto 10", "foto 2", "Foto 2", "árvore", "Arvore", "zeta", "Zeta", "b", "B", "10", "9", "ação", "acao", "Ação"};
     const QStringList kinds = {"Imagem PNG", "Documento", "imagem png", "Pasta de arquivos"};
-    QRandomGenerator random(7);
+    QRandomGenerator random(seed);
     QList<FileItem> list;
     for (int i = 0; i < 200; ++i) {
         const bool folder = random.bounded(4) == 0;
@@ -55,6 +57,12 @@ TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
             folder, folder ? std::nullopt : std::optional<qint64>(random.bounded(5)), random.bounded(6) - 1,
             kinds[random.bounded(int(kinds.size()))], random.bounded(4)));
     }
+    return list;
+}
+
+TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
+{
+    const QList<FileItem> list = mixedRecords(7);
     DisplayedItems arranger;
     arranger.setList(list);
     for (SortField field : allSortFields) {
@@ -105,4 +113,51 @@ TEST(DisplayedItems, ArrangingNeverCopiesTheRecords)
     for (SortField field : allSortFields)
         arranger.arrangedPositions("a", {comparator(field, SortOrder::forward)}, true);
     EXPECT_TRUE(arranger.list().isSharedWith(list));
+}
+
+TEST(DisplayedItems, EveryStepOfTypingFiltersAsIfAfresh)
+{
+    // Typed on, typed back, typed over, with the order and the list changing between
+    // keys: each step shows what filtering the whole list anew shows.
+    const QList<FileItem> first = mixedRecords(11);
+    const QList<FileItem> second = mixedRecords(12);
+    const QList<SortComparator> byName{comparator(SortField::name, SortOrder::forward)};
+    const QList<SortComparator> bySize{comparator(SortField::size, SortOrder::reverse)};
+    struct Step {
+        QString filter;
+        const QList<SortComparator> *order;
+        const QList<FileItem> *list;
+    };
+    const Step steps[] = {
+        {"", &byName, &first},
+        {"f", &byName, &first},
+        {"fo", &byName, &first},
+        {"FOTO 1", &byName, &first},
+        {"oto 1", &byName, &first}, // not an extension, but still inside the previous filter
+        {"oto 10", &bySize, &first}, // typed on in another order
+        {"oto", &bySize, &first}, // typed back
+        {"Á", &bySize, &first},
+        {"ÁR", &bySize, &first},
+        {"ar", &bySize, &second}, // typed on in another folder
+        {"arv", &bySize, &second},
+        {"ação", &byName, &second},
+        {"z", &byName, &second}, // typed over
+        {"", &byName, &second},
+    };
+    for (bool foldersFirst : {true, false}) {
+        DisplayedItems arranger;
+        const QList<FileItem> *current = nullptr;
+        for (const Step &step : steps) {
+            if (step.list != current)
+                arranger.setList(*step.list);
+            current = step.list;
+            QList<FileItem> expected;
+            for (const FileItem &item : reference(*step.list, *step.order, foldersFirst)) {
+                if (foldedWord(item.name).contains(foldedWord(step.filter)))
+                    expected.append(item);
+            }
+            EXPECT_EQ(arranger.arrange(step.filter, *step.order, foldersFirst), expected)
+                << step.filter.toStdString() << " " << foldersFirst;
+        }
+    }
 }

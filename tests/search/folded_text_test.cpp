@@ -191,6 +191,17 @@ TEST(FoldedText, StrippedFormIsStripDiacriticsOfTheName)
         EXPECT_EQ(FoldedText(name).stripped().toString(), stripDiacritics(name)) << name.toStdString();
 }
 
+TEST(FoldedText, FoldedWordIsLowerCaseWithoutDiacritics)
+{
+    QStringList texts = trickyNames();
+    QString everyAscii;
+    for (char16_t c = 1; c < 0x80; ++c)
+        everyAscii.append(QChar(c));
+    texts << everyAscii << everyAscii + QString::fromUtf8("\xC3\x89") << QStringLiteral("already lower");
+    for (const QString &text : texts)
+        EXPECT_EQ(qb::foldedWord(text), stripDiacritics(text.toLower())) << text.toStdString();
+}
+
 TEST(FoldedText, NameBytesFoldAsTheirDecodedText)
 {
     // Bytes that are not UTF-8 (Latin-1, a lone continuation byte, a cut sequence, an

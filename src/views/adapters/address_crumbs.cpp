@@ -2,13 +2,33 @@
 
 #include "model/explorer_model.h"
 #include "platform/texts/texts.h"
+#include "platform/trash/trash_folder.h"
 
 namespace qb {
+
+namespace {
+
+// The folders the crumbs name. The Trash gathers the trashes of every volume, so it
+// is a root of its own: inside it the trail starts at the Trash, then the trashed
+// folder being browsed, not at the trash's folder on disk.
+QList<FilePath> crumbFolders(const ExplorerModel &model)
+{
+    const QList<FilePath> trail = model.breadcrumbs();
+    if (model.currentURL() == ExplorerModel::trashURL())
+        return {ExplorerModel::trashURL()};
+    for (qsizetype i = 0; i < trail.size(); ++i) {
+        if (trashPlaceOf(trail.at(i)) == TrashPlace::item)
+            return QList<FilePath>{ExplorerModel::trashURL()} + trail.mid(i);
+    }
+    return trail;
+}
+
+} // namespace
 
 QList<AddressCrumb> addressCrumbs(const ExplorerModel &model)
 {
     QList<AddressCrumb> crumbs;
-    for (const FilePath &folder : model.breadcrumbs())
+    for (const FilePath &folder : crumbFolders(model))
         crumbs.append({ExplorerModel::displayName(folder), folder});
     // Independent conditions: whatever the model holds is shown, in this order.
     if (model.diskUsage())

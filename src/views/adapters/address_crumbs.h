@@ -21,8 +21,9 @@ struct AddressCrumb {
 };
 
 // The folder crumbs of the model's folder, root first, each titled with its display
-// name ("Lixeira" for the Trash), then the page crumbs in a fixed order: "Uso do
-// disco", "Mesa de trabalho", "Monitor", "Resultados da pesquisa", each while it shows.
+// name, then the page crumbs in a fixed order: "Uso do disco", "Mesa de trabalho",
+// "Monitor", "Resultados da pesquisa", each while it shows. In the Trash and inside a
+// trashed folder (of any trash) the root is the Trash, "Lixeira".
 QList<AddressCrumb> addressCrumbs(const ExplorerModel &model);
 
 // The search field's placeholder: "Pesquisar em " and the folder's display name.

@@ -4,6 +4,9 @@
 #include "platform/texts/size_format.h"
 #include "platform/texts/texts.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace qb {
 
 namespace {
@@ -29,13 +32,13 @@ std::optional<SortField> sortFieldOf(FileListModel::Column column)
     return std::nullopt;
 }
 
-// Counts the runs of consecutive entries of `list` for which `outside` holds.
-template <typename Predicate> int countRuns(const QList<FileItem> &list, Predicate outside)
+// Counts the runs of consecutive positions for which `outside` holds.
+template <typename Predicate> int countRuns(const std::vector<quint32> &positions, Predicate outside)
 {
     int runs = 0;
     bool inRun = false;
-    for (const FileItem &item : list) {
-        const bool out = outside(item);
+    for (const quint32 position : positions) {
+        const bool out = outside(position);
         if (out && !inRun)
             ++runs;
         inRun = out;
@@ -50,14 +53,16 @@ FileListModel::FileListModel(ExplorerModel &model, QObject *parent) : QAbstractT
     m_columns = {Column::name, Column::modified, Column::kind, Column::size};
     if (m_model.isSearchActive())
         m_columns.insert(1, Column::folder);
-    m_items = m_model.displayedItems();
+    const DisplayedRows rows = m_model.displayedRows();
+    m_list = rows.list();
+    m_rows.assign(rows.positions().begin(), rows.positions().end());
     connect(&m_model, &ExplorerModel::displayedItemsChanged, this, &FileListModel::update);
     connect(&m_model, &ExplorerModel::sortOrderChanged, this, &FileListModel::sortIndicatorChanged);
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int FileListModel::columnCount(const QModelIndex &parent) const
@@ -100,9 +105,9 @@ int FileListModel::idealWidth(Column column)
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_items.size())
+    if (!index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
-    const FileItem &item = m_items.at(index.row());
+    const FileItem &item = this->item(index.row());
     const Column column = columnAt(index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -161,15 +166,23 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
 
 std::optional<int> FileListModel::rowOf(const FilePath &path) const
 {
-    if (!m_rowIndex) {
-        QHash<FilePath, int> rows;
-        rows.reserve(m_items.size());
-        for (int row = 0; row < m_items.size(); ++row)
-            rows.insert(m_items.at(row).url, row);
-        m_rowIndex = std::move(rows);
+    if (!m_positionOf) {
+        QHash<FilePath, quint32> positions;
+        positions.reserve(m_list.size());
+        for (qsizetype position = 0; position < m_list.size(); ++position)
+            positions.insert(m_list.at(position).url, quint32(position));
+        m_positionOf = std::move(positions);
     }
-    const auto found = m_rowIndex->constFind(path);
-    return found == m_rowIndex->cend() ? std::nullopt : std::optional<int>(*found);
+    if (!m_rowOfPosition) {
+        std::vector<int> rows(size_t(m_list.size()), -1);
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            rows[m_rows[row]] = int(row);
+        m_rowOfPosition = std::move(rows);
+    }
+    const auto found = m_positionOf->constFind(path);
+    if (found == m_positionOf->cend() || (*m_rowOfPosition)[*found] < 0)
+        return std::nullopt;
+    return (*m_rowOfPosition)[*found];
 }
 
 void FileListModel::sortByColumn(int column)
@@ -201,7 +214,7 @@ void FileListModel::update()
 {
     m_updating = true;
     updateColumns();
-    updateRows(m_model.displayedItems());
+    updateRows(m_model.displayedRows());
     m_updating = false;
     Q_EMIT updated();
 }
@@ -223,136 +236,173 @@ void FileListModel::updateColumns()
     Q_EMIT sortIndicatorChanged();
 }
 
-void FileListModel::updateRows(const QList<FileItem> &target)
+void FileListModel::setList(const QList<FileItem> &list)
 {
-    if (m_items.isEmpty() && target.isEmpty())
-        return;
-    if (m_items.isEmpty() || target.isEmpty()) {
-        const bool inserting = m_items.isEmpty();
-        const int last = int(inserting ? target.size() : m_items.size()) - 1;
-        if (inserting)
-            beginInsertRows({}, 0, last);
-        else
-            beginRemoveRows({}, 0, last);
-        m_items = target;
-        invalidateRowIndex();
-        if (inserting)
-            endInsertRows();
-        else
-            endRemoveRows();
-        return;
-    }
+    m_list = list;
+    m_positionOf.reset();
+    rowsChanged();
+}
 
-    QHash<FilePath, int> targetRows;
-    targetRows.reserve(target.size());
-    for (int row = 0; row < target.size(); ++row)
-        targetRows.insert(target.at(row).url, row);
-    QSet<FilePath> shown;
-    shown.reserve(m_items.size());
-    for (const FileItem &item : std::as_const(m_items))
-        shown.insert(item.url);
+void FileListModel::resetTo(const DisplayedRows &target)
+{
+    beginResetModel();
+    setList(target.list());
+    m_rows.assign(target.positions().begin(), target.positions().end());
+    endResetModel();
+}
 
-    const int removedRuns = countRuns(m_items, [&](const FileItem &item) { return !targetRows.contains(item.url); });
-    const int insertedRuns = countRuns(target, [&](const FileItem &item) { return !shown.contains(item.url); });
-    const bool sharesItems = std::any_of(
-        m_items.cbegin(), m_items.cend(), [&](const FileItem &item) { return targetRows.contains(item.url); });
-    if (!sharesItems || removedRuns + insertedRuns > maxChangedRuns) {
-        beginResetModel();
-        m_items = target;
-        invalidateRowIndex();
-        endResetModel();
+void FileListModel::updateRows(const DisplayedRows &target)
+{
+    if (m_rows.empty() && target.isEmpty())
+        return;
+    if (target.list().isSharedWith(m_list)) {
+        // Another filter or order of the same records: only positions differ.
+        const std::vector<quint32> wanted(target.positions().begin(), target.positions().end());
+        if (!changeRowsTo(wanted))
+            resetTo(target);
         return;
     }
 
-    // Removed rows, from the bottom up so that the rows above keep their numbers.
-    for (int row = int(m_items.size()) - 1; row >= 0;) {
-        if (targetRows.contains(m_items.at(row).url)) {
-            --row;
-            continue;
-        }
-        const int last = row;
-        while (row >= 0 && !targetRows.contains(m_items.at(row).url))
-            --row;
-        beginRemoveRows({}, row + 1, last);
-        m_items.remove(row + 1, last - row);
-        invalidateRowIndex();
-        endRemoveRows();
+    // A new list (a relisting, new search results): rows are matched by address. The
+    // rows work on a list of the records shown now followed by the target's, so that
+    // a kept row points at its old record until the records are compared at the end.
+    const qsizetype shownCount = qsizetype(m_rows.size());
+    QList<FileItem> working;
+    working.reserve(shownCount + target.size());
+    QHash<FilePath, quint32> shownAt;
+    shownAt.reserve(shownCount);
+    for (qsizetype row = 0; row < shownCount; ++row) {
+        working.append(item(int(row)));
+        shownAt.insert(working.constLast().url, quint32(row));
     }
-
-    moveRows(target, targetRows);
-
-    // Inserted rows, top down: the rows before `row` already match the target.
-    for (int row = 0; row < target.size();) {
-        if (shown.contains(target.at(row).url)) {
-            ++row;
-            continue;
-        }
-        const int first = row;
-        while (row < target.size() && !shown.contains(target.at(row).url))
-            ++row;
-        beginInsertRows({}, first, row - 1);
-        m_items.insert(first, row - first, FileItem());
-        for (int inserted = first; inserted < row; ++inserted)
-            m_items[inserted] = target.at(inserted);
-        invalidateRowIndex();
-        endInsertRows();
+    std::vector<quint32> wanted;
+    wanted.reserve(size_t(target.size()));
+    for (qsizetype row = 0; row < target.size(); ++row) {
+        working.append(target.at(row));
+        const auto found = shownAt.constFind(target.at(row).url);
+        wanted.push_back(found == shownAt.cend() ? quint32(shownCount + row) : *found);
+    }
+    setList(working);
+    std::iota(m_rows.begin(), m_rows.end(), 0);
+    if (!changeRowsTo(wanted)) {
+        resetTo(target);
+        return;
     }
 
     // Changed records (a new size, date or kind) keep their rows.
-    for (int row = 0; row < target.size();) {
-        if (m_items.at(row) == target.at(row)) {
+    for (int row = 0; row < int(m_rows.size());) {
+        if (item(row) == target.at(row)) {
             ++row;
             continue;
         }
         const int first = row;
-        while (row < target.size() && !(m_items.at(row) == target.at(row))) {
-            m_items[row] = target.at(row);
+        while (row < int(m_rows.size()) && !(item(row) == target.at(row))) {
+            m_rows[size_t(row)] = quint32(shownCount + row);
             ++row;
         }
         Q_EMIT dataChanged(index(first, 0), index(row - 1, columnCount() - 1));
     }
+    // The same records, in the tab's own list.
+    setList(target.list());
+    m_rows.assign(target.positions().begin(), target.positions().end());
 }
 
-void FileListModel::moveRows(const QList<FileItem> &target, const QHash<FilePath, int> &targetRows)
+bool FileListModel::changeRowsTo(const std::vector<quint32> &target)
+{
+    if (m_rows.empty() || target.empty()) {
+        if (m_rows.empty() && target.empty())
+            return true;
+        const bool inserting = m_rows.empty();
+        const int last = int(inserting ? target.size() : m_rows.size()) - 1;
+        if (inserting)
+            beginInsertRows({}, 0, last);
+        else
+            beginRemoveRows({}, 0, last);
+        m_rows = target;
+        rowsChanged();
+        if (inserting)
+            endInsertRows();
+        else
+            endRemoveRows();
+        return true;
+    }
+    const size_t positions = size_t(m_list.size());
+    std::vector<int> targetRow(positions, -1);
+    for (size_t row = 0; row < target.size(); ++row)
+        targetRow[target[row]] = int(row);
+    std::vector<char> shown(positions, 0);
+    for (const quint32 position : m_rows)
+        shown[position] = 1;
+
+    const int removedRuns = countRuns(m_rows, [&](quint32 position) { return targetRow[position] < 0; });
+    const int insertedRuns = countRuns(target, [&](quint32 position) { return !shown[position]; });
+    const bool sharesRows = std::any_of(m_rows.cbegin(), m_rows.cend(), [&](quint32 position) { return targetRow[position] >= 0; });
+    if (!sharesRows || removedRuns + insertedRuns > maxChangedRuns)
+        return false;
+
+    // Removed rows, from the bottom up so that the rows above keep their numbers.
+    for (int row = int(m_rows.size()) - 1; row >= 0;) {
+        if (targetRow[m_rows[size_t(row)]] >= 0) {
+            --row;
+            continue;
+        }
+        const int last = row;
+        while (row >= 0 && targetRow[m_rows[size_t(row)]] < 0)
+            --row;
+        beginRemoveRows({}, row + 1, last);
+        m_rows.erase(m_rows.begin() + row + 1, m_rows.begin() + last + 1);
+        rowsChanged();
+        endRemoveRows();
+    }
+
+    moveRows(target, targetRow);
+
+    // Inserted rows, top down: the rows before `row` already match the target.
+    for (int row = 0; row < int(target.size());) {
+        if (shown[target[size_t(row)]]) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < int(target.size()) && !shown[target[size_t(row)]])
+            ++row;
+        beginInsertRows({}, first, row - 1);
+        m_rows.insert(m_rows.begin() + first, target.begin() + first, target.begin() + row);
+        rowsChanged();
+        endInsertRows();
+    }
+    return true;
+}
+
+void FileListModel::moveRows(const std::vector<quint32> &target, const std::vector<int> &targetRow)
 {
     // The rows left are the shared ones, in the old order; they move only when the
     // target orders them differently (a new sort order).
-    int previous = -1;
-    bool inOrder = true;
-    for (const FileItem &item : std::as_const(m_items)) {
-        const int position = targetRows.value(item.url);
-        if (position < previous) {
-            inOrder = false;
-            break;
-        }
-        previous = position;
-    }
+    const bool inOrder = std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+        [&](quint32 a, quint32 b) { return targetRow[a] < targetRow[b]; });
     if (inOrder)
         return;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QHash<FilePath, int> oldRows;
-    oldRows.reserve(m_items.size());
-    for (int row = 0; row < m_items.size(); ++row)
-        oldRows.insert(m_items.at(row).url, row);
-    QList<FileItem> reordered;
-    reordered.reserve(m_items.size());
-    QHash<FilePath, int> newRows;
-    newRows.reserve(m_items.size());
-    for (const FileItem &item : target) {
-        const auto found = oldRows.constFind(item.url);
-        if (found == oldRows.cend())
+    std::vector<char> kept(size_t(m_list.size()), 0);
+    for (const quint32 position : m_rows)
+        kept[position] = 1;
+    std::vector<quint32> reordered;
+    reordered.reserve(m_rows.size());
+    std::vector<int> newRow(size_t(m_list.size()), -1);
+    for (const quint32 position : target) {
+        if (!kept[position])
             continue;
-        newRows.insert(item.url, int(reordered.size()));
-        reordered.append(m_items.at(*found));
+        newRow[position] = int(reordered.size());
+        reordered.push_back(position);
     }
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from)
-        to.append(this->index(newRows.value(m_items.at(index.row()).url), index.column()));
-    m_items = std::move(reordered);
-    invalidateRowIndex();
+        to.append(this->index(newRow[m_rows[size_t(index.row())]], index.column()));
+    m_rows = std::move(reordered);
+    rowsChanged();
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -2,12 +2,14 @@
 
 #include "items/file_item.h"
 #include "items/sort_field.h"
+#include "model/displayed_items.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 
 #include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -52,8 +54,7 @@ public:
     static int minimumWidth(Column column);
     static int idealWidth(Column column);
 
-    const QList<FileItem> &items() const { return m_items; }
-    const FileItem &item(int row) const { return m_items.at(row); }
+    const FileItem &item(int row) const { return m_list.at(m_rows[size_t(row)]); }
     // The row of the item at `path`; none when it is not displayed.
     std::optional<int> rowOf(const FilePath &path) const;
 
@@ -79,15 +80,26 @@ Q_SIGNALS:
 private:
     void update();
     void updateColumns();
-    void updateRows(const QList<FileItem> &target);
-    void moveRows(const QList<FileItem> &target, const QHash<FilePath, int> &targetRows);
-    void invalidateRowIndex() { m_rowIndex.reset(); }
+    void updateRows(const DisplayedRows &target);
+    // Brings the rows to `target`, positions in m_list like the rows', with the
+    // smallest change; false when one reset serves the views better.
+    bool changeRowsTo(const std::vector<quint32> &target);
+    void moveRows(const std::vector<quint32> &target, const std::vector<int> &targetRow);
+    void resetTo(const DisplayedRows &target);
+    void setList(const QList<FileItem> &list);
+    void rowsChanged() { m_rowOfPosition.reset(); }
 
     ExplorerModel &m_model;
-    QList<FileItem> m_items;
+    // The rows point into the tab's list of records, which they share: a new filter or
+    // sort order of the same list changes positions only.
+    QList<FileItem> m_list;
+    std::vector<quint32> m_rows;
     QList<Column> m_columns;
     bool m_updating = false;
-    mutable std::optional<QHash<FilePath, int>> m_rowIndex; // built on first use after a change
+    // Built on first use: where each record's address is in m_list, and which row
+    // shows each position (-1 for none).
+    mutable std::optional<QHash<FilePath, quint32>> m_positionOf;
+    mutable std::optional<std::vector<int>> m_rowOfPosition;
 };
 
 } // namespace qb

@@ -2,13 +2,13 @@
 
 #include "views/files/theme.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -38,11 +38,8 @@ void FramedBox::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
 }
 
-CrumbStrip::CrumbStrip(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
+CrumbStrip::CrumbStrip(QWidget *parent) : QWidget(parent)
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_layout->addStretch(1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -50,7 +47,6 @@ void CrumbStrip::clear()
 {
     // Later, not now: the crumb clicked may be what asked for the new ones.
     for (QWidget *item : std::as_const(m_items)) {
-        m_layout->removeWidget(item);
         item->hide();
         item->deleteLater();
     }
@@ -60,8 +56,8 @@ void CrumbStrip::clear()
 
 void CrumbStrip::append(QWidget *crumb)
 {
+    crumb->setParent(this);
     m_items.append(crumb);
-    m_layout->insertWidget(m_layout->count() - 1, crumb);
     updateGeometry();
     fit();
 }
@@ -90,14 +86,27 @@ void CrumbStrip::resizeEvent(QResizeEvent *event)
 
 void CrumbStrip::fit()
 {
-    // From the last crumb backwards, as many as the width holds.
+    // From the last crumb backwards, as many as the width holds. The strip places its
+    // crumbs itself: with a layout of its own, showing a crumb would lay out the bar
+    // at once and resize the strip in the middle of this.
+    std::vector<bool> shown(size_t(m_items.size()), false);
     int room = width();
-    bool full = false;
     for (qsizetype i = m_items.size() - 1; i >= 0; --i) {
         const int needed = m_items[i]->sizeHint().width();
-        full = full || (needed > room && i != m_items.size() - 1);
-        m_items[i]->setVisible(!full);
+        if (needed > room && i != m_items.size() - 1)
+            break;
+        shown[size_t(i)] = true;
         room -= needed;
+    }
+    int x = 0;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QWidget *item = m_items[i];
+        if (shown[size_t(i)]) {
+            const int itemWidth = item->sizeHint().width();
+            item->setGeometry(x, 0, itemWidth, height());
+            x += itemWidth;
+        }
+        item->setVisible(shown[size_t(i)]);
     }
 }
 

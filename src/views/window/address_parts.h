@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QHBoxLayout;
-
 namespace qb {
 
 // The rounded field of the address bar's path and search boxes: the control colour
@@ -46,7 +44,6 @@ protected:
 private:
     void fit();
 
-    QHBoxLayout *m_layout;
     QList<QWidget *> m_items;
 };
 

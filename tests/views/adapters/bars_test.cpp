@@ -1,5 +1,6 @@
 // What the address bar, the command bar's menus and the status bar show of a tab.
 #include "model/explorer_model.h"
+#include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/size_format.h"
 #include "support/search_workers.h"
@@ -318,4 +319,48 @@ TEST(AddressCrumbs, FoldersFromTheRootThenThePagesShown)
     EXPECT_EQ(addressCrumbs(model).last().title, "Lixeira");
     model.navigate(FilePath("/"));
     EXPECT_EQ(addressCrumbs(model).size(), 1);
+}
+
+TEST(AddressCrumbs, TheTrashIsARootOfItsOwn)
+{
+    TestDir dir;
+    // Named after the test folder, so that no earlier trashed "pasta" takes the name.
+    const QString name = QStringLiteral("pasta ") + dir.path().lastComponent();
+    const FilePath folder = dir.createDir(name.toUtf8());
+    dir.createDir(name.toUtf8() + "/sub");
+    ExplorerModel model(dir.path());
+    model.moveToTrash({folder}, true);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !pathExists(folder); }));
+    const FilePath trash = ExplorerModel::trashURL();
+    const FilePath trashed = trash.child(name);
+    const FilePath trashedSub = trashed.child(QByteArrayLiteral("sub"));
+    ASSERT_TRUE(pathExists(trashedSub));
+    // A volume's trash is recognised by its layout alone.
+    dir.createDir(".Trash-4242");
+    dir.createDir(".Trash-4242/files");
+    const FilePath album = dir.createDir(".Trash-4242/files/album");
+    const FilePath photos = dir.createDir(".Trash-4242/files/album/fotos");
+
+    struct Row {
+        FilePath folder;
+        QList<AddressCrumb> crumbs;
+    };
+    const AddressCrumb trashCrumb{QStringLiteral("Lixeira"), trash};
+    const Row rows[] = {
+        {trash, {trashCrumb}},
+        {trashed, {trashCrumb, {name, trashed}}},
+        {trashedSub, {trashCrumb, {name, trashed}, {QStringLiteral("sub"), trashedSub}}},
+        {photos, {trashCrumb, {QStringLiteral("album"), album}, {QStringLiteral("fotos"), photos}}},
+    };
+    for (const Row &row : rows) {
+        model.navigate(row.folder);
+        EXPECT_EQ(addressCrumbs(model), row.crumbs) << row.folder.toString().toStdString();
+    }
+    // A search inside the Trash still ends with its page.
+    model.navigate(trashed);
+    model.setSearchText(QStringLiteral("sub"));
+    model.runSearch();
+    EXPECT_EQ(addressCrumbs(model),
+        (QList<AddressCrumb>{trashCrumb, {name, trashed}, {QStringLiteral("Resultados da pesquisa"), std::nullopt}}));
+    model.clearSearch();
 }

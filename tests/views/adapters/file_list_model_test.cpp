@@ -135,6 +135,24 @@ TEST_F(FileListModelTest, TheFilterRemovesRowsWithoutAReset)
     EXPECT_EQ(rowNames(list), (QStringList{"sub", "a.txt", "b.txt", "c.txt"}));
 }
 
+TEST_F(FileListModelTest, TypingBackBringsTheRowsBackAroundTheOnesKept)
+{
+    model.setSearchText(QStringLiteral("b."));
+    ASSERT_EQ(rowNames(list), QStringList{"b.txt"});
+    const QPersistentModelIndex b = list.index(0, 1);
+    EXPECT_FALSE(list.rowOf(dir / "a.txt"));
+
+    ChangeSpies spies(list);
+    model.setSearchText(QString());
+    EXPECT_EQ(rowNames(list), (QStringList{"sub", "a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(spies.reset.count() + spies.removed.count() + spies.moved.count() + spies.changed.count(), 0);
+    EXPECT_EQ(spies.inserted.count(), 2);
+    EXPECT_EQ(b.row(), 2);
+    EXPECT_EQ(b.column(), 1);
+    EXPECT_EQ(list.rowOf(dir / "a.txt"), 1);
+    EXPECT_EQ(list.rowOf(dir / "c.txt"), 3);
+}
+
 TEST_F(FileListModelTest, HeaderClicksSortTheTabAndThePastaColumnShowsOnlyWhileSearching)
 {
     const auto headers = [&] {

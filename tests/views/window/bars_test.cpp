@@ -113,6 +113,44 @@ TEST_F(BarsTest, HistoryButtonsFollowTheStacksAndTheRoot)
     EXPECT_EQ(crumbTitle(address().crumbs().first()), ExplorerModel::displayName(FilePath("/")));
 }
 
+TEST_F(BarsTest, EveryCrumbThatFitsIsShownWhateverTheBarWasBefore)
+{
+    dir.createDir("uma pasta de nome comprido");
+    dir.createDir("uma pasta de nome comprido/outra pasta de nome comprido");
+    const FilePath deep = dir.createDir("uma pasta de nome comprido/outra pasta de nome comprido/mais uma");
+    dir.createFile("uma pasta de nome comprido/outra pasta de nome comprido/mais uma/alfa.txt");
+    show(deep);
+    view->resize(2400, 600);
+    const auto visibleCrumbs = [&] {
+        return std::count_if(address().crumbs().cbegin(), address().crumbs().cend(),
+            [&](QWidget *crumb) { return crumb->isVisibleTo(view.get()); });
+    };
+    const auto allFit = [&] {
+        int needed = 0;
+        for (QWidget *crumb : address().crumbs())
+            needed += crumb->sizeHint().width();
+        return needed < address().crumbFiller()->parentWidget()->width() - 40;
+    };
+    const auto expectAllShown = [&](const char *when) {
+        ASSERT_TRUE(allFit()) << when;
+        EXPECT_TRUE(waitUntil([&] { return visibleCrumbs() == address().crumbs().size(); }))
+            << when << ": " << visibleCrumbs() << " of " << address().crumbs().size() << " crumbs shown";
+    };
+    ASSERT_TRUE(waitUntil([&] { return visibleCrumbs() == address().crumbs().size(); }));
+
+    // A search adds its page crumb to a row laid out for one crumb less.
+    ASSERT_NO_FATAL_FAILURE(searchToTheEnd(QStringLiteral("alfa")));
+    ASSERT_EQ(crumbTitle(address().crumbs().last()), "Resultados da pesquisa");
+    expectAllShown("searching");
+
+    // Narrow, the leading crumbs give way and the last one stays; wide again, they return.
+    view->resize(520, 600);
+    ASSERT_TRUE(waitUntil([&] { return visibleCrumbs() < address().crumbs().size(); }));
+    EXPECT_TRUE(address().crumbs().last()->isVisibleTo(view.get()));
+    view->resize(2400, 600);
+    expectAllShown("widened");
+}
+
 TEST_F(BarsTest, TypedPathsOpenTheRightFolderOrSayWhyNot)
 {
     const QByteArray home = QFile::encodeName(QDir::homePath());
