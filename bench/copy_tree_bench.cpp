@@ -84,15 +84,15 @@ double timeCp(const QByteArray &source, const QByteArray &out)
             QString::fromLocal8Bit(out + '/' + FilePath(source).lastComponentBytes())});
 }
 
-// Copies `source` into a fresh folder with each side in turn and prints the summary
-// line.
-void compare(const char *name, const QByteArray &base, const QByteArray &source)
+// Copies `source` into a fresh folder with each side in turn, `runs` times, and prints
+// the summary line.
+void compare(const char *name, const QByteArray &base, const QByteArray &source, int runs)
 {
     const QByteArray oursOut = base + "/out-quillbrook";
     const QByteArray cpOut = base + "/out-cp";
     const qint64 sourceSize = treeSize(FilePath(source));
-    const bench::PairRuns runs = bench::timePair(
-        bench::runsPerFigure,
+    const bench::PairRuns times = bench::timePair(
+        runs,
         [&] {
             freshOutputs(oursOut, cpOut);
             const double seconds = timeQuillbrook(source, oursOut);
@@ -107,7 +107,7 @@ void compare(const char *name, const QByteArray &base, const QByteArray &source)
         });
     clear(oursOut);
     clear(cpOut);
-    bench::reportPair(name, runs.ours, "cp -a", runs.tool);
+    bench::reportPair(name, times.ours, "cp -a", times.tool);
 }
 
 } // namespace
@@ -122,7 +122,10 @@ int main(int argc, char *argv[])
     bench::settle();
     std::printf("(a) one file of %lld MiB; (b) %d small files in %d folders\n", qlonglong(largeSize >> 20),
         folders * filesPerFolder, folders);
-    compare("copy-1gib-file", base, largeFile);
-    compare("copy-50k-small-files", base, tree);
+    // One large copy takes under a second and is all kernel time on both sides, so a
+    // stray write-back or a busy neighbour moves it by more than the two differ: more
+    // runs steady its median.
+    compare("copy-1gib-file", base, largeFile, 2 * bench::runsPerFigure + 1);
+    compare("copy-50k-small-files", base, tree, bench::runsPerFigure);
     return 0;
 }
