@@ -18,6 +18,7 @@ using namespace qb;
 
 int main(int argc, char *argv[])
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     constexpr int count = 10'000;
     const QByteArray folder = bench::scratchFolder("batch-rename-10k");

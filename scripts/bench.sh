@@ -25,7 +25,11 @@ if [[ $# -gt 0 ]]; then
   benches=()
   for name in "$@"; do benches+=("build/release/bench/bench_$name"); done
 else
-  benches=(build/release/bench/bench_*)
+  # Only the programs: the build folder also holds bench_*_autogen folders.
+  benches=()
+  for bench in build/release/bench/bench_*; do
+    [[ -f "$bench" && -x "$bench" ]] && benches+=("$bench")
+  done
 fi
 
 summary=$(mktemp)
