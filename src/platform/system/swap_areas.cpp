@@ -3,6 +3,8 @@
 #include "platform/system/kernel_file.h"
 #include "platform/system/kernel_text.h"
 
+#include <QStringBuilder>
+
 namespace qb {
 
 std::optional<std::vector<SwapArea>> readSwapAreas(const QByteArray &procRoot)
