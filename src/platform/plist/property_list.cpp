@@ -1,5 +1,7 @@
 #include "platform/plist/property_list.h"
 
+#include "platform/plist/binary_plist_texts.h"
+
 #include <plist/plist.h>
 
 #include <cmath>
@@ -206,7 +208,8 @@ QByteArray encodeBinaryPlist(const PlistValue &root)
 
 std::optional<PlistValue> decodeBinaryPlist(const QByteArray &bytes)
 {
-    if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()) || !bytes.startsWith("bplist00"))
+    if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()) || !bytes.startsWith("bplist00")
+        || binaryPlistTextHoldsNul(bytes))
         return std::nullopt;
     plist_t node = nullptr;
     plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &node);
