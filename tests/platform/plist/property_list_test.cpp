@@ -30,6 +30,8 @@ PlistValue sample()
         {QStringLiteral("bytes"), QByteArray("caf\xe9\0\xff", 6)},
         {QStringLiteral("date"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7, 250), Qt::UTC)},
         {QStringLiteral("before 2001"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
+        // Found by fuzzing: the fraction of a date before 2001 was read with its sign lost.
+        {QStringLiteral("before 2001, with milliseconds"), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 250), Qt::UTC)},
         {QStringLiteral("list"), PlistArray{qint64(1), QStringLiteral("dois"), PlistArray{}, nested}},
         {QStringLiteral("ordered"), nested},
     };
