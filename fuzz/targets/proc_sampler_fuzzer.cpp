@@ -28,7 +28,7 @@ const qb::FilePath &procRoot()
         const qb::FilePath block = scratch.child(QByteArrayLiteral("sys"));
         qb::fuzz::makeFolder(block);
         qb::fuzz::makeFolder(block.child(QByteArrayLiteral("block")));
-        for (const QByteArray name : {QByteArrayLiteral("sda"), QByteArrayLiteral("nvme0n1")}) {
+        for (const QByteArray &name : {QByteArrayLiteral("sda"), QByteArrayLiteral("nvme0n1")}) {
             const qb::FilePath disk = block.child(QByteArrayLiteral("block")).child(name);
             qb::fuzz::makeFolder(disk);
             qb::fuzz::makeFolder(disk.child(QByteArrayLiteral("device")));
