@@ -4,6 +4,8 @@
 
 #include "monitor/sampler.h"
 
+#include <memory>
+
 namespace {
 
 // What each part of an input becomes, under the fake /proc.
@@ -47,18 +49,23 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-// The parts are, in order, the files of procFiles. One sampler lives through the whole
-// run, as the monitor's does: every input is its next reading, measured against the
-// one before.
+// The parts are, in order, the files of procFiles. A sampler lives through many inputs,
+// as the monitor's does: every input is its next reading, measured against the one
+// before. It is made anew now and then, since it keeps the name of every user it met,
+// which on a real host are few and here are whatever numbers the inputs hold.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static qint64 clock = 0;
-    static qb::Sampler sampler({procRoot().bytes(), procRoot().parent().child(QByteArrayLiteral("sys")).bytes(),
-        [] { return clock += 1'000'000'000; }});
+    static std::unique_ptr<qb::Sampler> sampler;
+    static int readings = 0;
+    if (!sampler || ++readings % 10'000 == 0) {
+        sampler = std::make_unique<qb::Sampler>(qb::SamplerSources{procRoot().bytes(),
+            procRoot().parent().child(QByteArrayLiteral("sys")).bytes(), [] { return clock += 1'000'000'000; }});
+    }
     const std::vector<QByteArray> parts
         = qb::fuzz::splitParts(qb::fuzz::inputBytes(data, size), std::size(procFiles));
     for (size_t i = 0; i < parts.size(); ++i)
         qb::fuzz::writeFile(qb::FilePath(procRoot().bytes() + '/' + procFiles[i]), parts[i]);
-    sampler.sample(true);
+    sampler->sample(true);
     return 0;
 }
