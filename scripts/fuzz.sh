@@ -39,10 +39,10 @@ fi
 
 # AddressSanitizer's own memory must not count against the 256 MiB meant for the
 # readers: it keeps freed memory aside to catch a late use (256 MiB by default), and it
-# stores the stack of every allocation, which through Qt (built without frame pointers)
-# unwinds into ever new garbage. Three frames tell where an allocation came from; run
-# an input again with ASAN_OPTIONS=fast_unwind_on_malloc=0 for whole stacks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32:malloc_context_size=3}
+# stores the stack of every allocation for good, which through Qt (built without frame
+# pointers) unwinds into ever new garbage from the second frame on. One frame it is;
+# for whole stacks run an input again with ASAN_OPTIONS=fast_unwind_on_malloc=0.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32:malloc_context_size=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The targets write each input to files: on a RAM file system no write waits for the
 # disk (ext4 flushes a file rewritten in place when it is closed).
