@@ -45,9 +45,12 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=0:quarantine_size_mb=32:malloc_context_size=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The targets write each input to files: on a RAM file system no write waits for the
-# disk (ext4 flushes a file rewritten in place when it is closed).
-scratch=${TMPDIR:-/tmp}
-[[ -d /dev/shm && -w /dev/shm ]] && scratch=/dev/shm
+# disk (ext4 flushes a file rewritten in place when it is closed). libFuzzer leaves
+# without tidying up, so the run's folder goes here.
+scratch_base=${TMPDIR:-/tmp}
+[[ -d /dev/shm && -w /dev/shm ]] && scratch_base=/dev/shm
+scratch=$(mktemp -d "$scratch_base/quillbrook-fuzz-run-XXXXXX")
+trap 'chmod -R u+rwx "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 failed=()
 for name in "${targets[@]}"; do
   corpus="$build/corpus/$name"

@@ -74,9 +74,6 @@ void setUp()
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/quillbrook-fuzz-system-bus", 1);
     ::unsetenv("LANGUAGE");
 
-    // Whatever the last input left goes with the run (a crash keeps it for a look).
-    std::atexit([] { removeTree(FilePath(rootFolder()), RemoveOptions{.makeWritable = true}); });
-
     static int argc = 1;
     static char name[] = "quillbrook-fuzz";
     static char *argv[] = {name, nullptr};
