@@ -21,6 +21,11 @@ if(QB_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QB_BUILD_FUZZERS)
+  # Coverage for libFuzzer in every library a fuzz target links; the targets themselves
+  # link the fuzzer's runtime (fuzz/CMakeLists.txt).
+  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Two precompiled headers, each built once and reused by every target of its layer, so
 # that the Qt headers are parsed once per build rather than once per file: one for the

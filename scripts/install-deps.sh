@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh          what building and running needs
 #   scripts/install-deps.sh test     also what the test suite needs
 #   scripts/install-deps.sh bench    also the tools the benchmarks compare with
+#   scripts/install-deps.sh fuzz     also clang and libFuzzer, for the fuzz targets
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,10 @@ if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
 fi
 if [[ "${1:-}" == "bench" ]]; then
   packages+=(gdu libx11-dev libxdamage-dev)
+fi
+if [[ "${1:-}" == "test" || "${1:-}" == "fuzz" ]]; then
+  # The test run ends with a short run of every fuzz target (scripts/fuzz.sh).
+  packages+=(clang libfuzzer-14-dev)
 fi
 
 # One query for all of them: each dpkg-query reads the whole package database, and

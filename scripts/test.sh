@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test through CTest.
+# UndefinedBehaviorSanitizer) and runs every test through CTest, then every fuzz target
+# for a few seconds (QB_FUZZ_SMOKE_SECONDS, default 5).
 #
 # Run as root, the suite itself runs as the unprivileged user "quillbrook-test"
 # (created when missing): root reads every file, which would hide permission cases.
@@ -31,9 +32,18 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 jobs=$(nproc)
 ctest_args=(--test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error)
 
+status=0
 if [[ $(id -u) -eq 0 ]]; then
   chown -R "$test_user" "$build"
-  exec runuser -u "$test_user" -- env ASAN_OPTIONS="$ASAN_OPTIONS" LSAN_OPTIONS="$LSAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" \
-    PATH="$PATH" ctest "${ctest_args[@]}"
+  runuser -u "$test_user" -- env ASAN_OPTIONS="$ASAN_OPTIONS" LSAN_OPTIONS="$LSAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" \
+    PATH="$PATH" ctest "${ctest_args[@]}" || status=$?
+else
+  ctest "${ctest_args[@]}" || status=$?
 fi
-exec ctest "${ctest_args[@]}"
+
+# Every fuzz target for a few seconds from its seeds (scripts/fuzz.sh): a reader that
+# crashes, hangs, leaks or allocates without bound on them, or on what a short run
+# makes of them, fails the run. Its own sanitizer settings, not the suite's.
+env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS QB_FUZZ_JOBS="$jobs" \
+  scripts/fuzz.sh all "${QB_FUZZ_SMOKE_SECONDS:-5}" || status=$?
+exit $status

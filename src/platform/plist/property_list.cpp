@@ -1,5 +1,7 @@
 #include "platform/plist/property_list.h"
 
+#include "platform/plist/binary_plist_texts.h"
+
 #include <plist/plist.h>
 
 #include <cmath>
@@ -128,9 +130,13 @@ std::optional<PlistValue> fromPlist(plist_t node, int depth)
         int32_t seconds = 0;
         int32_t microseconds = 0;
         plist_get_date_val(node, &seconds, &microseconds);
-        // The library keeps dates as floating seconds: round to the millisecond.
-        return PlistValue(
-            plistEpoch().addMSecs(std::llround(double(seconds) * 1000.0 + double(microseconds) / 1000.0)));
+        // The library keeps dates as floating seconds, cuts them toward zero and hands
+        // the fraction without its sign: before 2001 it counts backwards. (Within the
+        // last second before 2001 the sign is lost with the whole seconds, and the date
+        // reads as that far after it.) Rounded to the millisecond.
+        const double milliseconds = double(microseconds) / 1000.0;
+        return PlistValue(plistEpoch().addMSecs(
+            std::llround(double(seconds) * 1000.0 + (seconds < 0 ? -milliseconds : milliseconds))));
     }
     case PLIST_ARRAY: {
         PlistArray array;
@@ -206,7 +212,8 @@ QByteArray encodeBinaryPlist(const PlistValue &root)
 
 std::optional<PlistValue> decodeBinaryPlist(const QByteArray &bytes)
 {
-    if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()) || !bytes.startsWith("bplist00"))
+    if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()) || !bytes.startsWith("bplist00")
+        || binaryPlistTextHoldsNul(bytes))
         return std::nullopt;
     plist_t node = nullptr;
     plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &node);

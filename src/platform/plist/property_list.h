@@ -41,8 +41,9 @@ struct PlistValue {
 // The binary property list ("bplist00") of `root`; empty when it cannot be encoded.
 QByteArray encodeBinaryPlist(const PlistValue &root);
 // The value a binary property list holds; none when `bytes` is not a whole, valid
-// binary property list (cut short, damaged, another format). Unique identifiers and
-// anything else without a place here make the whole list invalid.
+// binary property list (cut short, damaged, another format). Unique identifiers, texts
+// that hold a NUL character and anything else without a place here make the whole list
+// invalid.
 std::optional<PlistValue> decodeBinaryPlist(const QByteArray &bytes);
 
 } // namespace qb

@@ -3,6 +3,10 @@
 #include "platform/system/kernel_file.h"
 #include "platform/system/kernel_text.h"
 
+#include <QStringBuilder>
+
+#include <limits>
+
 namespace qb {
 
 std::optional<std::vector<SwapArea>> readSwapAreas(const QByteArray &procRoot)
@@ -19,7 +23,9 @@ std::optional<std::vector<SwapArea>> readSwapAreas(const QByteArray &procRoot)
             return;
         const std::optional<quint64> size = parseKernelNumber(fields[2]);
         const std::optional<quint64> used = parseKernelNumber(fields[3]);
-        if (!size || !used)
+        // A count no kernel writes (more bytes than 64 bits hold) makes the line unreadable.
+        constexpr quint64 largest = quint64(std::numeric_limits<qint64>::max() / kibibyte);
+        if (!size || !used || *size > largest || *used > largest)
             return;
         areas.push_back({unescapeKernelOctal(fields[0]), fields[1] == "file", qint64(*size) * kibibyte,
             qint64(*used) * kibibyte});

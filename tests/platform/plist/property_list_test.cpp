@@ -30,9 +30,32 @@ PlistValue sample()
         {QStringLiteral("bytes"), QByteArray("caf\xe9\0\xff", 6)},
         {QStringLiteral("date"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7, 250), Qt::UTC)},
         {QStringLiteral("before 2001"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
+        // Found by fuzzing: the fraction of a date before 2001 was read with its sign lost.
+        {QStringLiteral("before 2001, with milliseconds"), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 250), Qt::UTC)},
         {QStringLiteral("list"), PlistArray{qint64(1), QStringLiteral("dois"), PlistArray{}, nested}},
         {QStringLiteral("ordered"), nested},
     };
+}
+
+// A binary property list of the given objects, the first one at the top, written by
+// hand: one-byte offsets and object references.
+QByteArray handWrittenList(const QList<QByteArray> &objects)
+{
+    QByteArray list = "bplist00";
+    QByteArray offsets;
+    for (const QByteArray &object : objects) {
+        offsets += char(list.size());
+        list += object;
+    }
+    const auto eightBytes = [](quint64 value) {
+        QByteArray bytes(8, '\0');
+        for (int i = 7; i >= 0; --i, value >>= 8)
+            bytes[i] = char(value & 0xff);
+        return bytes;
+    };
+    const qsizetype tableOffset = list.size();
+    return list + offsets + QByteArray(6, '\0') + QByteArray("\x00\x01\x01", 3) + eightBytes(objects.size())
+        + eightBytes(0) + eightBytes(quint64(tableOffset));
 }
 
 } // namespace
@@ -72,4 +95,31 @@ TEST(PropertyList, DamagedOrForeignInputIsRefused)
     };
     for (const QByteArray &input : cases)
         EXPECT_FALSE(decodeBinaryPlist(input)) << input.toStdString();
+}
+
+// Found by fuzzing: the library aborts the process when asked for a text that holds a
+// NUL. Such a list is refused; the same lists without the NUL read.
+TEST(PropertyList, TextsHoldingANulAreRefused)
+{
+    const struct {
+        const char *what;
+        QList<QByteArray> objects; // the same list with "-" where the NUL stands
+        QList<QByteArray> withNul;
+        PlistValue value; // what the list without the NUL holds
+    } cases[] = {
+        {"an ASCII string", {QByteArray("\x53" "a-b", 4)}, {QByteArray("\x53" "a\0b", 4)}, QStringLiteral("a-b")},
+        {"a UTF-16 string", {QByteArray("\x62\x00\x61\x00\x2d", 5)}, {QByteArray("\x62\x00\x61\x00\x00", 5)},
+            QStringLiteral("a-")},
+        {"a string with its length after it", {QByteArray("\x5f\x10\x11" "0123456789abcdef-", 20)},
+            {QByteArray("\x5f\x10\x11" "0123456789abcdef\0", 20)}, QStringLiteral("0123456789abcdef-")},
+        {"a dictionary key", {QByteArray("\xd1\x01\x02", 3), QByteArray("\x52k-", 3), QByteArray("\x09", 1)},
+            {QByteArray("\xd1\x01\x02", 3), QByteArray("\x52k\0", 3), QByteArray("\x09", 1)},
+            PlistDictionary{{QStringLiteral("k-"), true}}},
+    };
+    for (const auto &c : cases) {
+        const std::optional<PlistValue> plain = decodeBinaryPlist(handWrittenList(c.objects));
+        ASSERT_TRUE(plain) << c.what;
+        EXPECT_TRUE(plain->value == c.value.value) << c.what;
+        EXPECT_FALSE(decodeBinaryPlist(handWrittenList(c.withNul))) << c.what;
+    }
 }

@@ -196,6 +196,17 @@ TEST(SwapAreas, PartitionsAndFilesInBytes)
     EXPECT_EQ((*areas)[0], (SwapArea{"/dev/dm-1", false, 16777212LL * 1024, 524288LL * 1024}));
     EXPECT_EQ((*areas)[1], (SwapArea{"/swap/my swapfile", true, 1048572LL * 1024, 0}));
 
+    // Found by fuzzing: a size beyond what bytes can count overflowed. Such a line is
+    // skipped like any other it cannot read; the largest count that fits still reads.
+    tree.setProcFile("swaps",
+        "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
+        "/dev/dm-1 partition 9007199254740992 0 -2\n"
+        "/dev/dm-2 partition 4 18446744073709551615 -2\n"
+        "/dev/dm-3 partition 9007199254740991 9007199254740991 -2\n");
+    constexpr qint64 largestInBytes = 9007199254740991LL * 1024;
+    EXPECT_EQ(readSwapAreas(tree.procRoot()),
+        (std::vector<SwapArea>{{"/dev/dm-3", false, largestInBytes, largestInBytes}}));
+
     tree.setProcFile("swaps", "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n");
     EXPECT_EQ(readSwapAreas(tree.procRoot()), std::vector<SwapArea>{});
     tree.setProcFile("swaps", std::nullopt);
