@@ -38,12 +38,29 @@ std::optional<std::string> asciiBytes(QStringView text, bool lowered, bool refus
 
 } // namespace
 
+AsciiNeedle::AsciiNeedle(std::string bytes) : m_bytes(std::move(bytes))
+{
+    if (!m_bytes.empty()) {
+        m_firstBytes.fill(m_bytes.front());
+        m_lastBytes.fill(m_bytes.back());
+    }
+}
+
 std::optional<AsciiNeedle> AsciiNeedle::of(QStringView text)
 {
     std::optional<std::string> bytes = asciiBytes(text, false, false);
     if (!bytes)
         return std::nullopt;
     return AsciiNeedle(std::move(*bytes));
+}
+
+AsciiNeedle AsciiNeedle::ofUnits(QStringView text)
+{
+    std::string bytes;
+    bytes.reserve(std::size_t(text.size()));
+    for (const QChar c : text)
+        bytes.push_back(c.unicode() < 0x80 ? char(c.unicode()) : char(0x80));
+    return AsciiNeedle(std::move(bytes));
 }
 
 bool AsciiNeedle::foundIn(PaddedBytes haystack) const
@@ -65,8 +82,8 @@ std::size_t AsciiNeedle::find(PaddedBytes haystack, std::size_t from) const
     // past the last possible one are masked off.
     const char *bytes = haystack.data();
     const char *needle = m_bytes.data();
-    const __m128i first = _mm_set1_epi8(needle[0]);
-    const __m128i last = _mm_set1_epi8(needle[length - 1]);
+    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i *>(m_firstBytes.data()));
+    const __m128i last = _mm_load_si128(reinterpret_cast<const __m128i *>(m_lastBytes.data()));
     const std::size_t lastPlace = size - length;
     for (std::size_t at = from; at <= lastPlace; at += 16) {
         const __m128i firstBlock = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));

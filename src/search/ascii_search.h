@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ class AsciiNeedle {
 public:
     // Nothing when the text holds a character outside ASCII.
     static std::optional<AsciiNeedle> of(QStringView text);
+    // Any text, one byte per UTF-16 unit as FoldedText::textBytes writes a name (a unit
+    // outside ASCII as 0x80): found in a name's bytes wherever the name may hold the
+    // text, so a name whose bytes lack it cannot.
+    static AsciiNeedle ofUnits(QStringView text);
 
     std::string_view view() const { return m_bytes; }
     bool isEmpty() const { return m_bytes.empty(); }
@@ -61,11 +66,15 @@ public:
     }
 
 private:
-    explicit AsciiNeedle(std::string bytes) : m_bytes(std::move(bytes)) { }
+    explicit AsciiNeedle(std::string bytes);
     // The first place at or after `from` where the text is held, or npos.
     std::size_t find(PaddedBytes haystack, std::size_t from) const;
 
     std::string m_bytes;
+    // Sixteen copies of the first and of the last byte, made once: every name of a
+    // search is tested against them.
+    alignas(16) std::array<char, 16> m_firstBytes{};
+    alignas(16) std::array<char, 16> m_lastBytes{};
 };
 
 // A wildcard pattern of ASCII characters matched against a whole ASCII text: "*"

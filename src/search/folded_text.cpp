@@ -221,38 +221,52 @@ void FoldedText::strip()
     if (m_isAscii)
         return;
     const QStringView given = text();
-    char16_t highest = 0;
-    for (const QChar c : given)
-        highest = std::max(highest, c.unicode());
-    if (highest < latinStart)
-        return;
-    if (highest < latinEnd) {
-        // Written in place: no character's form is longer than `longest`.
-        const LatinForms &latin = LatinForms::instance();
-        m_strippedBuffer.resize(given.size() * LatinForms::longest);
-        char16_t *const begin = m_strippedBuffer.data();
-        char16_t *out = begin;
-        bool fits = true;
-        for (const QChar c : given) {
-            const char16_t u = c.unicode();
-            if (u < latinStart) {
-                *out++ = u;
-                continue;
-            }
-            const LatinForms::Form &form = latin.forms[u - latinStart];
-            if (!form.fits) {
-                fits = false;
-                break;
-            }
-            out = std::copy_n(form.units.data(), form.length, out);
+    // Latin texts, most names that are not ASCII, are stripped character by character
+    // from the table, written in place (no character's form is longer than `longest`),
+    // and folded in the same pass when what comes out is ASCII.
+    const LatinForms &latin = LatinForms::instance();
+    m_strippedBuffer.resize(given.size() * LatinForms::longest);
+    m_foldedBytes.resize(given.size() * LatinForms::longest + qsizetype(PaddedBytes::padding));
+    char16_t *const begin = m_strippedBuffer.data();
+    char16_t *out = begin;
+    char *folded = m_foldedBytes.data();
+    char16_t seen = 0; // every unit written, or-ed: below 0x80 when all are ASCII
+    bool changed = false;
+    bool latinOnly = true;
+    for (const QChar c : given) {
+        const char16_t u = c.unicode();
+        if (u < latinStart) {
+            seen |= u;
+            *out++ = u;
+            *folded++ = asciiLowerCase(char(u));
+            continue;
         }
-        if (fits) {
+        if (u >= latinEnd || !latin.forms[u - latinStart].fits) {
+            latinOnly = false;
+            break;
+        }
+        const LatinForms::Form &form = latin.forms[u - latinStart];
+        changed = true;
+        for (quint8 i = 0; i < form.length; ++i) {
+            seen |= form.units[i];
+            *out++ = form.units[i];
+            *folded++ = asciiLowerCase(char(form.units[i]));
+        }
+    }
+    if (latinOnly) {
+        if (seen < 0x80) {
+            std::fill_n(folded, PaddedBytes::padding, '\0');
+            m_foldedSize = folded - m_foldedBytes.data();
+        }
+        if (changed) {
             m_strippedBuffer.resize(out - begin);
             m_strippedIn = Held::inBuffer;
-            return;
+        } else {
+            m_strippedBuffer.clear(); // nothing to strip: the stripped form is the text
         }
-        m_strippedBuffer.clear();
+        return;
     }
+    m_strippedBuffer.clear();
     m_strippedIn = Held::inString;
     m_strippedString = stripDiacritics(given.toString());
 }

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -36,15 +37,51 @@ template <std::size_t count> QStringList wordList(const std::string_view (&words
     return list;
 }
 
-// Whether the text is one of the ASCII words: compared here rather than through a
-// QStringList, as every entry of a search tests a kind.
-template <std::size_t count> bool isAmong(const std::string_view (&words)[count], QStringView text)
+// An ASCII word of up to eight characters as one number, its first character in the
+// lowest byte; nothing for a longer word or one with another character.
+std::optional<quint64> packedWord(QStringView text)
 {
-    return std::any_of(std::begin(words), std::end(words), [&](std::string_view word) {
-        return qsizetype(word.size()) == text.size()
-            && std::equal(
-                word.begin(), word.end(), text.begin(), [](char a, QChar b) { return b.unicode() == char16_t(a); });
-    });
+    if (text.size() > 8)
+        return std::nullopt;
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0 || c >= 0x80)
+            return std::nullopt;
+        packed |= quint64(c) << (8 * i);
+    }
+    return packed;
+}
+
+// The words packed once, so that testing an entry's extension compares numbers: every
+// entry of a search tests its kind.
+template <std::size_t count> class PackedWords {
+public:
+    explicit PackedWords(const std::string_view (&words)[count])
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            m_packed[i] = packedWord(QString::fromLatin1(words[i].data(), qsizetype(words[i].size()))).value();
+    }
+    bool contains(QStringView text) const
+    {
+        const std::optional<quint64> packed = packedWord(text);
+        return packed && std::find(m_packed.begin(), m_packed.end(), *packed) != m_packed.end();
+    }
+
+private:
+    std::array<quint64, count> m_packed{};
+};
+
+bool isDocumentWord(QStringView text)
+{
+    static const PackedWords words(documentWords);
+    return words.contains(text);
+}
+
+bool isCodeWord(QStringView text)
+{
+    static const PackedWords words(codeWords);
+    return words.contains(text);
 }
 
 } // namespace
@@ -83,9 +120,9 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, QStringView exten
         return false;
     switch (kind) {
     case Kind::code:
-        return isAmong(codeWords, extension);
+        return isCodeWord(extension);
     case Kind::document:
-        return isAmong(documentWords, extension);
+        return isDocumentWord(extension);
     case Kind::image:
         return extensionBelongsTo(extension.toString(), TypeFamily::image);
     case Kind::video:
@@ -121,18 +158,20 @@ public:
         const std::size_t dot = bytes.rfind('.');
         const std::string_view raw =
             dot != std::string_view::npos && dot > 0 ? bytes.substr(dot + 1) : std::string_view();
-        if (raw.find(char(0x80)) == std::string_view::npos) {
-            m_isAscii = true;
-            for (const char c : raw)
-                m_ascii.push_back(char16_t(asciiLowerCase(c)));
-        } else {
-            m_lowered = name.text().sliced(qsizetype(dot) + 1).toString().toLower();
+        m_ascii.resize(qsizetype(raw.size()));
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == char(0x80)) { // a unit outside ASCII
+                m_isAscii = false;
+                m_lowered = name.text().sliced(qsizetype(dot) + 1).toString().toLower();
+                return;
+            }
+            m_ascii[qsizetype(i)] = char16_t(asciiLowerCase(raw[i]));
         }
     }
     QStringView view() const { return m_isAscii ? QStringView(m_ascii.constData(), m_ascii.size()) : m_lowered; }
 
 private:
-    bool m_isAscii = false;
+    bool m_isAscii = true;
     QVarLengthArray<char16_t, 32> m_ascii;
     QString m_lowered;
 };
@@ -223,12 +262,6 @@ qint64 SearchQuery::relevance(const FoldedText &name) const
             return 40;
         return 20;
     };
-    // The name holds the term's text as written.
-    const auto holdsText = [&](const Term &term) {
-        if (term.m_textNeedle)
-            return term.m_textNeedle->foundIn(name.textBytes());
-        return !name.isAscii() && name.text().contains(term.text());
-    };
     const auto scoreOfTerms = [&](const auto &wordScore) -> qint64 {
         qint64 score = 0;
         // Every matching term counts, not only the first of its clause.
@@ -237,7 +270,7 @@ qint64 SearchQuery::relevance(const FoldedText &name) const
                 if (term.scope() == Term::Scope::content || !term.matchesName(name))
                     continue;
                 score += term.regex() ? 50 : wordScore(term);
-                if (term.exact() || holdsText(term))
+                if (term.exact() || term.holdsText(name))
                     score += 5;
             }
         }
@@ -262,10 +295,12 @@ qint64 SearchQuery::relevance(const FoldedText &name) const
                 return 100;
             if (folded.starts_with(text))
                 return 60;
-            if (!term.m_wordPattern || !term.m_foldedNeedle->foundIn(stem))
+            if (!term.m_wordPattern)
                 return 20;
             if (term.m_strippedIsAscii)
                 return isWholeWordOf(*term.m_foldedNeedle, stem) ? 40 : 20;
+            if (!term.m_foldedNeedle->foundIn(stem))
+                return 20;
             return wordScoreOf(term, FoldedText(stemText));
         });
     }

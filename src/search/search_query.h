@@ -81,6 +81,8 @@ struct SearchQuery {
         // Whether the ASCII m_textNeedle is a whole word of the name's text; nothing
         // when only exactRegex can tell.
         std::optional<bool> holdsAsWholeWord(const FoldedText &name) const;
+        // Whether the name holds the text as written, case and accents as they are.
+        bool holdsText(const FoldedText &name) const;
 
         QString m_text;
         bool m_exact = false;
@@ -100,11 +102,13 @@ struct SearchQuery {
 
         // The byte-level forms of the above, for names whose forms are ASCII (see
         // FoldedText): m_foldedText when it compares folded and is ASCII (an ASCII form
-        // never holds any other); m_text when ASCII; the wildcard pattern as `regex`
+        // never holds any other); m_text when ASCII, else its units; the wildcard pattern as `regex`
         // reads it when it is ASCII; and whether m_strippedText is, which lets the
         // whole-word test of relevance run on bytes.
         std::optional<AsciiNeedle> m_foldedNeedle;
         std::optional<AsciiNeedle> m_textNeedle;
+        // m_text one byte per unit (AsciiNeedle::ofUnits) when it is not ASCII.
+        std::optional<AsciiNeedle> m_textUnitsNeedle;
         std::optional<AsciiGlob> m_glob;
         bool m_strippedIsAscii = false;
     };

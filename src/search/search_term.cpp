@@ -70,6 +70,8 @@ SearchQuery::Term::Term(const QString &text, bool exact, Scope scope)
     if (m_comparesFolded)
         m_foldedNeedle = AsciiNeedle::of(m_foldedText);
     m_textNeedle = AsciiNeedle::of(m_text);
+    if (!m_textNeedle)
+        m_textUnitsNeedle = AsciiNeedle::ofUnits(m_text);
     m_strippedIsAscii = AsciiNeedle::of(m_strippedText).has_value();
 }
 
@@ -109,7 +111,7 @@ bool SearchQuery::Term::matchesName(const FoldedText &name) const
             return false; // the text holds a character that an ASCII name does not
         }
         // The pattern holds the text as written: a name without it cannot match.
-        return name.text().contains(m_text) && m_exactRegex->match(name.text()).hasMatch();
+        return holdsText(name) && m_exactRegex->match(name.text()).hasMatch();
     }
     if (m_strippedText.isEmpty())
         return false;
@@ -118,6 +120,17 @@ bool SearchQuery::Term::matchesName(const FoldedText &name) const
     if (m_comparesFolded)
         return name.folded().contains(m_foldedText);
     return name.stripped().contains(m_strippedText, Qt::CaseInsensitive);
+}
+
+bool SearchQuery::Term::holdsText(const FoldedText &name) const
+{
+    if (m_textNeedle)
+        return m_textNeedle->foundIn(name.textBytes());
+    // Only a name with a unit outside ASCII can hold such a text, and the bytes tell
+    // most names that do not without comparing the text itself.
+    if (name.isAscii() || !m_textUnitsNeedle->foundIn(name.textBytes()))
+        return false;
+    return name.text().contains(m_text);
 }
 
 std::optional<bool> SearchQuery::Term::holdsAsWholeWord(const FoldedText &name) const
