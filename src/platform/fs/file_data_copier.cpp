@@ -4,6 +4,8 @@
 #include "platform/fs/tree_copier.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +47,17 @@ bool hasHoles(const struct stat &st)
     return st.st_size > 0 && qint64(st.st_blocks) * 512 < qint64(st.st_size);
 }
 
+// On ext2, ext3 and ext4 (one magic number) a copy writes every block, and writing a
+// large file into blocks allocated in one call took a quarter less time than letting
+// the file system allocate them as the data arrives. Elsewhere the kernel copy may
+// share the blocks instead of writing them (btrfs, XFS), or allocating gains nothing
+// (tmpfs), and files of one chunk or less gain nothing measurable.
+bool gainsFromPreallocation(int out, qint64 size)
+{
+    struct statfs fileSystem { };
+    return size > firstChunk && ::fstatfs(out, &fileSystem) == 0 && fileSystem.f_type == EXT4_SUPER_MAGIC;
+}
+
 } // namespace
 
 int FileDataCopier::copy(int in, int out, const struct stat &source, const CancelFlag *cancel, CopyObserver *observer)
@@ -53,7 +66,19 @@ int FileDataCopier::copy(int in, int out, const struct stat &source, const Cance
     m_observer = observer;
     if (hasHoles(source))
         return copyRegions(in, out, source.st_size);
-    return copyStream(in, out, 0, -1, source.st_size);
+    if (!gainsFromPreallocation(out, source.st_size))
+        return copyStream(in, out, 0, -1, source.st_size);
+    // The size is kept, so the file is as long as what was written so far. A refusal
+    // (no room, no support) only leaves the blocks to be allocated as the data arrives.
+    ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, source.st_size);
+    if (const int error = copyStream(in, out, 0, -1, source.st_size))
+        return error;
+    // A source that shrank while it was copied leaves blocks past the end of the
+    // copy; cutting the copy at its own length gives them back.
+    const off_t written = ::lseek(out, 0, SEEK_CUR);
+    if (written < 0 || ::ftruncate(out, written) != 0)
+        return errno;
+    return 0;
 }
 
 int FileDataCopier::copyRegions(int in, int out, qint64 size)

@@ -17,7 +17,8 @@ class CopyObserver;
 // chunks, plain reads and writes where the file systems cannot (or the kernel does not
 // know the size, as in /proc). A source with holes (fewer blocks than its size needs)
 // is copied data region by data region (SEEK_DATA, SEEK_HOLE), so that its holes stay
-// holes and a disk image does not fill the disk.
+// holes and a disk image does not fill the disk. A large file on ext4 gets its blocks
+// allocated before its data is written.
 //
 // One per copying thread: it keeps its buffer for the read and write fallback.
 class FileDataCopier final {
