@@ -66,6 +66,7 @@ PropertiesSheet::PropertiesSheet(QList<FilePath> urls, RevealItems reveal, QWidg
     layout->addLayout(buttons);
 
     connect(m_model, &PropertiesSheetModel::countsChanged, this, &PropertiesSheet::showCounts);
+    fitHeightToRows();
 }
 
 PropertiesSheet::~PropertiesSheet() = default;
@@ -151,6 +152,16 @@ void PropertiesSheet::showCounts()
         size->setText(m_model->sizeText());
     if (QLabel *contents = m_values.value(Quillbrook::tr("Contém")))
         contents->setText(m_model->contentsText());
+    fitHeightToRows();
+}
+
+void PropertiesSheet::fitHeightToRows()
+{
+    // A window's layout asks its word-wrapped labels for their height at the layout's
+    // narrowest width, so left alone the sheet would be as tall as the texts wrapped
+    // there and spread the spare height between its rows. At the sheet's own width the
+    // rows need less.
+    setFixedHeight(layout()->heightForWidth(sheetWidth));
 }
 
 QString PropertiesSheet::rowValue(const QString &label) const

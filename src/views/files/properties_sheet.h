@@ -40,6 +40,7 @@ private:
     QWidget *makeHeader();
     QWidget *makeGrid();
     void showCounts();
+    void fitHeightToRows();
 
     PropertiesSheetModel *m_model = nullptr;
     QHash<QString, QLabel *> m_values; // by row label

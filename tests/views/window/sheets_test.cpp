@@ -13,7 +13,9 @@
 #include "views/window/sheet_presenter.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -69,6 +71,41 @@ TEST_F(SheetsTest, ThePropertiesSheetCountsWhileOpenAndClearsItsRequestWhenClose
     QTest::mouseClick(sheet->okButton(), Qt::LeftButton);
     EXPECT_FALSE(model.propertiesTarget());
     EXPECT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() == nullptr; }));
+}
+
+TEST_F(SheetsTest, ALoneItemsSheetIsNoTallerThanItsRowsNeed)
+{
+    for (const char *name : {"a.txt", "pasta"}) {
+        model.showProperties({dir / name});
+        auto *sheet = waitForSheet<PropertiesSheet>();
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(waitUntil([&] { return !sheet->model().counting(); }));
+        qb::test::processReadyEvents();
+
+        QLabel *title = nullptr;
+        for (QLabel *label : sheet->findChildren<QLabel *>()) {
+            if (label->text() == sheet->model().headerTitle())
+                title = label;
+        }
+        ASSERT_TRUE(title) << name;
+        QWidget *header = title->parentWidget();
+        // The header is as tall as its icon or its title, whichever is taller, and the
+        // first divider follows it after one spacing: no empty band between them.
+        EXPECT_EQ(header->height(), std::max(48, title->heightForWidth(title->width()))) << name;
+        int firstDivider = sheet->height();
+        for (QFrame *frame : sheet->findChildren<QFrame *>()) {
+            if (frame->frameShape() == QFrame::HLine)
+                firstDivider = std::min(firstDivider, frame->mapTo(sheet, QPoint(0, 0)).y());
+        }
+        const int headerBottom = header->mapTo(sheet, QPoint(0, header->height())).y();
+        EXPECT_LE(firstDivider - headerBottom, sheet->layout()->spacing() + 1) << name;
+        // Nor below the buttons.
+        const int buttonsBottom = sheet->okButton()->mapTo(sheet, QPoint(0, sheet->okButton()->height())).y();
+        EXPECT_LE(sheet->height() - buttonsBottom, sheet->layout()->contentsMargins().bottom() + 1) << name;
+
+        QTest::mouseClick(sheet->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() == nullptr; }));
+    }
 }
 
 TEST_F(SheetsTest, ClearingThePropertiesRequestClosesTheSheetAndStopsItsWalk)
