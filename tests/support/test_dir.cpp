@@ -104,4 +104,12 @@ QStringList TestDir::namesIn(const FilePath &folder)
     return names;
 }
 
+QByteArray patternData(qsizetype size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        data[i] = char((i * 7919) >> 3);
+    return data;
+}
+
 } // namespace qb::test

@@ -44,4 +44,8 @@ private:
     FilePath m_path;
 };
 
+// `size` bytes of a pattern that repeats only after a long run, so that a copy cut,
+// shifted or doubled anywhere differs from it.
+QByteArray patternData(qsizetype size);
+
 } // namespace qb::test

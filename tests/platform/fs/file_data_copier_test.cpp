@@ -10,19 +10,12 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
+using qb::test::patternData;
 using qb::test::TestDir;
 
 namespace {
 
 constexpr qint64 mebibyte = 1024 * 1024;
-
-QByteArray patternData(qsizetype size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        data[i] = char((i * 7919) >> 3);
-    return data;
-}
 
 struct stat statusOf(const FilePath &path)
 {

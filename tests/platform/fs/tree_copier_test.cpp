@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
+using qb::test::patternData;
 using qb::test::TestDir;
 
 namespace {
@@ -31,14 +32,6 @@ void setTimes(const FilePath &path, time_t seconds, long nanoseconds)
 {
     const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path.c_str();
-}
-
-QByteArray patternData(qsizetype size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        data[i] = char((i * 7919) >> 3);
-    return data;
 }
 
 // A file of 4 MiB of which three small regions are on disk.
