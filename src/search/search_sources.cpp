@@ -6,6 +6,12 @@
 
 #include <QElapsedTimer>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
 namespace qb {
 
 namespace {
@@ -99,6 +105,14 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
     return kept;
 }
 
+int ScanLimits::defaultWalkThreads()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    return std::clamp(processors, 1, 4);
+}
+
 void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,
     const std::function<void(QList<FileItem>)> &deliver)
 {
@@ -108,11 +122,25 @@ void scanTree(const SearchRequest &request, const ScanLimits &limits, const Canc
     options.skippedPaths = systemPathsSkippedBySearch();
     const bool testsNames = !request.query.clauses.isEmpty();
 
-    QList<FileItem> batch;
-    int matches = 0;
-    QElapsedTimer sinceDelivery;
-    sinceDelivery.start();
-    walkTree(request.root, options, [&](const WalkEntry &entry) {
+    // Each walking thread gathers its own batch; hand-overs go out one at a time.
+    struct Gathered {
+        QList<FileItem> batch;
+        QElapsedTimer sinceDelivery;
+    };
+    const int threads = limits.walkThreads;
+    std::vector<Gathered> gathered(size_t(std::max(threads, 1)));
+    for (Gathered &one : gathered)
+        one.sinceDelivery.start();
+    std::mutex delivering;
+    std::atomic<int> matches = 0;
+    const auto handOver = [&](Gathered &one) {
+        const std::lock_guard lock(delivering);
+        if (!cancelled.isCancelled())
+            deliver(std::exchange(one.batch, {}));
+        one.sinceDelivery.restart();
+    };
+
+    walkTreeInParallel(request.root, options, threads, [&](const WalkEntry &entry, int thread) {
         if (cancelled.isCancelled())
             return WalkStep::stop;
         // The name is folded once, for the clauses, the filters and the score.
@@ -125,17 +153,21 @@ void scanTree(const SearchRequest &request, const ScanLimits &limits, const Canc
         FileItem record = FileItem::fromStatus(entry.path(), *status);
         if (!request.query.matches(record, name))
             return WalkStep::proceed;
-        batch.append(withRelevance(std::move(record), request.query, name));
-        if (++matches >= limits.maxMatches)
+        const int found = ++matches;
+        if (found > limits.maxMatches)
             return WalkStep::stop;
-        if (batch.size() >= limits.batchSize || sinceDelivery.elapsed() > limits.batchAgeMs) {
-            deliver(std::exchange(batch, {}));
-            sinceDelivery.restart();
-        }
+        Gathered &one = gathered[size_t(thread)];
+        one.batch.append(withRelevance(std::move(record), request.query, name));
+        if (found == limits.maxMatches)
+            return WalkStep::stop;
+        if (one.batch.size() >= limits.batchSize || one.sinceDelivery.elapsed() > limits.batchAgeMs)
+            handOver(one);
         return WalkStep::proceed;
     });
-    if (!batch.isEmpty() && !cancelled.isCancelled())
-        deliver(std::move(batch));
+    for (Gathered &one : gathered) {
+        if (!one.batch.isEmpty() && !cancelled.isCancelled())
+            deliver(std::move(one.batch));
+    }
 }
 
 } // namespace qb

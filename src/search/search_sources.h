@@ -32,6 +32,11 @@ struct ScanLimits {
     int maxMatches = 5000; // the walk ends at this many results
     int batchSize = 200; // a batch this big is handed over at once
     int batchAgeMs = 300; // a hit found longer than this after the last hand-over is handed over with its batch
+    int walkThreads = defaultWalkThreads(); // threads that walk the root's subfolders at once (see walkTreeInParallel)
+
+    // The machine's processors, at most four: the file system's own locks leave little
+    // to gain from more.
+    static int defaultWalkThreads();
 };
 
 // Folders a walk from "/" never enters: kernel and device file systems whose entries
@@ -60,7 +65,8 @@ QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const Searc
 // passes the clause test on its name and SearchQuery::matches to `deliver`, with its
 // relevance, in batches (see ScanLimits). Entries are read from disk only once their
 // name has passed. Stops at the first entry after `cancelled` is set, delivering
-// nothing more. Runs on the calling thread.
+// nothing more. Walks on the calling thread and up to `walkThreads` - 1 others, and
+// hands batches over from any of them, one at a time; returns once all are done.
 void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,
     const std::function<void(QList<FileItem>)> &deliver);
 

@@ -255,6 +255,36 @@ TEST(SearchWalk, HandsOverFullAndLateBatchesAndStopsAtTheCap)
     EXPECT_EQ(run.all().size(), 25);
 }
 
+TEST(SearchWalk, SeveralThreadsFindWhatOneFindsAndKeepToTheCap)
+{
+    TestDir dir;
+    for (int folder = 0; folder < 12; ++folder) {
+        const QByteArray name = "pasta" + QByteArray::number(folder);
+        dir.createDir(name);
+        dir.createDir(name + "/fundo");
+        for (int file = 0; file < 15; ++file) {
+            dir.createFile(name + "/nota" + QByteArray::number(file));
+            dir.createFile(name + "/fundo/nota" + QByteArray::number(file));
+        }
+    }
+    ScanLimits limits;
+    limits.batchSize = 7;
+    limits.walkThreads = 1;
+    const std::vector<QByteArray> alone = sortedRelativePaths(scan(requestFor("nota", dir.path()), limits).all(), dir.path());
+    ASSERT_EQ(alone.size(), 12u * 30u);
+    for (const int threads : {2, 4, 8}) {
+        limits.walkThreads = threads;
+        limits.maxMatches = 5000;
+        EXPECT_EQ(sortedRelativePaths(scan(requestFor("nota", dir.path()), limits).all(), dir.path()), alone)
+            << threads << " threads";
+        limits.maxMatches = 50;
+        const std::vector<QByteArray> capped =
+            sortedRelativePaths(scan(requestFor("nota", dir.path()), limits).all(), dir.path());
+        EXPECT_EQ(capped.size(), 50u) << threads << " threads";
+        EXPECT_EQ(std::adjacent_find(capped.begin(), capped.end()), capped.end()) << "a result twice";
+    }
+}
+
 TEST(SearchWalk, ACancelledWalkDeliversNothingMore)
 {
     TestDir dir;

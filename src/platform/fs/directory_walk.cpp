@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 
 namespace qb {
@@ -59,25 +63,60 @@ std::optional<FolderIdentity> identityOf(int fd)
     return FolderIdentity{st.st_dev, st.st_ino};
 }
 
+// What the threads of one walk share: the folders entered so far, so that none is
+// entered twice, and whether a visitor has ended the walk.
+class WalkShared {
+public:
+    // False when the folder was entered before.
+    bool enter(const FolderIdentity &identity)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_entered.insert(identity).second;
+    }
+    void stop() { m_stopped.store(true, std::memory_order_relaxed); }
+    bool stopped() const { return m_stopped.load(std::memory_order_relaxed); }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_set<FolderIdentity, FolderIdentityHash> m_entered;
+    std::atomic<bool> m_stopped = false;
+};
+
+UniqueFd openRoot(const FilePath &root, std::optional<FolderIdentity> &identity)
+{
+    // The root is the folder the user is looking at: a symlink to it is fine.
+    UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    identity = fd ? identityOf(fd.get()) : std::nullopt;
+    if (!identity)
+        fd.reset();
+    return fd;
+}
+
+// One thread's depth-first walk of a folder and everything below it.
 class TreeWalk {
 public:
-    TreeWalk(const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit)
-        : m_options(options), m_visit(visit), m_buffer(readBufferSize)
+    TreeWalk(const WalkOptions &options, WalkShared &shared, const std::function<WalkStep(const WalkEntry &)> &visit)
+        : m_options(options), m_shared(shared), m_visit(visit), m_buffer(readBufferSize)
     {
     }
 
-    bool run(const FilePath &root)
+    // Reads the folder's own entries only; the names of the subfolders to descend into
+    // are handed back. False when the visitor asked to stop.
+    bool readOnly(const FilePath &path, UniqueFd fd, FolderIdentity identity, std::vector<QByteArray> &subfolders)
     {
-        // The root is the folder the user is looking at: a symlink to it is fine.
-        UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!fd)
+        const bool goOn = pushAndRead(path, std::move(fd), identity, 0);
+        subfolders = std::move(m_stack.back().subfolders);
+        closeFrame(m_stack.back());
+        m_stack.clear();
+        return goOn;
+    }
+
+    // Walks the folder (entered already, at `depth`) and everything below it. False
+    // when the walk was stopped.
+    bool run(const FilePath &path, UniqueFd fd, FolderIdentity identity, int depth)
+    {
+        if (!pushAndRead(path, std::move(fd), identity, depth))
             return false;
-        const std::optional<FolderIdentity> identity = identityOf(fd.get());
-        if (!identity)
-            return false;
-        m_entered.insert(*identity);
-        if (!pushAndRead(root, std::move(fd), *identity, 0))
-            return true;
 
         while (!m_stack.empty()) {
             Frame &top = m_stack.back();
@@ -93,11 +132,11 @@ public:
             if (!child)
                 continue;
             const std::optional<FolderIdentity> childIdentity = identityOf(child.get());
-            if (!childIdentity || !m_entered.insert(*childIdentity).second)
+            if (!childIdentity || !m_shared.enter(*childIdentity))
                 continue;
-            const int depth = top.depth + 1;
-            if (!pushAndRead(top.path.child(name), std::move(child), *childIdentity, depth))
-                return true;
+            const int childDepth = top.depth + 1;
+            if (!pushAndRead(top.path.child(name), std::move(child), *childIdentity, childDepth))
+                return false;
         }
         return true;
     }
@@ -192,9 +231,13 @@ private:
                     continue;
                 entry.name = QByteArrayView(name, qsizetype(std::strlen(name)));
                 entry.type = type;
-                const WalkStep step = m_visit(entry);
-                if (step == WalkStep::stop)
+                if (m_shared.stopped())
                     return false;
+                const WalkStep step = m_visit(entry);
+                if (step == WalkStep::stop) {
+                    m_shared.stop();
+                    return false;
+                }
                 if (isFolder && m_options.descend && step == WalkStep::proceed)
                     frame.subfolders.emplace_back(name);
             }
@@ -202,10 +245,10 @@ private:
     }
 
     const WalkOptions &m_options;
+    WalkShared &m_shared;
     const std::function<WalkStep(const WalkEntry &)> &m_visit;
     std::vector<char> m_buffer;
     std::vector<Frame> m_stack;
-    std::unordered_set<FolderIdentity, FolderIdentityHash> m_entered;
     int m_openFolders = 0;
 };
 
@@ -213,8 +256,58 @@ private:
 
 bool walkTree(const FilePath &root, const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit)
 {
-    TreeWalk walk(options, visit);
-    return walk.run(root);
+    // On one thread the parallel walk is this walk: the root's entries, then each of
+    // its subfolders in turn, depth first.
+    return walkTreeInParallel(root, options, 1, [&visit](const WalkEntry &entry, int) { return visit(entry); });
+}
+
+bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int threads,
+    const std::function<WalkStep(const WalkEntry &, int thread)> &visit)
+{
+    std::optional<FolderIdentity> identity;
+    UniqueFd rootFd = openRoot(root, identity);
+    if (!rootFd)
+        return false;
+    WalkShared shared;
+    shared.enter(*identity);
+    const auto visitorOf = [&](int thread) -> std::function<WalkStep(const WalkEntry &)> {
+        return [&visit, thread](const WalkEntry &entry) { return visit(entry, thread); };
+    };
+
+    // The root's own entries first, on this thread; then its subfolders are shared out,
+    // each walked whole by the thread that takes it.
+    const std::function<WalkStep(const WalkEntry &)> firstVisitor = visitorOf(0);
+    std::vector<QByteArray> subfolders;
+    const int rootFdNumber = rootFd.get();
+    UniqueFd readFd(::fcntl(rootFdNumber, F_DUPFD_CLOEXEC, 0));
+    if (!readFd)
+        return true;
+    if (!TreeWalk(options, shared, firstVisitor).readOnly(root, std::move(readFd), *identity, subfolders))
+        return true;
+
+    std::atomic<size_t> nextSubfolder = 0;
+    const auto work = [&](int thread) {
+        const std::function<WalkStep(const WalkEntry &)> visitor = visitorOf(thread);
+        TreeWalk walk(options, shared, visitor);
+        for (size_t i = nextSubfolder++; i < subfolders.size() && !shared.stopped(); i = nextSubfolder++) {
+            UniqueFd child(
+                ::openat(rootFdNumber, subfolders[i].constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const std::optional<FolderIdentity> childIdentity = child ? identityOf(child.get()) : std::nullopt;
+            if (!childIdentity || !shared.enter(*childIdentity))
+                continue;
+            if (!walk.run(root.child(subfolders[i]), std::move(child), *childIdentity, 1))
+                return;
+        }
+    };
+    const int helpers = std::max(std::min(threads, int(subfolders.size())) - 1, 0);
+    std::vector<std::thread> running;
+    running.reserve(size_t(helpers));
+    for (int thread = 1; thread <= helpers; ++thread)
+        running.emplace_back(work, thread);
+    work(0);
+    for (std::thread &thread : running)
+        thread.join();
+    return true;
 }
 
 } // namespace qb

@@ -7,6 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <set>
+#include <thread>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -201,4 +208,146 @@ TEST(DirectoryWalk, DeepTreesAreWalkedWholeWithFewDescriptors)
         return WalkStep::proceed;
     });
     EXPECT_EQ(files, 150 + 15);
+}
+
+namespace {
+
+bool operator==(const Visit &a, const Visit &b)
+{
+    return a.path == b.path && a.type == b.type && a.depth == b.depth;
+}
+
+void PrintTo(const Visit &visit, std::ostream *out)
+{
+    *out << visit.path.constData() << " (depth " << visit.depth << ")";
+}
+
+// The parallel walk's visits, sorted like walk()'s; a folder named "pula" is visited
+// but not entered.
+std::vector<Visit> walkInParallel(const FilePath &root, const WalkOptions &options, int threads)
+{
+    std::mutex lock;
+    std::vector<Visit> visits;
+    walkTreeInParallel(root, options, threads, [&](const WalkEntry &entry, int) {
+        const std::lock_guard guard(lock);
+        visits.push_back({entry.path().bytes().mid(root.bytes().size() + 1), entry.type, entry.depth});
+        return entry.name == QByteArrayView("pula") ? WalkStep::skipChildren : WalkStep::proceed;
+    });
+    std::sort(visits.begin(), visits.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
+    return visits;
+}
+
+// Folders to share out, each with its own depth, files, hidden entries and links.
+void createWideTree(const TestDir &dir)
+{
+    dir.createFile("raiz.txt");
+    dir.createFile(".oculto");
+    dir.createSymlink(".", "volta");
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray top = "pasta" + QByteArray::number(i);
+        dir.createDir(top);
+        dir.createFile(top + "/a\xe9.txt");
+        dir.createDir(top + "/sub");
+        dir.createFile(top + "/sub/fundo");
+        dir.createDir(top + "/.escondida");
+        dir.createFile(top + "/.escondida/x");
+        dir.createFifo(top + "/fila");
+        dir.createSymlink("..", top + "/sub/acima");
+    }
+    dir.createDir(".pasta-oculta");
+    dir.createFile(".pasta-oculta/y");
+    dir.createDir("pula");
+    dir.createFile("pula/nunca");
+    dir.createDir("sistema");
+    dir.createFile("sistema/z");
+}
+
+// `folders` folders of `files` files each, below the root.
+void createFolders(const TestDir &dir, int folders, int files)
+{
+    for (int i = 0; i < folders; ++i) {
+        const QByteArray folder = "p" + QByteArray::number(i);
+        dir.createDir(folder);
+        for (int file = 0; file < files; ++file)
+            dir.createFile(folder + "/f" + QByteArray::number(file));
+    }
+}
+
+} // namespace
+
+TEST(DirectoryWalkInParallel, VisitsWhatTheWalkVisitsWithAnyNumberOfThreads)
+{
+    TestDir dir;
+    createWideTree(dir);
+    dir.createSymlink(".", "ligacao"); // a linked root is walked as its folder
+    const WalkOptions optionSets[] = {{}, withoutHidden(), withoutDescending(), skipping({dir / "sistema"})};
+    for (const FilePath &root : {dir.path(), dir / "ligacao"}) {
+        for (const WalkOptions &options : optionSets) {
+            // The reference: the one-thread walk, with "pula" visited but not entered.
+            std::vector<Visit> expected;
+            walkTree(root, options, [&](const WalkEntry &entry) {
+                expected.push_back({entry.path().bytes().mid(root.bytes().size() + 1), entry.type, entry.depth});
+                return entry.name == QByteArrayView("pula") ? WalkStep::skipChildren : WalkStep::proceed;
+            });
+            std::sort(
+                expected.begin(), expected.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
+            ASSERT_FALSE(expected.empty());
+            for (const int threads : {1, 2, 3, 16})
+                EXPECT_EQ(walkInParallel(root, options, threads), expected) << root.c_str() << ", " << threads;
+        }
+    }
+    EXPECT_FALSE(walkTreeInParallel(dir / "sumiu", {}, 4, [](const WalkEntry &, int) { return WalkStep::proceed; }));
+}
+
+TEST(DirectoryWalkInParallel, AStopOnOneThreadEndsTheWalkOnEvery)
+{
+    TestDir dir;
+    createFolders(dir, 8, 100);
+    constexpr int threads = 4;
+    constexpr int stopAt = 150;
+    std::atomic<int> calls = 0;
+    walkTreeInParallel(dir.path(), {}, threads, [&](const WalkEntry &, int) {
+        return ++calls == stopAt ? WalkStep::stop : WalkStep::proceed;
+    });
+    // Each other thread may be inside one call already when the stop comes.
+    EXPECT_GE(calls.load(), stopAt);
+    EXPECT_LE(calls.load(), stopAt + threads - 1);
+}
+
+TEST(DirectoryWalkInParallel, EachThreadNumberBelongsToOneThreadAtATime)
+{
+    TestDir dir;
+    createFolders(dir, 12, 20);
+    constexpr int threads = 4;
+    std::atomic<bool> busy[threads] = {};
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::set<std::thread::id> walkers; // threads that have reached a subfolder's entries
+    std::vector<std::set<std::thread::id>> threadsOf(threads);
+    std::atomic<int> files = 0;
+    walkTreeInParallel(dir.path(), {}, threads, [&](const WalkEntry &entry, int thread) {
+        EXPECT_TRUE(thread >= 0 && thread < threads) << thread;
+        if (thread < 0 || thread >= threads)
+            return WalkStep::stop;
+        EXPECT_FALSE(busy[thread].exchange(true)) << "thread number " << thread << " in use twice";
+        {
+            std::unique_lock guard(lock);
+            const std::thread::id self = std::this_thread::get_id();
+            threadsOf[size_t(thread)].insert(self);
+            // Every thread holds on to its first subfolder until all have one, so
+            // that a fast thread cannot take every folder alone.
+            if (entry.depth >= 2 && walkers.insert(self).second) {
+                arrived.notify_all();
+                arrived.wait_for(guard, std::chrono::seconds(10), [&] { return walkers.size() == threads; });
+            }
+        }
+        files += entry.type == EntryType::file;
+        busy[thread] = false;
+        return WalkStep::proceed;
+    });
+    EXPECT_EQ(files.load(), 12 * 20);
+    EXPECT_EQ(walkers.size(), size_t(threads));
+    for (const std::set<std::thread::id> &ids : threadsOf)
+        EXPECT_EQ(ids.size(), 1u);
+    EXPECT_EQ(threadsOf[0].count(std::this_thread::get_id()), 1u); // the calling thread walks too
 }
