@@ -110,7 +110,7 @@ int ScanLimits::defaultWalkThreads()
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-    return std::clamp(processors, 1, 4);
+    return std::clamp(processors, 1, 8);
 }
 
 void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,

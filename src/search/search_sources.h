@@ -34,8 +34,8 @@ struct ScanLimits {
     int batchAgeMs = 300; // a hit found longer than this after the last hand-over is handed over with its batch
     int walkThreads = defaultWalkThreads(); // threads that walk the root's subfolders at once (see walkTreeInParallel)
 
-    // The machine's processors, at most four: the file system's own locks leave little
-    // to gain from more.
+    // The processors this process may run on, at most eight, so that a search on a
+    // large machine does not start dozens of threads for a handful of top folders.
     static int defaultWalkThreads();
 };
 
