@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -302,8 +303,13 @@ bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int th
     const int helpers = std::max(std::min(threads, int(subfolders.size())) - 1, 0);
     std::vector<std::thread> running;
     running.reserve(size_t(helpers));
-    for (int thread = 1; thread <= helpers; ++thread)
-        running.emplace_back(work, thread);
+    for (int thread = 1; thread <= helpers; ++thread) {
+        try {
+            running.emplace_back(work, thread);
+        } catch (const std::system_error &) {
+            break; // no thread to be had (a process at its limit): fewer walk it
+        }
+    }
     work(0);
     for (std::thread &thread : running)
         thread.join();

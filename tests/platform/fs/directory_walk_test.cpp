@@ -2,6 +2,7 @@
 
 #include "support/test_dir.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -350,4 +351,27 @@ TEST(DirectoryWalkInParallel, EachThreadNumberBelongsToOneThreadAtATime)
     for (const std::set<std::thread::id> &ids : threadsOf)
         EXPECT_EQ(ids.size(), 1u);
     EXPECT_EQ(threadsOf[0].count(std::this_thread::get_id()), 1u); // the calling thread walks too
+}
+
+TEST(DirectoryWalkInParallel, WalksOnTheCallingThreadWhenNoOtherCanStart)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root starts threads whatever the limit";
+    TestDir dir;
+    createFolders(dir, 6, 10);
+    // No new thread for this process while the limit is down.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NPROC, &saved), 0);
+    const rlimit none{0, saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &none), 0);
+    std::set<std::thread::id> walkers;
+    int files = 0;
+    walkTreeInParallel(dir.path(), {}, 4, [&](const WalkEntry &entry, int) {
+        walkers.insert(std::this_thread::get_id()); // one thread: no lock needed
+        files += entry.type == EntryType::file;
+        return WalkStep::proceed;
+    });
+    ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &saved), 0);
+    EXPECT_EQ(files, 6 * 10);
+    EXPECT_EQ(walkers, std::set<std::thread::id>{std::this_thread::get_id()});
 }
