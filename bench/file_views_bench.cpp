@@ -4,6 +4,7 @@
 // thumbnail work left); what switching views, sorting by size and scrolling to the end
 // cost; and the process's proportional memory (Pss) with the folder in the grid.
 #include "bench_support.h"
+#include "paint_wait.h"
 
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
@@ -27,12 +28,7 @@ namespace {
 // Runs the event loop until `view`'s viewport has painted (the paint included).
 void waitForPaint(QAbstractItemView *view)
 {
-    bench::PaintWatch watch;
-    view->viewport()->installEventFilter(&watch);
-    view->viewport()->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    view->viewport()->removeEventFilter(&watch);
+    bench::waitForPaint(view->viewport());
 }
 
 // Seconds from the start of the listing to the first painted view in `mode`.

@@ -3,6 +3,7 @@
 // the disclosed folder with nothing changed, beside `ls -1` of the same folder (which
 // lists and sorts the names too).
 #include "bench_support.h"
+#include "paint_wait.h"
 
 #include "desk/quick_access_store.h"
 #include "items/theme_icons.h"
@@ -33,16 +34,6 @@ void generateSubfolders(const QByteArray &folder)
         ::mkdir(QByteArray(folder + "/Pasta " + QByteArray::number(i)).constData(), 0755);
 }
 
-void waitForPaint(QWidget *widget)
-{
-    bench::PaintWatch watch;
-    widget->installEventFilter(&watch);
-    widget->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    widget->removeEventFilter(&watch);
-}
-
 // A sidebar over a tree whose only volume holds the big folder, shown and painted,
 // with the volume disclosed and the big folder's row still closed.
 struct Sidebar {
@@ -55,7 +46,7 @@ struct Sidebar {
         view = std::make_unique<SidebarView>(tab, tree, QuickAccessStore::shared());
         view->resize(260, 700);
         view->show();
-        waitForPaint(view->viewport());
+        bench::waitForPaint(view->viewport());
     }
     FolderNode *bigFolder() const { return tree.roots().first()->children().first(); }
 
@@ -92,7 +83,7 @@ int main(int argc, char *argv[])
             Sidebar sidebar{FilePath(volume)};
             return bench::timeOnce([&] {
                 sidebar.bigFolder()->setExpanded(true);
-                waitForPaint(sidebar.view->viewport());
+                bench::waitForPaint(sidebar.view->viewport());
             });
         },
         lsRun);
@@ -100,13 +91,13 @@ int main(int argc, char *argv[])
 
     Sidebar sidebar{FilePath(volume)};
     sidebar.bigFolder()->setExpanded(true);
-    waitForPaint(sidebar.view->viewport());
+    bench::waitForPaint(sidebar.view->viewport());
     const bench::PairRuns refresh = bench::timePair(
         bench::runsPerFigure,
         [&] {
             return bench::timeOnce([&] {
                 sidebar.bigFolder()->loadChildren(false);
-                waitForPaint(sidebar.view->viewport());
+                bench::waitForPaint(sidebar.view->viewport());
             });
         },
         lsRun);

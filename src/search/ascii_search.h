@@ -101,6 +101,12 @@ inline char asciiLowerCase(char c)
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
+// The same for a UTF-16 unit.
+inline char16_t asciiLowerCase(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 // ASCII letters and digits: what a whole-word test sees around a match in ASCII text.
 inline bool isAsciiLetterOrDigit(char c)
 {

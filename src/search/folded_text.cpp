@@ -52,18 +52,13 @@ struct LatinForms {
     }
 };
 
-char16_t asciiLower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
-
 template <typename Out> void appendFolded(QStringView text, Out &out)
 {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
-            out.push_back(asciiLower(c));
+            out.push_back(asciiLowerCase(c));
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
             const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             if (QChar::requiresSurrogates(folded)) {

@@ -1,5 +1,7 @@
 #include "search/query_text.h"
 
+#include "search/ascii_search.h"
+
 namespace qb {
 
 // Below U+00C0 no character decomposes and none is a combining mark.
@@ -49,10 +51,8 @@ QString foldedWord(const QString &text)
     if (!hasUpper)
         return text;
     QString lowered = text;
-    for (QChar &c : lowered) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
+    for (QChar &c : lowered)
+        c = QChar(asciiLowerCase(c.unicode()));
     return lowered;
 }
 
