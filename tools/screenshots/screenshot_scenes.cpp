@@ -303,7 +303,7 @@ void takeConnectServerScenes(const SheetScene &sheetScene)
         if (ConnectServerSheet *sheet = openSheet(model, view)) {
             sheet->addressField()->setText(QStringLiteral("smb://nas.local/documentos"));
             PasswordRequest request;
-            request.message = QStringLiteral("Senha necessária para o compartilhamento documentos em nas.local");
+            request.message = QStringLiteral("Senha necessária para o compartilhamento “documentos” em nas.local");
             request.user = QStringLiteral("ana");
             request.domain = QStringLiteral("WORKGROUP");
             request.needsUser = request.needsDomain = request.needsPassword = true;
