@@ -67,7 +67,9 @@ for name in "${targets[@]}"; do
   status=0
   TMPDIR=$scratch "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
   grep -E '^#[0-9]+.*(DONE|cov:)' "$log" | tail -n 1 || true
-  if [[ $status -ne 0 ]] || [[ -n "$(ls -A "$crashes")" ]]; then
+  # libFuzzer ends with a failing status whenever it keeps an input; inputs kept by
+  # earlier runs stay for study and fail nothing.
+  if [[ $status -ne 0 ]]; then
     echo "!! $name failed (status $status); inputs in $crashes, log $log" >&2
     tail -n 40 "$log" >&2
     failed+=("$name")

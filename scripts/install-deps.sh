@@ -24,8 +24,10 @@ if [[ "${1:-}" == "bench" ]]; then
   packages+=(gdu libx11-dev libxdamage-dev)
 fi
 if [[ "${1:-}" == "test" || "${1:-}" == "fuzz" ]]; then
-  # The test run ends with a short run of every fuzz target (scripts/fuzz.sh).
-  packages+=(clang libfuzzer-14-dev)
+  # The test run ends with a short run of every fuzz target (scripts/fuzz.sh). The
+  # fuzzer and sanitizer runtimes clang links come with libclang-rt-dev, which clang
+  # itself only recommends.
+  packages+=(clang libclang-rt-dev)
 fi
 
 # One query for all of them: each dpkg-query reads the whole package database, and

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace qb::fuzz {
 
@@ -20,8 +22,8 @@ namespace {
 
 [[noreturn]] void fail(const char *what, const QByteArray &path)
 {
-    const QByteArray message = QByteArray(what) + ' ' + path;
-    std::perror(message.constData());
+    const int error = errno; // before anything else can change it
+    std::fprintf(stderr, "%s %s: %s\n", what, path.constData(), std::strerror(error));
     std::abort();
 }
 
