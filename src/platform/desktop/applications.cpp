@@ -26,20 +26,15 @@ namespace {
 const char plainTextType[] = "text/plain";
 const char launcherType[] = "application/x-desktop";
 
-QString fromUtf8(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 ApplicationInfo describe(GAppInfo *app)
 {
     ApplicationInfo info;
-    info.id = fromUtf8(g_app_info_get_id(app));
-    info.name = fromUtf8(g_app_info_get_name(app));
+    info.id = QString::fromUtf8(g_app_info_get_id(app));
+    info.name = QString::fromUtf8(g_app_info_get_name(app));
     if (GIcon *icon = g_app_info_get_icon(app)) {
         // A themed icon of one name serialises to that name, a file icon to its path.
         const glib::CharPtr text(g_icon_to_string(icon));
-        info.iconName = fromUtf8(text.get());
+        info.iconName = QString::fromUtf8(text.get());
     }
     return info;
 }
@@ -56,7 +51,7 @@ QString noApplicationText(const FilePath &file)
 
 QString launchFailedText(const QString &what, const glib::ErrorPtr &error)
 {
-    const QString detail = error ? fromUtf8(error->message) : QString();
+    const QString detail = error ? QString::fromUtf8(error->message) : QString();
     return Quillbrook::tr("Não foi possível abrir “%1”: %2").arg(what, detail);
 }
 

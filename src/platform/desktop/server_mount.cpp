@@ -28,11 +28,6 @@ GPasswordSave passwordSave(PasswordMemory memory)
     return G_PASSWORD_SAVE_NEVER;
 }
 
-QString fromGlib(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 // The local folder of a mounted location: its own path when the desktop shows the
 // location under one, otherwise the root of the mount that holds it.
 std::optional<FilePath> localFolder(GFile *location)
@@ -79,17 +74,17 @@ struct ServerMount::Call {
         }
         if (!call->addressPassword.isEmpty() && (flags & G_ASK_PASSWORD_NEED_PASSWORD)) {
             PasswordAnswer answer;
-            answer.user = call->addressUser.isEmpty() ? fromGlib(user) : call->addressUser;
+            answer.user = call->addressUser.isEmpty() ? QString::fromUtf8(user) : call->addressUser;
             answer.password = call->addressPassword;
-            answer.domain = fromGlib(domain);
+            answer.domain = QString::fromUtf8(domain);
             call->addressPassword.clear();
             call->owner->answerPassword(answer);
             return;
         }
         PasswordRequest request;
-        request.message = fromGlib(message);
-        request.user = call->addressUser.isEmpty() ? fromGlib(user) : call->addressUser;
-        request.domain = fromGlib(domain);
+        request.message = QString::fromUtf8(message);
+        request.user = call->addressUser.isEmpty() ? QString::fromUtf8(user) : call->addressUser;
+        request.domain = QString::fromUtf8(domain);
         request.needsUser = flags & G_ASK_PASSWORD_NEED_USERNAME;
         request.needsDomain = flags & G_ASK_PASSWORD_NEED_DOMAIN;
         request.needsPassword = flags & G_ASK_PASSWORD_NEED_PASSWORD;
@@ -109,7 +104,7 @@ struct ServerMount::Call {
         QStringList texts;
         for (const char **choice = choices; choice && *choice; ++choice)
             texts.append(QString::fromUtf8(*choice));
-        Q_EMIT call->owner->questionAsked(fromGlib(message), texts);
+        Q_EMIT call->owner->questionAsked(QString::fromUtf8(message), texts);
     }
 
     static void aborted(GMountOperation *, gpointer data)
@@ -142,7 +137,7 @@ struct ServerMount::Call {
             // Declined by the user, who needs no message about it.
             Q_EMIT owner->cancelled();
         } else {
-            Q_EMIT owner->failed(fromGlib(error ? error->message : nullptr));
+            Q_EMIT owner->failed(QString::fromUtf8(error ? error->message : nullptr));
         }
     }
 };
@@ -226,14 +221,6 @@ void ServerMount::decline()
 {
     if (m_call)
         m_call->reply(G_MOUNT_OPERATION_ABORTED);
-}
-
-void ServerMount::cancel()
-{
-    if (!m_call)
-        return;
-    m_call->reply(G_MOUNT_OPERATION_ABORTED);
-    g_cancellable_cancel(m_call->cancellable.get());
 }
 
 } // namespace qb

@@ -69,8 +69,6 @@ public:
     void answerQuestion(int choice);
     // Declines the pending request: the mount ends with cancelled(), not as a failure.
     void decline();
-    // Stops the mount; it ends with cancelled().
-    void cancel();
 
 Q_SIGNALS:
     void passwordRequested(const qb::PasswordRequest &request);

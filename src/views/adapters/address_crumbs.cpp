@@ -13,9 +13,12 @@ namespace {
 // folder being browsed, not at the trash's folder on disk.
 QList<FilePath> crumbFolders(const ExplorerModel &model)
 {
-    const QList<FilePath> trail = model.breadcrumbs();
     if (model.currentURL() == ExplorerModel::trashURL())
         return {ExplorerModel::trashURL()};
+    const QList<FilePath> trail = model.breadcrumbs();
+    const TrashPlace place = trashPlaceOf(model.currentURL());
+    if (place != TrashPlace::item && place != TrashPlace::insideItem)
+        return trail;
     for (qsizetype i = 0; i < trail.size(); ++i) {
         if (trashPlaceOf(trail.at(i)) == TrashPlace::item)
             return QList<FilePath>{ExplorerModel::trashURL()} + trail.mid(i);

@@ -67,8 +67,8 @@ void ConnectServerModel::remember(const QString &text)
     QStringList recents = m_recents;
     recents.removeAll(entry);
     recents.prepend(entry);
+    // Stored, the list is read back through the settings' change signal.
     m_defaults.setString(recentsKey, recents.mid(0, maxRecents).join(u'\n'));
-    readRecents();
 }
 
 bool ConnectServerModel::connectToServer()
@@ -85,11 +85,6 @@ bool ConnectServerModel::connectToServer()
     m_mount.start(*url);
     Q_EMIT connectingChanged();
     return true;
-}
-
-void ConnectServerModel::cancel()
-{
-    m_mount.cancel();
 }
 
 } // namespace qb

@@ -65,8 +65,6 @@ public:
     // error, is remembered and starts the mount. Returns whether it was accepted; false
     // also while a mount runs.
     bool connectToServer();
-    // Stops a running mount; nothing is reported.
-    void cancel();
 
 Q_SIGNALS:
     void addressChanged();

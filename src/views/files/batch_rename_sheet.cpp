@@ -157,7 +157,6 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     footer->addWidget(m_status, 1);
     m_rename = addCancelAndAction(*this, *footer, QString());
     connect(m_rename, &QPushButton::clicked, this, &BatchRenameSheet::commit);
-    footer->addWidget(m_rename);
     layout->addLayout(footer);
 
     connect(m_sheet, &BatchRenameSheetModel::evaluated, this, &BatchRenameSheet::showEvaluation);

@@ -28,4 +28,10 @@ void paintDialogFrame(QWidget &dialog)
     painter.drawRect(dialog.rect().adjusted(0, 0, -1, -1));
 }
 
+void FramedMessageBox::paintEvent(QPaintEvent *event)
+{
+    QMessageBox::paintEvent(event);
+    paintDialogFrame(*this);
+}
+
 } // namespace qb

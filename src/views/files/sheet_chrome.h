@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QDialog;
@@ -19,5 +20,14 @@ QPushButton *addCancelAndAction(QDialog &dialog, QHBoxLayout &row, const QString
 // frames a dialog, but where there is none a dialog melts into the window it covers,
 // and one dialog over another cannot be told apart.
 void paintDialogFrame(QWidget &dialog);
+
+// A question box with that frame, for questions asked over a window or a sheet.
+class FramedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 } // namespace qb

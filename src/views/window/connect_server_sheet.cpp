@@ -137,7 +137,6 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     buttons->addStretch(1);
     m_connect = addCancelAndAction(*this, *buttons, Quillbrook::tr("Conectar"));
     connect(m_connect, &QPushButton::clicked, m_model, &ConnectServerModel::connectToServer);
-    buttons->addWidget(m_connect);
     layout->addLayout(buttons);
 
     connect(m_model, &ConnectServerModel::recentsChanged, this, &ConnectServerSheet::showRecents);
@@ -231,7 +230,7 @@ void ConnectServerSheet::askPassword(const PasswordRequest &request)
 void ConnectServerSheet::askQuestion(const QString &message, const QStringList &choices)
 {
     closePrompts();
-    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), message, QMessageBox::NoButton, this);
+    auto *box = new FramedMessageBox(QMessageBox::Question, windowTitle(), message, QMessageBox::NoButton, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);

@@ -78,7 +78,6 @@ ServerPasswordDialog::ServerPasswordDialog(const PasswordRequest &request, QWidg
     buttons->addStretch(1);
     m_connect = addCancelAndAction(*this, *buttons, Quillbrook::tr("Conectar"));
     connect(m_connect, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(m_connect);
     layout->addLayout(buttons);
 
     // The first field with nothing in it is where typing starts.

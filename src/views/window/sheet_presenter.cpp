@@ -26,12 +26,6 @@ SheetPresenter::SheetPresenter(ExplorerModel &model, QWidget &view) : QObject(&v
         });
 }
 
-QUuid SheetPresenter::flagRequestId()
-{
-    static const QUuid id = QUuid::createUuid();
-    return id;
-}
-
 SheetPresenter::~SheetPresenter()
 {
     for (const std::unique_ptr<Sheet> &sheet : m_sheets)

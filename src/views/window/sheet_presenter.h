@@ -71,7 +71,8 @@ public:
     {
         auto sheet = std::make_unique<Sheet>();
         sheet->requestId = [&model, get]() -> std::optional<QUuid> {
-            return (model.*get)() ? std::optional<QUuid>(flagRequestId()) : std::nullopt;
+            // Every request of a flag is the same one: the null identifier stands for it.
+            return (model.*get)() ? std::optional<QUuid>(QUuid()) : std::nullopt;
         };
         sheet->make = std::move(make);
         sheet->clear = [&model, set](const QUuid &) { (model.*set)(false); };
@@ -96,8 +97,6 @@ private:
         QMetaObject::invokeMethod(
             this, [this, raw] { present(*raw); }, Qt::QueuedConnection);
     }
-    // The one identifier of every request a Bool field makes.
-    static QUuid flagRequestId();
 
     void present(Sheet &sheet);
     static void discard(Sheet &sheet);

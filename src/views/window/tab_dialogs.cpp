@@ -4,35 +4,14 @@
 #include "operations/file_operations.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_texts.h"
+#include "views/files/sheet_chrome.h"
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 namespace qb {
-
-namespace {
-
-// A question with a frame of its own: the window manager usually draws one around a
-// dialog, but where there is none (a bare X server, a kiosk session) a dialog without
-// it melts into the file list it covers.
-class FramedMessageBox final : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QMessageBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-} // namespace
 
 TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view) : QObject(&view), m_model(model), m_view(view)
 {

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "views/sheet_layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ TEST_F(ConnectServerSheetTest, OpensFreshOnRequestAndCancellingStoresNothing)
     EXPECT_EQ(sheet->addressField()->placeholderText(), "smb://servidor/pasta");
     EXPECT_TRUE(sheet->recentRows().isEmpty());
     EXPECT_FALSE(sheet->errorLabel()->isVisible());
+    expectActionEndsTheRow(*sheet, *sheet->connectButton());
 
     typeAddress(*sheet, QStringLiteral("smb://nas/share"));
     QTest::keyClick(sheet->addressField(), Qt::Key_Escape);
@@ -242,6 +244,8 @@ TEST(ServerPasswordDialogTest, ShowsTheFieldsTheServerAsksFor)
         if (dialog.passwordField()) {
             EXPECT_EQ(dialog.passwordField()->echoMode(), QLineEdit::Password);
         }
+        dialog.show();
+        expectActionEndsTheRow(dialog, *dialog.connectButton());
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QThreadPool>
 
 #include "views/qt_printers.h"
+#include "views/sheet_layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,7 @@ TEST_F(SheetsTest, TheBatchRenameSheetRenamesWhatThePreviewShows)
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_FALSE(sheet->renameButton()->isEnabled());
+    expectActionEndsTheRow(*sheet, *sheet->renameButton());
 
     // A pattern that does not compile stops everything.
     sheet->regexToggle()->setChecked(true);
