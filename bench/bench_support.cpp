@@ -119,8 +119,8 @@ void reportPair(const char *name, const Runs &ours, const char *tool, const Runs
         std::printf("bench %s: quillbrook %.4f s (%s not available; median of %zu, %s)\n", name, ours.median(), tool,
             ours.seconds.size(), spread("min-max", ours).constData());
     } else {
-        std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f (medians of %zu; %s, %s)\n", name, ours.median(),
-            tool, theirs.median(), ours.median() / theirs.median(), ours.seconds.size(),
+        std::printf("bench %s: quillbrook %.4f s, %s %.4f s, ratio %.2f (medians of %zu; %s, %s)\n", name,
+            ours.median(), tool, theirs.median(), ours.median() / theirs.median(), ours.seconds.size(),
             spread("quillbrook", ours).constData(), spread(tool, theirs).constData());
     }
     std::fflush(stdout);
@@ -163,7 +163,6 @@ QByteArray scratchFolder(const char *name)
     QDir().mkpath(QString::fromLocal8Bit(folder));
     return folder;
 }
-
 
 void generateFlatFolder(const QByteArray &folder, int count)
 {

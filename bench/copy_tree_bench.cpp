@@ -38,7 +38,8 @@ void generate(const QByteArray &base, const QByteArray &largeFile, const QByteAr
         ::mkdir(group.constData(), 0755);
         ::mkdir(folder.constData(), 0755);
         for (int i = 0; i < filesPerFolder; ++i)
-            bench::writeFile(QByteArray(folder + "/arquivo " + QByteArray::number(i) + ".txt"), 1024 + (i * 977) % 15360);
+            bench::writeFile(
+                QByteArray(folder + "/arquivo " + QByteArray::number(i) + ".txt"), 1024 + (i * 977) % 15360);
     }
     bench::writeFile(largeFile, largeSize);
     bench::writeFile(marker);

@@ -158,8 +158,8 @@ void compare(const char *name, const QString &tree, const QString &self)
     const auto scan = timed(ours, {self, QStringLiteral("--scan"), tree});
     const bench::PairRuns withDu = bench::timePair(bench::runsPerFigure, scan,
         timed(du, {QStringLiteral("du"), QStringLiteral("-sx"), QStringLiteral("-B1"), tree}));
-    const bench::PairRuns withGdu = bench::timePair(
-        bench::runsPerFigure, scan, timed(gdu, {QStringLiteral("gdu"), QStringLiteral("-npx"), tree}));
+    const bench::PairRuns withGdu =
+        bench::timePair(bench::runsPerFigure, scan, timed(gdu, {QStringLiteral("gdu"), QStringLiteral("-npx"), tree}));
     std::fprintf(stderr, "%s: %lld entries; quillbrook counted %s; du -sx -B1 says %s", name, entries,
         ours.output.trimmed().constData(), du.output.constData());
 

@@ -76,9 +76,7 @@ int main(int argc, char *argv[])
     const QByteArray folder = bench::scratchFolder("list-100k");
     bench::generateFlatFolder(folder, count);
 
-    const auto timed = [](const std::function<void()> &work) {
-        return [work] { return bench::timeOnce(work); };
-    };
+    const auto timed = [](const std::function<void()> &work) { return [work] { return bench::timeOnce(work); }; };
     const auto listAlone = timed([&] {
         ExplorerModel model{FilePath(folder)};
         model.displayedRows();
@@ -88,11 +86,11 @@ int main(int argc, char *argv[])
     });
     bench::reportPair("views-listing-alone-100k", listing.ours, "ls -l", listing.tool);
 
-    const bench::PairRuns table = bench::timePair(
-        bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::details); }), listAlone);
+    const bench::PairRuns table =
+        bench::timePair(bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::details); }), listAlone);
     bench::reportPair("views-first-paint-table-100k", table.ours, "listing alone", table.tool);
-    const bench::PairRuns grid = bench::timePair(
-        bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::mediumIcons); }), listAlone);
+    const bench::PairRuns grid =
+        bench::timePair(bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::mediumIcons); }), listAlone);
     bench::reportPair("views-first-paint-grid-100k", grid.ours, "listing alone", grid.tool);
 
     // The grid shown until nothing is left to do: thumbnails of the visible cells.

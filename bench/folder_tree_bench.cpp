@@ -38,8 +38,10 @@ void generateSubfolders(const QByteArray &folder)
 // with the volume disclosed and the big folder's row still closed.
 struct Sidebar {
     explicit Sidebar(const FilePath &volume)
-        : tree([volume] { return std::vector<MountedVolume>{{volume, QStringLiteral("Volume"), true, false}}; })
-        , tab(volume)
+        : tree([volume] {
+              return std::vector<MountedVolume>{{volume, QStringLiteral("Volume"), true, false}};
+          }),
+          tab(volume)
     {
         tree.reloadRoots();
         tree.roots().first()->setExpanded(true);
@@ -76,7 +78,9 @@ int main(int argc, char *argv[])
     generateSubfolders(folder);
     bench::settle();
 
-    const auto lsRun = [&] { return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-1"), QString::fromLocal8Bit(folder)}); };
+    const auto lsRun = [&] {
+        return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-1"), QString::fromLocal8Bit(folder)});
+    };
     const bench::PairRuns disclose = bench::timePair(
         bench::runsPerFigure,
         [&] {

@@ -31,7 +31,10 @@ qsizetype shownCount(const ExplorerModel &model)
 // second one is measured.
 void reportMemory(const FilePath &folder)
 {
-    { ExplorerModel warmUp{folder}; shownCount(warmUp); }
+    {
+        ExplorerModel warmUp{folder};
+        shownCount(warmUp);
+    }
     const qint64 before = bench::heapInUse();
     ExplorerModel model{folder};
     const qint64 listed = bench::heapInUse();
@@ -66,7 +69,9 @@ int main(int argc, char *argv[])
                 shown = shownCount(model);
             });
         },
-        [&] { return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)}); });
+        [&] {
+            return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+        });
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
 

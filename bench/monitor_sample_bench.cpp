@@ -22,11 +22,10 @@ int main(int argc, char *argv[])
     qsizetype rows = 0;
     // The first sample reads the user and application names that later ones reuse.
     sampler.sample(true);
-    const auto sample = [&] {
-        return bench::cpuSecondsOnce([&] { rows = sampler.sample(true).processes->size(); });
-    };
-    const bench::PairRuns top = bench::timePair(bench::runsPerFigure, sample,
-        [] { return bench::toolCpuSecondsOnce(QStringLiteral("top"), {QStringLiteral("-b"), QStringLiteral("-n1")}); });
+    const auto sample = [&] { return bench::cpuSecondsOnce([&] { rows = sampler.sample(true).processes->size(); }); };
+    const bench::PairRuns top = bench::timePair(bench::runsPerFigure, sample, [] {
+        return bench::toolCpuSecondsOnce(QStringLiteral("top"), {QStringLiteral("-b"), QStringLiteral("-n1")});
+    });
     const bench::PairRuns ps = bench::timePair(bench::runsPerFigure, sample, [] {
         return bench::toolCpuSecondsOnce(
             QStringLiteral("ps"), {QStringLiteral("-eo"), QStringLiteral("pid,user,pcpu,rss,nlwp,comm")});

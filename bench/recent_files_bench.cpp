@@ -94,9 +94,8 @@ void benchRebuild(const FilePath &home)
     RecentFiles recents;
     recents.startQuery();
     recents.harvest(recents.queryGeneration(), listed);
-    const bench::Runs runs = bench::timeRuns(bench::runsPerFigure, [&] {
-        return bench::timeOnce([&] { recents.rebuild(); });
-    });
+    const bench::Runs runs =
+        bench::timeRuns(bench::runsPerFigure, [&] { return bench::timeOnce([&] { recents.rebuild(); }); });
     bench::reportValue("recents-rebuild-450", runs.median() * 1000, "ms",
         QStringLiteral("300 listed and 150 opened files, %1 shown (min %2, max %3)")
             .arg(recents.items().size())

@@ -99,8 +99,8 @@ int main(int argc, char *argv[])
     const QByteArray flat = bench::scratchFolder("list-100k");
     bench::generateFlatFolder(flat, 100000);
     // Long pauses between keys would start a search; here only the filter of the listing counts.
-    const Typing filter = typeInto(flat, QStringLiteral("arquivo 12"),
-        [](ExplorerModel &model) { model.setSearchTypingDelay(3600 * 1000); });
+    const Typing filter = typeInto(
+        flat, QStringLiteral("arquivo 12"), [](ExplorerModel &model) { model.setSearchTypingDelay(3600 * 1000); });
     report("search-keystroke-folder-100k", filter, QStringLiteral("goal at most 50 ms"));
 
     const QByteArray tree = bench::scratchFolder("typing-tree-500k");

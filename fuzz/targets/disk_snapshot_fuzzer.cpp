@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::optional<qb::DiskSnapshot> snapshot
-        = qb::DiskSnapshot::decode(qb::fuzz::inputBytes(data, size).toByteArray());
+    const std::optional<qb::DiskSnapshot> snapshot =
+        qb::DiskSnapshot::decode(qb::fuzz::inputBytes(data, size).toByteArray());
     if (!snapshot)
         return 0;
     const qb::ScanResult result = snapshot->toResult();

@@ -62,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sampler = std::make_unique<qb::Sampler>(qb::SamplerSources{procRoot().bytes(),
             procRoot().parent().child(QByteArrayLiteral("sys")).bytes(), [] { return clock += 1'000'000'000; }});
     }
-    const std::vector<QByteArray> parts
-        = qb::fuzz::splitParts(qb::fuzz::inputBytes(data, size), std::size(procFiles));
+    const std::vector<QByteArray> parts = qb::fuzz::splitParts(qb::fuzz::inputBytes(data, size), std::size(procFiles));
     for (size_t i = 0; i < parts.size(); ++i)
         qb::fuzz::writeFile(qb::FilePath(procRoot().bytes() + '/' + procFiles[i]), parts[i]);
     sampler->sample(true);

@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const qb::RecentlyUsedRules rules{qb::FilePath(QByteArrayLiteral("/home/ana")),
-        QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), 300};
-    const std::vector<qb::RecentlyUsedEntry> entries
-        = qb::parseRecentlyUsed(qb::fuzz::inputBytes(data, size).toByteArray(), rules);
+    static const qb::RecentlyUsedRules rules{
+        qb::FilePath(QByteArrayLiteral("/home/ana")), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), 300};
+    const std::vector<qb::RecentlyUsedEntry> entries =
+        qb::parseRecentlyUsed(qb::fuzz::inputBytes(data, size).toByteArray(), rules);
     if (qsizetype(entries.size()) > rules.limit)
         __builtin_trap();
     for (const qb::RecentlyUsedEntry &entry : entries) {

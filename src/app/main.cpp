@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
         defaults.clearNotice();
         QMessageBox::warning(window, QStringLiteral("Quillbrook"), notice);
     };
-    QObject::connect(&qb::UserDefaults::shared(), &qb::UserDefaults::noticeChanged, window, sayDefaultsNotice,
-        Qt::QueuedConnection);
+    QObject::connect(
+        &qb::UserDefaults::shared(), &qb::UserDefaults::noticeChanged, window, sayDefaultsNotice, Qt::QueuedConnection);
     QTimer::singleShot(0, window, sayDefaultsNotice);
     return app.exec();
 }

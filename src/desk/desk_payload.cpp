@@ -62,7 +62,8 @@ QMimeData *deskPayloadMimeData(const DeskPayload &payload)
 DeskDrop classifyDrop(const QMimeData &data, bool fromThisProcess)
 {
     DeskDrop drop;
-    if (data.hasFormat(QStringLiteral("text/uri-list")) || data.hasFormat(QStringLiteral("x-special/gnome-copied-files"))) {
+    if (data.hasFormat(QStringLiteral("text/uri-list"))
+        || data.hasFormat(QStringLiteral("x-special/gnome-copied-files"))) {
         drop.kind = DeskDrop::Kind::files;
         drop.files = readFileList(data).paths;
         return drop;

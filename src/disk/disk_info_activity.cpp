@@ -104,7 +104,8 @@ std::vector<Row> activityRows(const DiskInfoSources &sources)
 {
     qint64 read = 0;
     qint64 written = 0;
-    for (const DiskCounters &disk : readDiskCounters(sources.procRoot, sources.sysRoot).value_or(std::vector<DiskCounters>{})) {
+    for (const DiskCounters &disk :
+        readDiskCounters(sources.procRoot, sources.sysRoot).value_or(std::vector<DiskCounters>{})) {
         read += qint64(disk.bytesRead);
         written += qint64(disk.bytesWritten);
     }

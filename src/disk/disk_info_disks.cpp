@@ -41,9 +41,8 @@ std::optional<QString> roleOf(const BlockDevice &volume)
         return QStringLiteral("System");
     if (mounts.contains(u"/home"))
         return QStringLiteral("Data");
-    if (std::any_of(mounts.begin(), mounts.end(), [](const QString &mount) {
-            return mount == u"/boot" || mount.startsWith(u"/boot/");
-        }))
+    if (std::any_of(mounts.begin(), mounts.end(),
+            [](const QString &mount) { return mount == u"/boot" || mount.startsWith(u"/boot/"); }))
         return QStringLiteral("Preboot");
     return std::nullopt;
 }
@@ -56,8 +55,7 @@ bool isContainerMember(const BlockDevice &device)
         || device.fileSystemType == u"linux_raid_member";
 }
 
-void collectVolumes(
-    const BlockDevice &device, bool encrypted, std::vector<DiskInfoReport::APFSVolume> &volumes)
+void collectVolumes(const BlockDevice &device, bool encrypted, std::vector<DiskInfoReport::APFSVolume> &volumes)
 {
     encrypted = encrypted || device.type == u"crypt";
     if (!device.fileSystemType.isEmpty() && !isContainerMember(device)) {
@@ -110,7 +108,8 @@ void addNvmeRows(std::vector<Row> &rows, const NvmeDetails &details)
     if (details.firmware)
         rows.push_back({Quillbrook::tr("Firmware"), *details.firmware});
     if (details.trim)
-        rows.push_back({QStringLiteral("TRIM"), *details.trim ? Quillbrook::tr("Ativado") : Quillbrook::tr("Desativado")});
+        rows.push_back(
+            {QStringLiteral("TRIM"), *details.trim ? Quillbrook::tr("Ativado") : Quillbrook::tr("Desativado")});
     if (details.link)
         rows.push_back({Quillbrook::tr("Link PCIe"), *details.link});
 }
@@ -132,8 +131,7 @@ DiskInfoReport::PhysicalDisk physicalDisk(const BlockDevice &disk, const DiskInf
     else if (!disk.transport.isEmpty())
         transport = disk.transport;
     // A disk image has no drive to ask about its health.
-    const std::optional<QString> health
-        = isImage ? std::nullopt : driveSmartStatus(disk.path, sources.commandLimit);
+    const std::optional<QString> health = isImage ? std::nullopt : driveSmartStatus(disk.path, sources.commandLimit);
 
     std::vector<Row> &rows = result.fields;
     rows.push_back({Quillbrook::tr("Marca"), DiskInfoLoader::brandName(result.model)});

@@ -42,8 +42,8 @@ QIcon IconCache::themeIcon(const FilePath &path)
     // The type the kind text names (FileItem::kindText), so that icon and kind agree.
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForName(contentTypeForName(path.lastComponentBytes()));
-    return qb::themeIcon({type.iconName(), type.genericIconName(), QStringLiteral("application-x-generic"),
-        QStringLiteral("unknown")});
+    return qb::themeIcon(
+        {type.iconName(), type.genericIconName(), QStringLiteral("application-x-generic"), QStringLiteral("unknown")});
 }
 
 } // namespace qb

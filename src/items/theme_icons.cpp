@@ -85,8 +85,7 @@ constexpr SymbolRow symbolTable[] = {
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and
 // themes inheriting it) is asked for them plain.
-constexpr const char *breezePlainOnly[] = {
-    "user-desktop", "folder-documents", "network-wired", "view-continuous"};
+constexpr const char *breezePlainOnly[] = {"user-desktop", "folder-documents", "network-wired", "view-continuous"};
 
 struct ThemeState {
     QString fallbackTheme = QStringLiteral("breeze");

@@ -47,7 +47,8 @@ void DisplayedItems::needNameRanks()
 {
     if (!m_nameRank.empty() || m_list.isEmpty())
         return;
-    m_nameRank = nameRanks(size_t(m_list.size()), [&](size_t i) -> const QString & { return recordAt(m_list, i).name; });
+    m_nameRank =
+        nameRanks(size_t(m_list.size()), [&](size_t i) -> const QString & { return recordAt(m_list, i).name; });
 }
 
 void DisplayedItems::needKindRanks()

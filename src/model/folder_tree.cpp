@@ -72,7 +72,8 @@ void FolderNode::loadChildren(bool includeHidden)
         if (!node) {
             // Only a folder on another device can be a mount point with a volume name;
             // the others are named by their own name without asking the system.
-            const QString name = subfolder.onThisDevice ? FilePath::displayText(subfolder.name) : folderDisplayName(path);
+            const QString name =
+                subfolder.onThisDevice ? FilePath::displayText(subfolder.name) : folderDisplayName(path);
             node = new FolderNode(path, name, FolderTree::folderSymbol(), this);
         }
         children.append(node);

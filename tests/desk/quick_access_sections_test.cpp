@@ -77,18 +77,20 @@ TEST(DeskSections, NothingStoredGivesTheBuiltInOrder)
 
 TEST(DeskSections, TheEffectiveOrderDropsStaleKeysAndAppendsTheMissingOnes)
 {
-    UserDefaults::shared().setValue(
-        customSectionsKey, QJsonArray{sectionObject(idA, QStringLiteral("A"), {}), sectionObject(idB, QStringLiteral("B"), {})});
+    UserDefaults::shared().setValue(customSectionsKey,
+        QJsonArray{sectionObject(idA, QStringLiteral("A"), {}), sectionObject(idB, QStringLiteral("B"), {})});
     UserDefaults::shared().setString(
         sectionOrderKey, QStringLiteral("recents,,quickAccess,custom:00000000-0000-0000-0000-000000000000"));
     QuickAccessStore store;
-    EXPECT_EQ(store.storedOrder(), (QStringList{QStringLiteral("recents"), QStringLiteral("quickAccess"),
-                                       QStringLiteral("custom:00000000-0000-0000-0000-000000000000")}));
+    EXPECT_EQ(store.storedOrder(),
+        (QStringList{QStringLiteral("recents"), QStringLiteral("quickAccess"),
+            QStringLiteral("custom:00000000-0000-0000-0000-000000000000")}));
     EXPECT_EQ(store.sectionOrder(),
         (QStringList{QStringLiteral("recents"), QStringLiteral("quickAccess"), QStringLiteral("apps"),
             QStringLiteral("disks"), QStringLiteral("favorites"), keyOfId(idA), keyOfId(idB)}));
     // Reading wrote nothing back.
-    EXPECT_EQ(stored(sectionOrderKey).toString(), QStringLiteral("recents,,quickAccess,custom:00000000-0000-0000-0000-000000000000"));
+    EXPECT_EQ(stored(sectionOrderKey).toString(),
+        QStringLiteral("recents,,quickAccess,custom:00000000-0000-0000-0000-000000000000"));
 
     // A placed custom key keeps its place; a key stored twice stays twice.
     store.setStoredOrder({keyOfId(idB), QStringLiteral("apps"), keyOfId(idB)});
@@ -121,8 +123,8 @@ TEST(DeskSections, AMadeSectionRenamedFilledAndMovedIsStoredInItsThreeKeys)
     store.moveSection(key, QStringLiteral("apps"));
 
     const QJsonDocument sections(stored(customSectionsKey).toArray());
-    EXPECT_EQ(sections, QJsonDocument(QJsonArray{sectionObject(id, QStringLiteral("Fotos"),
-                            {first.toString(), second.toString()})}));
+    EXPECT_EQ(sections,
+        QJsonDocument(QJsonArray{sectionObject(id, QStringLiteral("Fotos"), {first.toString(), second.toString()})}));
     EXPECT_EQ(stored(sectionTitlesKey), QJsonValue(QJsonObject()));
     EXPECT_EQ(stored(sectionOrderKey),
         QJsonValue(QStringLiteral("quickAccess,apps,") + key + QStringLiteral(",disks,favorites,recents")));
@@ -302,9 +304,11 @@ TEST(DeskSections, OneSectionThatCannotBeReadLeavesTheOthers)
 
 TEST(DeskSections, TitleOverridesWithAValueThatIsNoTextLoadAsNone)
 {
-    UserDefaults::shared().setValue(
-        sectionTitlesKey, QJsonObject{{QStringLiteral("apps"), QStringLiteral("Programas")}, {QStringLiteral("disks"), 3}});
+    UserDefaults::shared().setValue(sectionTitlesKey,
+        QJsonObject{{QStringLiteral("apps"), QStringLiteral("Programas")}, {QStringLiteral("disks"), 3}});
     EXPECT_TRUE(QuickAccessStore().sectionTitles().isEmpty());
-    UserDefaults::shared().setValue(sectionTitlesKey, QJsonObject{{QStringLiteral("apps"), QStringLiteral("Programas")}});
-    EXPECT_EQ(QuickAccessStore().sectionTitle(QStringLiteral("apps"), QStringLiteral("Apps")), QStringLiteral("Programas"));
+    UserDefaults::shared().setValue(
+        sectionTitlesKey, QJsonObject{{QStringLiteral("apps"), QStringLiteral("Programas")}});
+    EXPECT_EQ(
+        QuickAccessStore().sectionTitle(QStringLiteral("apps"), QStringLiteral("Apps")), QStringLiteral("Programas"));
 }

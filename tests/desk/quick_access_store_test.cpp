@@ -251,6 +251,6 @@ TEST(QuickAccessStore, PinnedRowsLookLikeHomeAPlaceOrAPlainFolder)
     EXPECT_EQ(QuickAccessStore::pinnedLook(home), (QuickAccessStore::Look{home.lastComponent(), "house.fill"}));
     EXPECT_EQ(QuickAccessStore::pinnedLook(home.child(QByteArray("Baixados"))),
         (QuickAccessStore::Look{"Downloads", "arrow.down.circle"}));
-    EXPECT_EQ(QuickAccessStore::pinnedLook(FilePath("/srv/Projetos")),
-        (QuickAccessStore::Look{"Projetos", "folder.fill"}));
+    EXPECT_EQ(
+        QuickAccessStore::pinnedLook(FilePath("/srv/Projetos")), (QuickAccessStore::Look{"Projetos", "folder.fill"}));
 }

@@ -35,7 +35,8 @@ TEST(DiskInfoLabels, BrandFromTheModelsPrefixElseItsFirstWord)
         {"   ", "—"},
     };
     for (const auto &entry : cases)
-        EXPECT_EQ(DiskInfoLoader::brandName(QString::fromUtf8(entry.model)), QString::fromUtf8(entry.brand)) << entry.model;
+        EXPECT_EQ(DiskInfoLoader::brandName(QString::fromUtf8(entry.model)), QString::fromUtf8(entry.brand))
+            << entry.model;
 }
 
 TEST(DiskInfoLabels, TablesOfTransportHealthSchemeAndRole)

@@ -109,8 +109,9 @@ protected:
         writeSysFile("class/nvme/nvme0/device/current_link_speed", "16.0 GT/s PCIe\n");
         writeSysFile("class/nvme/nvme0/device/current_link_width", "4\n");
         writeSysFile("block/nvme0n1/queue/discard_max_bytes", "2199023255040\n");
-        m_tools.add("smartctl", "case \"$5\" in\n  /dev/nvme0n1) echo '{\"smart_status\": {\"passed\": true}}';;\n"
-                                "  *) exit 2;;\nesac\n");
+        m_tools.add("smartctl",
+            "case \"$5\" in\n  /dev/nvme0n1) echo '{\"smart_status\": {\"passed\": true}}';;\n"
+            "  *) exit 2;;\nesac\n");
     }
 
     DiskInfoSources sources() const { return {m_tree.procRoot(), m_tree.sysRoot(), 5000ms}; }
@@ -411,7 +412,8 @@ TEST_F(DiskInfoLoaderTest, FailingDriveThroughUdisks)
                        "mountpoints": ["/srv"]}]}]})json",
         "50 1 8:1 / /srv rw - ext4 /dev/sdx1 rw\n", "/srv");
     ASSERT_EQ(report.disks.size(), 1u);
-    EXPECT_EQ(valueOf(report.disks[0].fields, "Saúde (SMART)"), QStringLiteral("⚠️ Falhando — faça backup agora"));
+    EXPECT_EQ(
+        valueOf(report.disks[0].fields, "Saúde (SMART)"), QStringLiteral("⚠️ Falhando — faça backup agora"));
     EXPECT_EQ(valueOf(report.disks[0].fields, "Marca"), QStringLiteral("Seagate"));
 }
 

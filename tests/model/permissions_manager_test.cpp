@@ -166,7 +166,8 @@ TEST(PermissionsManager, RelaunchQuitsOnlyOnceTheNewInstanceStarted)
     QTimer::singleShot(0, [&] {
         EXPECT_FALSE(manager.relaunch());
         // Queued after any quit the failed relaunch may have queued.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
     });
     EXPECT_EQ(runUntilQuit(5000), 42);
 

@@ -124,9 +124,8 @@ TEST(TabsModel, TheStripIsAnnouncedWithItsSelectionAlreadyInPlace)
     for (const auto &[name, operate] : operations) {
         ThreeTabs window;
         QList<const ExplorerModel *> selectedWhenAnnounced;
-        QObject::connect(&window.tabs, &TabsModel::tabsChanged, [&] {
-            selectedWhenAnnounced.append(window.tabs.tab(window.tabs.selectedID()));
-        });
+        QObject::connect(&window.tabs, &TabsModel::tabsChanged,
+            [&] { selectedWhenAnnounced.append(window.tabs.tab(window.tabs.selectedID())); });
         QSignalSpy selectionChanges(&window.tabs, &TabsModel::selectedIDChanged);
         operate(window);
         ASSERT_EQ(selectedWhenAnnounced.size(), 1) << name;

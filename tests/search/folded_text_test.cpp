@@ -26,14 +26,38 @@ QStringList trickyNames()
 {
     QStringList names;
     for (const char *name : {"", "Relatorio FINAL.pdf", "Relat\xC3\xB3rio.PDF", "Relato\xCC\x81rio final.txt",
-             "\xC3\x87\xC3\x83O.odt", "a\xC3\xA7\xC3\xA3o", "stra\xC3\x9F" "e.txt", "STRASSE", "\xE1\xBA\x9E.txt",
-             "\xE2\x84\xAA" "elvin", "kelvin", "\xC5\xBF" "ol", "SOL", "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3",
+             "\xC3\x87\xC3\x83O.odt", "a\xC3\xA7\xC3\xA3o",
+             "stra\xC3\x9F"
+             "e.txt",
+             "STRASSE", "\xE1\xBA\x9E.txt",
+             "\xE2\x84\xAA"
+             "elvin",
+             "kelvin",
+             "\xC5\xBF"
+             "ol",
+             "SOL", "\xCE\xA3\xCE\x8A\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3",
              "\xCF\x83\xCE\xAF\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82", "\xC2\xB5m.txt", "\xCE\xBCm.txt",
-             "\xC4\xB0stanbul", "\xC4\xB1stanbul", "istanbul", "\xC7\x85" "emo", "\xC7\x86" "emo", "\xC7\x96" "ber",
-             "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.txt", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", "foto \xF0\x9F\x98\x80.jpg",
-             "\xF0\x90\x90\x80" "x", "\xF0\x90\x90\xA8" "x", "caf\xEF\xBF\xBD.txt", "\xEF\xBC\xA1\xEF\xBC\xA2",
-             "\xEF\xAC\x81" "le", "\xE2\x84\xA6" "mega", "\xE2\x84\xAB" "ngstrom", ".bashrc", "a.b.c", "meu rascunho.txt",
-             "rascunhos", "x\xC2\xB2", "\xC3\xA0\xCC\xA3"})
+             "\xC4\xB0stanbul", "\xC4\xB1stanbul", "istanbul",
+             "\xC7\x85"
+             "emo",
+             "\xC7\x86"
+             "emo",
+             "\xC7\x96"
+             "ber",
+             "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.txt", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB",
+             "foto \xF0\x9F\x98\x80.jpg",
+             "\xF0\x90\x90\x80"
+             "x",
+             "\xF0\x90\x90\xA8"
+             "x",
+             "caf\xEF\xBF\xBD.txt", "\xEF\xBC\xA1\xEF\xBC\xA2",
+             "\xEF\xAC\x81"
+             "le",
+             "\xE2\x84\xA6"
+             "mega",
+             "\xE2\x84\xAB"
+             "ngstrom",
+             ".bashrc", "a.b.c", "meu rascunho.txt", "rascunhos", "x\xC2\xB2", "\xC3\xA0\xCC\xA3"})
         names.append(QString::fromUtf8(name));
     names.append(QString(300, QChar(0xE1)) + QStringLiteral(".txt"));
     names.append(QString(300, QLatin1Char('A')) + QStringLiteral(" fim"));
@@ -43,12 +67,20 @@ QStringList trickyNames()
 QStringList termTexts()
 {
     QStringList texts;
-    for (const char *text : {"relatorio", "RELAT\xC3\x93RIO", "o", "final", "t\xC3\xB3rio", "ss", "\xC3\x9F",
-             "\xE1\xBA\x9E", "kelvin", "KELVIN", "sol", "\xC5\xBF", "\xCF\x83\xCE\xB9\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82",
-             "\xCE\xA3\xCE\x99\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3", "\xC2\xB5", "\xCE\xBC", "\xCE\x9C" "M",
-             "istanbul", "I", "\xC4\xB1", "\xC7\x84" "EMO", "\xC7\x86", "uber", "\xED\x95\x9C", "\xF0\x9F\x98\x80",
-             "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8" "X", "\xEF\xBF\xBD", "\xEF\xBD\x81", "\xEF\xAC\x81", "fi", "\xCF\x89",
-             "angstrom", "a", "\xC3\xA1", "A FIM", "bashrc", "b", "rascunho", "2", "rel*", "*.PDF", "?", "*\xC3\xA7*"})
+    for (const char *text :
+        {"relatorio", "RELAT\xC3\x93RIO", "o", "final", "t\xC3\xB3rio", "ss", "\xC3\x9F", "\xE1\xBA\x9E", "kelvin",
+            "KELVIN", "sol", "\xC5\xBF", "\xCF\x83\xCE\xB9\xCF\x83\xCF\x85\xCF\x86\xCE\xBF\xCF\x82",
+            "\xCE\xA3\xCE\x99\xCE\xA3\xCE\xA5\xCE\xA6\xCE\x9F\xCE\xA3", "\xC2\xB5", "\xCE\xBC",
+            "\xCE\x9C"
+            "M",
+            "istanbul", "I", "\xC4\xB1",
+            "\xC7\x84"
+            "EMO",
+            "\xC7\x86", "uber", "\xED\x95\x9C", "\xF0\x9F\x98\x80", "\xF0\x90\x90\x80",
+            "\xF0\x90\x90\xA8"
+            "X",
+            "\xEF\xBF\xBD", "\xEF\xBD\x81", "\xEF\xAC\x81", "fi", "\xCF\x89", "angstrom", "a", "\xC3\xA1", "A FIM",
+            "bashrc", "b", "rascunho", "2", "rel*", "*.PDF", "?", "*\xC3\xA7*"})
         texts.append(QString::fromUtf8(text));
     return texts;
 }
@@ -97,10 +129,18 @@ QStringList asciiEdgeNames()
              "rascunho2", "rascunho", "rarascunho", "xRASCUNHO x", "abcdefg", "abcdefgh", "abcdefghi",
              "abcdefghijklmno", "abcdefghijklmnop", "abcdefghijklmnopq", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
              "baaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a\nb.pdf", "notas.pdf\n", "tab\tfinal.txt", "\x01x", "a\x7F.txt",
-             "Relat\xC3\xB3rio.PDF", "\xC3\x87\xC3\x83O final.pdf", "stra\xC3\x9F" "e.txt", "\xC3\xA6" "ble.txt",
-             "\xCC\x81.pdf", "e\xCC\x81.txt", "a\xCC\x81" "b.c\xCC\x81" "d", ".", "..", "a.", ".a.b", "relatorio_x.txt",
-             "x_relatorio.txt", "relatorio-x", "-x.txt", "a-x.txt", "\xC3\xA9rascunho.txt", "rascunho\xC3\xA9",
-             "rascunho\xF0\x9F\x98\x80", "\xC3\xA9 rascunho", "fim.", "FINAL", "final final.txt"})
+             "Relat\xC3\xB3rio.PDF", "\xC3\x87\xC3\x83O final.pdf",
+             "stra\xC3\x9F"
+             "e.txt",
+             "\xC3\xA6"
+             "ble.txt",
+             "\xCC\x81.pdf", "e\xCC\x81.txt",
+             "a\xCC\x81"
+             "b.c\xCC\x81"
+             "d",
+             ".", "..", "a.", ".a.b", "relatorio_x.txt", "x_relatorio.txt", "relatorio-x", "-x.txt", "a-x.txt",
+             "\xC3\xA9rascunho.txt", "rascunho\xC3\xA9", "rascunho\xF0\x9F\x98\x80", "\xC3\xA9 rascunho", "fim.",
+             "FINAL", "final final.txt"})
         names.append(QString::fromUtf8(name));
     names.append(QString(300, QLatin1Char('a')) + QStringLiteral("Relatorio.txt"));
     return names;

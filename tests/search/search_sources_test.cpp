@@ -270,7 +270,8 @@ TEST(SearchWalk, SeveralThreadsFindWhatOneFindsAndKeepToTheCap)
     ScanLimits limits;
     limits.batchSize = 7;
     limits.walkThreads = 1;
-    const std::vector<QByteArray> alone = sortedRelativePaths(scan(requestFor("nota", dir.path()), limits).all(), dir.path());
+    const std::vector<QByteArray> alone =
+        sortedRelativePaths(scan(requestFor("nota", dir.path()), limits).all(), dir.path());
     ASSERT_EQ(alone.size(), 12u * 30u);
     for (const int threads : {2, 4, 8}) {
         limits.walkThreads = threads;

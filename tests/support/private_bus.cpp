@@ -18,8 +18,8 @@ PrivateBus::PrivateBus(const char *addressVariable, const std::function<void()> 
     }
     // The address is known before the daemon starts, so that the services it starts
     // inherit it too.
-    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus-")
-        + QUuid::createUuid().toString(QUuid::Id128);
+    const QString socket =
+        qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus-") + QUuid::createUuid().toString(QUuid::Id128);
     const QByteArray address = "unix:path=" + socket.toUtf8();
     qputenv(addressVariable, address);
     m_bus = std::make_unique<QProcess>();

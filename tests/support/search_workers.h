@@ -11,8 +11,7 @@ namespace qb::test {
 // "search", made at the first search of the process (null before).
 inline QThreadPool *searchWorkers()
 {
-    return QCoreApplication::instance()->findChild<QThreadPool *>(
-        QStringLiteral("search"), Qt::FindDirectChildrenOnly);
+    return QCoreApplication::instance()->findChild<QThreadPool *>(QStringLiteral("search"), Qt::FindDirectChildrenOnly);
 }
 
 // Waits until every source of every search has returned and what they queued was

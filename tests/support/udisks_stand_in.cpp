@@ -34,7 +34,8 @@ def load(mock, parameters):
 
 UdisksStandIn::UdisksStandIn()
 {
-    if (QProcess::execute(QString::fromLatin1(python), {QStringLiteral("-c"), QStringLiteral("import dbusmock")}) != 0) {
+    if (QProcess::execute(QString::fromLatin1(python), {QStringLiteral("-c"), QStringLiteral("import dbusmock")})
+        != 0) {
         m_failure = QStringLiteral("python3-dbusmock is not installed");
         return;
     }

@@ -125,13 +125,17 @@ int makeFixtures(const QString &root)
         "Reunião de planejamento — 14 de março\n\nPauta:\n- orçamento do segundo semestre\n- cronograma da mudança\n"
         "- fotos da viagem para o relatório\n\nDecisões:\n1. Revisar os custos até sexta.\n"
         "2. Ana organiza as fotos em \"Viagem 2024\".\n");
-    writeFile(QFile::encodeName(photos + "/Relatório anual com um nome bem comprido para ver o corte no meio.pdf"), "%PDF-1.4\n");
+    writeFile(QFile::encodeName(photos + "/Relatório anual com um nome bem comprido para ver o corte no meio.pdf"),
+        "%PDF-1.4\n");
     writeFile(QFile::encodeName(photos + "/planilha.csv"), "a;b\n1;2\n");
     writeFile(QFile::encodeName(photos + "/script.sh"), "#!/bin/sh\necho oi\n");
     writeFile(QFile::encodeName(photos + "/arquivo.zip"), "PK");
     writeFile(QFile::encodeName(photos + "/música.mp3"), "ID3");
     // A name that is not valid UTF-8 (Latin-1 bytes), as old archives leave them.
-    writeFile(QFile::encodeName(photos) + "/Curr\xed" "culo antigo.txt", "x");
+    writeFile(QFile::encodeName(photos)
+            + "/Curr\xed"
+              "culo antigo.txt",
+        "x");
     writeFile(QFile::encodeName(root + "/Pasta protegida/segredo.txt"), "x");
     ::chmod(QFile::encodeName(root + "/Pasta protegida").constData(), 0);
     return 0;
@@ -383,7 +387,8 @@ bool takeBarScenes(const QString &root, const QString &output)
 {
     bool ok = true;
     const QString photos = root + "/Fotos e textos";
-    const auto scene = [&](const QString &folder, const QString &name, const std::function<void(ExplorerModel &, ExplorerView &)> &setUp) {
+    const auto scene = [&](const QString &folder, const QString &name,
+                           const std::function<void(ExplorerModel &, ExplorerView &)> &setUp) {
         ExplorerModel model(FilePath(QFile::encodeName(folder)));
         QMainWindow window;
         ExplorerView *view = showTabView(window, model, QSize(1100, 640));
@@ -430,7 +435,8 @@ int takeScenes(const QString &root, const QString &output)
 {
     QDir().mkpath(output);
     bool ok = true;
-    const auto scene = [&](const QString &folder, const QString &name, const std::function<void(ExplorerModel &)> &setUp) {
+    const auto scene = [&](const QString &folder, const QString &name,
+                           const std::function<void(ExplorerModel &)> &setUp) {
         ExplorerModel model(FilePath(QFile::encodeName(folder)));
         QMainWindow window;
         auto *browser = new FileBrowserView(model, &window);
@@ -445,9 +451,8 @@ int takeScenes(const QString &root, const QString &output)
         ok = save(window, output, name) && ok;
     };
     const QString photos = root + "/Fotos e textos";
-    scene(photos, "details-table", [&](ExplorerModel &model) {
-        model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png"))});
-    });
+    scene(photos, "details-table",
+        [&](ExplorerModel &model) { model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png"))}); });
     scene(photos, "icons-medium", [](ExplorerModel &model) { model.setViewMode(ViewMode::mediumIcons); });
     scene(photos, "icons-large", [&](ExplorerModel &model) {
         model.setViewMode(ViewMode::largeIcons);
@@ -470,15 +475,15 @@ int takeScenes(const QString &root, const QString &output)
         ok = save(window, output, name) && ok;
     };
     UserDefaults::shared().setBool(QStringLiteral("showPreviewPane"), true);
-    tabScene("preview-pane-image", [&](ExplorerModel &model) {
-        model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png"))});
-    });
+    tabScene("preview-pane-image",
+        [&](ExplorerModel &model) { model.setSelection({FilePath(QFile::encodeName(photos + "/Montanhas.png"))}); });
     tabScene("preview-pane-text", [&](ExplorerModel &model) {
         model.setSelection({FilePath(QFile::encodeName(photos + "/Notas da reunião.txt"))});
     });
     tabScene("preview-pane-several", [&](ExplorerModel &model) {
         model.setSelection({FilePath(QFile::encodeName(photos + "/Notas da reunião.txt")),
-            FilePath(QFile::encodeName(photos + "/Documentos")), FilePath(QFile::encodeName(photos + "/Floresta.jpg"))});
+            FilePath(QFile::encodeName(photos + "/Documentos")),
+            FilePath(QFile::encodeName(photos + "/Floresta.jpg"))});
     });
     UserDefaults::shared().setBool(QStringLiteral("showPreviewPane"), false);
     tabScene("media-viewer", [&](ExplorerModel &model) {

@@ -92,8 +92,8 @@ std::optional<OpenBookmark> startBookmark(const QXmlStreamAttributes &attributes
     bookmark.path = pathFromFileUri(attributes.value(QLatin1String("href")).toUtf8());
     if (bookmark.path && (*bookmark.path == rules.home || !bookmark.path->isSameOrInside(rules.home)))
         bookmark.path.reset();
-    bookmark.lastUsed = later(readDate(attributes.value(QLatin1String("modified"))),
-        readDate(attributes.value(QLatin1String("visited"))));
+    bookmark.lastUsed = later(
+        readDate(attributes.value(QLatin1String("modified"))), readDate(attributes.value(QLatin1String("visited"))));
     return bookmark;
 }
 

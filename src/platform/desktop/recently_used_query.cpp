@@ -30,12 +30,8 @@ QThreadPool *readingPool()
 } // namespace
 
 RecentlyUsedQuery::RecentlyUsedQuery(const FilePath &file, const FilePath &home, QObject *parent)
-    : QObject(parent),
-      m_file(file.standardized()),
-      m_home(home.standardized()),
-      m_folderEvents(new DirectoryEvents(this)),
-      m_fileEvents(new FileWriteEvents(this)),
-      m_throttle(new QTimer(this))
+    : QObject(parent), m_file(file.standardized()), m_home(home.standardized()),
+      m_folderEvents(new DirectoryEvents(this)), m_fileEvents(new FileWriteEvents(this)), m_throttle(new QTimer(this))
 {
     m_throttle->setSingleShot(true);
     connect(m_throttle, &QTimer::timeout, this, &RecentlyUsedQuery::lookAtFile);
@@ -80,8 +76,8 @@ std::optional<RecentlyUsedQuery::Version> RecentlyUsedQuery::currentVersion() co
     const std::optional<FileStatus> status = statPath(m_file, FollowLinks::yes);
     if (!status)
         return std::nullopt;
-    return Version{status->device, status->inode, status->size, qint64(status->modified.tv_sec),
-        qint64(status->modified.tv_nsec)};
+    return Version{
+        status->device, status->inode, status->size, qint64(status->modified.tv_sec), qint64(status->modified.tv_nsec)};
 }
 
 void RecentlyUsedQuery::fileMayHaveChanged()

@@ -44,8 +44,8 @@ std::vector<ShareService> shareServices()
     std::vector<ShareService> services;
     for (const ServiceProgram &service : servicePrograms) {
         if (!programPath(service.program).isEmpty()) {
-            services.push_back({QString::fromLatin1(service.id), serviceTitle(service.id),
-                QString::fromLatin1(service.iconName)});
+            services.push_back(
+                {QString::fromLatin1(service.id), serviceTitle(service.id), QString::fromLatin1(service.iconName)});
         }
     }
     return services;

@@ -11,7 +11,7 @@ UniqueFd openRegularFileForReading(const FilePath &path)
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd)
         return {};
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     const int flags = ::fcntl(fd.get(), F_GETFL);

@@ -108,8 +108,8 @@ std::vector<BlockDevice> parseBlockDevices(const QByteArray &json)
     return devicesOf(document.object().value(QLatin1StringView("blockdevices")));
 }
 
-static void collectChains(const std::vector<BlockDevice> &level, BlockDeviceChain &above,
-    const QByteArray &devicePath, const QByteArray &resolvedPath, std::vector<BlockDeviceChain> &chains)
+static void collectChains(const std::vector<BlockDevice> &level, BlockDeviceChain &above, const QByteArray &devicePath,
+    const QByteArray &resolvedPath, std::vector<BlockDeviceChain> &chains)
 {
     for (const BlockDevice &device : level) {
         above.push_back(&device);
@@ -145,12 +145,12 @@ std::optional<std::vector<BlockDevice>> readBlockDevices(std::chrono::millisecon
     const QString lsblk = findSystemTool(QStringLiteral("lsblk"));
     if (lsblk.isEmpty())
         return std::nullopt;
-    const std::optional<QByteArray> output = runCommand({lsblk, QStringLiteral("-J"), QStringLiteral("-b"),
-                                                            QStringLiteral("-o"),
-                                                            QStringLiteral("NAME,KNAME,PATH,TYPE,MODEL,VENDOR,TRAN,ROTA,RM,"
-                                                                           "HOTPLUG,SIZE,LOG-SEC,FSUSED,LABEL,PARTLABEL,"
-                                                                           "PARTTYPENAME,PTTYPE,FSTYPE,UUID,MOUNTPOINTS")},
-        limit);
+    const std::optional<QByteArray> output =
+        runCommand({lsblk, QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"),
+                       QStringLiteral("NAME,KNAME,PATH,TYPE,MODEL,VENDOR,TRAN,ROTA,RM,"
+                                      "HOTPLUG,SIZE,LOG-SEC,FSUSED,LABEL,PARTLABEL,"
+                                      "PARTTYPENAME,PTTYPE,FSTYPE,UUID,MOUNTPOINTS")},
+            limit);
     if (!output)
         return std::nullopt;
     return parseBlockDevices(*output);

@@ -65,8 +65,7 @@ std::optional<QString> verdictOfDrive(GVariant *interfaces)
             return std::nullopt;
         return flagOf(ata.get(), "SmartFailing") ? QStringLiteral("Failing") : QStringLiteral("Verified");
     }
-    if (const VariantPtr nvme
-        = member(interfaces, "org.freedesktop.UDisks2.NVMe.Controller", G_VARIANT_TYPE_VARDICT)) {
+    if (const VariantPtr nvme = member(interfaces, "org.freedesktop.UDisks2.NVMe.Controller", G_VARIANT_TYPE_VARDICT)) {
         const VariantPtr warnings = member(nvme.get(), "SmartCriticalWarning", G_VARIANT_TYPE_STRING_ARRAY);
         if (!warnings || numberOf(nvme.get(), "SmartUpdated") == 0)
             return std::nullopt;
@@ -87,7 +86,8 @@ std::optional<QString> udisksSmartStatus(const QByteArray &devicePath, std::chro
     if (!address)
         return std::nullopt;
     const glib::ObjectPtr<GDBusConnection> bus{g_dbus_connection_new_for_address_sync(address.get(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        GDBusConnectionFlags(
+            G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &failure)};
     error.reset(failure);
     if (!bus)
@@ -134,10 +134,10 @@ std::optional<QString> driveSmartStatus(const QByteArray &devicePath, std::chron
     if (smartctl.isEmpty())
         return std::nullopt;
     // "-n standby": a sleeping disk is not spun up for a look at its health.
-    const std::optional<CommandOutput> result = runProgram({smartctl, QStringLiteral("-j"), QStringLiteral("-H"),
-                                                               QStringLiteral("-n"), QStringLiteral("standby"),
-                                                               QString::fromUtf8(devicePath)},
-        limit);
+    const std::optional<CommandOutput> result =
+        runProgram({smartctl, QStringLiteral("-j"), QStringLiteral("-H"), QStringLiteral("-n"),
+                       QStringLiteral("standby"), QString::fromUtf8(devicePath)},
+            limit);
     return result ? smartStatusFromSmartctl(*result) : std::nullopt;
 }
 

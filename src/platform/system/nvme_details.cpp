@@ -69,7 +69,8 @@ std::optional<NvmeDetails> readNvmeDetails(const QByteArray &sysRoot, const QByt
     const std::optional<QString> width = attribute(*controller + "/device/current_link_width");
     if (speed && width)
         details.link = *speed + QStringLiteral(", x") + *width;
-    if (const std::optional<QByteArray> discard = readKernelFile(sysRoot + "/block/" + diskName + "/queue/discard_max_bytes")) {
+    if (const std::optional<QByteArray> discard =
+            readKernelFile(sysRoot + "/block/" + diskName + "/queue/discard_max_bytes")) {
         if (const std::optional<quint64> bytes = parseKernelNumber(discard->trimmed()))
             details.trim = *bytes > 0;
     }

@@ -27,8 +27,8 @@ std::optional<std::vector<SwapArea>> readSwapAreas(const QByteArray &procRoot)
         constexpr quint64 largest = quint64(std::numeric_limits<qint64>::max() / kibibyte);
         if (!size || !used || *size > largest || *used > largest)
             return;
-        areas.push_back({unescapeKernelOctal(fields[0]), fields[1] == "file", qint64(*size) * kibibyte,
-            qint64(*used) * kibibyte});
+        areas.push_back(
+            {unescapeKernelOctal(fields[0]), fields[1] == "file", qint64(*size) * kibibyte, qint64(*used) * kibibyte});
     });
     return areas;
 }

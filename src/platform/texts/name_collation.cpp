@@ -93,8 +93,13 @@ QStringList probeNames()
             names.append(QString(QChar(a)) + QChar(b));
     }
     for (const char *name : {"a0", "a00", "a01", "a1", "a001", "a10", "a9", "a09", "a010", "01", "001", "100", "099",
-             "a1b", "a01b", "a1a", "a1-", "a-1", "1.5", "1.05", "1,5", "x 2", "x 10", "x02", "x2a", "2x", "20x", "1\x01" "2",
-             "1 2", "12", "a\x01" "b", "ab\x7f", "Foto 2.jpg", "foto 10.jpg", "FOTO 02.JPG"})
+             "a1b", "a01b", "a1a", "a1-", "a-1", "1.5", "1.05", "1,5", "x 2", "x 10", "x02", "x2a", "2x", "20x",
+             "1\x01"
+             "2",
+             "1 2", "12",
+             "a\x01"
+             "b",
+             "ab\x7f", "Foto 2.jpg", "foto 10.jpg", "FOTO 02.JPG"})
         names.append(QString::fromLatin1(name));
     names.append(QStringLiteral("a") + QString(30, QLatin1Char('9')));
     names.append(QStringLiteral("a1") + QString(30, QLatin1Char('0')));
@@ -278,8 +283,8 @@ std::vector<quint32> nameRanks(size_t count, const std::function<const QString &
             return quickKeys.key(a.member).compare(quickKeys.key(b.member));
         if (!a.quick && !b.quick)
             return collationKeys[a.member].compare(collationKeys[b.member]);
-        return compareNames(nameAt(a.quick ? quick[a.member] : keyed[a.member]),
-            nameAt(b.quick ? quick[b.member] : keyed[b.member]));
+        return compareNames(
+            nameAt(a.quick ? quick[a.member] : keyed[a.member]), nameAt(b.quick ? quick[b.member] : keyed[b.member]));
     };
     const auto less = [&](const Entry &a, const Entry &b) { return compare(a, b) < 0; };
     std::vector<Entry> quickEntries;

@@ -86,7 +86,8 @@ BrowserContent BrowserContent::of(const ExplorerModel &model, qsizetype displaye
         return inTrash ? notice(Kind::emptyFolder, QStringLiteral("trash"), Quillbrook::tr("A Lixeira está vazia."))
                        : notice(Kind::emptyFolder, QStringLiteral("folder"), Quillbrook::tr("Esta pasta está vazia."));
     }
-    return notice(Kind::noMatches, QStringLiteral("magnifyingglass"), Quillbrook::tr("Nenhum item corresponde à pesquisa."),
+    return notice(Kind::noMatches, QStringLiteral("magnifyingglass"),
+        Quillbrook::tr("Nenhum item corresponde à pesquisa."),
         model.searchSubfolders() ? Quillbrook::tr("Verifique a ortografia ou tente outros filtros.")
                                  : Quillbrook::tr("Tente ativar “Todas as subpastas” em Opções de pesquisa."));
 }

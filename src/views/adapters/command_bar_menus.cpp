@@ -23,8 +23,8 @@ QList<MenuEntry> filterEntries(ExplorerModel &model, const QList<FilterRow> &row
     ExplorerModel *tab = &model;
     for (const FilterRow &row : rows) {
         const QString token = row.token;
-        entries.append(MenuEntry::action(command::searchFilter(token), Quillbrook::tr(row.title),
-            [tab, token] { tab->applySearchFilter(token); }));
+        entries.append(MenuEntry::action(
+            command::searchFilter(token), Quillbrook::tr(row.title), [tab, token] { tab->applySearchFilter(token); }));
     }
     return entries;
 }
@@ -41,8 +41,8 @@ QList<MenuEntry> newMenu(ExplorerModel &model)
 {
     ExplorerModel *tab = &model;
     return {
-        MenuEntry::action(command::newFolder, Quillbrook::tr("Pasta"),
-            [tab] { tab->newFolder(Quillbrook::tr("Nova pasta")); })
+        MenuEntry::action(
+            command::newFolder, Quillbrook::tr("Pasta"), [tab] { tab->newFolder(Quillbrook::tr("Nova pasta")); })
             .withSymbol(QStringLiteral("folder.badge.plus")),
         MenuEntry::action(command::newTextDocument, Quillbrook::tr("Documento de texto"),
             [tab] { tab->newFile(Quillbrook::tr("Novo Documento de Texto"), QStringLiteral("txt")); })
@@ -55,7 +55,8 @@ QList<MenuEntry> sortMenu(ExplorerModel &model)
     ExplorerModel *tab = &model;
     QList<MenuEntry> entries{MenuEntry::section(Quillbrook::tr("Classificar por"))};
     const SortField current = model.sortField();
-    for (SortField field : {SortField::relevance, SortField::name, SortField::modified, SortField::kind, SortField::size}) {
+    for (SortField field :
+        {SortField::relevance, SortField::name, SortField::modified, SortField::kind, SortField::size}) {
         // Relevance only means something for search results.
         if (field == SortField::relevance && !model.isSearchActive())
             continue;
@@ -91,9 +92,9 @@ QList<MenuEntry> viewMenu(ExplorerModel &model)
     ExplorerModel *tab = &model;
     QList<MenuEntry> entries;
     for (ViewMode mode : allViewModes) {
-        entries.append(MenuEntry::choice(command::viewMode(mode), title(mode), model.viewMode() == mode,
-            [tab, mode] { tab->setViewMode(mode); })
-                .withSymbol(viewModeSymbol(mode)));
+        entries.append(MenuEntry::choice(command::viewMode(mode), title(mode), model.viewMode() == mode, [tab, mode] {
+            tab->setViewMode(mode);
+        }).withSymbol(viewModeSymbol(mode)));
     }
     entries.append(MenuEntry::divider());
     const bool hidden = model.showHidden();
@@ -124,7 +125,8 @@ QList<MenuEntry> moreMenu(ExplorerModel &model, std::function<void(const QList<F
                     items.append(tab->currentURL());
                 reveal(items);
             }),
-        MenuEntry::action(command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), [tab] { tab->openInTerminal(); }),
+        MenuEntry::action(
+            command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), [tab] { tab->openInTerminal(); }),
         MenuEntry::action(command::analyseDiskUsage, Quillbrook::tr("Analisar uso do disco desta pasta"),
             [tab] { tab->showDiskUsage(tab->currentURL()); }),
         MenuEntry::action(command::showMonitor, Quillbrook::tr("Abrir o Monitor"), [tab] { tab->showMonitorPage(); }),

@@ -21,6 +21,7 @@ enum class DropSurface {
 // a search. A file's row or cell and the background hand them to the folder shown,
 // except during a search: there the background and a file's table row refuse them,
 // while a file's grid cell still hands them to the folder shown.
-std::optional<FilePath> dropDestination(const ExplorerModel &model, DropSurface surface, const FileItem *item = nullptr);
+std::optional<FilePath> dropDestination(
+    const ExplorerModel &model, DropSurface surface, const FileItem *item = nullptr);
 
 } // namespace qb

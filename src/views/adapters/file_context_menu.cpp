@@ -80,7 +80,8 @@ QList<MenuEntry> FileContextMenu::backgroundEntries() const
 
     QList<MenuEntry> modes;
     for (const ViewMode mode : allViewModes)
-        modes.append(MenuEntry::action(command::viewMode(mode), title(mode), [model, mode] { model->setViewMode(mode); }));
+        modes.append(
+            MenuEntry::action(command::viewMode(mode), title(mode), [model, mode] { model->setViewMode(mode); }));
     entries.append(MenuEntry::submenu(command::viewMenu, Quillbrook::tr("Exibir"), modes));
 
     QList<MenuEntry> fields;
@@ -115,8 +116,8 @@ QList<MenuEntry> FileContextMenu::backgroundEntries() const
     entries.append(MenuEntry::action(
         command::copyPath, Quillbrook::tr("Copiar caminho"), [model] { model->copyPaths(QSet<FilePath>()); }));
     const FilePath folder = model->currentURL();
-    entries.append(MenuEntry::action(
-        command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), [model, folder] { model->openInTerminal(folder); }));
+    entries.append(MenuEntry::action(command::openInTerminal, Quillbrook::tr("Abrir no Terminal"),
+        [model, folder] { model->openInTerminal(folder); }));
     entries.append(MenuEntry::action(command::analyseDiskUsage, Quillbrook::tr("Analisar uso do disco desta pasta"),
         [model, folder] { model->showDiskUsage(folder); }));
     if (inTrash) {
@@ -126,8 +127,8 @@ QList<MenuEntry> FileContextMenu::backgroundEntries() const
     entries.append(MenuEntry::action(
         command::properties, Quillbrook::tr("Propriedades"), [model] { model->showProperties(QSet<FilePath>()); }));
     const RevealItems reveal = m_reveal;
-    entries.append(MenuEntry::action(
-        command::reveal, Quillbrook::tr("Mostrar na pasta"), [reveal, folder] { reveal({folder}); }));
+    entries.append(
+        MenuEntry::action(command::reveal, Quillbrook::tr("Mostrar na pasta"), [reveal, folder] { reveal({folder}); }));
     return entries;
 }
 
@@ -154,14 +155,15 @@ QList<MenuEntry> FileContextMenu::itemEntries() const
             if (model->openInNewTab())
                 model->openInNewTab()(f);
         }));
-        entries.append(MenuEntry::action(
-            command::analyseDiskUsage, Quillbrook::tr("Analisar uso do disco"), [model, f] { model->showDiskUsage(f); }));
+        entries.append(MenuEntry::action(command::analyseDiskUsage, Quillbrook::tr("Analisar uso do disco"),
+            [model, f] { model->showDiskUsage(f); }));
     }
     if (searching && one) {
-        entries.append(MenuEntry::action(command::openEnclosingFolder, Quillbrook::tr("Abrir local do arquivo"), [model, u] {
-            model->navigate(u.parent());
-            model->setSelection({u.standardized()});
-        }));
+        entries.append(
+            MenuEntry::action(command::openEnclosingFolder, Quillbrook::tr("Abrir local do arquivo"), [model, u] {
+                model->navigate(u.parent());
+                model->setSelection({u.standardized()});
+            }));
     }
     if (one && isImageOrVideoFile(u)) {
         entries.append(MenuEntry::action(
@@ -181,8 +183,8 @@ QList<MenuEntry> FileContextMenu::itemEntries() const
             entries.append(MenuEntry::action(
                 command::unpin, Quillbrook::tr("Desafixar do Acesso rápido"), [store, f] { store->unpin(f); }));
         } else {
-            entries.append(
-                MenuEntry::action(command::pin, Quillbrook::tr("Fixar no Acesso rápido"), [store, f] { store->pin(f); }));
+            entries.append(MenuEntry::action(
+                command::pin, Quillbrook::tr("Fixar no Acesso rápido"), [store, f] { store->pin(f); }));
         }
     }
 
@@ -201,15 +203,15 @@ QList<MenuEntry> FileContextMenu::itemEntries() const
         model->renameSelection();
     }));
     if (one && !folder) {
-        const QString favoriteTitle = store->isFavorite(u) ? Quillbrook::tr("Remover dos Favoritos")
-                                                           : Quillbrook::tr("Adicionar aos Favoritos");
+        const QString favoriteTitle =
+            store->isFavorite(u) ? Quillbrook::tr("Remover dos Favoritos") : Quillbrook::tr("Adicionar aos Favoritos");
         entries.append(
             MenuEntry::action(command::toggleFavorite, favoriteTitle, [store, u] { store->toggleFavorite(u); }));
     }
     const RevealItems reveal = m_reveal;
     const QList<FilePath> ordered = sortedURLs();
-    entries.append(MenuEntry::action(
-        command::reveal, Quillbrook::tr("Mostrar na pasta"), [reveal, ordered] { reveal(ordered); }));
+    entries.append(
+        MenuEntry::action(command::reveal, Quillbrook::tr("Mostrar na pasta"), [reveal, ordered] { reveal(ordered); }));
     if (one) {
         entries.append(MenuEntry::action(
             command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), [model, u] { model->openInTerminal(u); }));
@@ -231,11 +233,12 @@ QList<MenuEntry> FileContextMenu::itemEntries() const
     entries.append(MenuEntry::action(
         command::compress, Quillbrook::tr("Compactar para arquivo ZIP"), [model, urls] { model->compress(urls); }));
     if (one && NameParts::of(u.lastComponentBytes()).extension.toLower() == "zip")
-        entries.append(MenuEntry::action(command::extract, Quillbrook::tr("Extrair tudo"), [model, u] { model->extract(u); }));
+        entries.append(
+            MenuEntry::action(command::extract, Quillbrook::tr("Extrair tudo"), [model, u] { model->extract(u); }));
 
     entries.append(MenuEntry::divider());
-    MenuEntry trash =
-        MenuEntry::action(command::moveToTrash, Quillbrook::tr("Excluir"), [model, urls] { model->moveToTrash(urls, false); });
+    MenuEntry trash = MenuEntry::action(
+        command::moveToTrash, Quillbrook::tr("Excluir"), [model, urls] { model->moveToTrash(urls, false); });
     trash.destructive = true;
     entries.append(trash);
 
@@ -263,7 +266,8 @@ QList<MenuEntry> FileContextMenu::openWithEntries(ExplorerModel &model, const Fi
     if (defaultApplication) {
         entries.append(entryFor(*defaultApplication, Quillbrook::tr("%1 (padrão)").arg(defaultApplication->name)));
         entries.append(MenuEntry::divider());
-        std::erase_if(applications, [&](const ApplicationInfo &application) { return application.id == defaultApplication->id; });
+        std::erase_if(
+            applications, [&](const ApplicationInfo &application) { return application.id == defaultApplication->id; });
     }
     // Plain code-unit order, as the names are written: not the locale's order.
     std::stable_sort(applications.begin(), applications.end(),
@@ -271,7 +275,8 @@ QList<MenuEntry> FileContextMenu::openWithEntries(ExplorerModel &model, const Fi
     for (qsizetype index = 0; index < qsizetype(applications.size()) && index < maxOtherApplications; ++index)
         entries.append(entryFor(applications[index], applications[index].name));
     entries.append(MenuEntry::divider());
-    entries.append(MenuEntry::action(command::openWithOther, Quillbrook::tr("Outro…"), [tab, file] { tab->openWith(file); }));
+    entries.append(
+        MenuEntry::action(command::openWithOther, Quillbrook::tr("Outro…"), [tab, file] { tab->openWith(file); }));
     return entries;
 }
 

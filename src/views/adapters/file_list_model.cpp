@@ -336,7 +336,8 @@ bool FileListModel::changeRowsTo(const std::vector<quint32> &target)
 
     const int removedRuns = countRuns(m_rows, [&](quint32 position) { return targetRow[position] < 0; });
     const int insertedRuns = countRuns(target, [&](quint32 position) { return !shown[position]; });
-    const bool sharesRows = std::any_of(m_rows.cbegin(), m_rows.cend(), [&](quint32 position) { return targetRow[position] >= 0; });
+    const bool sharesRows =
+        std::any_of(m_rows.cbegin(), m_rows.cend(), [&](quint32 position) { return targetRow[position] >= 0; });
     if (!sharesRows || removedRuns + insertedRuns > maxChangedRuns)
         return false;
 
@@ -378,8 +379,8 @@ void FileListModel::moveRows(const std::vector<quint32> &target, const std::vect
 {
     // The rows left are the shared ones, in the old order; they move only when the
     // target orders them differently (a new sort order).
-    const bool inOrder = std::is_sorted(m_rows.cbegin(), m_rows.cend(),
-        [&](quint32 a, quint32 b) { return targetRow[a] < targetRow[b]; });
+    const bool inOrder = std::is_sorted(
+        m_rows.cbegin(), m_rows.cend(), [&](quint32 a, quint32 b) { return targetRow[a] < targetRow[b]; });
     if (inOrder)
         return;
 

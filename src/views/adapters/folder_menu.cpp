@@ -58,8 +58,8 @@ QList<MenuEntry> FolderMenu::entries() const
             MenuEntry::action(command::pin, Quillbrook::tr("Fixar no Acesso rápido"), [store, u] { store->pin(u); }));
     }
     entries.append(MenuEntry::divider());
-    entries.append(MenuEntry::action(
-        command::copyPath, Quillbrook::tr("Copiar caminho"), [model, u] { model->copyPaths({u}); }));
+    entries.append(
+        MenuEntry::action(command::copyPath, Quillbrook::tr("Copiar caminho"), [model, u] { model->copyPaths({u}); }));
     const RevealItems reveal = m_reveal;
     entries.append(
         MenuEntry::action(command::reveal, Quillbrook::tr("Mostrar na pasta"), [reveal, u] { reveal({u}); }));
@@ -68,15 +68,17 @@ QList<MenuEntry> FolderMenu::entries() const
     entries.append(MenuEntry::action(
         command::analyseDiskUsage, Quillbrook::tr("Analisar uso do disco"), [model, u] { model->showDiskUsage(u); }));
     if (isVolumeRoot(u)) {
-        entries.append(MenuEntry::action(command::diskDetails, Quillbrook::tr("Detalhes do disco…"),
-            [model, u] { model->setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), u}); }));
+        entries.append(MenuEntry::action(command::diskDetails, Quillbrook::tr("Detalhes do disco…"), [model, u] {
+            model->setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), u});
+        }));
     }
     entries.append(MenuEntry::action(
         command::properties, Quillbrook::tr("Propriedades"), [model, u] { model->showProperties({u}); }));
     return entries;
 }
 
-QList<MenuEntry> folderTreeRowMenu(ExplorerModel &model, QuickAccessStore &quickAccess, FolderNode &node, RevealItems reveal)
+QList<MenuEntry> folderTreeRowMenu(
+    ExplorerModel &model, QuickAccessStore &quickAccess, FolderNode &node, RevealItems reveal)
 {
     QList<MenuEntry> entries = FolderMenu(model, quickAccess, node.url(), std::move(reveal)).entries();
     entries.append(MenuEntry::divider());

@@ -34,8 +34,14 @@ struct MenuEntry {
         return {Kind::submenu, std::move(command), std::move(title), {}, true, false, std::move(children), {}, {}, {}};
     }
     static MenuEntry divider() { return {Kind::divider, {}, {}, {}, true, false, {}, {}, {}, {}}; }
-    static MenuEntry section(QString title) { return {Kind::section, {}, std::move(title), {}, true, false, {}, {}, {}, {}}; }
-    static MenuEntry note(QString title) { return {Kind::note, {}, std::move(title), {}, false, false, {}, {}, {}, {}}; }
+    static MenuEntry section(QString title)
+    {
+        return {Kind::section, {}, std::move(title), {}, true, false, {}, {}, {}, {}};
+    }
+    static MenuEntry note(QString title)
+    {
+        return {Kind::note, {}, std::move(title), {}, false, false, {}, {}, {}, {}};
+    }
     // An action shown with a check mark while `on`.
     static MenuEntry choice(QString command, QString title, bool on, std::function<void()> trigger)
     {

@@ -19,7 +19,8 @@ class SelectionBridge final : public QObject {
     Q_OBJECT
 
 public:
-    SelectionBridge(ExplorerModel &model, FileListModel &list, QItemSelectionModel &selection, QObject *parent = nullptr);
+    SelectionBridge(
+        ExplorerModel &model, FileListModel &list, QItemSelectionModel &selection, QObject *parent = nullptr);
 
     // Shows the tab's selection in the view now.
     void showModelSelection();

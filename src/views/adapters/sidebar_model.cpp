@@ -68,8 +68,8 @@ SidebarModel::SidebarModel(ExplorerModel &model, FolderTree &tree, QuickAccessSt
     FolderTree *volumes = &m_tree;
     connect(&VolumeEvents::shared(), &VolumeEvents::volumesChanged, this, [volumes] { volumes->reloadRoots(); });
     connect(&m_quickAccess, &QuickAccessStore::pinnedChanged, this, &SidebarModel::syncPinned);
-    for (auto signal : {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
-             &ExplorerModel::diskUsageChanged})
+    for (auto signal :
+        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
         connect(&m_model, signal, this, &SidebarModel::pageFlagsChanged);
 }
 
@@ -386,8 +386,8 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         look = {Quillbrook::tr("Conectar a servidor…"), QStringLiteral("server.rack"), Tone::accent, false};
         break;
     case RowKind::pinned:
-        look = {item->name, item->symbol, item->symbol == FolderTree::folderSymbol() ? Tone::folderYellow : Tone::accent,
-            false};
+        look = {item->name, item->symbol,
+            item->symbol == FolderTree::folderSymbol() ? Tone::folderYellow : Tone::accent, false};
         break;
     }
     switch (role) {

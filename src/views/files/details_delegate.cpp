@@ -38,8 +38,8 @@ void DetailsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QRect textRect = option.rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
     Qt::TextElideMode elide = Qt::ElideRight;
     if (column == FileListModel::Column::name) {
-        const QRect iconRect(option.rect.left() + horizontalPadding, option.rect.center().y() - iconSize / 2 + 1, iconSize,
-            iconSize);
+        const QRect iconRect(
+            option.rect.left() + horizontalPadding, option.rect.center().y() - iconSize / 2 + 1, iconSize, iconSize);
         paintFileIcon(*painter, iconRect, list->item(index.row()));
         textRect = nameRect(option.rect);
         painter->setPen(selected ? palette.color(QPalette::HighlightedText) : theme::primaryText(palette));
@@ -51,8 +51,8 @@ void DetailsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     }
     const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     painter->setFont(option.font);
-    painter->drawText(textRect, int(alignment | Qt::TextSingleLine),
-        option.fontMetrics.elidedText(text, elide, textRect.width()));
+    painter->drawText(
+        textRect, int(alignment | Qt::TextSingleLine), option.fontMetrics.elidedText(text, elide, textRect.width()));
     painter->restore();
 }
 

@@ -58,8 +58,10 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
     applyColumnWidths();
     showSortIndicator();
 
-    m_inlineRename = new InlineRename(*this, m_list, Qt::AlignLeft | Qt::AlignVCenter,
-        [this](const QModelIndex &index) { return DetailsDelegate::nameRect(visualRect(index)).adjusted(-3, 0, 0, 0); });
+    m_inlineRename =
+        new InlineRename(*this, m_list, Qt::AlignLeft | Qt::AlignVCenter, [this](const QModelIndex &index) {
+            return DetailsDelegate::nameRect(visualRect(index)).adjusted(-3, 0, 0, 0);
+        });
 }
 
 void DetailsView::applyColumnWidths()

@@ -43,8 +43,8 @@ void dropFiles(ExplorerModel &model, QDropEvent &event, const FilePath &folder);
 // none below the items.
 QSet<FilePath> clickedItems(const FileListModel &list, const QModelIndex &index);
 // The menu a context-menu event on `view` asks for: its items and where it opens.
-std::pair<QSet<FilePath>, QPoint> menuRequest(const QAbstractItemView &view, const FileListModel &list,
-    const QContextMenuEvent &event);
+std::pair<QSet<FilePath>, QPoint> menuRequest(
+    const QAbstractItemView &view, const FileListModel &list, const QContextMenuEvent &event);
 // Drags over an item view: files only; an item takes them as `surface` says, the
 // empty area as the background.
 void dragEntered(QDragEnterEvent &event);

@@ -48,11 +48,12 @@ IconGridView::IconGridView(FileListModel &list, QWidget *parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [] { ThumbnailLoader::shared().forgetFailures(); });
     connect(&ThumbnailLoader::shared(), &ThumbnailLoader::thumbnailReady, viewport(), qOverload<>(&QWidget::update));
 
-    m_inlineRename = new InlineRename(*this, m_list, Qt::AlignHCenter | Qt::AlignVCenter, [this](const QModelIndex &index) {
-        const QRect name = m_delegate->nameRect(visualRect(index));
-        const int height = fontMetrics().height() + 8;
-        return QRect(name.left() - 2, name.top() - 2, name.width() + 4, height);
-    });
+    m_inlineRename =
+        new InlineRename(*this, m_list, Qt::AlignHCenter | Qt::AlignVCenter, [this](const QModelIndex &index) {
+            const QRect name = m_delegate->nameRect(visualRect(index));
+            const int height = fontMetrics().height() + 8;
+            return QRect(name.left() - 2, name.top() - 2, name.width() + 4, height);
+        });
 }
 
 void IconGridView::setIconSize(int iconSize)

@@ -96,7 +96,8 @@ void NoticeView::present(const BrowserContent &content)
         button->setObjectName(action.command);
         button->setDefault(action.prominent);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, command = action.command] { Q_EMIT actionTriggered(command); });
+        connect(
+            button, &QPushButton::clicked, this, [this, command = action.command] { Q_EMIT actionTriggered(command); });
         m_buttons->addWidget(button);
     }
 }
@@ -109,7 +110,8 @@ void NoticeView::showSymbol()
     descriptionPalette.setColor(QPalette::WindowText, theme::secondaryText(palette()));
     m_description->setPalette(descriptionPalette);
     if (!m_content.symbol.isEmpty())
-        m_symbol->setPixmap(symbolPixmap(m_content.symbol, symbolSize, devicePixelRatioF(), theme::secondaryText(palette())));
+        m_symbol->setPixmap(
+            symbolPixmap(m_content.symbol, symbolSize, devicePixelRatioF(), theme::secondaryText(palette())));
 }
 
 void NoticeView::changeEvent(QEvent *event)

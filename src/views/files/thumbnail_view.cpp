@@ -48,7 +48,8 @@ void paintThumbnailView(QPainter &painter, const QRect &square, const FileItem &
         const int glyph = qRound(badge * 0.5);
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QPixmap play = symbolPixmap(QStringLiteral("play.circle.fill"), glyph, ratio, Qt::white);
-        painter.drawPixmap(QPointF(circle.center().x() - glyph / 2.0 + badge * 0.04, circle.center().y() - glyph / 2.0), play);
+        painter.drawPixmap(
+            QPointF(circle.center().x() - glyph / 2.0 + badge * 0.04, circle.center().y() - glyph / 2.0), play);
     }
     painter.restore();
 }

@@ -44,7 +44,8 @@ void VideoFrameGrabber::grab(const FilePath &video, int pixelSize, std::function
     m_wantedPosition = 0;
     m_file = canDecode(video) ? openRegularFileForReading(video) : UniqueFd();
     if (!m_file) {
-        QMetaObject::invokeMethod(this, [this] { finish({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish({}); }, Qt::QueuedConnection);
         return;
     }
     // A fresh player per video: a player that failed once keeps its error state.

@@ -95,8 +95,9 @@ AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     row->addWidget(pathBox, 1);
     row->addWidget(makeSearchBox());
 
-    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged,
-             &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged})
+    for (auto signal :
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
+            &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged})
         connect(&m_model, signal, this, &AddressBar::showCrumbs);
     for (auto signal :
         {&ExplorerModel::backStackChanged, &ExplorerModel::forwardStackChanged, &ExplorerModel::currentURLChanged})
@@ -178,7 +179,8 @@ QWidget *AddressBar::makeSearchBox()
     m_magnifier = symbolLabel(QStringLiteral("magnifyingglass"), 12, *m_searchBox);
     layout->addWidget(m_magnifier);
     m_searchField->installEventFilter(this);
-    connect(m_searchField, &QLineEdit::textEdited, &m_model, [this](const QString &text) { m_model.setSearchText(text); });
+    connect(
+        m_searchField, &QLineEdit::textEdited, &m_model, [this](const QString &text) { m_model.setSearchText(text); });
     connect(m_searchField, &QLineEdit::returnPressed, &m_model, [this] { m_model.runSearch(); });
     return m_searchBox;
 }

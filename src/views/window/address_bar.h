@@ -57,8 +57,8 @@ protected:
 private:
     QWidget *makePathBox();
     QWidget *makeSearchBox();
-    QAction *addHistoryAction(const QString &symbol, const QString &help, QList<QKeySequence> keys,
-        std::function<void()> run);
+    QAction *addHistoryAction(
+        const QString &symbol, const QString &help, QList<QKeySequence> keys, std::function<void()> run);
     void endPathEditing();
     void commitPath();
     void showCrumbs();

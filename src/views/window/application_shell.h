@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-
-
 namespace qb {
 
 class BrowserWindow;
@@ -33,7 +31,8 @@ public:
     QWidget *permissionsWindow() const { return m_permissions; }
 
 private:
-    void showSingle(QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description);
+    void showSingle(
+        QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description);
 
     QStringList m_arguments;
     QList<QPointer<BrowserWindow>> m_windows;

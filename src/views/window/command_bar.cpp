@@ -34,14 +34,16 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     row->setSpacing(2);
     ExplorerModel *tab = &m_model;
 
-    addMenuButton(QStringLiteral("plus.circle.fill"), Quillbrook::tr("Novo"), [tab] { return commandBar::newMenu(*tab); });
+    addMenuButton(
+        QStringLiteral("plus.circle.fill"), Quillbrook::tr("Novo"), [tab] { return commandBar::newMenu(*tab); });
     addSeparator();
     // The keys named in the help texts belong to the file list, which handles them.
-    m_cut = addToolButton(QStringLiteral("scissors"), Quillbrook::tr("Recortar (Ctrl+X)"),
-        [tab] { tab->cut(tab->selection()); });
-    m_copy = addToolButton(QStringLiteral("doc.on.doc"), Quillbrook::tr("Copiar (Ctrl+C)"),
-        [tab] { tab->copy(tab->selection()); });
-    m_paste = addToolButton(QStringLiteral("doc.on.clipboard"), Quillbrook::tr("Colar (Ctrl+V)"), [tab] { tab->paste(); });
+    m_cut = addToolButton(
+        QStringLiteral("scissors"), Quillbrook::tr("Recortar (Ctrl+X)"), [tab] { tab->cut(tab->selection()); });
+    m_copy = addToolButton(
+        QStringLiteral("doc.on.doc"), Quillbrook::tr("Copiar (Ctrl+C)"), [tab] { tab->copy(tab->selection()); });
+    m_paste =
+        addToolButton(QStringLiteral("doc.on.clipboard"), Quillbrook::tr("Colar (Ctrl+V)"), [tab] { tab->paste(); });
     m_rename = addToolButton(QStringLiteral("character.cursor.ibeam"),
         Quillbrook::tr("Renomear (F2) — com vários itens selecionados, renomeia todos de uma vez"),
         [tab] { tab->renameSelection(); });

@@ -77,8 +77,8 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_p
     divider();
     layout->addWidget(m_statusBar);
 
-    for (auto signal : {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
-             &ExplorerModel::diskUsageChanged})
+    for (auto signal :
+        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
         connect(&m_model, signal, this, &ExplorerView::choosePage);
     choosePage();
     addShortcuts();
@@ -183,7 +183,8 @@ void ExplorerView::addShortcuts()
         [this] { m_model.setFocusSearchRequest(m_model.focusSearchRequest() + 1); });
     add({QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_Return)},
         [this] { m_model.showProperties(m_model.selection()); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { m_model.setFocusAddressRequest(m_model.focusAddressRequest() + 1); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_L)},
+        [this] { m_model.setFocusAddressRequest(m_model.focusAddressRequest() + 1); });
 }
 
 } // namespace qb

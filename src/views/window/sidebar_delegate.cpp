@@ -45,7 +45,9 @@ bool isPageRow(RowKind kind)
 
 } // namespace
 
-SidebarDelegate::SidebarDelegate(QObject *parent) : QStyledItemDelegate(parent) { }
+SidebarDelegate::SidebarDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+}
 
 QRect SidebarDelegate::pinRect(const QRect &rowRect)
 {
@@ -107,11 +109,12 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         const QRect pin = pinRect(option.rect);
         textRight = pin.left() - 4;
         const bool hover = option.state & QStyle::State_MouseOver;
-        const QColor mark = hover ? theme::secondaryText(palette) : theme::withOpacity(theme::primaryText(palette), 0.35f);
+        const QColor mark =
+            hover ? theme::secondaryText(palette) : theme::withOpacity(theme::primaryText(palette), 0.35f);
         const int side = hover ? 14 : 12;
         const QRect glyph(pin.center().x() - side / 2 + 1, pin.center().y() - side / 2 + 1, side, side);
-        painter->drawPixmap(
-            glyph, symbolPixmap(hover ? QStringLiteral("pin.slash.fill") : QStringLiteral("pin.fill"), side, ratio, mark));
+        painter->drawPixmap(glyph,
+            symbolPixmap(hover ? QStringLiteral("pin.slash.fill") : QStringLiteral("pin.fill"), side, ratio, mark));
     }
     const QRect text(iconRect.right() + 7, row.top(), textRight - iconRect.right() - 7, row.height());
     painter->setFont(option.font);

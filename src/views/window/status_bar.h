@@ -22,8 +22,8 @@ class StatusBar final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr std::array<ViewMode, 3> modeButtons = {ViewMode::details, ViewMode::largeIcons,
-        ViewMode::extraLargeIcons};
+    static constexpr std::array<ViewMode, 3> modeButtons = {
+        ViewMode::details, ViewMode::largeIcons, ViewMode::extraLargeIcons};
 
     explicit StatusBar(ExplorerModel &model, QWidget *parent = nullptr);
 

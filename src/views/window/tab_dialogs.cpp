@@ -148,7 +148,8 @@ void TabDialogs::presentEmptyTrash()
 {
     if (!m_model.confirmEmptyTrash() || m_confirmation)
         return;
-    confirm(Quillbrook::tr("Esvaziar a Lixeira?"),
+    confirm(
+        Quillbrook::tr("Esvaziar a Lixeira?"),
         Quillbrook::tr("Todos os itens da Lixeira serão apagados para sempre. Não dá para desfazer."),
         Quillbrook::tr("Esvaziar Lixeira"), QMessageBox::DestructiveRole,
         [this] { m_model.setConfirmEmptyTrash(false); }, [this] { m_model.emptyTrash(); });
@@ -159,7 +160,8 @@ void TabDialogs::presentPermanentDelete()
     const std::optional<QSet<FilePath>> paths = m_model.confirmPermanentDelete();
     if (!paths || m_confirmation)
         return;
-    confirm(Quillbrook::tr("Excluir permanentemente?"), deletePermanentlyMessage(*paths),
+    confirm(
+        Quillbrook::tr("Excluir permanentemente?"), deletePermanentlyMessage(*paths),
         Quillbrook::tr("Excluir permanentemente"), QMessageBox::DestructiveRole,
         [this] { m_model.setConfirmPermanentDelete(std::nullopt); },
         [this, carried = *paths] { m_model.deletePermanently(carried); });
@@ -170,7 +172,8 @@ void TabDialogs::presentTrash()
     const std::optional<QSet<FilePath>> paths = m_model.confirmTrashURLs();
     if (!paths || m_confirmation)
         return;
-    confirm(Quillbrook::tr("Mover para a Lixeira?"), moveToTrashMessage(*paths), Quillbrook::tr("Mover para a Lixeira"),
+    confirm(
+        Quillbrook::tr("Mover para a Lixeira?"), moveToTrashMessage(*paths), Quillbrook::tr("Mover para a Lixeira"),
         QMessageBox::AcceptRole, [this] { m_model.setConfirmTrashURLs(std::nullopt); },
         [this, carried = *paths] { m_model.moveToTrash(carried, true); });
 }

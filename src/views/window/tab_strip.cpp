@@ -99,9 +99,9 @@ TabItem::TabItem(TabsModel &tabs, ExplorerModel &tab, QWidget *parent) : QWidget
     m_close = new HoverButton(QStringLiteral("xmark"), 10, {18, 18}, this);
     m_close->setToolTip(Quillbrook::tr("Fechar aba (Ctrl+W)"));
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_tabs.closeTab(m_tab.id()); });
-    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged,
-             &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged,
-             &ExplorerModel::isSearchActiveChanged, &ExplorerModel::searchTextChanged})
+    for (auto signal :
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
+            &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::searchTextChanged})
         connect(&m_tab, signal, this, &TabItem::refresh);
     refresh();
 }
@@ -147,7 +147,8 @@ void TabItem::paintEvent(QPaintEvent *)
     }
 
     const TabBadge badge = tabBadge(m_tab);
-    const QPixmap icon = symbolPixmap(badge.symbol, iconSize, devicePixelRatioF(), badgeColour(badge.colour, palette()));
+    const QPixmap icon =
+        symbolPixmap(badge.symbol, iconSize, devicePixelRatioF(), badgeColour(badge.colour, palette()));
     int x = 12;
     painter.drawPixmap(QPointF(x, (height() - icon.deviceIndependentSize().height()) / 2), icon);
     x += iconSize + 7;

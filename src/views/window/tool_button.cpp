@@ -134,9 +134,9 @@ void LabelButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.35);
     fillRounded(painter, QRectF(rect()), theme::withOpacity(theme::primaryText(palette()), float(fillOpacity())));
-    const QColor colour = m_accent  ? theme::accent(palette())
-                        : m_secondary ? theme::secondaryText(palette())
-                                      : theme::primaryText(palette());
+    const QColor colour = m_accent ? theme::accent(palette())
+        : m_secondary              ? theme::secondaryText(palette())
+                                   : theme::primaryText(palette());
     QRect area = rect().adjusted(m_padding, 0, -m_padding, 0);
     if (!m_symbol.isEmpty()) {
         const QPixmap pixmap = symbolPixmap(m_symbol, symbolSide(false), devicePixelRatioF(), colour);
@@ -145,8 +145,8 @@ void LabelButton::paintEvent(QPaintEvent *)
         area.setLeft(area.left() + symbolSide(false) + 5);
     }
     painter.setPen(colour);
-    painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetrics(font()).elidedText(text(), Qt::ElideMiddle, area.width()));
+    painter.drawText(
+        area, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
 } // namespace qb

@@ -108,7 +108,8 @@ void WindowActions::buildMenus(QMenuBar &bar)
         }
     };
     fill(bar.addMenu(Quillbrook::tr("Arquivo")),
-        {"window.new", "tab.new", "tab.close", "", "tab.next", "tab.previous", "", "tab.connectServer", "", "app.quit"});
+        {"window.new", "tab.new", "tab.close", "", "tab.next", "tab.previous", "", "tab.connectServer", "",
+            "app.quit"});
     fill(bar.addMenu(Quillbrook::tr("Editar")), {"edit.undo", "edit.redo", "", "app.settings"});
     fill(bar.addMenu(Quillbrook::tr("Ajuda")),
         {"help.permissions", "", "help.website", "", "help.checkUpdates", "", "help.about"});
@@ -126,8 +127,8 @@ void WindowActions::undo(QWidget &window)
         }
         if (outcome.errors.isEmpty() || !alertParent)
             return;
-        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillbrook"), outcome.message(),
-            QMessageBox::Ok, alertParent);
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Quillbrook"), outcome.message(), QMessageBox::Ok, alertParent);
         box->setInformativeText(outcome.errors.join(u'\n'));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);

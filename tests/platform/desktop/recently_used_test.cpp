@@ -4,7 +4,6 @@
 
 #include "support/test_dir.h"
 
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,8 +21,8 @@ QString dateText(const QDateTime &date)
     return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) + QStringLiteral("123Z");
 }
 
-QByteArray bookmark(const QByteArray &href, const QString &modified, const QString &visited,
-    const QByteArray &mimeType = "text/plain")
+QByteArray bookmark(
+    const QByteArray &href, const QString &modified, const QString &visited, const QByteArray &mimeType = "text/plain")
 {
     return "  <bookmark href=\"" + href + "\" added=\"" + modified.toUtf8() + "\" modified=\"" + modified.toUtf8()
         + "\" visited=\"" + visited.toUtf8()
@@ -154,7 +153,9 @@ TEST(RecentlyUsed, ALongListIsReadWhole)
     QByteArray bookmarks;
     for (int i = 0; i < 250; ++i) {
         QByteArray one = bookmark("file:///home/ana/Relat%C3%B3rio%20" + QByteArray::number(i), now.addSecs(-i));
-        one.replace("<info>", QByteArray("<title>Relat\xc3\xb3rio de produ\xc3\xa7\xc3\xa3o \xe2\x82\xac " + QByteArray(i % 7, 'x') + "</title><info>"));
+        one.replace("<info>",
+            QByteArray("<title>Relat\xc3\xb3rio de produ\xc3\xa7\xc3\xa3o \xe2\x82\xac " + QByteArray(i % 7, 'x')
+                + "</title><info>"));
         bookmarks += one;
     }
     const QByteArray list = document(bookmarks);
@@ -222,9 +223,8 @@ TEST(RecentlyUsed, ADocumentTypeEndsTheReadingBeforeAnyEntityIsExpanded)
             value += "&lol" + (level > 1 ? QByteArray::number(level - 1) : QByteArray()) + ";";
         bomb += " <!ENTITY lol" + QByteArray::number(level) + " \"" + value + "\">\n";
     }
-    bomb += "]>\n<xbel version=\"1.0\">\n"
-        + bookmark("file:///home/ana/&lol9;.txt", now.addSecs(-1)) + bookmark("file:///home/ana/a", now.addSecs(-1))
-        + footer;
+    bomb += "]>\n<xbel version=\"1.0\">\n" + bookmark("file:///home/ana/&lol9;.txt", now.addSecs(-1))
+        + bookmark("file:///home/ana/a", now.addSecs(-1)) + footer;
     EXPECT_TRUE(parseRecentlyUsed(bomb, rules()).empty());
 }
 

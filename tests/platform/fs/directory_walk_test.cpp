@@ -290,8 +290,7 @@ TEST(DirectoryWalkInParallel, VisitsWhatTheWalkVisitsWithAnyNumberOfThreads)
                 expected.push_back({entry.path().bytes().mid(root.bytes().size() + 1), entry.type, entry.depth});
                 return entry.name == QByteArrayView("pula") ? WalkStep::skipChildren : WalkStep::proceed;
             });
-            std::sort(
-                expected.begin(), expected.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
+            std::sort(expected.begin(), expected.end(), [](const Visit &a, const Visit &b) { return a.path < b.path; });
             ASSERT_FALSE(expected.empty());
             for (const int threads : {1, 2, 3, 16})
                 EXPECT_EQ(walkInParallel(root, options, threads), expected) << root.c_str() << ", " << threads;
@@ -307,9 +306,8 @@ TEST(DirectoryWalkInParallel, AStopOnOneThreadEndsTheWalkOnEvery)
     constexpr int threads = 4;
     constexpr int stopAt = 150;
     std::atomic<int> calls = 0;
-    walkTreeInParallel(dir.path(), {}, threads, [&](const WalkEntry &, int) {
-        return ++calls == stopAt ? WalkStep::stop : WalkStep::proceed;
-    });
+    walkTreeInParallel(dir.path(), {}, threads,
+        [&](const WalkEntry &, int) { return ++calls == stopAt ? WalkStep::stop : WalkStep::proceed; });
     // Each other thread may be inside a call when the stop is seen, or make one or two
     // more in the moment between the stopping call and the stop: nothing near the 650
     // entries the others would still walk.

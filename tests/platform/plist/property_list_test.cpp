@@ -31,7 +31,8 @@ PlistValue sample()
         {QStringLiteral("date"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7, 250), Qt::UTC)},
         {QStringLiteral("before 2001"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC)},
         // Found by fuzzing: the fraction of a date before 2001 was read with its sign lost.
-        {QStringLiteral("before 2001, with milliseconds"), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 250), Qt::UTC)},
+        {QStringLiteral("before 2001, with milliseconds"),
+            QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 250), Qt::UTC)},
         {QStringLiteral("list"), PlistArray{qint64(1), QStringLiteral("dois"), PlistArray{}, nested}},
         {QStringLiteral("ordered"), nested},
     };
@@ -107,11 +108,24 @@ TEST(PropertyList, TextsHoldingANulAreRefused)
         QList<QByteArray> withNul;
         PlistValue value; // what the list without the NUL holds
     } cases[] = {
-        {"an ASCII string", {QByteArray("\x53" "a-b", 4)}, {QByteArray("\x53" "a\0b", 4)}, QStringLiteral("a-b")},
+        {"an ASCII string",
+            {QByteArray("\x53"
+                        "a-b",
+                4)},
+            {QByteArray("\x53"
+                        "a\0b",
+                4)},
+            QStringLiteral("a-b")},
         {"a UTF-16 string", {QByteArray("\x62\x00\x61\x00\x2d", 5)}, {QByteArray("\x62\x00\x61\x00\x00", 5)},
             QStringLiteral("a-")},
-        {"a string with its length after it", {QByteArray("\x5f\x10\x11" "0123456789abcdef-", 20)},
-            {QByteArray("\x5f\x10\x11" "0123456789abcdef\0", 20)}, QStringLiteral("0123456789abcdef-")},
+        {"a string with its length after it",
+            {QByteArray("\x5f\x10\x11"
+                        "0123456789abcdef-",
+                20)},
+            {QByteArray("\x5f\x10\x11"
+                        "0123456789abcdef\0",
+                20)},
+            QStringLiteral("0123456789abcdef-")},
         {"a dictionary key", {QByteArray("\xd1\x01\x02", 3), QByteArray("\x52k-", 3), QByteArray("\x09", 1)},
             {QByteArray("\xd1\x01\x02", 3), QByteArray("\x52k\0", 3), QByteArray("\x09", 1)},
             PlistDictionary{{QStringLiteral("k-"), true}}},

@@ -58,12 +58,12 @@ TEST(KernelFile, RecordFilesReadPastAShortRead)
 
 TEST(MountInfo, SourceOptionsAndEscapedPaths)
 {
-    const std::vector<MountPoint> mounts = parseMountInfo(
-        "30 1 0:27 /root / rw,relatime shared:1 - btrfs /dev/sda2 rw,ssd,subvol=/root\n"
-        "31 30 0:27 /home /home rw,relatime shared:2 - btrfs /dev/sda2 rw,ssd,subvol=/home\n"
-        "40 30 8:17 / /media/ana/Old\\040Photos ro,nosuid - vfat /dev/sdb1 ro\n"
-        "41 30 0:40 / /tmp rw,nosuid,nodev - tmpfs tmpfs rw,size=8G\n"
-        "broken line\n");
+    const std::vector<MountPoint> mounts =
+        parseMountInfo("30 1 0:27 /root / rw,relatime shared:1 - btrfs /dev/sda2 rw,ssd,subvol=/root\n"
+                       "31 30 0:27 /home /home rw,relatime shared:2 - btrfs /dev/sda2 rw,ssd,subvol=/home\n"
+                       "40 30 8:17 / /media/ana/Old\\040Photos ro,nosuid - vfat /dev/sdb1 ro\n"
+                       "41 30 0:40 / /tmp rw,nosuid,nodev - tmpfs tmpfs rw,size=8G\n"
+                       "broken line\n");
     ASSERT_EQ(mounts.size(), 4u);
     // Both subvolumes show the partition as their source, whatever their device number.
     EXPECT_EQ(mounts[0].source, "/dev/sda2");
@@ -204,8 +204,8 @@ TEST(SwapAreas, PartitionsAndFilesInBytes)
         "/dev/dm-2 partition 4 18446744073709551615 -2\n"
         "/dev/dm-3 partition 9007199254740991 9007199254740991 -2\n");
     constexpr qint64 largestInBytes = 9007199254740991LL * 1024;
-    EXPECT_EQ(readSwapAreas(tree.procRoot()),
-        (std::vector<SwapArea>{{"/dev/dm-3", false, largestInBytes, largestInBytes}}));
+    EXPECT_EQ(
+        readSwapAreas(tree.procRoot()), (std::vector<SwapArea>{{"/dev/dm-3", false, largestInBytes, largestInBytes}}));
 
     tree.setProcFile("swaps", "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n");
     EXPECT_EQ(readSwapAreas(tree.procRoot()), std::vector<SwapArea>{});

@@ -68,14 +68,17 @@ std::vector<quint32> quickRanks(const QStringList &names)
 QStringList trickyNames()
 {
     QStringList names;
-    for (const char *name : {"Foto 2", "foto 10", "Foto 02", "foto 002.jpg", "FOTO 2", "Foto 2 ", "Foto2", "a1b", "a01b",
-             "A1B", "a1.5", "a1,5", "a1-5", "a 1", "abaco", "ABACO", "resume", "Zeta", "zeta", "_x", "-x", ".hidden",
-             "x.tar.gz", "x-1", "x_1", "x 1", "x~", "x#", "10", "9", "0", "00", "000123", "123", "1e5", "a\tb", "a b",
-             "a\x7f", "a\x01" "b", "ab", "Makefile", "makefile", "README.md", "~backup", "(1)", "[1]", "{1}", "@x", "$x",
-             "&x", "x!", "x?", "x'", "x\"", "x\\y", "x|y", "x<y", "x=y", "x>y", "x+y", "x*y", "x^y", "x`y", "x%y",
-             // Beginnings longer than the eight bytes compared at once, one ending early.
-             "relatorio anual 2024 final", "relatorio anual 2024", "Relatorio Anual 2024 final b",
-             "relatorio anual 2023 final", "relatorio anual 2024 final a"})
+    for (const char *name :
+        {"Foto 2", "foto 10", "Foto 02", "foto 002.jpg", "FOTO 2", "Foto 2 ", "Foto2", "a1b", "a01b", "A1B", "a1.5",
+            "a1,5", "a1-5", "a 1", "abaco", "ABACO", "resume", "Zeta", "zeta", "_x", "-x", ".hidden", "x.tar.gz", "x-1",
+            "x_1", "x 1", "x~", "x#", "10", "9", "0", "00", "000123", "123", "1e5", "a\tb", "a b", "a\x7f",
+            "a\x01"
+            "b",
+            "ab", "Makefile", "makefile", "README.md", "~backup", "(1)", "[1]", "{1}", "@x", "$x", "&x", "x!", "x?",
+            "x'", "x\"", "x\\y", "x|y", "x<y", "x=y", "x>y", "x+y", "x*y", "x^y", "x`y", "x%y",
+            // Beginnings longer than the eight bytes compared at once, one ending early.
+            "relatorio anual 2024 final", "relatorio anual 2024", "Relatorio Anual 2024 final b",
+            "relatorio anual 2023 final", "relatorio anual 2024 final a"})
         names.append(QString::fromLatin1(name));
     names.append(QStringLiteral("n") + QString(40, QLatin1Char('9')));
     names.append(QStringLiteral("n1") + QString(40, QLatin1Char('0')));

@@ -227,8 +227,9 @@ TEST(SearchOptionsMenu, TitlesTokensAndExamples)
     const QList<MenuEntry> entries = commandBar::searchOptionsMenu(model);
     const MenuEntry *dates = findEntry(entries, command::searchDateMenu);
     ASSERT_NE(dates, nullptr);
-    EXPECT_EQ(titles(dates->children), QStringList({"Hoje", "Ontem", "Esta semana", "Semana passada", "Este mês",
-                                           "Mês passado", "Este ano", "Ano passado"}));
+    EXPECT_EQ(titles(dates->children),
+        QStringList(
+            {"Hoje", "Ontem", "Esta semana", "Semana passada", "Este mês", "Mês passado", "Este ano", "Ano passado"}));
     EXPECT_NE(findEntry(entries, command::searchFilter(QStringLiteral("data:\"ano passado\""))), nullptr);
     EXPECT_EQ(findEntry(entries, command::searchFilter(QStringLiteral("tipo:zip")))->title, "Arquivo compactado");
     EXPECT_EQ(findEntry(entries, command::searchFilter(QStringLiteral("tamanho:minúsculo")))->title,

@@ -98,8 +98,8 @@ TEST_F(FileContextMenuTest, ItemMenuOfOneFolder)
     EXPECT_EQ(titles(entries),
         (QStringList{"Abrir", "Abrir em nova aba", "Analisar uso do disco", "Visualização Rápida",
             "Fixar no Acesso rápido", divider, "Recortar", "Copiar", "Copiar caminho", divider, "Renomear",
-            "Mostrar na pasta", "Abrir no Terminal", divider, "Compactar para arquivo ZIP", divider, "Excluir",
-            divider, "Propriedades"}));
+            "Mostrar na pasta", "Abrir no Terminal", divider, "Compactar para arquivo ZIP", divider, "Excluir", divider,
+            "Propriedades"}));
     EXPECT_TRUE(findEntry(entries, command::moveToTrash)->destructive);
 
     findEntry(entries, command::pin)->trigger();
@@ -144,8 +144,8 @@ TEST_F(FileContextMenuTest, ItemMenuOfSeveralItemsLeavesOutTheOneItemEntries)
     const QList<MenuEntry> entries = menu({dir / "photo.jpg", dir / "Fotos.ZIP"});
     EXPECT_EQ(titles(entries),
         (QStringList{"Abrir", "Visualização Rápida", divider, "Recortar", "Copiar", "Copiar caminho", divider,
-            "Renomear 2 itens…", "Mostrar na pasta", divider, "Compactar para arquivo ZIP", divider, "Excluir",
-            divider, "Propriedades"}));
+            "Renomear 2 itens…", "Mostrar na pasta", divider, "Compactar para arquivo ZIP", divider, "Excluir", divider,
+            "Propriedades"}));
 
     // Renaming several asks for the batch sheet over exactly these items.
     findEntry(entries, command::rename)->trigger();
@@ -162,7 +162,8 @@ TEST_F(FileContextMenuTest, MenusInTheTrash)
     const QStringList background = titles(menu({}));
     const qsizetype analyse = background.indexOf("Analisar uso do disco desta pasta");
     ASSERT_GE(analyse, 0);
-    EXPECT_EQ(background.mid(analyse, 3), (QStringList{"Analisar uso do disco desta pasta", "Esvaziar Lixeira…", "Propriedades"}));
+    EXPECT_EQ(background.mid(analyse, 3),
+        (QStringList{"Analisar uso do disco desta pasta", "Esvaziar Lixeira…", "Propriedades"}));
     const QList<MenuEntry> items = menu({trashed});
     EXPECT_EQ(titles(items).mid(0, 2), (QStringList{"Abrir", "Tirar da Lixeira…"}));
     findEntry(menu({}), command::emptyTrash)->trigger();
@@ -211,7 +212,8 @@ TEST_F(FileContextMenuTest, OpenWithListsTheDefaultThenTwentyFiveOthersByName)
 {
     std::vector<ApplicationInfo> applications;
     for (int index = 30; index >= 1; --index)
-        applications.push_back({QStringLiteral("app%1.desktop").arg(index), QStringLiteral("App %1").arg(index, 2, 10, QChar(u'0')), {}});
+        applications.push_back(
+            {QStringLiteral("app%1.desktop").arg(index), QStringLiteral("App %1").arg(index, 2, 10, QChar(u'0')), {}});
     applications.push_back({QStringLiteral("lower.desktop"), QStringLiteral("aardvark"), {}});
     const ApplicationInfo preferred{QStringLiteral("app7.desktop"), QStringLiteral("App 07"), {}};
     const QList<MenuEntry> entries =

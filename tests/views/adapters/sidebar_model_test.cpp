@@ -50,8 +50,8 @@ protected:
     SidebarModelTest()
     {
         volume = dir.createDir("Volume");
-        for (const char *name : {"Volume/b", "Volume/a10", "Volume/a2", "Volume/A1", "Volume/.hidden",
-                 "Volume/A1/one", "Volume/A1/one/two", "Volume/A1/one/two/three", "Volume/A1/one/two/three/four"})
+        for (const char *name : {"Volume/b", "Volume/a10", "Volume/a2", "Volume/A1", "Volume/.hidden", "Volume/A1/one",
+                 "Volume/A1/one/two", "Volume/A1/one/two/three", "Volume/A1/one/two/three/four"})
             dir.createDir(name);
         dir.createFile("Volume/file.txt");
         volumes = {{FilePath("/"), rootVolumeLabel(), false, false}, {volume, "Pendrive", true, false}};
@@ -99,8 +99,9 @@ TEST_F(SidebarModelTest, TwoSectionsWithThePagesTheVolumesAndThePinnedFolders)
     QuickAccessStore::shared().pin(dir / "Volume/b");
     QuickAccessStore::shared().pin(homeFolder());
     EXPECT_EQ(rowTitles(*rows, {}), (QStringList{"Este computador", "Acesso rápido"}));
-    EXPECT_EQ(rowTitles(*rows, thisComputer()), (QStringList{"Mesa de trabalho", rootVolumeLabel(), "Pendrive", "Lixeira",
-                                                     "Uso do disco", "Monitor", "Conectar a servidor…"}));
+    EXPECT_EQ(rowTitles(*rows, thisComputer()),
+        (QStringList{"Mesa de trabalho", rootVolumeLabel(), "Pendrive", "Lixeira", "Uso do disco", "Monitor",
+            "Conectar a servidor…"}));
     const QModelIndex pendrive = volumeRow();
     EXPECT_EQ(pendrive.data(SidebarModel::SymbolRole).toString(), "externaldrive.fill");
     EXPECT_EQ(pendrive.data(SidebarModel::ToneRole).value<SidebarModel::Tone>(), SidebarModel::Tone::secondary);

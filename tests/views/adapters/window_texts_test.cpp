@@ -45,7 +45,8 @@ TEST(TabTexts, OneItemIsNamedSeveralAreCounted)
     const QSet<FilePath> three{FilePath("/a"), FilePath("/b"), FilePath("/c")};
     EXPECT_EQ(deletePermanentlyMessage(one),
         QStringLiteral("“Relatório final.pdf” será apagado para sempre. Não dá para desfazer."));
-    EXPECT_EQ(deletePermanentlyMessage(three), QStringLiteral("3 itens serão apagados para sempre. Não dá para desfazer."));
+    EXPECT_EQ(
+        deletePermanentlyMessage(three), QStringLiteral("3 itens serão apagados para sempre. Não dá para desfazer."));
     EXPECT_EQ(moveToTrashMessage(one), QStringLiteral("“Relatório final.pdf” vai para a Lixeira."));
     EXPECT_EQ(moveToTrashMessage(three), QStringLiteral("3 itens vão para a Lixeira."));
 }

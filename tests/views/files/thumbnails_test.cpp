@@ -77,7 +77,8 @@ TEST(ThumbnailLoader, DecodesAtTheSizeShownWithItsExifOrientation)
 {
     TestDir dir;
     // Stored landscape, shown portrait: the EXIF orientation turns it a quarter.
-    writeImage(dir, QByteArray("foto \xe9.jpg"), QSize(400, 200), Qt::red, "jpeg", QImageIOHandler::TransformationRotate90);
+    writeImage(
+        dir, QByteArray("foto \xe9.jpg"), QSize(400, 200), Qt::red, "jpeg", QImageIOHandler::TransformationRotate90);
     const FileItem item = *FileItem::fromPath(dir / QByteArray("foto \xe9.jpg"));
     ThumbnailLoader loader;
     QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);

@@ -249,7 +249,8 @@ TEST_F(BarsTest, TheCurrentCrumbEndsASearchWithoutAHistoryEntry)
 TEST_F(BarsTest, SearchFieldSpinnerAndEscape)
 {
     show(dir.path());
-    EXPECT_EQ(address().searchField()->placeholderText(), QString(QStringLiteral("Pesquisar em ") + dir.path().lastComponent()));
+    EXPECT_EQ(address().searchField()->placeholderText(),
+        QString(QStringLiteral("Pesquisar em ") + dir.path().lastComponent()));
     EXPECT_FALSE(address().searchSpinner()->isVisibleTo(view.get()));
     EXPECT_FALSE(address().clearSearchButton()->isVisibleTo(view.get()));
     model->setSearchTypingDelay(100000);

@@ -336,7 +336,8 @@ TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
     EXPECT_FALSE(tab->alertMessage().has_value());
     tab->setAlertMessage(QStringLiteral("Segundo"));
     EXPECT_TRUE(waitUntil([&] {
-        return dialogs.alertDialog() != nullptr && dialogs.alertDialog()->informativeText() == QStringLiteral("Segundo");
+        return dialogs.alertDialog() != nullptr
+            && dialogs.alertDialog()->informativeText() == QStringLiteral("Segundo");
     }));
 }
 
