@@ -9,7 +9,7 @@
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
 #include "views/files/file_browser_view.h"
-#include "views/files/thumbnail_loader.h"
+#include "thumbnails/thumbnail_loader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quillbrook, makes fixture folders and saves named scenes of its windows as
 # PNGs in build/screenshots/, shown on a private Xvfb display. A tool for people who
-# review the interface: look at every picture.
+# review the interface: look at every picture. Arguments name groups of scenes to take
+# (files, sheets, window, bars …: tools/screenshots/main.cpp); none takes them all.
 # QB_SCREENSHOT_BUILD names the release build folder to use (build/bench shares the
 # benchmarks' objects); QB_JOBS the number of compilers (default 4).
 set -euo pipefail
@@ -46,5 +47,5 @@ env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_C
 "${run[@]}" "${env_vars[@]}" mkdir -p "$work/home" "$work/run"
 "${run[@]}" "${env_vars[@]}" chmod 700 "$work/run"
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures"
-"${run[@]}" "${env_vars[@]}" "$scenes" scenes "$work/fixtures" "$output"
+"${run[@]}" "${env_vars[@]}" "$scenes" scenes "$work/fixtures" "$output" "$@"
 echo "Screenshots in $output"

@@ -5,8 +5,8 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/batch_rename_previews.h"
 #include "views/files/file_icon.h"
-#include "views/files/sheet_chrome.h"
-#include "views/files/theme.h"
+#include "views/widgets/sheet_chrome.h"
+#include "views/widgets/theme.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

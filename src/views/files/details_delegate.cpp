@@ -3,7 +3,7 @@
 #include "items/file_item.h"
 #include "views/adapters/file_list_model.h"
 #include "views/files/file_icon.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QApplication>
 #include <QPainter>

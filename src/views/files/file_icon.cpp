@@ -3,7 +3,7 @@
 #include "items/file_item.h"
 #include "items/icon_cache.h"
 #include "items/theme_icons.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QPainter>
 

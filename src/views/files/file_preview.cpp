@@ -3,7 +3,7 @@
 #include "platform/fs/file_reading.h"
 #include "views/files/file_icon.h"
 #include "views/files/media_player_view.h"
-#include "views/files/thumbnail_generator.h"
+#include "thumbnails/thumbnail_generator.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "items/media_types.h"
 #include "items/theme_icons.h"
-#include "views/files/theme.h"
-#include "views/files/thumbnail_loader.h"
+#include "views/widgets/theme.h"
+#include "thumbnails/thumbnail_loader.h"
 
 #include <QAbstractListModel>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "model/explorer_model.h"
 #include "views/adapters/browser_content.h"
 #include "views/adapters/file_list_model.h"
-#include "views/files/theme.h"
-#include "views/files/thumbnail_loader.h"
+#include "views/widgets/theme.h"
+#include "thumbnails/thumbnail_loader.h"
 #include "views/files/thumbnail_view.h"
 
 #include <QAbstractItemView>

@@ -6,7 +6,7 @@
 #include "views/files/file_drag.h"
 #include "views/files/icon_cell_delegate.h"
 #include "views/files/inline_rename.h"
-#include "views/files/thumbnail_loader.h"
+#include "thumbnails/thumbnail_loader.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

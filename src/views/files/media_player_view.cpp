@@ -3,7 +3,7 @@
 #include "items/theme_icons.h"
 #include "platform/fs/file_reading.h"
 #include "platform/texts/texts.h"
-#include "views/files/video_frame_grabber.h"
+#include "thumbnails/video_frame_grabber.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "views/files/notice_view.h"
 
 #include "items/theme_icons.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "views/files/file_icon.h"
 #include "views/files/file_preview.h"
 #include "views/files/notice_view.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QFrame>
 #include <QGridLayout>

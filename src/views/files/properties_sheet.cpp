@@ -4,7 +4,7 @@
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/properties_sheet_model.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "items/file_item.h"
 #include "model/explorer_model.h"
 #include "views/files/file_preview.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/viewer_zoom.h"
-#include "views/files/image_decoding.h"
+#include "thumbnails/image_decoding.h"
 
 #include <QLabel>
 #include <QNativeGestureEvent>

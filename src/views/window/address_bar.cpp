@@ -4,11 +4,11 @@
 #include "model/explorer_model.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/address_crumbs.h"
-#include "views/files/theme.h"
-#include "views/window/activity_spinner.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/activity_spinner.h"
 #include "views/window/address_parts.h"
-#include "views/window/hover_button.h"
-#include "views/window/tool_button.h"
+#include "views/widgets/hover_button.h"
+#include "views/widgets/tool_button.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "views/window/address_parts.h"
 
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

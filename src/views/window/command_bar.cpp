@@ -5,7 +5,7 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/command_bar_menus.h"
 #include "views/files/menu_builder.h"
-#include "views/window/tool_button.h"
+#include "views/widgets/tool_button.h"
 
 #include <QClipboard>
 #include <QFrame>

@@ -3,8 +3,8 @@
 #include "items/theme_icons.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
-#include "views/files/sheet_chrome.h"
-#include "views/files/theme.h"
+#include "views/widgets/sheet_chrome.h"
+#include "views/widgets/theme.h"
 #include "views/window/server_password_dialog.h"
 
 #include <QHBoxLayout>

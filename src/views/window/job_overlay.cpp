@@ -4,8 +4,8 @@
 #include "operations/file_operations.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/job_progress.h"
-#include "views/files/theme.h"
-#include "views/window/hover_button.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/hover_button.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>

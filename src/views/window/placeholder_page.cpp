@@ -1,6 +1,6 @@
 #include "views/window/placeholder_page.h"
 
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

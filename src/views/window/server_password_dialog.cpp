@@ -2,7 +2,7 @@
 
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
-#include "views/files/sheet_chrome.h"
+#include "views/widgets/sheet_chrome.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

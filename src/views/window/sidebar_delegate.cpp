@@ -3,7 +3,7 @@
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/sidebar_model.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "model/explorer_model.h"
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/status_texts.h"
-#include "views/files/theme.h"
-#include "views/window/activity_spinner.h"
-#include "views/window/tool_button.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/activity_spinner.h"
+#include "views/widgets/tool_button.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "operations/file_operations.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_texts.h"
-#include "views/files/sheet_chrome.h"
+#include "views/widgets/sheet_chrome.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -5,8 +5,8 @@
 #include "model/tabs_model.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_badge.h"
-#include "views/files/theme.h"
-#include "views/window/hover_button.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/hover_button.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "support/wait.h"
 #include "views/adapters/media_viewer_state.h"
 #include "views/files/filmstrip_view.h"
-#include "views/files/image_decoding.h"
+#include "thumbnails/image_decoding.h"
 #include "views/files/media_viewer.h"
 #include "views/files/zoomable_image.h"
 

@@ -4,8 +4,8 @@
 #include "platform/desktop/shared_thumbnails.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
-#include "views/files/thumbnail_cache.h"
-#include "views/files/thumbnail_loader.h"
+#include "thumbnails/thumbnail_cache.h"
+#include "thumbnails/thumbnail_loader.h"
 #include "views/files/thumbnail_view.h"
 
 #include <QCryptographicHash>

@@ -5,13 +5,13 @@
 #include "support/search_workers.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
-#include "views/window/activity_spinner.h"
+#include "views/widgets/activity_spinner.h"
 #include "views/window/address_bar.h"
 #include "views/window/command_bar.h"
 #include "views/window/explorer_view.h"
-#include "views/window/hover_button.h"
+#include "views/widgets/hover_button.h"
 #include "views/window/status_bar.h"
-#include "views/window/tool_button.h"
+#include "views/widgets/tool_button.h"
 
 #include <QAction>
 #include <QApplication>

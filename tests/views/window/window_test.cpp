@@ -12,7 +12,7 @@
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
-#include "views/window/hover_button.h"
+#include "views/widgets/hover_button.h"
 #include "views/window/job_overlay.h"
 #include "views/window/sheet_presenter.h"
 #include "views/window/start_up.h"

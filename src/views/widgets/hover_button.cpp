@@ -1,7 +1,7 @@
-#include "views/window/hover_button.h"
+#include "views/widgets/hover_button.h"
 
 #include "items/theme_icons.h"
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

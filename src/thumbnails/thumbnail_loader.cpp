@@ -1,9 +1,9 @@
-#include "views/files/thumbnail_loader.h"
+#include "thumbnails/thumbnail_loader.h"
 
 #include "items/media_types.h"
-#include "views/files/thumbnail_cache.h"
-#include "views/files/thumbnail_generator.h"
-#include "views/files/video_frame_grabber.h"
+#include "thumbnails/thumbnail_cache.h"
+#include "thumbnails/thumbnail_generator.h"
+#include "thumbnails/video_frame_grabber.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "views/files/thumbnail_cache.h"
+#include "thumbnails/thumbnail_cache.h"
 
 #include "items/file_item.h"
 

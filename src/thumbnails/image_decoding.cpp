@@ -1,4 +1,4 @@
-#include "views/files/image_decoding.h"
+#include "thumbnails/image_decoding.h"
 
 #include "platform/fs/file_reading.h"
 

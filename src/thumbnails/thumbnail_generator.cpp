@@ -1,9 +1,9 @@
-#include "views/files/thumbnail_generator.h"
+#include "thumbnails/thumbnail_generator.h"
 
 #include "platform/desktop/shared_thumbnails.h"
 #include "platform/fs/file_reading.h"
 #include "platform/fs/file_status.h"
-#include "views/files/image_decoding.h"
+#include "thumbnails/image_decoding.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "views/files/sheet_chrome.h"
+#include "views/widgets/sheet_chrome.h"
 
 #include "platform/texts/texts.h"
 

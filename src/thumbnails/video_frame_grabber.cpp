@@ -1,4 +1,4 @@
-#include "views/files/video_frame_grabber.h"
+#include "thumbnails/video_frame_grabber.h"
 
 #include "platform/desktop/applications.h"
 #include "platform/fs/file_reading.h"

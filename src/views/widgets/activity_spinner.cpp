@@ -1,6 +1,6 @@
-#include "views/window/activity_spinner.h"
+#include "views/widgets/activity_spinner.h"
 
-#include "views/files/theme.h"
+#include "views/widgets/theme.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The groups of scenes of scripts/screenshots.sh. Each saves its pictures as
+// <output>/<scene>.png from the fixture folders under `root`, and returns false when
+// one could not be taken. A new area adds its group here and in main.cpp's list.
+namespace qb::scenes {
+
+int makeFixtures(const QString &root);
+
+bool takeFileViewScenes(const QString &root, const QString &output);
+bool takeSheetScenes(const QString &root, const QString &output);
+bool takeWindowScenes(const QString &root, const QString &output);
+bool takeBarScenes(const QString &root, const QString &output);
+
+} // namespace qb::scenes
