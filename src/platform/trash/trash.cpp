@@ -185,6 +185,9 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
     case TrashPlace::insideItem:
         break;
     }
+    // In the trash it would be deleted for good one day, and what is mounted in it with it.
+    if (std::optional<FsError> refusal = mountPointWithinError(item))
+        return TrashFailure{TrashFailure::Reason::system, *refusal};
     struct stat own {
     }, parent{};
     if (::lstat(item.c_str(), &own) != 0 || ::stat(item.parent().c_str(), &parent) != 0)
@@ -256,6 +259,8 @@ std::optional<FsError> restoreTrashedItem(const FilePath &trashedPath, const Fil
     const FilePath path = trashedPath.standardized();
     if (!trashFolderOfItem(path))
         return FsError::fromErrno(EINVAL);
+    if (std::optional<FsError> refusal = mountPointWithinError(path))
+        return refusal;
     if (std::optional<FsError> error = renameNoReplace(path, target.standardized()))
         return error;
     forgetTrashedItem(path);
@@ -298,6 +303,11 @@ std::optional<FsError> emptyTrash(const TrashFolder &folder)
     std::vector<QByteArray> names;
     note(readDirectoryNames(files.get(), names));
     for (const QByteArray &name : names) {
+        // An item that holds a mount point stays whole, the mount with it.
+        if (std::optional<FsError> refusal = mountPointWithinError(folder.files().child(name))) {
+            note(refusal);
+            continue;
+        }
         // The item first, its info file after: an interrupted emptying leaves at worst
         // an info file without an item, which the next emptying removes.
         const std::optional<FsError> error = removeTreeAt(files.get(), name, RemoveOptions{.makeWritable = true});
