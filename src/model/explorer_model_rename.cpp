@@ -164,8 +164,7 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QByteArray>
             report(path, fileNameProblemText(*problem, FilePath::displayText(nameBytes)));
             continue;
         }
-        const FilePath temporary =
-            path.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
+        const FilePath temporary = temporaryAddress(path.parent());
         if (const std::optional<FsError> error = renameNoReplace(path, temporary)) {
             report(path, error->message);
             continue;
