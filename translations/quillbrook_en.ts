@@ -1687,5 +1687,9 @@ Replaced files go to the Trash.</translation>
         <source>Lembrar a senha para sempre</source>
         <translation>Remember the password forever</translation>
     </message>
+    <message>
+        <source>há um ponto de montagem em “%1”</source>
+        <translation>there is a mount point at “%1”</translation>
+    </message>
 </context>
 </TS>

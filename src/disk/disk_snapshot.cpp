@@ -1,11 +1,9 @@
 #include "disk/disk_snapshot.h"
 
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/file_contents.h"
 #include "platform/fs/new_entries.h"
 #include "platform/plist/property_list.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <set>
@@ -310,8 +308,8 @@ QByteArray snapshotFileName(const FilePath &folder)
         return QByteArrayLiteral("raiz.plist");
     QByteArray name = folder.bytes();
     name.replace('/', '_');
-    // Qt opens files by text: bytes that are not UTF-8 would not survive. The tree's
-    // "p" tells two folders whose names then meet apart.
+    // Kept as UTF-8, so that the cut below counts whole characters. The tree's "p"
+    // tells two folders whose names then meet apart.
     if (!isUtf8(name))
         name = FilePath::encode(FilePath::displayText(name));
     // The last 200 characters, whole ones, within what a file name can hold.
@@ -342,22 +340,15 @@ bool writeSnapshot(const DiskSnapshot &snapshot, const FilePath &file)
     const QByteArray bytes = snapshot.encode();
     if (bytes.isEmpty())
         return false;
-    QSaveFile out(QFile::decodeName(file.bytes()));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return !replaceFileContents(file, bytes);
 }
 
 std::optional<DiskSnapshot> readSnapshot(const FilePath &file)
 {
-    QFile in(QFile::decodeName(file.bytes()));
-    if (!in.open(QIODevice::ReadOnly) || in.size() > maxSnapshotBytes)
+    const std::optional<QByteArray> bytes = readFileContents(file, maxSnapshotBytes);
+    if (!bytes)
         return std::nullopt;
-    return DiskSnapshot::decode(in.readAll());
+    return DiskSnapshot::decode(*bytes);
 }
 
 } // namespace qb

@@ -84,7 +84,8 @@ QByteArray snapshotFileName(const FilePath &folder);
 // $XDG_DATA_HOME/Quillbrook/DiskUsage/<name>; makes the folder when it is missing.
 FilePath snapshotPath(const FilePath &folder);
 
-// Writes `snapshot` to `file` whole or not at all (QSaveFile); false when it failed.
+// Writes `snapshot` to `file` whole or not at all (replaceFileContents: the path's bytes
+// as they are, whatever the data folder is called); false when it failed.
 bool writeSnapshot(const DiskSnapshot &snapshot, const FilePath &file);
 // The snapshot in `file`; none when there is none, it cannot be read or decoded.
 std::optional<DiskSnapshot> readSnapshot(const FilePath &file);

@@ -92,8 +92,9 @@ public:
     // Registers the undo entry "Excluir", posts FilesChanged, refreshes the volumes,
     // raises `revision` and saves the snapshot (these also when the analysis does not
     // hold the item). Refuses "/", mount points, the home folder, the analysed folder
-    // and any folder holding one of them. Returns the message for the user when the
-    // item stayed where it was.
+    // and any folder holding one of them; a folder holding any other mount point, a
+    // bind mount of the same file system included, is refused by the trash with the
+    // mount named. Returns the message for the user when the item stayed where it was.
     std::optional<QString> moveToTrash(const FilePath &item);
 
     // The node of the tree below `node` whose address is `url`.

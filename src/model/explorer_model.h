@@ -455,13 +455,14 @@ public:
     void commitRename();
     // Closes the field without renaming (the views' cancel).
     void cancelRename();
-    // The batch-rename sheet's changed names, in its order. Goes through temporary
+    // The batch-rename sheet's changed names (bytes, as the folder will hold them), in
+    // its order; a name equal to the item's own bytes is no change. Goes through temporary
     // ".quillbrook-" names so that items can swap names; an item whose new name is
     // invalid or taken keeps (or gets back) its old name, or a free numbered form of it
     // when another item of the batch took it, and is reported in the alert, one line
     // per item. Registers one "Renomear" entry for what changed, posts
     // FilesChanged, lists the folder and selects the renamed items.
-    void applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs);
+    void applyBatchRename(const QList<std::pair<FilePath, QByteArray>> &pairs);
 
     // ===== Trash ===============================================================
 

@@ -143,7 +143,7 @@ void ExplorerModel::commitRename()
     setSelection({destination});
 }
 
-void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &pairs)
+void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QByteArray>> &pairs)
 {
     struct Pending {
         FilePath temporary;
@@ -157,18 +157,14 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QString>> &
 
     // First every item leaves its name, so that names can be exchanged among them.
     QList<Pending> pending;
-    for (const auto &[path, newName] : pairs) {
-        const QByteArray nameBytes = FilePath::encode(newName);
-        // As in the inline rename: an unchanged name, also one shown with replacement
-        // characters for bytes that are not UTF-8, is no change.
-        if (nameBytes == path.lastComponentBytes() || newName == path.lastComponent())
+    for (const auto &[path, nameBytes] : pairs) {
+        if (nameBytes == path.lastComponentBytes())
             continue;
         if (const std::optional<NameProblem> problem = fileNameProblem(nameBytes)) {
-            report(path, fileNameProblemText(*problem, newName));
+            report(path, fileNameProblemText(*problem, FilePath::displayText(nameBytes)));
             continue;
         }
-        const FilePath temporary =
-            path.parent().child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
+        const FilePath temporary = temporaryAddress(path.parent());
         if (const std::optional<FsError> error = renameNoReplace(path, temporary)) {
             report(path, error->message);
             continue;

@@ -1,5 +1,6 @@
 #include "operations/batch_rename_rules.h"
 
+#include "platform/fs/file_name.h"
 #include "platform/texts/bounded_regex.h"
 #include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
@@ -84,9 +85,14 @@ QString titleCased(const QString &text)
     out.reserve(text.size());
     bool wordStart = true;
     for (qsizetype i = 0; i < text.size();) {
-        const char32_t point = text.at(i).isHighSurrogate() && i + 1 < text.size()
-            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-            : text.at(i).unicode();
+        // A byte that is not UTF-8 (bytePreservingText) stays, inside its word.
+        if (isLoneSurrogateAt(text, i)) {
+            out += text.at(i++);
+            wordStart = false;
+            continue;
+        }
+        const char32_t point =
+            text.at(i).isHighSurrogate() ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         const qsizetype width = QChar::requiresSurrogates(point) ? 2 : 1;
         const QString character = text.mid(i, width);
         if (QChar::isSpace(point)) {
@@ -110,12 +116,12 @@ QString caseChanged(const QString &text, BatchRenameRules::CaseMode mode, bool i
     case BatchRenameRules::CaseMode::keep:
         return text;
     case BatchRenameRules::CaseMode::lower:
-        return text.toLower();
+        return caseChangedKeepingBytes(text, LetterCase::lower);
     case BatchRenameRules::CaseMode::upper:
-        return text.toUpper();
+        return caseChangedKeepingBytes(text, LetterCase::upper);
     // An extension is never title-cased: "TXT" becomes "txt".
     case BatchRenameRules::CaseMode::title:
-        return isExtension ? text.toLower() : titleCased(text);
+        return isExtension ? caseChangedKeepingBytes(text, LetterCase::lower) : titleCased(text);
     }
     return text;
 }
@@ -171,6 +177,14 @@ std::optional<QString> BatchRenamer::replaced(const QString &text) const
     }
     out += QStringView(text).mid(copied);
     return out;
+}
+
+std::optional<QByteArray> BatchRenamer::newRawName(const QByteArray &name, qint64 index, bool isDirectory) const
+{
+    const std::optional<QString> renamed = newName(bytePreservingText(name), index, isDirectory);
+    if (!renamed)
+        return std::nullopt;
+    return bytesOfBytePreservingText(*renamed);
 }
 
 std::optional<QString> BatchRenamer::newName(const QString &name, qint64 index, bool isDirectory) const

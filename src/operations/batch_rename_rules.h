@@ -58,6 +58,9 @@ public:
 
     // The same as BatchRenameRules::newName.
     std::optional<QString> newName(const QString &name, qint64 index, bool isDirectory) const;
+    // The same for a name as the folder holds it, bytes that are not UTF-8 included:
+    // the rules change only the bytes they match, and every other byte stays as it was.
+    std::optional<QByteArray> newRawName(const QByteArray &name, qint64 index, bool isDirectory) const;
     const BatchRenameRules &rules() const { return m_rules; }
 
 private:

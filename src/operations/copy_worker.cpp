@@ -3,6 +3,7 @@
 #include "operations/copy_progress.h"
 #include "operations/operation_texts.h"
 #include "platform/fs/cancel_flag.h"
+#include "platform/fs/mount_points.h"
 #include "platform/fs/tree_copier.h"
 #include "platform/fs/tree_removal.h"
 
@@ -22,6 +23,14 @@ std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool
             outcome.error = cancelledText();
             outcomes.push_back(std::move(outcome));
             continue;
+        }
+        // What is mounted in an item to move would be copied, and then kept at the source.
+        if (move) {
+            if (const std::optional<FsError> refusal = mountPointWithinError(pair.source)) {
+                outcome.error = moveFailureText(pair.source, *refusal);
+                outcomes.push_back(std::move(outcome));
+                continue;
+            }
         }
         progress.beginItem(pair.source.lastComponent());
         if (const std::optional<CopyFailure> failure =

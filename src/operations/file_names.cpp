@@ -3,6 +3,8 @@
 #include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 
+#include <QUuid>
+
 namespace qb {
 
 // The name itself when free, else the first free name with the n-th suffix before its
@@ -61,6 +63,11 @@ ClaimedAddress claimUniqueAddress(const NameParts &parts, const FilePath &folder
             return claimed;
     }
     return claimed;
+}
+
+FilePath temporaryAddress(const FilePath &folder)
+{
+    return folder.child(".quillbrook-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper());
 }
 
 } // namespace qb

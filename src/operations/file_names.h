@@ -37,4 +37,8 @@ struct ClaimedAddress {
 };
 ClaimedAddress claimUniqueAddress(const NameParts &parts, const FilePath &folder, const Claim &claim);
 
+// A hidden address in `folder` that no other item has: ".quillbrook-" and a random
+// identifier. Items wait there while names are exchanged among them.
+FilePath temporaryAddress(const FilePath &folder);
+
 } // namespace qb

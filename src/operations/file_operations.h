@@ -59,6 +59,8 @@ public:
     //     a move there does nothing. An item listed with its own parent folder goes
     //     with the folder only; duplicates count once.
     //   - A folder cannot go into itself or one of its subfolders (an error for it).
+    //   - An item that holds a mount point does not move (an error that names it): a
+    //     move across file systems would copy what is mounted and leave it behind.
     //   - Names already taken are asked about once (`conflict`); a cancel ends the
     //     transfer with an empty result. Two items of the transfer never get the same
     //     name: the later one is numbered.

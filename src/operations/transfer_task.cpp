@@ -7,6 +7,7 @@
 #include "platform/fs/file_identity.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
+#include "platform/fs/mount_points.h"
 #include "platform/fs/rename_no_replace.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash.h"
@@ -88,6 +89,12 @@ void TransferTask::makePlans(const QList<FilePath> &sources)
         if (isRealFolder(source) && (m_folder.isSameOrInside(source) || isFolderSameOrInside(m_folder, source))) {
             m_errors << intoItselfText(source, m_move);
             continue;
+        }
+        if (m_move) {
+            if (const std::optional<FsError> refusal = mountPointWithinError(source)) {
+                m_errors << moveFailureText(source, *refusal);
+                continue;
+            }
         }
         const FilePath destination = m_folder.child(name);
         m_plans.push_back(Plan{source, destination, false, pathExists(destination), std::nullopt});

@@ -1,5 +1,6 @@
 #include "operations/undo_task.h"
 
+#include "operations/file_names.h"
 #include "operations/file_operations.h"
 #include "operations/operation_texts.h"
 #include "platform/fs/file_status.h"
@@ -31,6 +32,7 @@ void UndoTask::runSteps()
         runQueuedCopies();
         return;
     }
+    takeSetAsideAddresses();
     finish();
 }
 
@@ -44,12 +46,13 @@ void UndoTask::undoStep(const UndoStep &step)
             m_errors << failure->text(step.to);
         return;
     }
-    if (pathExists(step.from)) {
-        m_errors << addressTakenText(step.from);
-        return;
-    }
     // Out of the trash, its info file goes with it.
     const bool outOfTrash = trashPlaceOf(step.to) == TrashPlace::item;
+    if (pathExists(step.from)) {
+        if (!(isHeldByPendingStep(step.from) && setAside(step, outOfTrash)))
+            m_errors << addressTakenText(step.from);
+        return;
+    }
     const std::optional<FsError> error =
         outOfTrash ? restoreTrashedItem(step.to, step.from) : renameNoReplace(step.to, step.from);
     if (!error)
@@ -58,6 +61,45 @@ void UndoTask::undoStep(const UndoStep &step)
         m_queued.push_back(QueuedCopy{CopyPair{step.to, step.from}, outOfTrash});
     else
         m_errors << moveFailureText(step.to, *error);
+}
+
+// Another move of this entry, not taken back yet, brought an item to `address`.
+bool UndoTask::isHeldByPendingStep(const FilePath &address) const
+{
+    for (qsizetype i = 0; i < m_next; ++i) {
+        const UndoStep &other = m_action.steps[i];
+        if (other.kind == UndoStep::Kind::moved && other.to == address)
+            return true;
+    }
+    return false;
+}
+
+// Beside its old address, so that the last rename stays within one folder.
+bool UndoTask::setAside(const UndoStep &step, bool outOfTrash)
+{
+    const FilePath temporary = temporaryAddress(step.from.parent());
+    if (renameNoReplace(step.to, temporary))
+        return false;
+    m_setAside.push_back(SetAside{step, temporary, outOfTrash});
+    return true;
+}
+
+// Every step has been taken back: the items set aside take their old addresses, which
+// the items holding them have left by now unless those failed to leave. Such an item
+// goes back to where it was before the undo.
+void UndoTask::takeSetAsideAddresses()
+{
+    for (const SetAside &item : std::as_const(m_setAside)) {
+        if (!renameNoReplace(item.temporary, item.step.from)) {
+            if (item.outOfTrash)
+                forgetTrashedItem(item.step.to);
+            continue;
+        }
+        m_errors << addressTakenText(item.step.from);
+        if (const std::optional<FsError> error = renameNoReplace(item.temporary, item.step.to))
+            m_errors << moveFailureText(item.temporary, *error);
+    }
+    m_setAside.clear();
 }
 
 bool UndoTask::touchesQueued(const UndoStep &step) const

@@ -266,3 +266,33 @@ TEST(DiskSnapshot, LivesInTheUsersDataFolder)
             .child(QByteArrayLiteral("_home_ana.plist")));
     EXPECT_TRUE(qb::test::TestDir::namesIn(path.parent()).isEmpty()) << "the folder is made, empty";
 }
+
+// The data folder's path is bytes like any other: one that is not UTF-8 still holds the
+// snapshots, written and read again, and nothing lands at a re-encoded path instead.
+TEST(DiskSnapshot, IsStoredWhateverTheDataFolderIsCalled)
+{
+    qb::test::TestDir dir;
+    const FilePath data = dir / "dados\xff";
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.bytes());
+    const FilePath file = snapshotPath(FilePath("/home/ana"));
+    qputenv("XDG_DATA_HOME", saved);
+    ASSERT_EQ(file, FilePath(data.bytes() + "/Quillbrook/DiskUsage/_home_ana.plist"));
+
+    const DiskSnapshot snapshot = DiskSnapshot::fromResult(sampleResult(), QDateTime::currentDateTimeUtc());
+    ASSERT_TRUE(writeSnapshot(snapshot, file));
+    EXPECT_EQ(qb::test::TestDir::namesIn(dir.path()), QStringList{FilePath::displayText("dados\xff")});
+    EXPECT_EQ(qb::test::TestDir::namesIn(file.parent()), QStringList{"_home_ana.plist"}) << "no temporary file is left";
+    const std::optional<DiskSnapshot> read = readSnapshot(file);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->tree == snapshot.tree);
+
+    // Written again over it, whole.
+    DiskSnapshot changed = snapshot;
+    changed.unreadable = 7;
+    ASSERT_TRUE(writeSnapshot(changed, file));
+    EXPECT_EQ(readSnapshot(file)->unreadable, 7);
+    EXPECT_EQ(qb::test::TestDir::namesIn(file.parent()), QStringList{"_home_ana.plist"});
+    // A FIFO in a snapshot's place is not waited on.
+    EXPECT_FALSE(readSnapshot(dir.createFifo("pipe.plist")));
+}

@@ -9,6 +9,7 @@
 #include "platform/fs/files_changed.h"
 #include "platform/fs/mount_points.h"
 #include "platform/trash/trash_location.h"
+#include "support/mount_namespace.h"
 
 #include <QSignalSpy>
 
@@ -145,6 +146,28 @@ TEST(DiskUsageTrash, WhatHoldsTheSystemTheHomeOrTheAnalysisNeverGoes)
         EXPECT_FALSE(message->isEmpty());
         EXPECT_TRUE(pathExists(item)) << item.toString().toStdString();
     }
+    EXPECT_EQ(model->revision(), 0);
+    EXPECT_TRUE(TestDir::namesIn(homeTrashFilesFolder()).isEmpty());
+}
+
+// A bind mount of the same file system has no device of its own: the folder holding it
+// is refused all the same, with the mount named, and what it shows stays.
+TEST(DiskUsageTrash, AFolderHoldingABindMountNeverGoes)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    TestDir dir;
+    const qb::test::MountSource source(dir);
+    const FilePath root = qb::test::makeAnalysedTree(dir, "tree");
+    const FilePath box = dir.createDir("tree/box");
+    const FilePath mountPoint = dir / "tree/box/mounted";
+    const auto mount = source.mountAt(mountPoint);
+    const std::unique_ptr<DiskUsageModel> model = analysed(root);
+
+    EXPECT_EQ(model->moveToTrash(box),
+        QStringLiteral("Não foi possível mover “box” para a Lixeira: há um ponto de montagem em “%1”")
+            .arg(mountPoint.toString()));
+    EXPECT_TRUE(source.isWhole());
     EXPECT_EQ(model->revision(), 0);
     EXPECT_TRUE(TestDir::namesIn(homeTrashFilesFolder()).isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "item_names.h"
 #include "operations/file_operations.h"
+#include "operations/operations_helpers.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "searching_tab_test.h"
@@ -12,6 +13,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,41 @@ TEST(ExplorerModelBatchRename, ItemsCanSwapNames)
     EXPECT_TRUE(notices.wait(2000));
 }
 
+// Every exchange of names among three and among four items: swaps, chains through a
+// name another item leaves, rotations. Undo brings every item back to its own name, a
+// second rename (the same again) and its undo too, and no temporary name is left.
+TEST(ExplorerModelBatchRename, EveryPermutationOfNamesUndoesAndRedoes)
+{
+    for (const QList<QByteArray> &names : {QList<QByteArray>{"a", "b", "c"}, QList<QByteArray>{"a", "b", "c", "d"}}) {
+        QList<QByteArray> order = names;
+        while (std::next_permutation(order.begin(), order.end())) {
+            const QString label = QString::fromLatin1(names.join() + " → " + order.join());
+            TestDir dir;
+            QList<std::pair<FilePath, QByteArray>> renames;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                renames.append({dir.createFile(names[i], "was " + names[i]), order[i]});
+            const QStringList listed = TestDir::namesIn(dir.path());
+            ExplorerModel model(dir.path());
+            const auto expectNames = [&](const QList<QByteArray> &now, const char *when) {
+                EXPECT_EQ(TestDir::namesIn(dir.path()), listed) << qPrintable(label) << ", " << when;
+                for (qsizetype i = 0; i < names.size(); ++i) {
+                    EXPECT_EQ(TestDir::readFile(dir / now[i]), "was " + names[i]) << qPrintable(label) << ", " << when;
+                }
+            };
+
+            for (const char *round : {"first", "again"}) {
+                model.applyBatchRename(renames);
+                EXPECT_FALSE(model.alertMessage()) << qPrintable(label);
+                expectNames(order, round);
+                const UndoOutcome undone = qb::test::runUndo();
+                EXPECT_TRUE(undone.errors.isEmpty())
+                    << qPrintable(label) << ": " << qPrintable(undone.errors.join('\n'));
+                expectNames(names, round);
+            }
+        }
+    }
+}
+
 TEST(ExplorerModelBatchRename, TheSecondOfTwoEqualNamesIsReportedAndKeepsItsName)
 {
     TestDir dir;
@@ -229,8 +267,8 @@ TEST(ExplorerModelBatchRename, AnUnchangedNameIsNoChangeAndKeepsItsBytes)
     const FilePath a = dir.createFile("a.txt");
     ExplorerModel model(dir.path());
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
-    model.applyBatchRename({{odd, FilePath::displayText("caf\xe9.txt")}, {a, "a.txt"}});
-    EXPECT_EQ(TestDir::readFile(odd), "odd") << "the real bytes stay, not the replacement character shown";
+    model.applyBatchRename({{odd, "caf\xe9.txt"}, {a, "a.txt"}});
+    EXPECT_EQ(TestDir::readFile(odd), "odd");
     EXPECT_TRUE(pathExists(a));
     EXPECT_FALSE(model.alertMessage());
     EXPECT_EQ(FileOperations::shared().undoStack().size(), undoEntries) << "no step that could not be undone";

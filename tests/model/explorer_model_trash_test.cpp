@@ -8,6 +8,7 @@
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_location.h"
 #include "scripted_folder_chooser.h"
+#include "support/mount_namespace.h"
 #include "support/test_dir.h"
 #include "support/trash_fixtures.h"
 #include "support/wait.h"
@@ -204,4 +205,37 @@ TEST(ExplorerModelTrash, InTheTrashACutIsTrashedWhileCopiesNewItemsAndRenamesAre
     model.setSelection({homeTrashEntry("a.txt")});
     model.renameSelection();
     EXPECT_FALSE(model.inlineRenameURL());
+}
+
+TEST(ExplorerModelTrash, AFolderHoldingAMountPointIsNeitherTrashedNorDeletedForGood)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    TestDir dir;
+    const qb::test::MountSource source(dir);
+    const FilePath box = dir.createDir("box");
+    const FilePath mountPoint = dir / "box/mounted";
+    const FilePath kept = dir.createFile("plain.txt");
+    auto mount = source.mountAt(mountPoint);
+    ExplorerModel model(dir.path());
+
+    model.moveToTrash({box, kept});
+    EXPECT_EQ(model.alertMessage(),
+        QStringLiteral("Não foi possível mover “box” para a Lixeira: há um ponto de montagem em “%1”")
+            .arg(mountPoint.toString()));
+    EXPECT_TRUE(source.isWhole());
+    EXPECT_FALSE(pathExists(kept)) << "the other items still go";
+    mount.reset();
+
+    // Mounted after it went to the trash.
+    const FilePath trashed = qb::test::trashForTest(box);
+    const auto later = source.mountAt(trashed.child(QByteArray("mounted")));
+    ExplorerModel trash(ExplorerModel::trashURL());
+    trash.deletePermanently({trashed});
+    ASSERT_TRUE(waitUntil([&] { return trash.alertMessage().has_value(); }));
+    EXPECT_EQ(trash.alertMessage(),
+        QStringLiteral("Não foi possível apagar “box”: há um ponto de montagem em “%1”")
+            .arg(trashed.child(QByteArray("mounted")).toString()));
+    EXPECT_TRUE(source.isWhole());
+    EXPECT_TRUE(pathExists(trashed));
 }

@@ -129,3 +129,37 @@ TEST(BatchRenameRules, PickersConvertRawValuesExactly)
     EXPECT_EQ(title(Rules::Target::ext), "Só a extensão");
     EXPECT_EQ(title(Rules::CaseMode::title), "Primeira Letra Maiúscula");
 }
+
+// A name that is not UTF-8 keeps every byte no rule matched: find and replace, case
+// changes, numbering, prefix and suffix leave them where they were.
+TEST(BatchRenameRules, BytesThatAreNotUtf8StayUnlessMatched)
+{
+    const struct {
+        const char *what;
+        std::function<void(Rules &)> set;
+        QByteArray name;
+        QByteArray expected;
+    } rows[] = {
+        {"a suffix", [](Rules &r) { r.suffix = "-v2"; }, "caf\xe9.txt", "caf\xe9-v2.txt"},
+        {"plain find, case ignored", [](Rules &r) { r.find = "CAF", r.replace = "bar"; }, "caf\xe9.txt", "bar\xe9.txt"},
+        {"upper", [](Rules &r) { r.caseMode = Rules::CaseMode::upper; }, "caf\xe9 ol\xe1.txt", "CAF\xe9 OL\xe1.txt"},
+        {"lower, both parts", [](Rules &r) { r.target = Rules::Target::both, r.caseMode = Rules::CaseMode::lower; },
+            "A\xff.T\xfeXT", "a\xff.t\xfext"},
+        {"title: the byte is part of its word",
+            [](Rules &r) { r.target = Rules::Target::both, r.caseMode = Rules::CaseMode::title; },
+            "\xe9TUDE N\xba 2.TXT", "\xe9tude N\xba 2.txt"},
+        {"a regular expression matches around the byte",
+            [](Rules &r) { r.useRegex = true, r.find = "[a-z]+", r.replace = "<$0>"; },
+            "ab\xe9"
+            "cd.txt",
+            "<ab>\xe9<cd>.txt"},
+        {"numbering keeps the extension's bytes", [](Rules &r) { r.numbering = true; }, "x.jp\xe9", "01.jp\xe9"},
+        {"valid UTF-8 around broken sequences", [](Rules &r) { r.prefix = "é-"; }, "\xc3\xa9\xc3\xed\xa0\x80\xf0\x9f",
+            "\xc3\xa9-\xc3\xa9\xc3\xed\xa0\x80\xf0\x9f"},
+    };
+    for (const auto &row : rows) {
+        Rules rules;
+        row.set(rules);
+        EXPECT_EQ(BatchRenamer(rules).newRawName(row.name, 0, false), row.expected) << row.what;
+    }
+}

@@ -1,11 +1,14 @@
 #include "support/mount_namespace.h"
 
+#include "platform/fs/file_status.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -70,6 +73,37 @@ SmallFileSystem::~SmallFileSystem()
     // Detached at once even while something in it is still open.
     if (m_mounted)
         ::umount2(m_folder.c_str(), MNT_DETACH);
+}
+
+BindMount::BindMount(const FilePath &source, const FilePath &target) : m_target(target)
+{
+    m_mounted = ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    EXPECT_TRUE(m_mounted) << source.c_str() << " at " << target.c_str() << ": " << std::strerror(errno);
+}
+
+BindMount::~BindMount()
+{
+    if (m_mounted)
+        ::umount2(m_target.c_str(), MNT_DETACH);
+}
+
+MountSource::MountSource(const TestDir &dir) : m_path(dir.createDir("mount source"))
+{
+    dir.createFile("mount source/precious", "keep");
+}
+
+bool MountSource::isWhole() const
+{
+    const FilePath file = m_path.child(QByteArrayLiteral("precious"));
+    return pathExists(file) && TestDir::readFile(file) == "keep";
+}
+
+std::unique_ptr<BindMount> MountSource::mountAt(const FilePath &target) const
+{
+    if (!pathExists(target)) {
+        EXPECT_EQ(::mkdir(target.c_str(), 0755), 0) << target.c_str();
+    }
+    return std::make_unique<BindMount>(m_path, target);
 }
 
 } // namespace qb::test

@@ -85,9 +85,9 @@ void append32(QByteArray &out, quint32 value)
 
 } // namespace
 
-QByteArray craftZip(const QList<CraftedZipEntry> &entries)
+QByteArray craftZip(const QList<CraftedZipEntry> &entries, const QByteArray &prefix)
 {
-    QByteArray archive;
+    QByteArray archive = prefix;
     QByteArray directory;
     for (const CraftedZipEntry &entry : entries) {
         const QByteArray stored = entry.deflated ? deflated(entry.data) : entry.data;
@@ -108,7 +108,7 @@ QByteArray craftZip(const QList<CraftedZipEntry> &entries)
             append16(out, quint16(entry.name.size()));
             append16(out, 0); // extra field length
         };
-        const quint32 offset = quint32(archive.size());
+        const quint32 offset = quint32(archive.size() - prefix.size());
         append32(archive, 0x04034b50);
         common(archive);
         archive += entry.name + stored;
@@ -119,11 +119,11 @@ QByteArray craftZip(const QList<CraftedZipEntry> &entries)
         append16(directory, 0); // comment length
         append16(directory, 0); // disk
         append16(directory, 0); // internal attributes
-        append32(directory, quint32(0100644) << 16);
+        append32(directory, quint32(entry.unixMode) << 16);
         append32(directory, offset);
         directory += entry.name;
     }
-    const quint32 directoryOffset = quint32(archive.size());
+    const quint32 directoryOffset = quint32(archive.size() - prefix.size());
     archive += directory;
     append32(archive, 0x06054b50);
     append16(archive, 0);

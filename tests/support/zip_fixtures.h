@@ -33,11 +33,14 @@ struct CraftedZipEntry {
     std::optional<quint32> crc = {}; // the data's own CRC-32 when none
     std::optional<quint32> declaredSize = {}; // the data's own size when none
     bool markedUtf8 = false; // flagged as a UTF-8 name even when it is not one
+    quint32 unixMode = 0100644; // type and permissions, as the central directory states them
 };
 
-// A complete archive of regular files (local headers with their sizes, a central
-// directory, its end record) holding exactly `entries`, in order.
-QByteArray craftZip(const QList<CraftedZipEntry> &entries);
+// A complete archive (local headers with their sizes, a central directory, its end
+// record) holding exactly `entries`, in order, after `prefix` (data before the
+// archive, as a self-extracting one carries: the directory's recorded offset then
+// misses by its size).
+QByteArray craftZip(const QList<CraftedZipEntry> &entries, const QByteArray &prefix = {});
 
 // The entries of an archive in archive order; fails the test when it cannot be read.
 QList<ZipEntry> readZip(const FilePath &path);

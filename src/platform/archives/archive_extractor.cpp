@@ -3,6 +3,7 @@
 #include "platform/archives/archive_error.h"
 #include "platform/archives/archive_names.h"
 #include "platform/archives/archive_owners.h"
+#include "platform/archives/zip_fifo_entries.h"
 #include "platform/fs/cancel_flag.h"
 #include "platform/fs/directory_reader.h"
 #include "platform/fs/tree_removal.h"
@@ -121,8 +122,8 @@ private:
 // whole extraction off.
 class Extraction {
 public:
-    Extraction(archive *input, archive *output, int folderFd, const CancelFlag *cancel)
-        : m_input(input), m_output(output), m_space(folderFd), m_cancel(cancel)
+    Extraction(archive *input, archive *output, int folderFd, QSet<QByteArray> fifos, const CancelFlag *cancel)
+        : m_input(input), m_output(output), m_space(folderFd), m_fifos(std::move(fifos)), m_cancel(cancel)
     {
     }
 
@@ -155,14 +156,15 @@ private:
     // The entry's refusal, or nothing; a breaking error goes to `broken`.
     std::optional<FsError> extractEntry(archive_entry *entry, std::optional<FsError> &broken)
     {
-        if (!isExtractable(entry))
+        // No name at all when the archive marks it as UTF-8 and it is not: the disk
+        // writer then refuses the entry.
+        const char *name = archive_entry_pathname(entry);
+        // libarchive reads a FIFO as a regular file: it would come out empty.
+        if (!isExtractable(entry) || (name && m_fifos.contains(QByteArray(name))))
             return FsError::fromErrno(EPERM);
         // An archive may name one entry twice; the disk writer, told never to
         // overwrite, would quietly keep the first. Folders may be named again.
         const bool isFolder = archive_entry_filetype(entry) == AE_IFDIR;
-        // No name at all when the archive marks it as UTF-8 and it is not: the disk
-        // writer then refuses the entry.
-        const char *name = archive_entry_pathname(entry);
         struct stat existing { };
         if (!isFolder && name && ::fstatat(AT_FDCWD, name, &existing, AT_SYMLINK_NOFOLLOW) == 0)
             return FsError::fromErrno(EEXIST);
@@ -206,6 +208,7 @@ private:
     archive *m_input;
     archive *m_output;
     SpaceGuard m_space;
+    QSet<QByteArray> m_fifos; // names of the FIFO entries (zipFifoEntries)
     const CancelFlag *m_cancel;
     std::optional<FsError> m_refused;
 };
@@ -252,7 +255,8 @@ std::optional<FsError> extractArchive(const FilePath &archivePath, const FilePat
         if (std::optional<FsError> error = workingFolder.enter(folder))
             return error;
 
-        refused = Extraction(input.get(), output.get(), folderFd.get(), cancel).run(broken);
+        refused =
+            Extraction(input.get(), output.get(), folderFd.get(), zipFifoEntries(archiveFd.get()), cancel).run(broken);
         // Folders get their times and modes now, after their contents.
         if (!broken && archive_write_close(output.get()) != ARCHIVE_OK && !refused)
             refused = archiveError(output.get());

@@ -14,8 +14,9 @@ class CancelFlag;
 // name, a ".." component or a path through a symlink is refused, nothing that exists
 // is overwritten (an archive that names one entry twice has the second refused), and
 // set-id bits and the owner are not restored. Devices, FIFOs and sockets are refused
-// as well. Refused entries are skipped, the rest is extracted whole, and the
-// extraction then reports an error.
+// as well (EPERM); a FIFO entry that holds data is what Info-ZIP's "zip -FI" read
+// through a pipe, and comes out as a file. Refused entries are skipped, the rest is
+// extracted whole, and the extraction then reports an error.
 //
 // Every byte must arrive as the archive says: a checksum or a size that does not match,
 // a write that fails or comes short (a full file system), a damaged archive, free

@@ -33,6 +33,22 @@ struct NameParts {
 // valid UTF-8 (other names are bytes, cut where the limit falls).
 QByteArray truncatedName(const QByteArray &text, qsizetype maxBytes);
 
+// A name's bytes as text that gives back the very same bytes: valid UTF-8 reads as
+// usual, and every other byte (always 0x80 or above) becomes the lone surrogate
+// U+DC00 + byte, which no valid text holds. Text rules applied to it (find and
+// replace, case changes) therefore leave those bytes as they are, unless a rule
+// matches them itself, and two names that only look alike stay apart.
+QString bytePreservingText(const QByteArray &name);
+// The bytes of such a text: UTF-8, with each of those surrogates turned back into its
+// byte (any other lone surrogate, which no name holds, becomes U+FFFD).
+QByteArray bytesOfBytePreservingText(const QString &text);
+// Whether the unit at `i` is a lone surrogate: in such a text, a byte that is not UTF-8.
+bool isLoneSurrogateAt(const QString &text, qsizetype i);
+// Such a text lowered or raised stretch by stretch between those bytes, which stay as
+// they are (Qt's own case changes make every lone surrogate U+FFFD).
+enum class LetterCase { lower, upper };
+QString caseChangedKeepingBytes(const QString &text, LetterCase letterCase);
+
 // Why a name the user gave (a rename, a batch rename, a new item) cannot name an entry.
 enum class NameProblem {
     empty,

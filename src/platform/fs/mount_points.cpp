@@ -1,11 +1,14 @@
 #include "platform/fs/mount_points.h"
 
+#include "platform/fs/unique_fd.h"
 #include "platform/system/kernel_file.h"
 #include "platform/system/kernel_text.h"
+#include "platform/texts/texts.h"
 
 #include <QSet>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -57,6 +60,99 @@ std::optional<MountPoint> mountHolding(const FilePath &path)
             found = std::move(mount);
     }
     return found;
+}
+
+// `path` with the folders above it resolved, as the kernel's mount list names it; the
+// entry itself is not followed. None when its folder cannot be resolved.
+static std::optional<QByteArray> realPathOfEntry(const FilePath &path)
+{
+    const FilePath entry = path.standardized();
+    if (entry.isRoot())
+        return entry.bytes();
+    char *folder = ::realpath(entry.parent().c_str(), nullptr);
+    if (!folder)
+        return std::nullopt;
+    const FilePath real = FilePath(QByteArray(folder)).child(entry.lastComponentBytes());
+    ::free(folder);
+    return real.bytes();
+}
+
+// The mount id of the entry at `path`; a symlink is followed only when `follow`.
+static std::optional<quint64> mountIdAt(const FilePath &path, bool follow)
+{
+    struct statx sx { };
+    const int flags = AT_NO_AUTOMOUNT | (follow ? 0 : AT_SYMLINK_NOFOLLOW);
+    if (::statx(AT_FDCWD, path.c_str(), flags, STATX_MNT_ID, &sx) != 0)
+        return std::nullopt;
+    if (sx.stx_mask & STATX_MNT_ID)
+        return sx.stx_mnt_id;
+    UniqueFd fd(::open(path.c_str(), O_PATH | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
+    return fd ? mountIdOf(fd.get()) : std::nullopt;
+}
+
+std::vector<FilePath> mountPointsWithin(const FilePath &path)
+{
+    std::vector<FilePath> found;
+    struct stat st { };
+    if (::lstat(path.c_str(), &st) != 0)
+        return found;
+    // Only a folder holds entries; anything else can at most be a mount point itself
+    // (a file bind-mounted over it), which its own mount id tells without the list.
+    if (!S_ISDIR(st.st_mode)) {
+        const std::optional<quint64> own = mountIdAt(path, false);
+        if (own && own != mountIdAt(path.standardized().parent(), true))
+            found.push_back(path.standardized());
+        return found;
+    }
+    const std::optional<QByteArray> real = realPathOfEntry(path);
+    if (!real)
+        return found;
+    const FilePath given = path.standardized();
+    const QByteArray &top = *real;
+    for (const MountPoint &mount : mountPoints()) {
+        const QByteArray point = mount.path.standardized().bytes();
+        if (point == top) {
+            found.push_back(given);
+        } else if (point.startsWith(top) && (top == "/" || point.at(top.size()) == '/')) {
+            const qsizetype skip = top == "/" ? 1 : top.size() + 1;
+            found.push_back(FilePath(given.bytes() + (given.isRoot() ? "" : "/") + point.mid(skip)));
+        }
+    }
+    return found;
+}
+
+FsError mountPointInsideError(const FilePath &mountPoint)
+{
+    FsError error = FsError::fromErrno(EBUSY);
+    error.message = Quillbrook::tr("há um ponto de montagem em “%1”").arg(mountPoint.toString());
+    return error;
+}
+
+std::optional<FsError> mountPointWithinError(const FilePath &path)
+{
+    const std::vector<FilePath> within = mountPointsWithin(path);
+    if (within.empty())
+        return std::nullopt;
+    return mountPointInsideError(within.front());
+}
+
+std::optional<quint64> mountIdOf(int fd)
+{
+    struct statx sx { };
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID))
+        return sx.stx_mnt_id;
+    const std::optional<QByteArray> info = readKernelFile("/proc/self/fdinfo/" + QByteArray::number(fd));
+    if (!info)
+        return std::nullopt;
+    for (const QByteArray &line : info->split('\n')) {
+        if (line.startsWith("mnt_id:")) {
+            bool ok = false;
+            const quint64 id = line.mid(7).trimmed().toULongLong(&ok);
+            if (ok)
+                return id;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isVirtualFileSystem(const QByteArray &type)

@@ -1,6 +1,7 @@
 #include "platform/fs/tree_removal.h"
 
 #include "platform/fs/directory_reader.h"
+#include "platform/fs/mount_points.h"
 #include "platform/fs/unique_fd.h"
 
 #include <fcntl.h>
@@ -17,7 +18,8 @@ namespace {
 
 class TreeRemover {
 public:
-    explicit TreeRemover(RemoveOptions options) : m_options(options) { }
+    // `mountId`: the mount of the top entry's folder, which the whole tree must share.
+    TreeRemover(RemoveOptions options, std::optional<quint64> mountId) : m_options(options), m_mountId(mountId) { }
 
     // `device` is the file system of the tree, unknown (nullopt) for its top entry,
     // whose parent folder is never changed.
@@ -73,7 +75,15 @@ private:
             note(errno);
             return;
         }
-        // Another file system mounted here is not part of what was asked to go.
+        // Whatever is mounted here is not part of what was asked to go, a bind mount of
+        // this same file system included: it has no device of its own, and removing
+        // through it would delete the files it shows from their real place. The top
+        // entry itself may be a mount point too.
+        if (mountIdOf(fd.get()) != m_mountId) {
+            note(EBUSY);
+            return;
+        }
+        // Another file system met below the top (a btrfs subvolume) stays as well.
         if (device && st.st_dev != *device) {
             note(EXDEV);
             return;
@@ -102,6 +112,7 @@ private:
     }
 
     RemoveOptions m_options;
+    std::optional<quint64> m_mountId;
     std::set<std::pair<dev_t, ino_t>> m_passed;
 };
 
@@ -111,7 +122,7 @@ std::optional<FsError> removeTreeAt(int parentFd, const QByteArray &name, Remove
 {
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
         return FsError::fromErrno(EINVAL);
-    TreeRemover remover(options);
+    TreeRemover remover(options, mountIdOf(parentFd));
     remover.remove(parentFd, name, std::nullopt);
     return remover.firstError;
 }
@@ -121,6 +132,9 @@ std::optional<FsError> removeTree(const FilePath &path, RemoveOptions options)
     const FilePath standardized = path.standardized();
     if (standardized.isRoot())
         return FsError::fromErrno(EBUSY);
+    // Refused whole, before anything goes, and with the mount named.
+    if (std::optional<FsError> refusal = mountPointWithinError(standardized))
+        return refusal;
     UniqueFd parent(::open(standardized.parent().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent)
         return FsError::fromErrno(errno);

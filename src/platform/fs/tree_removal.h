@@ -15,13 +15,19 @@ struct RemoveOptions {
 };
 
 // Removes `path` and, for a folder, everything below it. Symlinks are removed, never
-// followed; the walk does not enter another file system mounted below the tree (that
-// folder is reported and kept) nor a folder it has already passed through.
+// followed. The walk stays on the mount of the entry's folder: it enters no mount
+// point, `path` itself included, whatever is mounted there (a bind mount of the same
+// file system too, found by its mount id); such a folder is reported (EBUSY) and kept
+// with all it shows. Nor does it enter another file system met below the tree (a
+// btrfs subvolume: EXDEV) or a folder it has already passed through.
 // Removal goes on past a failure, so that as much as possible is gone; the first
-// failure is returned. A path that does not exist is an error (NotFound).
+// failure is returned. A path that does not exist is an error (NotFound). A path that
+// holds a mount point (mountPointsWithin) is refused before anything is removed, with
+// the mount named.
 std::optional<FsError> removeTree(const FilePath &path, RemoveOptions options = {});
 
-// The same relative to an open folder.
+// The same relative to an open folder, without the refusal beforehand: the walk still
+// stops at every mount point.
 std::optional<FsError> removeTreeAt(int parentFd, const QByteArray &name, RemoveOptions options = {});
 
 } // namespace qb

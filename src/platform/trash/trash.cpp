@@ -1,6 +1,7 @@
 #include "platform/trash/trash.h"
 
 #include "platform/fs/directory_reader.h"
+#include "platform/fs/file_contents.h"
 #include "platform/fs/file_name.h"
 #include "platform/fs/mount_points.h"
 #include "platform/fs/rename_no_replace.h"
@@ -53,20 +54,6 @@ std::optional<QByteArray> readSmallFile(const FilePath &path)
             return text;
         text.append(buffer, n);
     }
-}
-
-bool writeAll(int fd, const QByteArray &data)
-{
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
 }
 
 // What the info file records: the full path in the home trash, the path below the
@@ -146,13 +133,7 @@ void dropDirectorySize(const TrashFolder &folder, const QByteArray &trashedName)
     if (!kept)
         return;
     // Replaced whole, so that a reader never sees half a file.
-    QByteArray temporary = folder.directorySizes().bytes() + ".XXXXXX";
-    UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd)
-        return;
-    const bool written = writeAll(fd.get(), *kept) && ::close(fd.release()) == 0;
-    if (!written || ::rename(temporary.constData(), folder.directorySizes().c_str()) != 0)
-        ::unlink(temporary.constData());
+    replaceFileContents(folder.directorySizes(), *kept);
 }
 
 TrashedItem readItem(const TrashFolder &folder, const FilePath &path, const FileStatus &status)
@@ -204,6 +185,9 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
     case TrashPlace::insideItem:
         break;
     }
+    // In the trash it would be deleted for good one day, and what is mounted in it with it.
+    if (std::optional<FsError> refusal = mountPointWithinError(item))
+        return TrashFailure{TrashFailure::Reason::system, *refusal};
     struct stat own {
     }, parent{};
     if (::lstat(item.c_str(), &own) != 0 || ::stat(item.parent().c_str(), &parent) != 0)
@@ -275,6 +259,8 @@ std::optional<FsError> restoreTrashedItem(const FilePath &trashedPath, const Fil
     const FilePath path = trashedPath.standardized();
     if (!trashFolderOfItem(path))
         return FsError::fromErrno(EINVAL);
+    if (std::optional<FsError> refusal = mountPointWithinError(path))
+        return refusal;
     if (std::optional<FsError> error = renameNoReplace(path, target.standardized()))
         return error;
     forgetTrashedItem(path);
@@ -317,6 +303,11 @@ std::optional<FsError> emptyTrash(const TrashFolder &folder)
     std::vector<QByteArray> names;
     note(readDirectoryNames(files.get(), names));
     for (const QByteArray &name : names) {
+        // An item that holds a mount point stays whole, the mount with it.
+        if (std::optional<FsError> refusal = mountPointWithinError(folder.files().child(name))) {
+            note(refusal);
+            continue;
+        }
         // The item first, its info file after: an interrupted emptying leaves at worst
         // an info file without an item, which the next emptying removes.
         const std::optional<FsError> error = removeTreeAt(files.get(), name, RemoveOptions{.makeWritable = true});

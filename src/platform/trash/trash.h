@@ -46,7 +46,8 @@ struct TrashFailure {
 // created first, with O_EXCL, under a name that is free in both files/ and info/; the
 // item then takes that name with a rename that never replaces. On success the item's
 // new address is stored in `trashedPath`. Nothing is ever copied: an item that cannot
-// be renamed into a trash of its own file system fails with NoTrash.
+// be renamed into a trash of its own file system fails with NoTrash. An item that
+// holds a mount point (mountPointWithinError) is refused with that error.
 std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedPath = nullptr);
 
 // The items of one trash, in the order the folder lists them; an entry of files/
@@ -60,18 +61,20 @@ std::optional<TrashedItem> trashedItem(const FilePath &trashedPath);
 
 // Moves a trashed item to `target` (never replacing) and drops its info file. EXDEV
 // when `target` lies on another file system: the caller copies it there and then
-// calls forgetTrashedItem.
+// calls forgetTrashedItem. An item that holds a mount point is refused.
 std::optional<FsError> restoreTrashedItem(const FilePath &trashedPath, const FilePath &target);
 
 // Drops the info file and the directorysizes line of an item that has left files/.
 void forgetTrashedItem(const FilePath &trashedPath);
 
 // Deletes a trashed item for good (read-only folders in it included), then its info
-// file and directorysizes line. EINVAL when `trashedPath` is not an entry of a trash.
+// file and directorysizes line. EINVAL when `trashedPath` is not an entry of a trash;
+// an item that holds a mount point is refused whole (removeTree).
 std::optional<FsError> deleteTrashedItem(const FilePath &trashedPath);
 
 // Deletes every item of a trash, the info files left without an item, and the
-// directorysizes cache. Goes on past failures; returns the first.
+// directorysizes cache. Goes on past failures; returns the first. An item that holds
+// a mount point is kept whole, with its info file.
 std::optional<FsError> emptyTrash(const TrashFolder &folder);
 // The same for every trash that exists now.
 std::optional<FsError> emptyAllTrash();

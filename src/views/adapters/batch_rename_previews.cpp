@@ -13,9 +13,16 @@ namespace qb {
 
 namespace {
 
-bool isInvalidName(const QString &name)
+bool isInvalidName(const QByteArray &name)
 {
-    return name.contains(QLatin1Char(':')) || fileNameProblem(FilePath::encode(name)).has_value();
+    return name.contains(':') || fileNameProblem(name).has_value();
+}
+
+// A name as text for comparing without regard to letter case; bytes that are not
+// UTF-8 stay themselves, so that names which only show alike differ.
+QString caseFolded(const QByteArray &name)
+{
+    return caseChangedKeepingBytes(bytePreservingText(name), LetterCase::lower);
 }
 
 // Where two names of one folder meet when letter case is ignored.
@@ -38,7 +45,7 @@ QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, cons
     previews.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const FileItem &item = items.at(i);
-        previews.append({item, renamer.newName(item.name, i, item.isDirectory), std::nullopt});
+        previews.append({item, renamer.newRawName(item.url.lastComponentBytes(), i, item.isDirectory), std::nullopt});
     }
 
     QSet<FilePath> addresses;
@@ -54,19 +61,19 @@ QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, cons
             preview.problem = Quillbrook::tr("Expressão regular inválida");
             continue;
         }
-        const QString &newName = *preview.newName;
+        const QByteArray &newName = *preview.newName;
         if (isInvalidName(newName)) {
             preview.problem = Quillbrook::tr("Nome inválido");
             continue;
         }
         const FilePath folder = preview.item.url.parent();
-        const FolderKey key{folder.bytes(), newName.toLower()};
+        const FolderKey key{folder.bytes(), caseFolded(newName)};
         if (const auto held = holders.constFind(key); held != holders.cend()) {
             preview.problem = Quillbrook::tr("Nome repetido");
             previews[*held].problem = preview.problem;
         }
         holders.insert(key, i);
-        if (newName == preview.item.name)
+        if (newName == preview.item.url.lastComponentBytes())
             continue;
         const FilePath destination = folder.child(newName);
         // Another item of the list leaves that name before any item takes its new one.
@@ -76,7 +83,7 @@ QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, cons
         // ignores case; where case counts, another entry may hold that name.
         if (pathExists(destination)
             && !(isSameEntry(destination, preview.item.url)
-                && destination.toString().toLower() == preview.item.url.toString().toLower()))
+                && caseFolded(destination.bytes()) == caseFolded(preview.item.url.bytes())))
             preview.problem = Quillbrook::tr("Já existe na pasta");
     }
     return previews;
@@ -103,9 +110,9 @@ void BatchRenameSheetModel::setRules(const BatchRenameRules &rules)
     Q_EMIT evaluated();
 }
 
-QList<std::pair<FilePath, QString>> BatchRenameSheetModel::renames() const
+QList<std::pair<FilePath, QByteArray>> BatchRenameSheetModel::renames() const
 {
-    QList<std::pair<FilePath, QString>> pairs;
+    QList<std::pair<FilePath, QByteArray>> pairs;
     for (const BatchRenamePreview &preview : m_previews) {
         if (preview.isRenamable())
             pairs.append({preview.item.url, *preview.newName});
@@ -150,7 +157,7 @@ QVariant BatchRenameSheetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return preview.item.name;
     case NewNameRole:
-        return preview.newName.value_or(QStringLiteral("—"));
+        return preview.newName ? FilePath::displayText(*preview.newName) : QStringLiteral("—");
     case ProblemRole:
         return preview.problem ? QVariant(*preview.problem) : QVariant();
     case KeepsNameRole:

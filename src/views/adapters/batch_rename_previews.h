@@ -15,18 +15,21 @@ namespace qb {
 // One line of the batch-rename preview.
 struct BatchRenamePreview {
     FileItem item;
-    std::optional<QString> newName; // none when the rules give no name (a bad pattern)
+    // The new name's bytes; none when the rules give no name (a bad pattern). Bytes of
+    // the old name that are not UTF-8 and that no rule matched are still there.
+    std::optional<QByteArray> newName;
     std::optional<QString> problem; // what stops this item's rename
 
-    // No new name, or the same name again.
-    bool keepsName() const { return !newName || *newName == item.name; }
+    // No new name, or the same bytes again.
+    bool keepsName() const { return !newName || *newName == item.url.lastComponentBytes(); }
     bool isRenamable() const { return !keepsName() && !problem; }
 };
 
 // The preview of every item, in order, with the problems that stop a rename: a bad
 // pattern ("Expressão regular inválida"), a name that cannot be a file name ("Nome
 // inválido": empty, "/", ":", "." or "..", NUL, over 255 bytes), two items of one folder
-// given one name, letter case aside ("Nome repetido", on both), and a name already
+// given one name, letter case aside ("Nome repetido", on both; bytes that are not
+// UTF-8 compare as bytes, so names that only show alike do not clash), and a name already
 // taken in the folder by an entry that is not among the items ("Já existe na pasta";
 // a change of letter case of the item itself is no problem). An item's own problems
 // rank in that order, but a later item that repeats its name marks it "Nome repetido".
@@ -64,7 +67,7 @@ public:
     // Some item to rename and no problem anywhere.
     bool canRename() const { return m_renamable > 0 && m_problems == 0; }
     // The pairs to hand to the tab: every renamable item's address and new name, in order.
-    QList<std::pair<FilePath, QString>> renames() const;
+    QList<std::pair<FilePath, QByteArray>> renames() const;
 
     // "Renomear N itens", the sheet's title.
     QString titleText() const;

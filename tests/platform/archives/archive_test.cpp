@@ -330,3 +330,40 @@ TEST(ZipWriter, NamesWithBackslashesComeBackByteForByte)
     EXPECT_EQ(contentsBelow(target),
         (std::map<QByteArray, QByteArray>{{"pasta\\x", "dir"}, {"pasta\\x/a\\b", "file:inner"}}));
 }
+
+// libarchive reads a FIFO entry as a regular file; without data it is a FIFO and
+// nothing else, refused like the other special files. With data it is what Info-ZIP's
+// "zip -FI" read through a pipe, and comes out as a file.
+TEST(ArchiveExtractor, AnEmptyFifoEntryIsRefusedAndNotMadeAnEmptyFile)
+{
+    using Entry = qb::test::CraftedZipEntry;
+    const Entry good{"good.txt", "whole"};
+    const Entry fifo{.name = "pipe", .data = {}, .unixMode = 010644};
+    const struct {
+        const char *what;
+        QList<Entry> entries;
+        QByteArray prefix;
+        bool refused;
+        std::map<QByteArray, QByteArray> left;
+    } cases[] = {
+        {"a FIFO alone", {fifo}, {}, true, {}},
+        {"a FIFO beside a file", {good, fifo}, {}, true, {{"good.txt", "file:whole"}}},
+        {"a FIFO in an archive after other data", {fifo, good}, QByteArray(300, 'x'), true,
+            {{"good.txt", "file:whole"}}},
+        {"a FIFO entry that holds data", {{.name = "piped", .data = "read through a pipe", .unixMode = 010644}}, {},
+            false, {{"piped", "file:read through a pipe"}}},
+        {"an empty regular file", {{"empty", ""}}, {}, false, {{"empty", "file:"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDir dir;
+        const FilePath zip = dir.createFile("special.zip", qb::test::craftZip(c.entries, c.prefix));
+        const FilePath target = dir.createDir("out");
+        const std::optional<FsError> error = extractArchive(zip, target);
+        EXPECT_EQ(error.has_value(), c.refused);
+        if (error) {
+            EXPECT_EQ(error->code, EPERM);
+        }
+        EXPECT_EQ(contentsBelow(target), c.left);
+    }
+}

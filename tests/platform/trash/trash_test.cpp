@@ -2,6 +2,7 @@
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_info.h"
 #include "platform/trash/trash_location.h"
+#include "support/mount_namespace.h"
 #include "support/test_dir.h"
 #include "support/trash_fixtures.h"
 
@@ -299,4 +300,39 @@ TEST(Trash, EmptyingRemovesItemsOrphanInfoFilesAndTheSizesCache)
     }
     EXPECT_FALSE(pathExists(home().infoFile("orphan")));
     EXPECT_FALSE(pathExists(home().directorySizes()));
+}
+
+// A folder holding a mount point, a bind mount of this same file system included,
+// neither goes to the trash nor leaves it, and is never deleted from it: deleting it
+// one day would delete the files the mount shows.
+TEST(Trash, NothingThatHoldsAMountPointIsTrashedRestoredOrDeleted)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    TestDir dir;
+    const qb::test::MountSource source(dir);
+    dir.createDir("box");
+    const FilePath mountPoint = dir / "box/mounted";
+    auto mount = source.mountAt(mountPoint);
+
+    const std::optional<TrashFailure> refused = moveToTrash(dir / "box");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text(dir / "box"),
+        QStringLiteral("Não foi possível mover “box” para a Lixeira: há um ponto de montagem em “%1”")
+            .arg(mountPoint.toString()));
+    EXPECT_TRUE(source.isWhole());
+    mount.reset();
+
+    // Something mounted in an item after it went to the trash.
+    const FilePath trashed = trashForTest(dir / "box");
+    const FilePath trashedMountPoint = trashed.child(QByteArray("mounted"));
+    const auto later = source.mountAt(trashedMountPoint);
+    for (const std::optional<FsError> &error :
+        {deleteTrashedItem(trashed), emptyTrash(home()), restoreTrashedItem(trashed, dir / "back")}) {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, QStringLiteral("há um ponto de montagem em “%1”").arg(trashedMountPoint.toString()));
+    }
+    EXPECT_TRUE(source.isWhole());
+    EXPECT_TRUE(pathExists(home().infoFile("box"))) << "the item stays with its info file";
+    EXPECT_FALSE(pathExists(dir / "back"));
 }

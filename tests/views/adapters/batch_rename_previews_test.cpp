@@ -121,6 +121,27 @@ TEST(BatchRenamePreviews, ShowsEachProblemWhereTheRulesMeetIt)
     }
 }
 
+// Names that are not UTF-8 show alike ("x�.txt") yet are other bytes: they do not clash,
+// and what the tab receives keeps every byte the rules did not match.
+TEST(BatchRenamePreviews, NamesThatAreNotUtf8CompareAsBytes)
+{
+    TestDir dir;
+    dir.createFile("x\xe7-v2.txt", "outside the selection");
+    BatchRenameSheetModel model(itemsIn(dir, {"x\xe9.txt", "x\xe8.txt", "X\xe9.TXT", "x\xe7.txt"}));
+    model.setRules(with([](Rules &r) { r.suffix = "-v2"; }));
+    EXPECT_EQ(lines(model),
+        QStringList({"x\uFFFD.txt → x\uFFFD-v2.txt [Nome repetido]", "x\uFFFD.txt → x\uFFFD-v2.txt",
+            "X\uFFFD.TXT → X\uFFFD-v2.TXT [Nome repetido]", "x\uFFFD.txt → x\uFFFD-v2.txt [Já existe na pasta]"}))
+        << "only the same bytes, letter case aside, clash";
+
+    BatchRenameSheetModel two(itemsIn(dir, {"x\xe9.txt", "x\xe8.txt"}));
+    two.setRules(with([](Rules &r) { r.prefix = "novo "; }));
+    EXPECT_TRUE(two.canRename());
+    EXPECT_EQ(two.renames(),
+        (QList<std::pair<FilePath, QByteArray>>{
+            {dir / "x\xe9.txt", "novo x\xe9.txt"}, {dir / "x\xe8.txt", "novo x\xe8.txt"}}));
+}
+
 TEST(BatchRenamePreviews, TheFooterFollowsTheProblems)
 {
     TestDir dir;
@@ -140,7 +161,7 @@ TEST(BatchRenamePreviews, TheFooterFollowsTheProblems)
     EXPECT_EQ(model.statusText(), "2 de 3 itens serão renomeados. Dá para desfazer com Ctrl+Z.");
     EXPECT_EQ(model.renameButtonText(), "Renomear 2 itens");
     EXPECT_EQ(model.renames(),
-        (QList<std::pair<FilePath, QString>>{{dir / "a.txt", "a-novo.txt"}, {dir / "b.txt", "b-novo.txt"}}));
+        (QList<std::pair<FilePath, QByteArray>>{{dir / "a.txt", "a-novo.txt"}, {dir / "b.txt", "b-novo.txt"}}));
     EXPECT_FALSE(model.index(0).data(BatchRenameSheetModel::KeepsNameRole).toBool());
     EXPECT_TRUE(model.index(2).data(BatchRenameSheetModel::KeepsNameRole).toBool());
     // Every evaluation tells the list that all its rows changed.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/fs/file_path.h"
+#include "platform/fs/fs_error.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace qb {
+
+// The whole content of the regular file at `path`, opened by its raw bytes (a symlink
+// followed). None when it cannot be opened or read, is no regular file (a FIFO is
+// never waited on), or holds more than `maxBytes`.
+std::optional<QByteArray> readFileContents(const FilePath &path, qint64 maxBytes);
+
+// Writes all of `data` to `fd`, going on after short writes and interruptions; false
+// when a write fails or takes nothing (the file system is full).
+bool writeAll(int fd, const QByteArray &data);
+
+// Replaces the file at `path` with `data`, whole or not at all: the data goes to a new
+// file beside it (owner-only), reaches the disk, and then takes the name in one
+// rename. On failure the new file is removed and the old one is left as it was.
+// Paths are bytes throughout, so any folder name works.
+std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data);
+
+} // namespace qb
