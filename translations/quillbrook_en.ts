@@ -1687,5 +1687,9 @@ Replaced files go to the Trash.</translation>
         <source>Lembrar a senha para sempre</source>
         <translation>Remember the password forever</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar as configurações em “%1”.</source>
+        <translation>The settings could not be saved in “%1”.</translation>
+    </message>
 </context>
 </TS>
