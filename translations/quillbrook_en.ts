@@ -1690,6 +1690,8 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>há um ponto de montagem em “%1”</source>
         <translation>there is a mount point at “%1”</translation>
+        <source>Não foi possível gravar as configurações em “%1”.</source>
+        <translation>The settings could not be saved in “%1”.</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,8 @@ TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
     UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
+    // In the file before the program starts and reads it.
+    UserDefaults::shared().flush();
     const FilePath copy = target.child(QByteArray("grande.bin"));
     const FilePath trashed = FilePath(qgetenv("XDG_DATA_HOME")).child(QByteArray("Trash/files/grande.bin"));
 

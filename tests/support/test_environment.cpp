@@ -58,6 +58,9 @@ QByteArray isolateEnvironment()
     // Nor the machine's system bus: what its disk services say differs from one machine
     // to the next.
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/quillbrook-test-system-bus", 1);
+    // Nor may GVfs, where a test's private bus starts it, mount FUSE folders under the
+    // test's runtime folder; the tests of server mounts ask for them (GvfsSession).
+    ::setenv("GVFS_DISABLE_FUSE", "1", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv(testRunVariable, root.constData(), 1);
     ::unsetenv("LANGUAGE");

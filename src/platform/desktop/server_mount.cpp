@@ -63,9 +63,12 @@ struct ServerMount::Call {
         g_mount_operation_reply(operation.get(), result);
     }
 
-    static void askPassword(GMountOperation *, const char *message, const char *user, const char *domain,
+    // GMountOperation's own handlers of its requests run after ours and answer "not
+    // handled" at once: ours take the request, and the reply comes when the user answers.
+    static void askPassword(GMountOperation *operation, const char *message, const char *user, const char *domain,
         GAskPasswordFlags flags, gpointer data)
     {
+        g_signal_stop_emission_by_name(operation, "ask-password");
         auto *call = static_cast<Call *>(data);
         call->asking = true;
         if (!call->owner) {
@@ -93,8 +96,9 @@ struct ServerMount::Call {
         Q_EMIT call->owner->passwordRequested(request);
     }
 
-    static void askQuestion(GMountOperation *, const char *message, const char **choices, gpointer data)
+    static void askQuestion(GMountOperation *operation, const char *message, const char **choices, gpointer data)
     {
+        g_signal_stop_emission_by_name(operation, "ask-question");
         auto *call = static_cast<Call *>(data);
         call->asking = true;
         if (!call->owner) {

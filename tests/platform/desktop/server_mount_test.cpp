@@ -3,7 +3,11 @@
 // is installed it is the daemon's answer for a host that does not exist; without GVfs,
 // GIO's own refusal of a location it cannot mount. Either way the reason is GIO's.
 #include "platform/desktop/server_mount.h"
+#include "platform/fs/directory_listing.h"
+#include "support/ftp_stand_in.h"
+#include "support/gvfs_session.h"
 #include "support/private_bus.h"
+#include "support/test_dir.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -84,11 +88,63 @@ TEST_F(ServerMountTest, AMountGoneBeforeGioAnsweredReportsNothing)
     // GIO still answers the request it was given, before one made after it; that answer
     // reaches no one.
     ServerMount witness;
+    // GVfs asks for a share's password before it looks the server up; nobody here knows it.
+    QObject::connect(&witness, &ServerMount::passwordRequested, &witness, &ServerMount::decline);
     QSignalSpy witnessFailed(&witness, &ServerMount::failed);
     witness.start(QUrl(QStringLiteral("smb://quillbrook-test.invalid/share")));
     ASSERT_TRUE(waitUntil([&] { return !witness.isRunning(); }, 30000));
     qb::test::processReadyEvents();
     EXPECT_FALSE(reported);
+}
+
+// A server that asks for the password, through the real mount operation of GVfs on the
+// test's own bus; the server is an FTP stand-in (see FtpStandIn).
+TEST(ServerLoginTest, ThePasswordRequestWaitsForTheAnswerAndTheRightPasswordMounts)
+{
+    qb::test::GvfsSession gvfs;
+    if (!gvfs.failure().isEmpty())
+        GTEST_SKIP() << gvfs.failure().toStdString();
+    qb::test::TestDir dir;
+    dir.createDir("share");
+    dir.createFile("share/greeting.txt", "hello");
+    const QString password = QStringLiteral("s3nha #Pw9/x@");
+    qb::test::FtpStandIn server(dir / "share", QStringLiteral("ana"), password);
+    if (!server.failure().isEmpty())
+        GTEST_SKIP() << server.failure().toStdString();
+
+    ServerMount mount;
+    QList<PasswordRequest> requests;
+    QObject::connect(&mount, &ServerMount::passwordRequested, [&](const PasswordRequest &r) { requests.append(r); });
+    QSignalSpy mounted(&mount, &ServerMount::mounted);
+    QSignalSpy failed(&mount, &ServerMount::failed);
+    QSignalSpy cancelled(&mount, &ServerMount::cancelled);
+    mount.start(server.address());
+    ASSERT_TRUE(waitUntil([&] { return !requests.isEmpty() || !mount.isRunning(); }, 30000));
+    ASSERT_EQ(requests.size(), 1) << "failed: " << failed.count() << ", cancelled: " << cancelled.count();
+    EXPECT_TRUE(requests.first().needsPassword);
+    EXPECT_EQ(requests.first().user, "ana");
+
+    // Nobody answers for the user: the request waits as long as the dialog is open.
+    qb::test::letTimePass(500);
+    EXPECT_TRUE(mount.isRunning());
+    EXPECT_EQ(cancelled.count() + failed.count(), 0);
+
+    // A wrong password is asked for again; the right one mounts.
+    PasswordAnswer answer;
+    answer.user = QStringLiteral("ana");
+    answer.password = QStringLiteral("wrong");
+    mount.answerPassword(answer);
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 2 || !mount.isRunning(); }, 30000));
+    ASSERT_EQ(requests.size(), 2) << "failed: " << failed.count() << ", cancelled: " << cancelled.count();
+    answer.password = password;
+    mount.answerPassword(answer);
+    ASSERT_TRUE(waitUntil([&] { return !mount.isRunning(); }, 30000));
+    ASSERT_EQ(mounted.count(), 1) << (failed.isEmpty() ? "cancelled" : failed.first().first().toString().toStdString());
+    const FilePath root = mounted.first().first().value<FilePath>();
+    const DirectoryListing listing = listDirectory(root);
+    EXPECT_FALSE(listing.error);
+    ASSERT_EQ(listing.entries.size(), 1u);
+    EXPECT_EQ(listing.entries.front().name, "greeting.txt");
 }
 
 } // namespace

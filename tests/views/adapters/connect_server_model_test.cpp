@@ -73,10 +73,55 @@ TEST(ServerAddressTest, DropsThePasswordAndKeepsTheRestAsWritten)
         {"smb://host:445/share", "smb://host:445/share"},
         {"smb://host/a:b@c", "smb://host/a:b@c"},
         {"ftp://host?q=a:b@c", "ftp://host?q=a:b@c"},
+        {"https://ana@example.com@dav.example.com/x", "https://ana@example.com@dav.example.com/x"},
+        {"https://ana@example.com:pw@dav.example.com/x", "https://ana@example.com@dav.example.com/x"},
+        {"ftp://[::1]:21/a@b", "ftp://[::1]:21/a@b"},
+        {"ftp://ana:pw@[::1]:21/a", "ftp://ana@[::1]:21/a"},
+        // What a host and port look like up to the "@" is still a password.
+        {"ftp://user:2024#Pw9@host/", "ftp://user@host/"},
+        {"ftp://admin:1234/abcd@host/", "ftp://admin@host/"},
+        {"ftp://admin:8080?xy@host/", "ftp://admin@host/"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.address);
         EXPECT_EQ(addressWithoutPassword(QString::fromUtf8(row.address)), QString::fromUtf8(row.shown));
+    }
+}
+
+// Passwords as people type them, each holding one of the characters that end or
+// split a URL's parts.
+const QStringList awkwardPasswords{QStringLiteral("Pw9:x1"), QStringLiteral("Pw9/x1"), QStringLiteral("Pw9?x1"),
+    QStringLiteral("Pw9#x1"), QStringLiteral("Pw9@x1"), QStringLiteral("Pw9[x1"), QStringLiteral("Pw9]x1"),
+    QStringLiteral("Pw9%x1"), QStringLiteral("Pw9 x1"), QStringLiteral("Pw9 :/?#@[]% x1"), QStringLiteral("2024#Pw9"),
+    QStringLiteral("1234/abcd"), QStringLiteral("8080?xy"), QStringLiteral("1234@x")};
+
+TEST(ServerAddressTest, APasswordHoldingAnyCharacterIsSetApartFromTheHost)
+{
+    for (const QString &password : awkwardPasswords) {
+        SCOPED_TRACE(password.toStdString());
+        const QString typed = QStringLiteral("ftp://ana:") + password + QStringLiteral("@files.example:2121/pub/x");
+        const std::optional<QUrl> url = parseServerAddress(typed);
+        ASSERT_TRUE(url);
+        EXPECT_EQ(url->userName(), "ana");
+        EXPECT_EQ(url->password(QUrl::FullyDecoded), password);
+        EXPECT_EQ(url->host(), "files.example");
+        EXPECT_EQ(url->port(), 2121);
+        EXPECT_EQ(url->path(), "/pub/x");
+        EXPECT_EQ(addressWithoutPassword(typed), "ftp://ana@files.example:2121/pub/x");
+
+        // Without a user name the whole user part goes.
+        const QString anonymous = QStringLiteral("ftp://:") + password + QStringLiteral("@files.example/pub");
+        EXPECT_EQ(parseServerAddress(anonymous)->host(), "files.example");
+        EXPECT_EQ(addressWithoutPassword(anonymous), "ftp://files.example/pub");
+    }
+}
+
+TEST(ServerAddressTest, AUserPartWithoutAHostIsRefused)
+{
+    for (const char *typed : {"ftp://ana:Pw9@", "ftp://ana:Pw9@/pub", "ftp://ana:Pw9/x@:21/pub", "smb://ana@/share",
+             "ftp://ana:Pw9@ho st/pub"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(parseServerAddress(QString::fromUtf8(typed)));
     }
 }
 
@@ -151,11 +196,35 @@ TEST_F(ConnectServerModelTest, APasswordInTheAddressIsNeitherStoredNorShown)
     ASSERT_TRUE(connectTo(model, QStringLiteral("smb://user:secret@host/share")));
     EXPECT_EQ(model.recents(), QStringList{"smb://user@host/share"});
     EXPECT_EQ(storedRecents(), "smb://user@host/share");
+    defaults.flush();
     EXPECT_FALSE(TestDir::readFile(dir / "defaults.json").contains("secret"));
 
     // The same share without the password is the same recent server.
     ASSERT_TRUE(connectTo(model, QStringLiteral("smb://user@host/share")));
     EXPECT_EQ(model.recents(), QStringList{"smb://user@host/share"});
+}
+
+TEST_F(ConnectServerModelTest, NoPasswordReachesTheStoredListTheFileOrTheReason)
+{
+    for (const QString &password : awkwardPasswords) {
+        SCOPED_TRACE(password.toStdString());
+        ASSERT_TRUE(
+            connectTo(model, QStringLiteral("ftp://ana:") + password + QStringLiteral("@quillbrook-test.invalid/pub")));
+        EXPECT_EQ(model.recents().first(), "ftp://ana@quillbrook-test.invalid/pub");
+        ASSERT_TRUE(model.error());
+        EXPECT_FALSE(model.error()->contains(password));
+    }
+    EXPECT_EQ(model.recents(), QStringList{"ftp://ana@quillbrook-test.invalid/pub"});
+    defaults.flush();
+    const QByteArray stored = TestDir::readFile(dir / "defaults.json");
+    EXPECT_FALSE(stored.contains("Pw9")) << stored.constData();
+    EXPECT_FALSE(stored.contains("1234")) << stored.constData();
+    EXPECT_FALSE(stored.contains("8080")) << stored.constData();
+
+    // Nor does an address the password keeps from being read.
+    model.setAddress(QStringLiteral("ftp://ana:Pw9/x@/pub"));
+    EXPECT_FALSE(model.connectToServer());
+    EXPECT_EQ(model.recents(), QStringList{"ftp://ana@quillbrook-test.invalid/pub"});
 }
 
 TEST_F(ConnectServerModelTest, AStoredPasswordIsNotShownAndGoesWithTheNextSave)

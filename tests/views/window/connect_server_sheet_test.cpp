@@ -154,7 +154,14 @@ TEST_F(ConnectServerSheetTest, ARecentRowIsTakenByAClickAndConnectedByADoubleCli
 
     QTest::mouseDClick(sheet->recentRows().at(1), Qt::LeftButton);
     EXPECT_EQ(storedRecents(), "afp://b.invalid\nsmb://a.invalid/x");
-    ASSERT_TRUE(waitUntil([&] { return !sheet->sheetModel().connecting(); }, 30000));
+    // Where GVfs serves the kind of server, it may ask for a password first.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (ServerPasswordDialog *dialog = sheet->passwordDialog())
+                dialog->reject();
+            return !sheet->sheetModel().connecting();
+        },
+        30000));
     EXPECT_EQ(rowTexts(*sheet), QStringList({"afp://b.invalid", "smb://a.invalid/x"}));
 }
 
@@ -162,7 +169,7 @@ TEST_F(ConnectServerSheetTest, APasswordRequestComesUpOverTheSheetAndCancellingI
 {
     auto *sheet = openSheet();
     ASSERT_TRUE(sheet);
-    // Without GVfs here GIO never asks (see below).
+    // The request as ServerMount hands it on (a real server's: connect_server_login_test.cpp).
     PasswordRequest request;
     request.message = QStringLiteral("Senha necessária para o compartilhamento share em nas");
     request.needsUser = request.needsPassword = true;
@@ -176,9 +183,9 @@ TEST_F(ConnectServerSheetTest, APasswordRequestComesUpOverTheSheetAndCancellingI
     EXPECT_EQ(view.sheets().shown<ConnectServerSheet>(), sheet);
 }
 
-// GVfs, which alone mounts a server, is not on the test machine: what the mount reports
-// when a server was mounted, asks a question or withdraws its request is handed to the
-// sheet the way ServerMount reports it.
+// What the mount reports when a server was mounted, asks a question or withdraws its
+// request is handed to the sheet the way ServerMount reports it; a real server asking
+// for a password is in connect_server_login_test.cpp.
 TEST_F(ConnectServerSheetTest, AMountedServerOpensInTheTabAndClosesTheSheet)
 {
     dir.createDir("share");
