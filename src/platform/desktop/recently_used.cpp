@@ -201,6 +201,16 @@ qsizetype validUtf8Prefix(const QByteArray &text)
     const qsizetype size = text.size();
     qsizetype at = 0;
     while (at < size) {
+        // A list is almost all ASCII: eight bytes at a time while none has its high bit.
+        while (at + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, bytes + at, sizeof word);
+            if (word & 0x8080808080808080ull)
+                break;
+            at += 8;
+        }
+        if (at == size)
+            break;
         const uchar lead = bytes[at];
         int length = 0;
         uint code = 0;
