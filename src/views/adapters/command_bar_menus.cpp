@@ -208,7 +208,7 @@ bool showsSearchOptions(const ExplorerModel &model)
 
 bool showsEmptyTrash(const ExplorerModel &model)
 {
-    return model.currentURL() == ExplorerModel::trashURL() && !model.diskUsage();
+    return model.currentURL() == ExplorerModel::trashURL() && model.page() != ExplorerModel::Page::diskUsage;
 }
 
 bool canEmptyTrash(const ExplorerModel &model)

@@ -96,8 +96,7 @@ AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     row->addWidget(makeSearchBox());
 
     for (auto signal :
-        {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
-            &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged})
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged, &ExplorerModel::isSearchActiveChanged})
         connect(&m_model, signal, this, &AddressBar::showCrumbs);
     for (auto signal :
         {&ExplorerModel::backStackChanged, &ExplorerModel::forwardStackChanged, &ExplorerModel::currentURLChanged})

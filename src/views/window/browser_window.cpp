@@ -54,8 +54,8 @@ void BrowserWindow::showSelectedTab()
     for (QMetaObject::Connection &connection : m_titleConnections)
         disconnect(connection);
     int next = 0;
-    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::isSearchActiveChanged,
-             &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
+    for (auto signal :
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::pageChanged})
         m_titleConnections[next++] = connect(selected, signal, this, &BrowserWindow::updateTitle);
     updateTitle();
     m_overlay->place();

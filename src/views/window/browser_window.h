@@ -49,7 +49,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QPointer<ExplorerView> m_view;
     JobOverlay *m_overlay = nullptr;
-    QMetaObject::Connection m_titleConnections[5];
+    QMetaObject::Connection m_titleConnections[3];
     bool m_shown = false;
 };
 

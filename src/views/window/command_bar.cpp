@@ -76,7 +76,7 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     connect(&m_model, &ExplorerModel::currentURLChanged, this, &CommandBar::showPasteState);
     connect(&m_model, &ExplorerModel::searchTextChanged, this, &CommandBar::showSearchOptions);
     for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::itemsChanged,
-             &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::diskUsageChanged})
+             &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::pageChanged})
         connect(&m_model, signal, this, &CommandBar::showTrash);
     connect(&m_model, &ExplorerModel::viewModeChanged, this,
         [this] { m_view->setSymbol(commandBar::viewModeSymbol(m_model.viewMode())); });

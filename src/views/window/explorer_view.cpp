@@ -77,9 +77,10 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_p
     divider();
     layout->addWidget(m_statusBar);
 
-    for (auto signal :
-        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
-        connect(&m_model, signal, this, &ExplorerView::choosePage);
+    connect(&m_model, &ExplorerModel::pageChanged, this, &ExplorerView::choosePage);
+    // Whichever way a folder was reached (the path field, the sidebar, the history), the
+    // keys go to its files.
+    connect(&m_model, &ExplorerModel::currentURLChanged, this, &ExplorerView::choosePage);
     choosePage();
     addShortcuts();
     m_dialogs = new TabDialogs(m_model, *this);
@@ -125,21 +126,26 @@ PlaceholderPage *ExplorerView::placeholder(PlaceholderPage *&page, const QString
 void ExplorerView::choosePage()
 {
     QWidget *shown = nullptr;
-    if (m_model.diskUsage()) {
+    switch (m_model.page()) {
+    case ExplorerModel::Page::diskUsage:
         shown = placeholder(m_diskUsage, Quillbrook::tr("Uso do disco"),
             Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."));
-    } else if (m_model.showMonitor()) {
+        break;
+    case ExplorerModel::Page::monitor:
         shown = placeholder(m_monitor, Quillbrook::tr("Monitor"),
             Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."));
-    } else if (m_model.showHome()) {
+        break;
+    case ExplorerModel::Page::desk:
         shown = placeholder(m_desk, Quillbrook::tr("Mesa de trabalho"),
             Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."));
-    } else {
+        break;
+    case ExplorerModel::Page::files:
         if (!m_browser) {
             m_browser = new FileBrowserView(m_model, m_pages);
             m_pages->addWidget(m_browser);
         }
         shown = m_browser;
+        break;
     }
     const bool hadFocus = m_pages->currentWidget() && m_pages->currentWidget()->hasFocus();
     m_pages->setCurrentWidget(shown);
