@@ -120,7 +120,8 @@ TEST(CommandStates, PastingFollowsTheClipboardAndTheTrashTakesOnlyACut)
     folder.copy({file});
     EXPECT_TRUE(commandEnabled(command::paste, folder));
     EXPECT_FALSE(commandEnabled(command::paste, trash));
-    folder.cut({file});
+    // A cut is the tab's own: pasted in the Trash it moves the file there.
+    trash.cut({file});
     EXPECT_TRUE(commandEnabled(command::paste, trash));
     trash.showMonitorPage();
     EXPECT_FALSE(commandEnabled(command::paste, trash));
