@@ -28,7 +28,7 @@ class CommandBar final : public QWidget {
 public:
     explicit CommandBar(ExplorerModel &model, QWidget *parent = nullptr);
 
-    // Where "Mostrar na pasta" shows items; the tab itself unless set.
+    // Where "Mostrar na pasta" shows items; revealInTab unless set.
     void setRevealItems(std::function<void(const QList<FilePath> &)> reveal) { m_reveal = std::move(reveal); }
 
     ToolButton *cutButton() const { return m_cut; }
