@@ -108,7 +108,8 @@ class ExplorerModel final : public QObject {
     Q_PROPERTY(std::optional<QString> alertMessage READ alertMessage WRITE setAlertMessage NOTIFY alertMessageChanged)
 
 public:
-    using OpenInNewTab = std::function<void(const FilePath &folder)>;
+    // Returns the new tab, or null when none was opened.
+    using OpenInNewTab = std::function<ExplorerModel *(const FilePath &folder)>;
 
     // ===== Construction and identity ==========================================
 

@@ -9,6 +9,8 @@
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace qb {
@@ -26,16 +28,26 @@ const MenuEntry *findEntry(const QList<MenuEntry> &entries, const QString &comma
 
 void revealInTab(ExplorerModel &tab, const QList<FilePath> &items)
 {
-    if (items.isEmpty())
-        return;
-    const FilePath folder = items.first().standardized().parent();
-    QSet<FilePath> selected;
+    QList<FilePath> folders;
+    QHash<FilePath, QSet<FilePath>> held;
     for (const FilePath &item : items) {
-        if (item.standardized().parent() == folder)
-            selected.insert(item.standardized());
+        const FilePath standardized = item.standardized();
+        const FilePath folder = standardized.parent();
+        if (!held.contains(folder))
+            folders.append(folder);
+        held[folder].insert(standardized);
     }
-    tab.navigate(folder);
-    tab.setSelection(selected);
+    if (folders.isEmpty())
+        return;
+    if (!tab.openInNewTab()) {
+        tab.navigate(folders.first());
+        tab.setSelection(held.value(folders.first()));
+        return;
+    }
+    for (const FilePath &folder : std::as_const(folders)) {
+        if (ExplorerModel *shown = tab.openInNewTab()(folder))
+            shown->setSelection(held.value(folder));
+    }
 }
 
 FileContextMenu::FileContextMenu(

@@ -53,8 +53,8 @@ public:
     NoticeView *noticeView() const { return m_notice; }
     FileListModel &listModel() const { return *m_list; }
 
-    // How "Mostrar na pasta" shows items (the window opens tabs); by default this tab
-    // goes to their folder.
+    // How "Mostrar na pasta" shows items; by default revealInTab: new tabs on their
+    // folders, or this tab itself when it cannot open tabs.
     void setRevealItems(RevealItems reveal) { m_reveal = std::move(reveal); }
 
     // The menu of `items` (the background menu for none), as plain entries.

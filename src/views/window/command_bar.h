@@ -29,7 +29,7 @@ class CommandBar final : public QWidget {
 public:
     CommandBar(ExplorerModel &model, CommandRegistry &commands, QWidget *parent = nullptr);
 
-    // Where "Mostrar na pasta" shows items; the tab itself unless set.
+    // Where "Mostrar na pasta" shows items; revealInTab unless set.
     void setRevealItems(std::function<void(const QList<FilePath> &)> reveal) { m_reveal = std::move(reveal); }
 
     ToolButton *cutButton() const { return m_cut; }
