@@ -476,14 +476,17 @@ public:
     // Deletes trashed items for good, in the background; anything not in a trash is
     // kept and reported. Drops them from the selection.
     void deletePermanently(const QSet<FilePath> &paths);
-    // Asks the folder chooser where trashed items go, then takes them out of the
-    // trash into that folder under free names. Without a chooser, or when the user
+    // Asks the folder chooser where trashed items go (starting at the folder they came
+    // from when they share one that still exists, else at the desktop folder), then
+    // takes them out of the trash into that folder under their original names, made
+    // free. Without a chooser, or when the user
     // cancels, nothing happens.
     void restoreFromTrash(const QSet<FilePath> &paths);
     // Empties every trash in the background; a failure goes to the alert.
     void emptyTrash();
     // The chooser restoreFromTrash runs; not owned, may be null.
     void setFolderChooser(FolderChooser *chooser) { m_folderChooser = chooser; }
+    FolderChooser *folderChooser() const { return m_folderChooser; }
 
     // ===== Archives ============================================================
 
