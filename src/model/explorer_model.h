@@ -593,6 +593,8 @@ private:
 
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
+    // Restores the trashed entries among `moves`, then moves the rest, then copies
+    // `copies`, each stage once the one before has finished.
     void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
     bool dropOnTrash(const QList<FilePath> &paths);
     // Whether a paste of `files` moves them: exactly this tab's last cut, or a cut of
@@ -601,6 +603,8 @@ private:
     // A trash or one of its own folders, where only trashing may put entries (they
     // need their info files).
     static bool isTrashFolder(const FilePath &folder);
+    // An entry of a trash's files/ folder: what a restore takes.
+    static bool isTrashedEntry(const FilePath &path);
     // The items of a command in one steady order (by their bytes), whatever the set's.
     static QList<FilePath> sortedPaths(const QSet<FilePath> &paths);
     // `failureText` for any failure, unless the failure is a lack of space and

@@ -252,6 +252,45 @@ TEST(ExplorerModelTrash, TheChooserStartsWhereTheItemsCameFromWhenTheyShareAFold
     model.setFolderChooser(nullptr);
 }
 
+TEST(ExplorerModelTrash, ACutAndPasteOrADragOutOfTheTrashPutsItemsBack)
+{
+    enum class Way { paste, drop };
+    for (const Way way : {Way::paste, Way::drop}) {
+        SCOPED_TRACE(way == Way::paste ? "cut and paste" : "drag");
+        TestDir dir;
+        const FilePath to = dir.createDir("to");
+        const FilePath entry = trashedElsewhere("a.2.txt", dir / "a.txt", "a");
+        const FilePath plain = dir.createFile("plain.txt", "p");
+        ExplorerModel model(ExplorerModel::trashURL());
+        if (way == Way::paste) {
+            model.cut({entry, plain});
+            model.navigate(to);
+            model.paste();
+        } else {
+            model.navigate(to);
+            EXPECT_TRUE(model.drop({entry, plain}, to, Qt::NoModifier));
+        }
+        ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("plain.txt"))); }))
+            << "the plain item follows";
+        ASSERT_TRUE(qb::test::waitForFileOperations());
+        EXPECT_EQ(TestDir::namesIn(to), QStringList({"a.txt", "plain.txt"}));
+        EXPECT_EQ(TestDir::readFile(to.child(QByteArray("a.txt"))), "a");
+        EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
+        EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty()) << "no info file is left behind";
+        EXPECT_FALSE(model.alertMessage());
+    }
+
+    // A copy leaves the trash as it was.
+    TestDir dir;
+    const FilePath to = dir.createDir("to");
+    const FilePath entry = trashedElsewhere("b.2.txt", dir / "b.txt", "b");
+    ExplorerModel model(to);
+    EXPECT_TRUE(model.drop({entry}, to, Qt::ControlModifier));
+    ASSERT_TRUE(qb::test::waitForFileOperations());
+    EXPECT_TRUE(pathExists(entry));
+    EXPECT_TRUE(trashedItem(entry)->originalPath.has_value());
+}
+
 TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
 {
     TestDir dir;
