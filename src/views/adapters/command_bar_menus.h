@@ -19,7 +19,11 @@ class ExplorerModel;
 namespace commandBar {
 
 // "Novo": a folder ("Nova pasta") or a text document ("Novo Documento de Texto.txt").
+// The context menus show the same entries, and the same "Exibir" and "Classificar".
 QList<MenuEntry> newMenu(ExplorerModel &model);
+// What the "Novo" entries make, in the folder shown.
+void makeNewFolder(ExplorerModel &model);
+void makeNewTextDocument(ExplorerModel &model);
 // "Classificar": the field ("Relevância" first, only during a search) and the order.
 QList<MenuEntry> sortMenu(ExplorerModel &model);
 // "Exibir": the four view modes, then hidden items and opening media in the viewer.

@@ -76,10 +76,14 @@ TEST_F(FileContextMenuTest, BackgroundMenuOfAFolder)
     EXPECT_EQ(titles(entries),
         (QStringList{"Exibir", "Classificar por", "Atualizar", divider, "Colar", "Novo", divider, "Copiar caminho",
             "Abrir no Terminal", "Analisar uso do disco desta pasta", "Propriedades", "Mostrar na pasta"}));
+    // The command bar's menus, check marks and all.
     EXPECT_EQ(titles(findEntry(entries, command::viewMenu)->children),
-        (QStringList{"Detalhes", "Ícones extra grandes", "Ícones grandes", "Ícones médios"}));
+        (QStringList{"Detalhes", "Ícones extra grandes", "Ícones grandes", "Ícones médios", divider, "Itens ocultos",
+            "Abrir fotos e vídeos no Quillbrook"}));
     EXPECT_EQ(titles(findEntry(entries, command::sortMenu)->children),
-        (QStringList{"Nome", "Data de modificação", "Tipo", "Tamanho"}));
+        (QStringList{
+            "Classificar por", "Nome", "Data de modificação", "Tipo", "Tamanho", "Ordem", "Crescente", "Decrescente"}));
+    EXPECT_EQ(findEntry(entries, command::viewMode(model->viewMode()))->checked, true);
     EXPECT_EQ(titles(findEntry(entries, command::newMenu)->children), (QStringList{"Pasta", "Documento de texto"}));
     // Nothing on the clipboard: "Colar" shows, disabled.
     EXPECT_FALSE(findEntry(entries, command::paste)->enabled);
@@ -180,7 +184,7 @@ TEST_F(FileContextMenuTest, MenusDuringASearch)
     EXPECT_EQ(titles(background),
         (QStringList{"Exibir", "Classificar por", "Atualizar", divider, "Copiar caminho", "Abrir no Terminal",
             "Analisar uso do disco desta pasta", "Propriedades", "Mostrar na pasta"}));
-    EXPECT_EQ(titles(findEntry(background, command::sortMenu)->children).first(), "Relevância");
+    EXPECT_EQ(titles(findEntry(background, command::sortMenu)->children).at(1), "Relevância");
 
     const FilePath notes = dir / "notes.txt";
     const QList<MenuEntry> items = menu({notes});

@@ -155,9 +155,9 @@ TEST_P(FileViewsTest, CopyForgetsTheCutSoAPasteCopies)
 {
     const FilePath a = dir / "a.txt";
     model.setSelection({a});
-    browser.cutSelection();
+    model.cut(model.selection());
     EXPECT_EQ(model.cutURLs(), QSet<FilePath>{a});
-    browser.copySelection();
+    model.copy(model.selection());
     EXPECT_TRUE(model.cutURLs().isEmpty());
     EXPECT_EQ(readFileList(*QGuiApplication::clipboard()->mimeData()).paths, QList<FilePath>{a});
 }
