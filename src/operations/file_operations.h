@@ -21,6 +21,7 @@ namespace qb {
 class FileJob;
 struct CopyOutcome;
 struct CopyPair;
+struct TreeMeasure;
 
 struct TransferResult {
     QList<FilePath> destinations; // where the items now stand, in the order of the sources
@@ -133,9 +134,14 @@ private:
     // `done` with one outcome per pair, unless `context` is gone by then.
     void runCopyJob(
         const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done);
-    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, const std::vector<qint64> &sizes,
-        CopyDone done);
-    void publishProgress(const QUuid &jobId, qint64 bytes, const QString &name);
+    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
+        const std::vector<TreeMeasure> &sizes, CopyDone done);
+    // A new job in `jobs`, until finishJob; `files` counts the regular files it copies,
+    // or the items of a job that handles items instead of bytes.
+    FileJob *addJob(const QString &title, qint64 bytes, qint64 files);
+    // What a worker's CopyProgress reports to the job `jobId`: safe to call from any thread.
+    std::function<void(qint64, qint64, const QString &)> progressReport(const QUuid &jobId);
+    void publishProgress(const QUuid &jobId, qint64 bytes, qint64 files, const QString &name);
     void finishJob(const QUuid &jobId);
 
     // Queues a question; `answer` is called once, later, on the main thread.
