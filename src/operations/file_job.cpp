@@ -41,7 +41,11 @@ QString FileJob::statusText(const QDateTime &now) const
 {
     const double elapsed = double(m_startDate.msecsTo(now)) / 1000.0;
     const qint64 done = m_completedBytes;
-    QStringList parts{Quillbrook::tr("%1 de %2").arg(formatFileSize(done), formatFileSize(m_totalBytes))};
+    const QLocale locale;
+    // A job of items without bytes (the trash, an undo) counts its items.
+    QStringList parts{m_totalBytes == 0 && m_totalFiles > 0
+            ? Quillbrook::tr("%1 de %2 itens").arg(locale.toString(m_completedFiles), locale.toString(m_totalFiles))
+            : Quillbrook::tr("%1 de %2").arg(formatFileSize(done), formatFileSize(m_totalBytes))};
     if (elapsed > 1.0) {
         if (done > 0)
             parts << Quillbrook::tr("%1/s").arg(formatFileSize(qint64(double(done) / elapsed)));

@@ -60,7 +60,8 @@ public:
     Q_INVOKABLE void cancel();
     bool isCancelled() const;
 
-    // "1,2 MB de 5 MB — 600 KB/s — restam 6 s": the sizes alone during the first
+    // "1,2 MB de 5 MB — 600 KB/s — restam 6 s" ("120 de 5.000 itens — restam 6 s"
+    // for a job of items without bytes): the sizes alone during the first
     // second or while nothing is copied; then the speed; then, while more than a
     // second is left, the remaining time from `work`. Computed anew on every call.
     QString statusText() const;

@@ -82,7 +82,7 @@ public:
     // either cannot be read.
     static bool isSameVolume(const FilePath &item, const FilePath &folder);
 
-    // Running copy jobs, oldest first.
+    // Running jobs (copies, moves, the trash and undos), oldest first.
     QList<FileJob *> jobs() const { return m_jobs; }
 
     // The name question to show now: the oldest unanswered one (later questions wait
@@ -104,6 +104,12 @@ public:
     // again is reported and left alone. Posts FilesChanged unless the stack was empty.
     // Undos run one after the other.
     void undo(QObject *receiver = nullptr, UndoDone done = {});
+
+    // Moves the items to the trash in the background, as one job whose card counts
+    // the items and whose cancel stops before the next item. Then records one undo
+    // entry ("Excluir") for what went, posts FilesChanged and calls `done` with a text
+    // per failure (the others still go).
+    void moveToTrash(const QList<FilePath> &paths, QObject *receiver, ErrorsDone done);
 
     // Takes trashed items out of the trash into `folder`, each under its original name
     // made free with uniqueURL; across file systems as a copy job. No undo entry.

@@ -65,6 +65,17 @@ TEST(FileJob, StatusLineGrowsWithTimeAndProgress)
     EXPECT_EQ(job.statusText(start.addSecs(4)), QStringLiteral("10 MB de 10 MB — 2,5 MB/s"));
 }
 
+TEST(FileJob, AJobOfItemsCountsItsItems)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileJob job(QStringLiteral("Movendo 5.000 itens para a Lixeira"), 0, nullptr, start, 5000);
+    EXPECT_EQ(job.statusText(start.addMSecs(500)), QStringLiteral("0 de 5.000 itens"));
+    job.setProgress(0, 1000, QStringLiteral("a"), start.addSecs(1));
+    EXPECT_EQ(job.statusText(start.addSecs(2)), QStringLiteral("1.000 de 5.000 itens — restam 8 s"));
+    EXPECT_EQ(job.work().done, 1000);
+    EXPECT_EQ(job.work().total, 5000);
+}
+
 TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
 {
     QElapsedTimer sinceCreated;
