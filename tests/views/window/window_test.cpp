@@ -11,6 +11,7 @@
 #include "views/window/connect_server_sheet.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
+#include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
 #include "views/widgets/hover_button.h"
 #include "views/window/job_overlay.h"
@@ -18,7 +19,6 @@
 #include "views/window/start_up.h"
 #include "views/window/tab_dialogs.h"
 #include "views/window/tab_strip.h"
-#include "views/window/window_actions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -224,7 +224,7 @@ TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
     EXPECT_EQ(field->text(), QString());
     // The menu's item routes the same way as the key.
     QTest::keyClicks(field, QStringLiteral("xyz"));
-    window.findChild<WindowActions *>()->action(QStringLiteral("edit.undo"))->trigger();
+    window.commands().action(QStringLiteral("edit.undo"))->trigger();
     EXPECT_EQ(field->text(), QString());
     EXPECT_TRUE(pathExists(made));
     EXPECT_EQ(FileOperations::shared().undoStack().size(), 1);
