@@ -208,6 +208,16 @@ QByteArray scratchFolder(const char *name)
     return folder;
 }
 
+void useScratchHome(const QByteArray &scratch)
+{
+    const QByteArray home = scratch + "/home";
+    ::mkdir(home.constData(), 0700);
+    ::setenv("HOME", home.constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", QByteArray(home + "/.config").constData(), 1);
+    ::setenv("XDG_DATA_HOME", QByteArray(home + "/.local/share").constData(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 void generateFlatFolder(const QByteArray &folder, int count)
 {
     if (listDirectory(FilePath(folder)).entries.size() == size_t(count))

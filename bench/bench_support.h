@@ -94,4 +94,9 @@ void generateLopsidedTree(const QByteArray &root);
 // TMPDIR/quillbrook-bench.
 QByteArray scratchFolder(const char *name);
 
+// Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME into `scratch`/home, so that what the
+// bench writes (settings, the Trash) stays out of the user's own; and picks the
+// offscreen platform. Call before the application object exists.
+void useScratchHome(const QByteArray &scratch);
+
 } // namespace qb::bench

@@ -62,13 +62,8 @@ struct Sidebar {
 int main(int argc, char *argv[])
 {
     const QByteArray scratch = bench::scratchFolder("folder-tree-20k");
-    const QByteArray home = scratch + "/home";
-    ::mkdir(home.constData(), 0700);
     // The desk store reads and writes its settings: keep them out of the user's own.
-    ::setenv("HOME", home.constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", QByteArray(home + "/.config").constData(), 1);
-    ::setenv("XDG_DATA_HOME", QByteArray(home + "/.local/share").constData(), 1);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useScratchHome(scratch);
     QApplication app(argc, argv);
     installIconThemes();
 

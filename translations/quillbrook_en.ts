@@ -348,6 +348,18 @@
         <translation>Copying “%1” to %2</translation>
     </message>
     <message>
+        <source>Movendo “%1” para a Lixeira</source>
+        <translation>Moving “%1” to the Trash</translation>
+    </message>
+    <message>
+        <source>Movendo %1 itens para a Lixeira</source>
+        <translation>Moving %1 items to the Trash</translation>
+    </message>
+    <message>
+        <source>%1 de %2 itens</source>
+        <translation>%1 of %2 items</translation>
+    </message>
+    <message>
         <source>Movendo %1 itens para %2</source>
         <translation>Moving %1 items to %2</translation>
     </message>

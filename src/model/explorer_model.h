@@ -414,11 +414,13 @@ public:
     void copy(const QSet<FilePath> &paths);
     // The same, marked as a cut, and remembers `paths` as this tab's last cut.
     void cut(const QSet<FilePath> &paths);
-    // The items last cut in this tab; emptied by a copy and by the paste that moves them.
+    // The items last cut in this tab; emptied by a copy and by this tab's paste that
+    // moves them.
     const QSet<FilePath> &cutURLs() const { return m_cutURLs; }
     // Hands the files on the clipboard to FileOperations::transfer into currentURL.
-    // They are moved when they are exactly this tab's last cut (which is then
-    // forgotten), or when another program put them there as cut; otherwise copied.
+    // They are moved when the clipboard marks them as cut, whichever tab or program
+    // cut them (the clipboard then holds them as copied, so a second paste cannot move
+    // them again); otherwise copied.
     // No files on the clipboard: nothing happens. When the transfer ends the folder is
     // listed again, what arrived is selected (when the tab still shows that folder and
     // no search), and failures go to the alert, one a line. In the Trash, items that
@@ -610,9 +612,8 @@ private:
     // `copies`, each stage once the one before has finished.
     void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
     bool dropOnTrash(const QList<FilePath> &paths);
-    // Whether a paste of `files` moves them: exactly this tab's last cut, or a cut of
-    // another file manager.
-    bool pasteMoves(const FileList &files) const;
+    // Whether a paste of `files` moves them: the clipboard marks them as cut.
+    static bool pasteMoves(const FileList &files);
     // A trash or one of its own folders, where only trashing may put entries (they
     // need their info files).
     static bool isTrashFolder(const FilePath &folder);

@@ -42,13 +42,11 @@ void ExplorerModel::cut(const QSet<FilePath> &paths)
     QGuiApplication::clipboard()->setMimeData(fileListMimeData(sortedPaths(paths), true));
 }
 
-bool ExplorerModel::pasteMoves(const FileList &files) const
+bool ExplorerModel::pasteMoves(const FileList &files)
 {
-    if (!m_cutURLs.isEmpty() && QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs)
-        return true;
-    // Cut in another file manager: pasting here finishes that move. Quillbrook's own
-    // cuts belong to the tab that made them.
-    return files.markedCut && !files.fromQuillbrook;
+    // The cut lives on the clipboard, as the desktop's file managers keep it: a cut in
+    // any tab, window or program is finished by the paste, wherever it happens.
+    return files.markedCut;
 }
 
 void ExplorerModel::paste()
@@ -57,9 +55,13 @@ void ExplorerModel::paste()
     if (files.paths.isEmpty())
         return;
     const bool move = pasteMoves(files);
-    // The cut is done with once its items are pasted.
-    if (QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs)
-        m_cutURLs.clear();
+    // The cut is done with once its items are pasted: they stay on the clipboard, as
+    // copied, so a second paste cannot take them from where the first put them.
+    if (move) {
+        if (QSet<FilePath>(files.paths.cbegin(), files.paths.cend()) == m_cutURLs)
+            m_cutURLs.clear();
+        QGuiApplication::clipboard()->setMimeData(fileListMimeData(files.paths, false));
+    }
     // An entry of a trash needs its info file to be put back: cut items pasted there
     // are trashed properly, as a drop does, and copies have no place there.
     if (isTrashFolder(m_currentURL)) {

@@ -76,17 +76,12 @@ void ExplorerModel::moveToTrash(const QSet<FilePath> &paths, bool confirmed)
         setConfirmPermanentDelete(paths);
         return;
     }
-    QList<UndoStep> steps;
-    for (const FilePath &path : sortedPaths(paths)) {
-        FilePath trashed;
-        if (const std::optional<TrashFailure> failure = qb::moveToTrash(path, &trashed))
-            setAlertMessage(failure->text(path));
-        else if (!trashed.isEmpty())
-            steps.append(UndoStep::moved(path, trashed));
-    }
-    FileOperations::shared().registerUndo(Quillbrook::tr("Excluir"), steps);
+    FileOperations::shared().moveToTrash(sortedPaths(paths), this, [this](const QStringList &errors) {
+        if (!errors.isEmpty())
+            setAlertMessage(errors.last());
+    });
+    // The items are on their way: acting on them again would trash them twice.
     setSelection(QSet<FilePath>(m_selection).subtract(paths));
-    FilesChanged::post();
 }
 
 void ExplorerModel::deletePermanently(const QSet<FilePath> &paths)

@@ -24,14 +24,17 @@ CopyProgress::CopyProgress(Report report, Clock clock)
 void CopyProgress::beginItem(const QString &name)
 {
     m_finishedInItem = 0;
+    m_filesInItem = 0;
     m_current = 0;
     m_currentName = name;
 }
 
-void CopyProgress::endItem(qint64 measuredSize)
+void CopyProgress::endItem(const TreeMeasure &measured)
 {
-    m_itemBase += measuredSize;
+    m_itemBase += measured.bytes;
+    m_itemFilesBase += measured.files;
     m_finishedInItem = 0;
+    m_filesInItem = 0;
     m_current = 0;
     sendReport(true);
 }
@@ -52,6 +55,7 @@ void CopyProgress::fileProgress(qint64 copied)
 void CopyProgress::fileFinished()
 {
     m_finishedInItem += m_currentFileSize;
+    ++m_filesInItem;
     m_currentFileSize = 0;
     m_current = 0;
     sendReport(false);
@@ -64,7 +68,7 @@ void CopyProgress::sendReport(bool force)
         return;
     m_lastReport = now;
     if (m_report)
-        m_report(total(), m_currentName);
+        m_report(total(), files(), m_currentName);
 }
 
 } // namespace qb

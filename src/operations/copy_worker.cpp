@@ -9,8 +9,8 @@
 
 namespace qb {
 
-std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move, const std::vector<qint64> &sizes,
-    const CancelFlag &flag, CopyProgress &progress)
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
+    const std::vector<TreeMeasure> &sizes, const CancelFlag &flag, CopyProgress &progress)
 {
     std::vector<CopyOutcome> outcomes;
     outcomes.reserve(pairs.size());
@@ -44,7 +44,7 @@ std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool
                     outcome.error = sourceNotRemovedText(pair.source, *error);
             }
         }
-        progress.endItem(i < sizes.size() ? sizes[i] : 0);
+        progress.endItem(i < sizes.size() ? sizes[i] : TreeMeasure{});
         outcomes.push_back(std::move(outcome));
     }
     return outcomes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/file_path.h"
+#include "platform/fs/tree_size.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ struct CopyOutcome {
 // removes each source only after its whole copy arrived; a source that cannot be
 // removed is reported while its copy stands. Files with several names keep them as
 // links across the items of the job.
-std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move, const std::vector<qint64> &sizes,
-    const CancelFlag &flag, CopyProgress &progress);
+std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
+    const std::vector<TreeMeasure> &sizes, const CancelFlag &flag, CopyProgress &progress);
 
 } // namespace qb

@@ -11,9 +11,10 @@
 
 namespace qb {
 
-FileJob::FileJob(const QString &title, qint64 totalBytes, QObject *parent, const QDateTime &startDate)
-    : QObject(parent), m_id(QUuid::createUuid()), m_title(title), m_totalBytes(totalBytes), m_startDate(startDate),
-      m_cancelFlag(std::make_shared<CancelFlag>())
+FileJob::FileJob(
+    const QString &title, qint64 totalBytes, QObject *parent, const QDateTime &startDate, qint64 totalFiles)
+    : QObject(parent), m_id(QUuid::createUuid()), m_title(title), m_totalBytes(totalBytes), m_totalFiles(totalFiles),
+      m_startDate(startDate), m_cancelFlag(std::make_shared<CancelFlag>()), m_estimate(totalBytes, totalFiles)
 {
     // The timer belongs to the job: a job deleted before it fires never shows.
     QTimer::singleShot(visibilityDelay, this, [this] { setVisible(true); });
@@ -40,13 +41,18 @@ QString FileJob::statusText(const QDateTime &now) const
 {
     const double elapsed = double(m_startDate.msecsTo(now)) / 1000.0;
     const qint64 done = m_completedBytes;
-    QStringList parts{Quillbrook::tr("%1 de %2").arg(formatFileSize(done), formatFileSize(m_totalBytes))};
-    if (elapsed > 1.0 && done > 0) {
-        const double speed = double(done) / elapsed;
-        parts << Quillbrook::tr("%1/s").arg(formatFileSize(qint64(speed)));
-        const double remaining = double(m_totalBytes - done) / speed;
-        if (remaining > 1.0 && std::isfinite(remaining))
-            parts << Quillbrook::tr("restam %1").arg(formatDuration(remaining));
+    const QLocale locale;
+    // A job of items without bytes (the trash, an undo) counts its items.
+    QStringList parts{m_totalBytes == 0 && m_totalFiles > 0
+            ? Quillbrook::tr("%1 de %2 itens").arg(locale.toString(m_completedFiles), locale.toString(m_totalFiles))
+            : Quillbrook::tr("%1 de %2").arg(formatFileSize(done), formatFileSize(m_totalBytes))};
+    if (elapsed > 1.0) {
+        if (done > 0)
+            parts << Quillbrook::tr("%1/s").arg(formatFileSize(qint64(double(done) / elapsed)));
+        // Empty files cost time too: a job of them has a remaining time but no speed.
+        const std::optional<double> remaining = m_estimate.remainingSeconds(elapsed, done, m_completedFiles);
+        if (remaining && *remaining > 1.0 && std::isfinite(*remaining))
+            parts << Quillbrook::tr("restam %1").arg(formatDuration(*remaining));
     }
     return parts.join(QStringLiteral(" — "));
 }
@@ -62,8 +68,15 @@ QString FileJob::formatDuration(double seconds)
     return Quillbrook::tr("%1 h %2 min").arg(locale.toString(s / 3600), locale.toString((s % 3600) / 60));
 }
 
-void FileJob::setProgress(qint64 completedBytes, const QString &currentName)
+ProgressEstimate::Work FileJob::work() const
 {
+    return m_estimate.work(m_completedBytes, m_completedFiles);
+}
+
+void FileJob::setProgress(qint64 completedBytes, qint64 completedFiles, const QString &currentName, const QDateTime &at)
+{
+    m_estimate.addSample(double(m_startDate.msecsTo(at)) / 1000.0, completedBytes, completedFiles);
+    m_completedFiles = completedFiles;
     setCompletedBytes(completedBytes);
     setCurrentName(currentName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operations/progress_estimate.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -12,9 +14,8 @@ namespace qb {
 class CancelFlag;
 
 // One running copy or move, as the overlay of running jobs shows it: a card with the
-// title, the status line, a bar from completedBytes and totalBytes, and a cancel
-// button. Made by FileOperations when a transfer's copy begins (after its items were
-// measured) and deleted when its worker has returned.
+// title, the status line, a bar and a percent from `work`, and a cancel button. Made by FileOperations when a
+// transfer's copy begins (after its items were measured) and deleted when its worker has returned.
 //
 // A job starts invisible and becomes visible `visibilityDelay` after it started, so
 // that a job that ends sooner never shows a card. The published fields change on the
@@ -24,8 +25,10 @@ class FileJob final : public QObject {
     Q_PROPERTY(QUuid id READ id CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(qint64 totalBytes READ totalBytes CONSTANT)
+    Q_PROPERTY(qint64 totalFiles READ totalFiles CONSTANT)
     Q_PROPERTY(QDateTime startDate READ startDate CONSTANT)
     Q_PROPERTY(qint64 completedBytes READ completedBytes NOTIFY completedBytesChanged)
+    Q_PROPERTY(qint64 completedFiles READ completedFiles NOTIFY completedBytesChanged)
     Q_PROPERTY(QString currentName READ currentName NOTIFY currentNameChanged)
     Q_PROPERTY(bool isVisible READ isVisible NOTIFY isVisibleChanged)
 
@@ -33,16 +36,21 @@ public:
     static constexpr int visibilityDelay = 500; // milliseconds
 
     // `startDate` is now unless given (tests give one to read the status line at a
-    // known moment).
+    // known moment). `totalFiles`: the regular files the job copies.
     FileJob(const QString &title, qint64 totalBytes, QObject *parent = nullptr,
-        const QDateTime &startDate = QDateTime::currentDateTimeUtc());
+        const QDateTime &startDate = QDateTime::currentDateTimeUtc(), qint64 totalFiles = 0);
     ~FileJob() override;
 
     QUuid id() const { return m_id; }
     QString title() const { return m_title; }
     qint64 totalBytes() const { return m_totalBytes; }
+    qint64 totalFiles() const { return m_totalFiles; }
     QDateTime startDate() const { return m_startDate; }
     qint64 completedBytes() const { return m_completedBytes; }
+    qint64 completedFiles() const { return m_completedFiles; }
+    // How far the job has come, in the one measure that the bar, the percent and the
+    // remaining time all read (bytes, with each file weighed at what it costs).
+    ProgressEstimate::Work work() const;
     QString currentName() const { return m_currentName; }
     bool isVisible() const { return m_isVisible; }
 
@@ -52,9 +60,10 @@ public:
     Q_INVOKABLE void cancel();
     bool isCancelled() const;
 
-    // "1,2 MB de 5 MB — 600 KB/s — restam 6 s": the sizes alone during the first
+    // "1,2 MB de 5 MB — 600 KB/s — restam 6 s" ("120 de 5.000 itens — restam 6 s"
+    // for a job of items without bytes): the sizes alone during the first
     // second or while nothing is copied; then the speed; then, while more than a
-    // second is left, the remaining time. Computed anew on every call.
+    // second is left, the remaining time from `work`. Computed anew on every call.
     QString statusText() const;
     QString statusText(const QDateTime &now) const;
 
@@ -62,7 +71,10 @@ public:
     // halves away from zero).
     static QString formatDuration(double seconds);
 
-    void setProgress(qint64 completedBytes, const QString &currentName);
+    // A report of the worker: what is done, at `at` (now unless given), which also
+    // teaches the job what a byte and a file cost.
+    void setProgress(qint64 completedBytes, qint64 completedFiles, const QString &currentName,
+        const QDateTime &at = QDateTime::currentDateTimeUtc());
     void setCompletedBytes(qint64 bytes);
     void setCurrentName(const QString &name);
     void setVisible(bool visible);
@@ -76,9 +88,12 @@ private:
     QUuid m_id;
     QString m_title;
     qint64 m_totalBytes;
+    qint64 m_totalFiles;
     QDateTime m_startDate;
     std::shared_ptr<CancelFlag> m_cancelFlag;
     qint64 m_completedBytes = 0;
+    qint64 m_completedFiles = 0;
+    ProgressEstimate m_estimate;
     QString m_currentName;
     bool m_isVisible = false;
 };

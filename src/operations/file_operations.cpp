@@ -70,9 +70,9 @@ void FileOperations::runCopyJob(
     };
     // Measured in the background; no job exists (nothing to show or cancel) meanwhile.
     m_pool.start([this, pairs, move, title, done = std::move(done)]() mutable {
-        std::vector<qint64> sizes;
+        std::vector<TreeMeasure> sizes;
         for (const CopyPair &pair : pairs)
-            sizes.push_back(treeSize(pair.source));
+            sizes.push_back(measureTree(pair.source));
         QMetaObject::invokeMethod(
             this,
             [this, pairs = std::move(pairs), move, title, sizes = std::move(sizes), done = std::move(done)]() mutable {
@@ -83,24 +83,18 @@ void FileOperations::runCopyJob(
 }
 
 void FileOperations::startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
-    const std::vector<qint64> &sizes, CopyDone done)
+    const std::vector<TreeMeasure> &sizes, CopyDone done)
 {
-    qint64 total = 0;
-    for (qint64 size : sizes)
-        total += size;
-    auto *job = new FileJob(title, total, this);
-    m_jobs.append(job);
-    Q_EMIT jobsChanged();
-
+    TreeMeasure total;
+    for (const TreeMeasure &size : sizes) {
+        total.bytes += size.bytes;
+        total.files += size.files;
+    }
+    FileJob *job = addJob(title, total.bytes, total.files);
     const QUuid jobId = job->id();
     const std::shared_ptr<CancelFlag> flag = job->cancelFlag();
     m_pool.start([this, jobId, flag, pairs, move, sizes, done = std::move(done)]() mutable {
-        // Progress goes to the job through the service, which outlives every worker
-        // (its destructor waits for them); a job already gone is simply not found.
-        CopyProgress progress([this, jobId](qint64 bytes, const QString &name) {
-            QMetaObject::invokeMethod(
-                this, [this, jobId, bytes, name] { publishProgress(jobId, bytes, name); }, Qt::QueuedConnection);
-        });
+        CopyProgress progress(progressReport(jobId));
         std::vector<CopyOutcome> outcomes = performCopyJob(pairs, move, sizes, *flag, progress);
         QMetaObject::invokeMethod(
             this,
@@ -112,11 +106,30 @@ void FileOperations::startJob(const std::vector<CopyPair> &pairs, bool move, con
     });
 }
 
-void FileOperations::publishProgress(const QUuid &jobId, qint64 bytes, const QString &name)
+FileJob *FileOperations::addJob(const QString &title, qint64 bytes, qint64 files)
+{
+    auto *job = new FileJob(title, bytes, this, QDateTime::currentDateTimeUtc(), files);
+    m_jobs.append(job);
+    Q_EMIT jobsChanged();
+    return job;
+}
+
+std::function<void(qint64, qint64, const QString &)> FileOperations::progressReport(const QUuid &jobId)
+{
+    // Progress goes to the job through the service, which outlives every worker (its
+    // destructor waits for them); a job already gone is simply not found.
+    return [this, jobId](qint64 bytes, qint64 files, const QString &name) {
+        QMetaObject::invokeMethod(
+            this, [this, jobId, bytes, files, name] { publishProgress(jobId, bytes, files, name); },
+            Qt::QueuedConnection);
+    };
+}
+
+void FileOperations::publishProgress(const QUuid &jobId, qint64 bytes, qint64 files, const QString &name)
 {
     for (FileJob *job : std::as_const(m_jobs)) {
         if (job->id() == jobId)
-            job->setProgress(bytes, name);
+            job->setProgress(bytes, files, name);
     }
 }
 

@@ -21,6 +21,7 @@ namespace qb {
 class FileJob;
 struct CopyOutcome;
 struct CopyPair;
+struct TreeMeasure;
 
 struct TransferResult {
     QList<FilePath> destinations; // where the items now stand, in the order of the sources
@@ -81,7 +82,7 @@ public:
     // either cannot be read.
     static bool isSameVolume(const FilePath &item, const FilePath &folder);
 
-    // Running copy jobs, oldest first.
+    // Running jobs (copies, moves, the trash and undos), oldest first.
     QList<FileJob *> jobs() const { return m_jobs; }
 
     // The name question to show now: the oldest unanswered one (later questions wait
@@ -103,6 +104,12 @@ public:
     // again is reported and left alone. Posts FilesChanged unless the stack was empty.
     // Undos run one after the other.
     void undo(QObject *receiver = nullptr, UndoDone done = {});
+
+    // Moves the items to the trash in the background, as one job whose card counts
+    // the items and whose cancel stops before the next item. Then records one undo
+    // entry ("Excluir") for what went, posts FilesChanged and calls `done` with a text
+    // per failure (the others still go).
+    void moveToTrash(const QList<FilePath> &paths, QObject *receiver, ErrorsDone done);
 
     // Takes trashed items out of the trash into `folder`, each under its original name
     // made free with uniqueURL; across file systems as a copy job. No undo entry.
@@ -133,9 +140,14 @@ private:
     // `done` with one outcome per pair, unless `context` is gone by then.
     void runCopyJob(
         const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done);
-    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title, const std::vector<qint64> &sizes,
-        CopyDone done);
-    void publishProgress(const QUuid &jobId, qint64 bytes, const QString &name);
+    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
+        const std::vector<TreeMeasure> &sizes, CopyDone done);
+    // A new job in `jobs`, until finishJob; `files` counts the regular files it copies,
+    // or the items of a job that handles items instead of bytes.
+    FileJob *addJob(const QString &title, qint64 bytes, qint64 files);
+    // What a worker's CopyProgress reports to the job `jobId`: safe to call from any thread.
+    std::function<void(qint64, qint64, const QString &)> progressReport(const QUuid &jobId);
+    void publishProgress(const QUuid &jobId, qint64 bytes, qint64 files, const QString &name);
     void finishJob(const QUuid &jobId);
 
     // Queues a question; `answer` is called once, later, on the main thread.

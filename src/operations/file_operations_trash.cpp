@@ -1,12 +1,18 @@
 // The trash and undo requests of FileOperations.
 #include "operations/file_operations.h"
 
+#include "operations/copy_progress.h"
+#include "operations/file_job.h"
 #include "operations/operation_texts.h"
 #include "operations/restore_task.h"
 #include "operations/undo_task.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/files_changed.h"
 #include "platform/fs/tree_removal.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash.h"
+
+#include <QLocale>
 
 namespace qb {
 
@@ -42,6 +48,46 @@ void FileOperations::runNextUndo()
         });
         task->start();
     }
+}
+
+void FileOperations::moveToTrash(const QList<FilePath> &paths, QObject *receiver, ErrorsDone done)
+{
+    const QString title = paths.size() == 1
+        ? Quillbrook::tr("Movendo “%1” para a Lixeira").arg(paths.first().lastComponent())
+        : Quillbrook::tr("Movendo %1 itens para a Lixeira").arg(QLocale().toString(paths.size()));
+    const FileJob *job = addJob(title, 0, paths.size());
+    const QUuid jobId = job->id();
+    const std::shared_ptr<CancelFlag> flag = job->cancelFlag();
+    Reply<ErrorsDone> reply(receiver, std::move(done));
+    // Thousands of items take a second or more, which the window must not wait for.
+    m_pool.start([this, paths, jobId, flag, reply = std::move(reply)] {
+        CopyProgress progress(progressReport(jobId));
+        QList<UndoStep> steps;
+        QStringList errors;
+        for (const FilePath &path : paths) {
+            if (flag->isCancelled()) {
+                errors << cancelledText();
+                break;
+            }
+            progress.fileStarted(path.lastComponentBytes(), 0);
+            FilePath trashed;
+            if (const std::optional<TrashFailure> failure = qb::moveToTrash(path, &trashed))
+                errors << failure->text(path);
+            else if (!trashed.isEmpty())
+                steps.append(UndoStep::moved(path, trashed));
+            progress.fileFinished();
+        }
+        progress.sendReport(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, jobId, steps, errors, reply] {
+                finishJob(jobId);
+                registerUndo(Quillbrook::tr("Excluir"), steps);
+                FilesChanged::post();
+                reply(errors);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FileOperations::restoreFromTrash(

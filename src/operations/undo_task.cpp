@@ -1,8 +1,10 @@
 #include "operations/undo_task.h"
 
+#include "operations/file_job.h"
 #include "operations/file_names.h"
 #include "operations/file_operations.h"
 #include "operations/operation_texts.h"
+#include "platform/fs/cancel_flag.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/fs/rename_no_replace.h"
@@ -17,23 +19,48 @@ UndoTask::UndoTask(FileOperations &operations, UndoAction action, std::function<
 {
 }
 
+void UndoTask::start()
+{
+    const FileJob *job =
+        m_operations.addJob(Quillbrook::tr("Desfazer %1").arg(m_action.title), 0, m_action.steps.size());
+    m_jobId = job->id();
+    m_cancelFlag = job->cancelFlag();
+    m_progress.emplace(m_operations.progressReport(m_jobId));
+    runSteps();
+}
+
 void UndoTask::runSteps()
 {
+    // Thousands of steps (a large trashing taken back) take a second or more, which
+    // the window must not wait for. Only one thread at a time touches the task.
+    m_operations.m_pool.start([this] { runStepsInBackground(); });
+}
+
+void UndoTask::runStepsInBackground()
+{
     for (; m_next >= 0; --m_next) {
+        if (m_cancelFlag->isCancelled()) {
+            m_errors << cancelledText();
+            m_queued.clear();
+            break;
+        }
         const UndoStep &step = m_action.steps[m_next];
         // A step about an address a queued copy is still to fill waits for that copy.
         if (touchesQueued(step)) {
-            runQueuedCopies();
+            QMetaObject::invokeMethod(this, &UndoTask::runQueuedCopies, Qt::QueuedConnection);
             return;
         }
+        m_progress->fileStarted(step.to.lastComponentBytes(), 0);
         undoStep(step);
+        m_progress->fileFinished();
     }
     if (!m_queued.empty()) {
-        runQueuedCopies();
+        QMetaObject::invokeMethod(this, &UndoTask::runQueuedCopies, Qt::QueuedConnection);
         return;
     }
     takeSetAsideAddresses();
-    finish();
+    m_progress->sendReport(true);
+    QMetaObject::invokeMethod(this, &UndoTask::finish, Qt::QueuedConnection);
 }
 
 void UndoTask::undoStep(const UndoStep &step)
@@ -137,6 +164,7 @@ void UndoTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
 
 void UndoTask::finish()
 {
+    m_operations.finishJob(m_jobId);
     FilesChanged::post();
     m_finished(UndoOutcome{false, m_action.title, m_errors});
     deleteLater();

@@ -3,7 +3,13 @@
 #include "operations/copy_worker.h"
 #include "operations/undo_action.h"
 
+#include "operations/copy_progress.h"
+
 #include <QObject>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
 
 #include <functional>
 #include <vector>
@@ -13,9 +19,10 @@ namespace qb {
 class FileOperations;
 struct CopyOutcome;
 
-// Takes back one undo entry, step by step from the last: renames and trashing on the
-// main thread, moves back across file systems as copy jobs (consecutive independent
-// ones in one job). An item whose old address is held by another item of the same
+// Takes back one undo entry, step by step from the last, as a job with a card that
+// counts the steps: renames and trashing on a pool thread, moves back across file
+// systems as copy jobs (consecutive independent ones in one job). A cancel stops
+// before the next step. An item whose old address is held by another item of the same
 // entry, still to be taken back (names swapped, passed along a chain or rotated),
 // waits under a temporary name beside that address and takes it at the end, so any
 // exchange of names undoes. Calls `finished` once, then deletes itself.
@@ -23,7 +30,7 @@ class UndoTask final : public QObject {
 public:
     UndoTask(FileOperations &operations, UndoAction action, std::function<void(const UndoOutcome &)> finished);
 
-    void start() { runSteps(); }
+    void start();
 
 private:
     struct QueuedCopy {
@@ -37,7 +44,10 @@ private:
         bool outOfTrash = false;
     };
 
+    // On the main thread: hands the steps to a pool thread.
     void runSteps();
+    // On a pool thread, then back on the main thread for copies and the end.
+    void runStepsInBackground();
     void undoStep(const UndoStep &step);
     bool isHeldByPendingStep(const FilePath &address) const;
     bool setAside(const UndoStep &step, bool outOfTrash);
@@ -54,6 +64,10 @@ private:
     std::vector<QueuedCopy> m_queued;
     std::vector<SetAside> m_setAside;
     QStringList m_errors;
+    QUuid m_jobId;
+    std::shared_ptr<CancelFlag> m_cancelFlag;
+    // Used by one thread at a time: the worker that runs the steps.
+    std::optional<CopyProgress> m_progress;
 };
 
 } // namespace qb

@@ -13,6 +13,9 @@
 #include <QMimeData>
 #include <QSignalSpy>
 
+#include <cstdio>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -61,7 +64,7 @@ protected:
 
 } // namespace
 
-TEST_F(ExplorerModelCutAndPaste, APasteMovesExactlyTheItemsLastCutInThisTabThenCopies)
+TEST_F(ExplorerModelCutAndPaste, APasteMovesTheItemsTheClipboardMarksAsCutThenCopies)
 {
     ExplorerModel model(from);
     model.cut(setOf({a, b}));
@@ -84,10 +87,9 @@ TEST_F(ExplorerModelCutAndPaste, APasteMovesExactlyTheItemsLastCutInThisTabThenC
     EXPECT_TRUE(model.items().isEmpty());
 }
 
-TEST_F(ExplorerModelCutAndPaste, OtherContentOrAnotherTabCopiesAndKeepsTheCut)
+TEST_F(ExplorerModelCutAndPaste, OtherContentCopiesAndKeepsTheCut)
 {
     ExplorerModel first(from);
-    ExplorerModel second(to);
 
     // Only A put back on the clipboard from elsewhere: a copy, and the cut stays.
     first.cut(setOf({a, b}));
@@ -97,15 +99,61 @@ TEST_F(ExplorerModelCutAndPaste, OtherContentOrAnotherTabCopiesAndKeepsTheCut)
     ASSERT_TRUE(waitForSelection(first, setOf({to.child(QByteArray("a.txt"))})));
     EXPECT_TRUE(pathExists(a));
     EXPECT_EQ(first.cutURLs(), setOf({a, b}));
+}
 
-    // Cut in one tab, pasted in another: a copy.
-    ASSERT_EQ(::unlink(to.child(QByteArray("a.txt")).c_str()), 0);
-    first.cut(setOf({a, b}));
-    second.paste();
-    ASSERT_TRUE(waitForSelection(second, setOf({to.child(QByteArray("a.txt")), to.child(QByteArray("b.txt"))})));
-    EXPECT_TRUE(pathExists(a));
-    EXPECT_TRUE(pathExists(b));
-    EXPECT_EQ(first.cutURLs(), setOf({a, b}));
+TEST_F(ExplorerModelCutAndPaste, ACutInOneTabIsMovedByAPasteInAnotherAndACopyAfterItCopies)
+{
+    const QList<FilePath> arrived{to.child(QByteArray("a.txt")), to.child(QByteArray("b.txt"))};
+    const struct {
+        const char *name;
+        std::function<void(ExplorerModel &cutter)> putOnClipboard;
+        bool moves;
+    } rows[] = {
+        {"cut in another tab",
+            [&](ExplorerModel &cutter) {
+                cutter.cut(setOf({a, b}));
+            },
+            true},
+        {"cut by another program",
+            [&](ExplorerModel &) {
+                putForeignFiles({a, b}, true);
+            },
+            true},
+        {"copied after the cut",
+            [&](ExplorerModel &cutter) {
+                cutter.cut(setOf({a, b}));
+                cutter.copy(setOf({a, b}));
+            },
+            false},
+        {"copied in another tab after the cut",
+            [&](ExplorerModel &cutter) {
+                cutter.cut(setOf({a, b}));
+                ExplorerModel(from).copy(setOf({a, b}));
+            },
+            false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ExplorerModel first(from);
+        ExplorerModel second(to);
+        row.putOnClipboard(first);
+        EXPECT_TRUE(second.canPaste());
+        second.paste();
+        ASSERT_TRUE(waitForSelection(second, QSet<FilePath>(arrived.cbegin(), arrived.cend())));
+        ASSERT_TRUE(qb::test::waitForFileOperations());
+        EXPECT_EQ(pathExists(a), !row.moves);
+        EXPECT_EQ(pathExists(b), !row.moves);
+        EXPECT_EQ(TestDir::readFile(arrived[0]), "a");
+        // Pasted once, the items are copied by a second paste, never moved again.
+        EXPECT_FALSE(readFileList(*clipboard().mimeData()).markedCut);
+        // Back to the start for the next row.
+        for (const FilePath &item : arrived) {
+            if (row.moves)
+                ASSERT_EQ(::rename(item.c_str(), from.child(item.lastComponentBytes()).c_str()), 0);
+            else
+                ASSERT_EQ(::unlink(item.c_str()), 0);
+        }
+    }
 }
 
 TEST(ExplorerModelClipboard, ACopyForgetsTheCutAndEmptySetsChangeNothing)

@@ -62,7 +62,7 @@ FilePath desktopForTest()
 
 } // namespace
 
-TEST(ExplorerModelTrash, MovesToTheTrashAtOnceAndUndoBringsItBack)
+TEST(ExplorerModelTrash, MovesToTheTrashAsAJobAndUndoBringsItBack)
 {
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "a");
@@ -72,13 +72,14 @@ TEST(ExplorerModelTrash, MovesToTheTrashAtOnceAndUndoBringsItBack)
     QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
 
     model.moveToTrash({a});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(pathExists(a));
     EXPECT_EQ(TestDir::readFile(homeTrashEntry("a.txt")), "a");
     EXPECT_EQ(model.selection(), QSet<FilePath>{kept});
     const UndoAction entry = FileOperations::shared().undoStack().last();
     EXPECT_EQ(entry.title, QStringLiteral("Excluir"));
     EXPECT_EQ(entry.steps, QList<UndoStep>{UndoStep::moved(a, homeTrashEntry("a.txt"))});
-    EXPECT_TRUE(notices.wait(2000));
+    EXPECT_TRUE(notices.count() > 0 || notices.wait(2000));
     EXPECT_FALSE(model.confirmTrashURLs());
 
     std::optional<UndoOutcome> undone;
@@ -98,6 +99,7 @@ TEST(ExplorerModelTrash, AskedFirstWhenTheSettingSaysSo)
     EXPECT_EQ(model.confirmTrashURLs(), QSet<FilePath>{a});
     EXPECT_TRUE(pathExists(a));
     model.moveToTrash({a}, true);
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(pathExists(a));
 }
 
@@ -119,9 +121,11 @@ TEST(ExplorerModelTrash, ItemsAlreadyInTheTrashAreOfferedForDeletionForGood)
     const FilePath nested = folder.child(QByteArray("nota.txt"));
     ASSERT_EQ(::close(::open(nested.c_str(), O_CREAT | O_WRONLY, 0644)), 0);
     model.moveToTrash({nested});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(model.confirmPermanentDelete());
     EXPECT_FALSE(pathExists(nested));
     model.moveToTrash({trashed, dir / "b.txt"});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(model.confirmPermanentDelete());
     EXPECT_FALSE(pathExists(dir / "b.txt"));
     EXPECT_TRUE(pathExists(trashed)) << "an item of the Trash is not trashed again";
@@ -138,6 +142,7 @@ TEST(ExplorerModelTrash, AFailureIsReportedAndTheOthersStillGo)
         GTEST_SKIP() << "running with a user that writes everywhere";
     ExplorerModel model(dir.path());
     model.moveToTrash({stuck, free});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_TRUE(pathExists(stuck));
     EXPECT_FALSE(pathExists(free));
     ASSERT_TRUE(model.alertMessage());
@@ -152,6 +157,7 @@ TEST(ExplorerModelTrash, RestoreAsksForAFolderAndNeverReplaces)
     const FilePath a = dir.createFile("a.txt", "trashed");
     ExplorerModel model(dir.path());
     model.moveToTrash({a});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     dir.createFile("a.txt", "new one");
     ScriptedFolderChooser chooser;
     chooser.answer = dir.path();
@@ -327,6 +333,7 @@ TEST(ExplorerModelTrash, InTheTrashACutIsTrashedWhileCopiesNewItemsAndRenamesAre
     model.cut({a});
     EXPECT_TRUE(model.canPaste());
     model.paste();
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(pathExists(a));
     EXPECT_TRUE(model.cutURLs().isEmpty());
     const std::optional<TrashedItem> trashed = trashedItem(homeTrashEntry("a.txt"));
@@ -354,6 +361,7 @@ TEST(ExplorerModelTrash, AFolderHoldingAMountPointIsNeitherTrashedNorDeletedForG
     ExplorerModel model(dir.path());
 
     model.moveToTrash({box, kept});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(model.alertMessage(),
         QStringLiteral("Não foi possível mover “box” para a Lixeira: há um ponto de montagem em “%1”")
             .arg(mountPoint.toString()));

@@ -65,6 +65,17 @@ TEST(FileJob, StatusLineGrowsWithTimeAndProgress)
     EXPECT_EQ(job.statusText(start.addSecs(4)), QStringLiteral("10 MB de 10 MB — 2,5 MB/s"));
 }
 
+TEST(FileJob, AJobOfItemsCountsItsItems)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    FileJob job(QStringLiteral("Movendo 5.000 itens para a Lixeira"), 0, nullptr, start, 5000);
+    EXPECT_EQ(job.statusText(start.addMSecs(500)), QStringLiteral("0 de 5.000 itens"));
+    job.setProgress(0, 1000, QStringLiteral("a"), start.addSecs(1));
+    EXPECT_EQ(job.statusText(start.addSecs(2)), QStringLiteral("1.000 de 5.000 itens — restam 8 s"));
+    EXPECT_EQ(job.work().done, 1000);
+    EXPECT_EQ(job.work().total, 5000);
+}
+
 TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
 {
     QElapsedTimer sinceCreated;
@@ -90,9 +101,10 @@ TEST(FileJob, BecomesVisibleAfterHalfASecondUnlessGone)
 TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
 {
     qint64 now = 1000;
-    std::vector<std::pair<qint64, QString>> reports;
+    std::vector<std::tuple<qint64, qint64, QString>> reports;
     CopyProgress progress(
-        [&](qint64 bytes, const QString &name) { reports.emplace_back(bytes, name); }, [&] { return now; });
+        [&](qint64 bytes, qint64 files, const QString &name) { reports.emplace_back(bytes, files, name); },
+        [&] { return now; });
 
     progress.beginItem(QStringLiteral("pasta"));
     progress.fileStarted("a.bin", 400);
@@ -105,20 +117,24 @@ TEST(CopyProgress, ThrottlesUnforcedReportsAndCountsEachItemOnce)
     progress.fileProgress(400);
     progress.fileFinished(); // held back, but counted
     progress.sendReport(true); // forced: always sent
-    // The item measured 1000 bytes (its other files could not be read): it counts as
-    // measured once it ends, whatever its files added up to.
-    progress.endItem(1000);
+    // The item measured 1000 bytes in 3 files (its other files could not be read): it
+    // counts as measured once it ends, whatever its files added up to.
+    progress.endItem({1000, 3});
     progress.beginItem(QStringLiteral("b.txt"));
     progress.fileStarted("b.txt", 10);
     now += 500;
     progress.fileProgress(5);
 
-    const std::vector<std::pair<qint64, QString>> expected = {
-        {100, QStringLiteral("a.bin")},
-        {400, QStringLiteral("a.bin")},
-        {400, QStringLiteral("a.bin")},
-        {1000, QStringLiteral("a.bin")},
-        {1005, QStringLiteral("b.txt")},
+    progress.fileFinished();
+    progress.sendReport(true);
+
+    const std::vector<std::tuple<qint64, qint64, QString>> expected = {
+        {100, 0, QStringLiteral("a.bin")},
+        {400, 0, QStringLiteral("a.bin")},
+        {400, 1, QStringLiteral("a.bin")},
+        {1000, 3, QStringLiteral("a.bin")},
+        {1005, 3, QStringLiteral("b.txt")},
+        {1010, 4, QStringLiteral("b.txt")},
     };
     EXPECT_EQ(reports, expected);
 }

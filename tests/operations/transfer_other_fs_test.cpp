@@ -39,7 +39,7 @@ TEST_F(TransferAcrossFileSystems, AMoveCopiesThenRemovesTheOriginalAndUndoesAsAJ
     jobs.clear();
     const UndoOutcome undone = qb::test::runUndo();
     EXPECT_TRUE(undone.errors.isEmpty()) << qPrintable(undone.errors.join('\n'));
-    EXPECT_EQ(jobs.count(), 2) << "the move back runs as a job";
+    EXPECT_EQ(jobs.count(), 4) << "the undo runs as a job, and its move back as a copy job";
     EXPECT_EQ(qb::test::treeSnapshot(folder), before);
     EXPECT_FALSE(pathExists(other / "folder"));
 }

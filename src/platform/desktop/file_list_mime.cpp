@@ -1,6 +1,7 @@
 #include "platform/desktop/file_list_mime.h"
 
 #include <QMimeData>
+#include <QSet>
 
 #include <cctype>
 
@@ -94,9 +95,14 @@ FileList readFileList(const QMimeData &data)
     const QByteArray action = gnomeLines.first().trimmed();
     if (action == "copy" || action == "cut")
         gnomeLines.removeFirst();
+    const QList<FilePath> gnomePaths = filesOfUriLines(gnomeLines);
     if (list.paths.isEmpty())
-        list.paths = filesOfUriLines(gnomeLines);
-    const bool gnomeCut = action == "cut";
+        list.paths = gnomePaths;
+    // The cut marker stands for the items it lists: beside a list of other items it
+    // marks none of them.
+    const bool gnomeCut = action == "cut"
+        && QSet<FilePath>(gnomePaths.cbegin(), gnomePaths.cend())
+            == QSet<FilePath>(list.paths.cbegin(), list.paths.cend());
     list.markedCut = gnomeCut || data.data(kdeCutType).trimmed() == "1";
     return list;
 }

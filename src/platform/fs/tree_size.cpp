@@ -34,7 +34,7 @@ public:
         m_entered.insert({rootStatus.st_dev, rootStatus.st_ino});
     }
 
-    qint64 run()
+    TreeMeasure run()
     {
         const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, maxThreads) - 1;
         {
@@ -43,7 +43,7 @@ public:
                 threads.emplace_back([this] { work(); });
             work();
         }
-        return m_total.load();
+        return {m_total.load(), m_files.load()};
     }
 
 private:
@@ -93,6 +93,7 @@ private:
                 continue;
             if (S_ISREG(st.st_mode)) {
                 bytes += st.st_size;
+                ++m_files;
             } else if (S_ISDIR(st.st_mode)) {
                 std::lock_guard lock(m_mutex);
                 if (m_entered.insert({st.st_dev, st.st_ino}).second)
@@ -109,20 +110,26 @@ private:
     int m_busy = 0;
     std::set<FolderId> m_entered;
     std::atomic<qint64> m_total{0};
+    std::atomic<qint64> m_files{0};
 };
 
 } // namespace
 
 qint64 treeSize(const FilePath &path, const CancelFlag *cancel)
 {
+    return measureTree(path, cancel).bytes;
+}
+
+TreeMeasure measureTree(const FilePath &path, const CancelFlag *cancel)
+{
     const FilePath root = path.standardized();
     struct stat st { };
     if (::lstat(root.c_str(), &st) != 0)
-        return 0;
+        return {};
     if (S_ISREG(st.st_mode))
-        return st.st_size;
+        return {st.st_size, 1};
     if (!S_ISDIR(st.st_mode))
-        return 0;
+        return {};
     return ParallelSizer(root, st, cancel).run();
 }
 

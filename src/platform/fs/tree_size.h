@@ -13,4 +13,11 @@ class CancelFlag;
 // folder entered once.
 qint64 treeSize(const FilePath &path, const CancelFlag *cancel = nullptr);
 
+// The same walk, counting the regular files too.
+struct TreeMeasure {
+    qint64 bytes = 0;
+    qint64 files = 0;
+};
+TreeMeasure measureTree(const FilePath &path, const CancelFlag *cancel = nullptr);
+
 } // namespace qb

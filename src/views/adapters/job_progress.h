@@ -3,8 +3,9 @@
 #include <QtGlobal>
 
 // How far a copy job has come, for its card: the bar's fraction and the whole percent,
-// both from the job's byte counts. Copied bytes beyond the announced total (a file
-// that grew while it was copied) keep the bar full; a job of no bytes shows none.
+// both from the job's one work measure (FileJob::work). Work beyond the announced
+// total (a file that grew while it was copied) keeps the bar full; a job of no work
+// shows none.
 namespace qb {
 
 // Completed over total, between 0 and 1; 0 when the total is below 1.

@@ -96,7 +96,10 @@ JobCard::JobCard(FileJob &job, QWidget *parent) : QWidget(parent), m_job(&job)
 
 QString JobCard::percentText() const
 {
-    return m_job ? QStringLiteral("%1%").arg(jobPercent(m_job->completedBytes(), m_job->totalBytes())) : QString();
+    if (!m_job)
+        return QString();
+    const ProgressEstimate::Work work = m_job->work();
+    return QStringLiteral("%1%").arg(jobPercent(work.done, work.total));
 }
 
 void JobCard::refresh()
@@ -104,7 +107,9 @@ void JobCard::refresh()
     if (!m_job)
         return;
     setVisible(m_job->isVisible());
-    m_bar->setValue(int(jobFraction(m_job->completedBytes(), m_job->totalBytes()) * barSteps));
+    // The bar and the percent read the same figure.
+    const ProgressEstimate::Work work = m_job->work();
+    m_bar->setValue(int(jobFraction(work.done, work.total) * barSteps));
     m_percent->setText(percentText());
     m_status->setText(m_job->statusText());
     m_name->setVisible(!m_job->currentName().isEmpty());

@@ -69,6 +69,14 @@ TEST(FileListMime, ReadsListsOfOtherPrograms)
     EXPECT_EQ(list.paths, (QList<FilePath>{FilePath("/c"), FilePath("/d")}));
     EXPECT_TRUE(list.markedCut);
 
+    // A cut marker beside a list of other items marks none of them.
+    QMimeData mixed;
+    mixed.setData("text/uri-list", "file:///c\r\n");
+    mixed.setData("x-special/gnome-copied-files", "cut\nfile:///c\nfile:///d");
+    list = readFileList(mixed);
+    EXPECT_EQ(list.paths, QList<FilePath>{FilePath("/c")});
+    EXPECT_FALSE(list.markedCut);
+
     QMimeData text;
     text.setText("/etc/passwd");
     EXPECT_TRUE(readFileList(text).paths.isEmpty());

@@ -29,6 +29,11 @@ TEST(TreeSize, CountsTheDataOfRegularFilesOnly)
     EXPECT_EQ(treeSize(dir.createSymlink("tree", "link to tree")), 0);
     EXPECT_EQ(treeSize(dir / "missing"), 0);
     EXPECT_EQ(treeSize(dir.createDir("empty")), 0);
+    // The regular files are counted by the same rules.
+    EXPECT_EQ(measureTree(tree).files, 3);
+    EXPECT_EQ(measureTree(big).files, 1);
+    EXPECT_EQ(measureTree(dir / "tree/link to big").files, 0);
+    EXPECT_EQ(measureTree(dir / "empty").files, 0);
 }
 
 TEST(TreeSize, AWideAndDeepTreeCountsEveryFileOnce)

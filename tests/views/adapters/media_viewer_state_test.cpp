@@ -197,6 +197,8 @@ TEST(MediaViewerState, DeletingMovesOnOnceTheFileIsInTheTrash)
         tab.model.openInViewer(tab / row.shown);
         MediaViewerState state(tab.model);
         state.trashShown();
+        // The trashing runs as a job: the viewer moves on once it has ended.
+        ASSERT_TRUE(waitUntil([&] { return !state.isTrashPending(); }));
         EXPECT_FALSE(pathExists(tab / row.shown));
         EXPECT_EQ(tab.model.viewerURL(), tab / *row.next) << row.shown;
         EXPECT_FALSE(state.isTrashPending());
@@ -208,6 +210,7 @@ TEST(MediaViewerState, DeletingMovesOnOnceTheFileIsInTheTrash)
     model.openInViewer(only);
     MediaViewerState state(model);
     state.trashShown();
+    ASSERT_TRUE(waitUntil([&] { return !state.isTrashPending(); }));
     EXPECT_FALSE(model.viewerURL());
     EXPECT_EQ(model.selection(), QSet<FilePath>{only});
 }
@@ -249,6 +252,7 @@ TEST(MediaViewerState, AFailedDeleteKeepsTheFileShown)
     // A folder the user may not write: the file cannot leave it.
     ASSERT_EQ(::chmod(tab.dir.path().c_str(), 0555), 0);
     state.trashShown();
+    ASSERT_TRUE(waitUntil([&] { return tab.model.alertMessage().has_value(); }));
     ::chmod(tab.dir.path().c_str(), 0755);
     EXPECT_TRUE(pathExists(tab / "b.png"));
     EXPECT_EQ(tab.model.viewerURL(), tab / "b.png");

@@ -416,7 +416,7 @@ TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
     JobCard card(job);
     EXPECT_FALSE(card.isVisibleTo(nullptr) && job.isVisible());
     job.setVisible(true);
-    job.setProgress(29, QStringLiteral("foto.jpg"));
+    job.setProgress(29, 0, QStringLiteral("foto.jpg"));
     EXPECT_EQ(card.percentText(), QStringLiteral("29%"));
     job.setCompletedBytes(150);
     EXPECT_EQ(card.percentText(), QStringLiteral("100%"));
@@ -425,6 +425,55 @@ TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
     QTest::mouseClick(card.cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(job.isCancelled());
     EXPECT_FALSE(other.isCancelled());
+}
+
+TEST_F(WindowTest, JobCardDrawsItsBarAtTheFigureItsPercentReads)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const auto drawn = [](const JobCard &card) {
+        const QProgressBar &bar = *card.bar();
+        return double(bar.value() - bar.minimum()) / double(bar.maximum() - bar.minimum());
+    };
+    for (int percent : {10, 50, 90}) {
+        SCOPED_TRACE(percent);
+        // Bytes alone: 10 MB of 1,000 files, reported at that share of both.
+        FileJob job(QStringLiteral("Copiando"), 10'000'000, nullptr, start, 1000);
+        JobCard card(job);
+        job.setVisible(true);
+        job.setProgress(100'000 * percent, 10 * percent, QStringLiteral("a"), start.addSecs(1));
+        EXPECT_EQ(card.percentText(), QStringLiteral("%1%").arg(percent));
+        EXPECT_NEAR(drawn(card), percent / 100.0, 0.001);
+    }
+
+    // Files that cost far more than their bytes: one 90 MB file took as long as the
+    // ten files of 100 bytes after it, and a hundred of those are to come. The bar and the percent both read the share
+    // of the work.
+    FileJob job(QStringLiteral("Copiando"), 90'010'000, nullptr, start, 101);
+    JobCard card(job);
+    job.setVisible(true);
+    qint64 bytes = 0;
+    int files = 0;
+    double seconds = 0;
+    const auto report = [&] {
+        job.setProgress(bytes, files, QStringLiteral("a"), start.addMSecs(qint64(seconds * 1000)));
+    };
+    for (int step = 0; step < 10; ++step) {
+        seconds += 0.1;
+        bytes += 9'000'000;
+        report();
+    }
+    files = 1;
+    for (int step = 0; step < 10; ++step) {
+        seconds += 0.1;
+        bytes += 100;
+        files += 1;
+        report();
+    }
+    ASSERT_GT(job.work().total, job.totalBytes()) << "the files are not weighed";
+    const double share = double(job.work().done) / double(job.work().total);
+    EXPECT_LT(share, 0.5); // not the 99.99 % of the bytes
+    EXPECT_NEAR(drawn(card), share, 0.001);
+    EXPECT_EQ(card.percentText(), QStringLiteral("%1%").arg(int(share * 100)));
 }
 
 TEST_F(WindowTest, ATabWhosePageChangedInTheBackgroundShowsThatPageWhenSelectedAgain)
