@@ -168,7 +168,10 @@ std::vector<RecentlyUsedEntry> parseRecentlyUsed(const QByteArray &document, con
             || token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
             break;
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
+            // The reader keeps every open element, so depth costs memory; a real list
+            // nests six deep.
+            if (++depth > recentlyUsedDepthLimit)
+                break;
             if (depth == 1) {
                 if (reader.name() != QLatin1String("xbel"))
                     break;
