@@ -60,9 +60,14 @@ std::optional<QByteArray> gunzipped(const QByteArray &data, qint64 limit)
 // The SVG text in `device`, inflated when it is compressed.
 std::optional<QByteArray> svgText(QIODevice &device)
 {
-    QByteArray data = device.read(maxSvgBytes + 1);
-    if (data.size() > maxSvgBytes)
+    // Read to the size the file has: a buffer of the largest size allowed, for every
+    // small drawing, would cost more than drawing it.
+    const qint64 size = device.size();
+    if (size > maxSvgBytes)
         return std::nullopt;
+    QByteArray data = device.read(size + 1);
+    if (data.size() > size)
+        return std::nullopt; // it grew while read
     if (data.startsWith("\x1f\x8b"))
         return gunzipped(data, maxSvgBytes);
     return data;
@@ -95,11 +100,26 @@ QSize allocatedSize(const QByteArray &format, QSize stored, QSize scaled)
     return stored;
 }
 
+// The size of the image as stored, as large as any the decoder may allocate for it.
+// Qt's GIF reader tells the first frame's size but allocates the logical screen's, which
+// the header states apart.
+QSize storedSize(QImageReader &reader, const QByteArray &format)
+{
+    const QSize size = reader.size();
+    if (format != "gif" || !reader.device())
+        return size;
+    const QByteArray header = reader.device()->peek(10);
+    if (header.size() < 10)
+        return size;
+    const auto word = [&](int at) { return int(quint8(header[at])) | int(quint8(header[at + 1])) << 8; };
+    return size.expandedTo(QSize(word(6), word(8)));
+}
+
 // Whether the image `reader` is set up to read stays within `limits`, judged from its
 // header. An image that does not tell its size is not read: there is nothing to judge.
-bool withinLimits(const QImageReader &reader, const QByteArray &format, const ImageLimits &limits)
+bool withinLimits(QImageReader &reader, const QByteArray &format, const ImageLimits &limits)
 {
-    const QSize stored = reader.size();
+    const QSize stored = storedSize(reader, format);
     if (stored.isEmpty())
         return false;
     // A drawing costs what it is drawn at; a raster image is decoded through whole.
@@ -138,7 +158,8 @@ QImage decodeSvg(QIODevice &device, const ImageLimits &limits, const std::functi
         const QByteArray format = embedded.format();
         if (format.isEmpty() || isSvg(format) || !withinLimits(embedded, format, limits))
             return false;
-        embeddedBytes += qint64(embedded.size().width()) * embedded.size().height() * bytesPerPixel(embedded);
+        const QSize stored = storedSize(embedded, format);
+        embeddedBytes += qint64(stored.width()) * stored.height() * bytesPerPixel(embedded);
         return embeddedBytes <= limits.allocationBytes;
     });
     if (!safe)

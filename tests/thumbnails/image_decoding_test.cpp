@@ -159,6 +159,14 @@ TEST(ImageDecoding, ThumbnailsKeepToTheirOwnMemoryLimitWhateverTheViewerDecoded)
     EXPECT_EQ(decodeWholeImage(jpeg).size(), QSize(5000, 5000));
     EXPECT_TRUE(decodedImageThumbnail(png, 128).isNull());
     EXPECT_EQ(decodedImageThumbnail(jpeg, 128).size(), QSize(128, 128));
+    // A GIF whose one frame is a pixel is drawn on its whole logical screen, here
+    // 9,000 × 9,000, which the frame's size does not tell.
+    QByteArray gif("GIF89a\x28\x23\x28\x23\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
+                   "\x00\x00\x02\x02D\x01\x00;",
+        43 - 8);
+    const FilePath screen = dir.createFile("screen.gif", gif);
+    EXPECT_EQ(decodeWholeImage(screen).size(), QSize(9000, 9000));
+    EXPECT_TRUE(decodedImageThumbnail(screen, 128).isNull());
     // Within the limit a PNG is a thumbnail as before.
     const FilePath small = dir.createFile("small.png", encoded(QSize(2000, 1000), Qt::green, "png"));
     EXPECT_EQ(decodedImageThumbnail(small, 128).size(), QSize(128, 64));
