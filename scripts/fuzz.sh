@@ -19,6 +19,8 @@ target=${1:-all}
 seconds=${2:-60}
 runs=${3:-}
 build=${QB_FUZZ_BUILD:-build/fuzz}
+# Absolute, as every path handed to a target: a target may work from a folder of its own.
+build=$(realpath -m -- "$build")
 
 if [[ "$target" == all ]]; then
   mapfile -t targets < <(cd fuzz/targets && ls -- *_fuzzer.cpp | sed 's/_fuzzer\.cpp$//')
@@ -60,9 +62,9 @@ for name in "${targets[@]}"; do
   options=(-artifact_prefix="$crashes/" -max_total_time="$seconds" -timeout=2
     -rss_limit_mb=256 -malloc_limit_mb=256 -print_final_stats=1)
   [[ -n "$runs" ]] && options+=(-runs="$runs")
-  [[ -f "fuzz/dictionaries/$name.dict" ]] && options+=(-dict="fuzz/dictionaries/$name.dict")
+  [[ -f "fuzz/dictionaries/$name.dict" ]] && options+=(-dict="$PWD/fuzz/dictionaries/$name.dict")
   seeds=()
-  [[ -d "fuzz/corpus/$name" ]] && seeds=("fuzz/corpus/$name")
+  [[ -d "fuzz/corpus/$name" ]] && seeds=("$PWD/fuzz/corpus/$name")
   echo "== $name: up to $seconds s${runs:+ or $runs inputs}"
   status=0
   TMPDIR=$scratch "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?

@@ -12,10 +12,12 @@ packages=(
   # PDF previews (optional at build time: without it PDF files show their icon)
   qt6-pdf-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
+  zlib1g-dev libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme breeze-icon-theme shared-mime-info
   # decoders for the video frames of thumbnails (Qt Multimedia's GStreamer back end)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # image formats beyond Qt's own (WebP, TIFF …) for thumbnails and the viewer
+  qt6-image-formats-plugins
 )
 if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb xdotool dbus python3-dbusmock tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)

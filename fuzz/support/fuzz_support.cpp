@@ -41,7 +41,7 @@ QByteArray &rootFolder()
 
 } // namespace
 
-void setUp()
+void setUp(void (*makeApplication)(int &argc, char **argv))
 {
     const char *base = std::getenv("TMPDIR");
     QByteArray root = QByteArray(base && *base ? base : "/tmp") + "/quillbrook-fuzz-XXXXXX";
@@ -79,6 +79,10 @@ void setUp()
     static int argc = 1;
     static char name[] = "quillbrook-fuzz";
     static char *argv[] = {name, nullptr};
+    if (makeApplication) {
+        makeApplication(argc, argv);
+        return;
+    }
     static QCoreApplication application(argc, argv);
 }
 

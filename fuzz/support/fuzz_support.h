@@ -18,8 +18,9 @@ namespace qb::fuzz {
 
 // Called once from LLVMFuzzerInitialize: a fresh temporary root with its own HOME and
 // XDG folders (no input reaches the user's files or session), no bus to talk to, and a
-// QCoreApplication for the readers that need one.
-void setUp();
+// QCoreApplication for the readers that need one, or whatever application
+// `makeApplication` makes (readers that draw need a QGuiApplication).
+void setUp(void (*makeApplication)(int &argc, char **argv) = nullptr);
 
 // A folder of its own for the target, inside the private root, made on first use.
 const FilePath &scratchFolder();

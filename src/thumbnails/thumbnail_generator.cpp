@@ -93,9 +93,9 @@ QImage sharedCacheThumbnail(const FilePath &file, int pixelSize)
     return {};
 }
 
-QImage decodedImageThumbnail(const FilePath &file, int pixelSize)
+QImage decodedImageThumbnail(const FilePath &file, int pixelSize, const ImageLimits &limits)
 {
-    return fitted(decodeImageFile(file,
+    return fitted(decodeImageFile(file, limits,
                       [pixelSize](QImageReader &reader) {
                           const QSize stored = reader.size();
                           if (stored.isValid() && (stored.width() > pixelSize || stored.height() > pixelSize))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fs/file_path.h"
+#include "thumbnails/image_decoding.h"
 
 #include <QImage>
 
@@ -16,7 +17,7 @@ namespace qb {
 QImage sharedCacheThumbnail(const FilePath &file, int pixelSize);
 
 // The image in the file, decoded at no more than `pixelSize` across (formats that can
-// decode at a smaller size do so) with its EXIF orientation applied.
-QImage decodedImageThumbnail(const FilePath &file, int pixelSize);
+// decode at a smaller size do so) with its EXIF orientation applied, within `limits`.
+QImage decodedImageThumbnail(const FilePath &file, int pixelSize, const ImageLimits &limits = thumbnailImageLimits);
 
 } // namespace qb

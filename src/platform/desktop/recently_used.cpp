@@ -140,6 +140,12 @@ private:
     {
         auto *reading = static_cast<XbelReading *>(self);
         const int depth = ++reading->m_depth;
+        // The parser keeps every open element, so depth costs memory; a real list
+        // nests six deep.
+        if (depth > recentlyUsedDepthLimit) {
+            refuse(error);
+            return;
+        }
         if (depth == 1) {
             // One root, and only an XBEL one.
             if (reading->m_rootSeen || localName(element) != "xbel")

@@ -28,13 +28,16 @@ struct RecentlyUsedRules {
 
 // The file's limit: a larger list is not read at all.
 inline constexpr qint64 recentlyUsedSizeLimit = 64 * 1024 * 1024;
+// The deepest nesting read, the list's root element counting as one.
+inline constexpr int recentlyUsedDepthLimit = 32;
 
 // The entries of an XBEL document that follow the rules: a "file://" address of an
 // absolute path below the home folder, a MIME type other than "inode/directory", and
 // a last use at or after `usedSince`. Newest first; a path listed twice counts once,
 // with its later date. The reading is defensive: a document type declaration ends it
-// (so no entity is ever expanded), and a malformed or cut document keeps the entries
-// that were complete before the fault. Entries whose dates cannot be read are skipped.
+// (so no entity is ever expanded), and a malformed or cut document, or one nested
+// deeper than recentlyUsedDepthLimit, keeps the entries that were complete before. Entries whose dates cannot be read
+// are skipped.
 std::vector<RecentlyUsedEntry> parseRecentlyUsed(const QByteArray &document, const RecentlyUsedRules &rules);
 
 // parseRecentlyUsed of the file at `file`; nothing when it is missing, no regular

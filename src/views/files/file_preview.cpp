@@ -184,7 +184,7 @@ void FilePreview::showImage(const FileItem &item)
     QPointer<FittedImage> target(image);
     const FileItem shown = item;
     inBackground<QImage>(
-        this, &m_generation, [path, pixels] { return decodedImageThumbnail(path, pixels); },
+        this, &m_generation, [path, pixels] { return decodedImageThumbnail(path, pixels, viewerImageLimits); },
         [this, target, shown](const QImage &decoded) {
             if (decoded.isNull()) {
                 // Not an image after all (or unreadable): the icon then.

@@ -234,6 +234,30 @@ TEST(RecentlyUsed, ABadByteEndsTheReadingWhereverItFallsInALongRunOfText)
     }
 }
 
+TEST(RecentlyUsed, NestingPastTheDepthLimitEndsTheReadingAndKeepsWhatCameBefore)
+{
+    const QByteArray first = bookmark("file:///home/ana/a", now.addSecs(-2));
+    const QByteArray after = bookmark("file:///home/ana/z", now.addSecs(-1));
+    // Elements nested inside a bookmark, which sits at depth 2 below the root.
+    const auto nested = [&](int levels) -> QByteArray {
+        return header + first + "<bookmark href=\"file:///home/ana/n\">" + QByteArray("<info>").repeated(levels)
+            + QByteArray("</info>").repeated(levels) + "</bookmark>\n" + after + footer;
+    };
+    const struct {
+        const char *what;
+        QByteArray document;
+        QList<QByteArray> paths;
+    } cases[] = {
+        {"as deep as allowed", nested(recentlyUsedDepthLimit - 2), {"/home/ana/z", "/home/ana/a"}},
+        {"one level deeper", nested(recentlyUsedDepthLimit - 1), {"/home/ana/a"}},
+        {"a million levels never closed", header + first + QByteArray("<x>").repeated(1000000), {"/home/ana/a"}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(pathsOf(parseRecentlyUsed(row.document, rules())), row.paths);
+    }
+}
+
 TEST(RecentlyUsed, ADocumentTypeEndsTheReadingBeforeAnyEntityIsExpanded)
 {
     QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [\n <!ENTITY lol \"lol\">\n";
