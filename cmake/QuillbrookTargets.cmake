@@ -153,3 +153,13 @@ function(qb_add_layer_check)
       -P "${CMAKE_SOURCE_DIR}/cmake/check_layer_includes.cmake")
   set_tests_properties(LayerOrder.IncludesPointDownOnly PROPERTIES LABELS build_rules)
 endfunction()
+
+# qb_add_format_check(): a test that fails when a C++ file of the project differs from
+# what clang-format 14 makes of it, so that formatting never shows up in a review.
+function(qb_add_format_check)
+  find_program(QB_CLANG_FORMAT NAMES clang-format-14 clang-format)
+  add_test(NAME SourceFormat.EveryFileIsFormatted
+    COMMAND ${CMAKE_COMMAND} -DQB_ROOT=${CMAKE_SOURCE_DIR} -DQB_CLANG_FORMAT=${QB_CLANG_FORMAT}
+      -P "${CMAKE_SOURCE_DIR}/cmake/check_format.cmake")
+  set_tests_properties(SourceFormat.EveryFileIsFormatted PROPERTIES LABELS build_rules)
+endfunction()
