@@ -5,6 +5,7 @@
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
 #include "platform/fs/file_status.h"
+#include "operations/operations_helpers.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/file_browser_view.h"
@@ -32,6 +33,8 @@
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -263,7 +266,9 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     ASSERT_TRUE(waitUntil([] { return FileOperations::shared().hasConflict(); }));
-    test::letTimePass(50);
+    // The question is out: whatever it set going in the windows has run once a call
+    // posted after it arrives.
+    ASSERT_TRUE(test::waitForPostedCall());
     EXPECT_EQ(window.tabView()->dialogs().conflictDialog(), nullptr);
     EXPECT_EQ(other.tabView()->dialogs().conflictDialog(), nullptr);
 
@@ -288,7 +293,8 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     ASSERT_NE(keepBoth, nullptr);
     keepBoth->click();
     ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
-    test::letTimePass(50);
+    // No third answer can come once the workers are done and their calls delivered.
+    ASSERT_TRUE(test::waitForFileOperations());
     EXPECT_EQ(results.size(), 2);
     EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
     EXPECT_EQ(TestDir::readFile(files.destination / "a (2).txt"), "new");
@@ -413,8 +419,13 @@ TEST_F(WindowTest, StartUpRunsOnceAcrossWindows)
     EXPECT_TRUE(StartUp::hasRun());
     open();
     bool again = false;
-    EXPECT_FALSE(StartUp::run({}, [&] { again = true; }));
-    QTest::qWait(StartUp::permissionsDelay + 200);
+    const auto token = std::make_shared<int>();
+    EXPECT_FALSE(StartUp::run({}, [&again, token] { again = true; }));
+    // Nothing kept the request, so it can never run.
+    EXPECT_EQ(token.use_count(), 1);
+    // A timer of the permissions' delay, started after both windows came, fires after
+    // any such timer they started: by then no permissions window came either.
+    test::letTimePass(StartUp::permissionsDelay);
     EXPECT_FALSE(again);
     EXPECT_EQ(shell.permissionsWindow(), nullptr);
 }
