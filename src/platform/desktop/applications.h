@@ -61,6 +61,11 @@ std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> f
 // Nothing on success, otherwise the text for the user.
 std::optional<QString> openWithApplication(const QString &applicationId, std::span<const FilePath> files);
 
+// Opens a web address ("https://…") with the default application for its scheme.
+// Nothing once that application was started, otherwise the text for the user: no
+// application takes the scheme (no browser installed), or it could not be started.
+std::optional<QString> openWebAddress(const QString &address);
+
 // Starts the application whose desktop id is `applicationId`, with no files.
 // Nothing on success, otherwise the text for the user.
 std::optional<QString> launchApplication(const QString &applicationId);

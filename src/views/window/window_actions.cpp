@@ -4,19 +4,18 @@
 #include "model/tabs_model.h"
 #include "operations/file_operations.h"
 #include "operations/undo_action.h"
+#include "platform/desktop/applications.h"
 #include "platform/texts/texts.h"
 #include "views/window/browser_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
-#include <QUrl>
 
 namespace qb {
 
@@ -69,8 +68,13 @@ WindowActions::WindowActions(BrowserWindow &window, ApplicationCommands commands
         m_commands.showSettings);
 
     add("help.permissions", Quillbrook::tr("Permissões do Quillbrook…"), {}, m_commands.showPermissions);
-    add("help.website", Quillbrook::tr("Site do Quillbrook"), {},
-        [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(websiteAddress))); });
+    // Qt hands the address to xdg-open and calls that a success even with no browser to
+    // take it: GIO tells whether one does, and the tab says so when none does.
+    add("help.website", Quillbrook::tr("Site do Quillbrook"), {}, [&tabs] {
+        const std::optional<QString> failure = openWebAddress(QString::fromLatin1(websiteAddress));
+        if (ExplorerModel *tab = tabs.selected(); failure && tab)
+            tab->setAlertMessage(*failure);
+    });
     // Updates come with the system's packages: there is no updater that could check.
     add("help.checkUpdates", Quillbrook::tr("Verificar atualizações…"), {}, {})->setEnabled(false);
     add("help.about", Quillbrook::tr("Sobre o Quillbrook"), {}, m_commands.showAbout);

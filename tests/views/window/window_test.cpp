@@ -6,6 +6,7 @@
 #include "operations/file_operations.h"
 #include "platform/fs/file_status.h"
 #include "operations/operations_helpers.h"
+#include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/file_browser_view.h"
@@ -428,6 +429,19 @@ TEST_F(WindowTest, StartUpRunsOnceAcrossWindows)
     test::letTimePass(StartUp::permissionsDelay);
     EXPECT_FALSE(again);
     EXPECT_EQ(shell.permissionsWindow(), nullptr);
+}
+
+TEST(WindowHelp, TheWebsiteWithoutABrowserIsToldInTheTab)
+{
+    test::isolateApplications(); // no browser installed
+    ApplicationShell shell{{}};
+    BrowserWindow *window = shell.openBrowserWindow();
+    ExplorerModel *tab = window->tabs().selected();
+    ASSERT_NE(tab, nullptr);
+    window->findChild<WindowActions *>()->action(QStringLiteral("help.website"))->trigger();
+    EXPECT_EQ(tab->alertMessage(),
+        QStringLiteral("Nenhum navegador está instalado para abrir “%1”.").arg(QLatin1String(websiteAddress)));
+    ASSERT_TRUE(waitUntil([&] { return window->tabView()->dialogs().alertDialog() != nullptr; }));
 }
 
 TEST(StartUpArguments, TheEjectRequestIsThePathAfterItsFlag)
