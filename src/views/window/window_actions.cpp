@@ -68,8 +68,8 @@ WindowActions::WindowActions(BrowserWindow &window, ApplicationCommands commands
         m_commands.showSettings);
 
     add("help.permissions", Quillbrook::tr("Permissões do Quillbrook…"), {}, m_commands.showPermissions);
-    // Qt hands the address to xdg-open and calls that a success even with no browser to
-    // take it: GIO tells whether one does, and the tab says so when none does.
+    // Handed to xdg-open, a missing browser would be told only on its error output: GIO
+    // says whether a browser takes the address, and the tab tells the user when none does.
     add("help.website", Quillbrook::tr("Site do Quillbrook"), {}, [&tabs] {
         const std::optional<QString> failure = openWebAddress(QString::fromLatin1(websiteAddress));
         if (ExplorerModel *tab = tabs.selected(); failure && tab)
