@@ -7,6 +7,7 @@
 #include "platform/fs/rename_no_replace.h"
 #include "platform/fs/tree_removal.h"
 #include "platform/fs/unique_fd.h"
+#include "platform/log/platform_logging.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash_info.h"
 
@@ -132,8 +133,10 @@ void dropDirectorySize(const TrashFolder &folder, const QByteArray &trashedName)
     const std::optional<QByteArray> kept = withoutDirectorySize(*text, trashedName);
     if (!kept)
         return;
-    // Replaced whole, so that a reader never sees half a file.
-    replaceFileContents(folder.directorySizes(), *kept);
+    // Replaced whole, so that a reader never sees half a file. A stale line only costs
+    // a reader a measurement of its own.
+    if (const std::optional<FsError> error = replaceFileContents(folder.directorySizes(), *kept))
+        qCWarning(platformLog, "cannot rewrite %s: %s", folder.directorySizes().c_str(), qPrintable(error->message));
 }
 
 TrashedItem readItem(const TrashFolder &folder, const FilePath &path, const FileStatus &status)
@@ -224,7 +227,8 @@ std::vector<TrashedItem> trashedItems(const TrashFolder &folder)
     if (!files)
         return items;
     std::vector<QByteArray> names;
-    readDirectoryNames(files.get(), names);
+    if (const std::optional<FsError> error = readDirectoryNames(files.get(), names))
+        qCWarning(platformLog, "cannot list %s whole: %s", folder.files().c_str(), qPrintable(error->message));
     for (const QByteArray &name : names) {
         if (const std::optional<FileStatus> status = statAt(files.get(), name.constData(), FollowLinks::yes))
             items.push_back(readItem(folder, folder.files().child(name), *status));
