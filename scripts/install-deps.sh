@@ -24,6 +24,8 @@ if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   # Mounting a server that asks for a password: GVfs with its FUSE folders, the desktop's
   # keyring that remembers the password, and an FTP server of the test's own.
   packages+=(gvfs gvfs-daemons gvfs-backends gvfs-fuse fuse3 gnome-keyring libsecret-tools python3-pyftpdlib)
+  # A FUSE file system of the tests' own whose calls hang until the test lets them go.
+  packages+=(libfuse3-dev)
 fi
 if [[ "${1:-}" == "bench" ]]; then
   packages+=(gdu libx11-dev libxdamage-dev)

@@ -1697,5 +1697,29 @@ Replaced files go to the Trash.</translation>
         <source>Não foi possível gravar as configurações em “%1”.</source>
         <translation>The settings could not be saved in “%1”.</translation>
     </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Subir um nível</source>
+        <translation>Up one level</translation>
+    </message>
+    <message>
+        <source>Editar caminho</source>
+        <translation>Edit path</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — com vários itens selecionados, renomeia todos de uma vez</source>
+        <translation>%1 — with several items selected, renames them all at once</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "disk/volume_info.h"
 
-#include "platform/desktop/mounted_volumes.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/fs/mount_points.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/fs/volume_capacity.h"
 
 #include <algorithm>
@@ -10,9 +10,6 @@
 namespace qb {
 
 namespace {
-
-// Long enough for a server that is merely slow, short enough not to freeze the window.
-constexpr std::chrono::milliseconds networkLimit(500);
 
 // The mount of the home folder, when none of `volumes` is it.
 std::optional<MountedVolume> separateHomeVolume(const std::vector<MountedVolume> &volumes)
@@ -34,10 +31,20 @@ std::vector<VolumeInfo> loadVolumes()
     if (std::optional<MountedVolume> home = separateHomeVolume(mounted))
         mounted.push_back(std::move(*home));
 
+    return volumesWithCapacity(mounted);
+}
+
+std::vector<VolumeInfo> volumesWithCapacity(const std::vector<MountedVolume> &mounted)
+{
+    std::vector<FilePath> roots;
+    for (const MountedVolume &volume : mounted)
+        roots.push_back(volume.root);
+    const std::vector<std::optional<VolumeCapacity>> capacities = volumeCapacities(roots, mountAnswerLimit);
+
     std::vector<VolumeInfo> volumes;
-    for (const MountedVolume &volume : mounted) {
-        const std::optional<VolumeCapacity> capacity =
-            volumeCapacity(volume.root, volume.isNetwork ? std::optional(networkLimit) : std::nullopt);
+    for (std::size_t index = 0; index < mounted.size(); ++index) {
+        const MountedVolume &volume = mounted[index];
+        const std::optional<VolumeCapacity> &capacity = capacities[index];
         if (!capacity || capacity->total <= 0)
             continue;
         VolumeInfo info;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/mounted_volumes.h"
 #include "platform/fs/file_path.h"
 
 #include <QString>
@@ -23,10 +24,16 @@ struct VolumeInfo {
 };
 
 // The mounted volumes the user sees (mountedVolumes(): "/" first), plus the mount
-// holding the home folder when it is another one, with their capacities. A volume
-// whose capacity cannot be read, or is 0, is left out; a network share whose server
-// does not answer within a short time is left out rather than waited for. Main thread.
+// holding the home folder when it is another one, with their capacities
+// (volumesWithCapacity). Main thread.
 std::vector<VolumeInfo> loadVolumes();
+
+// `mounted` with their capacities, in their order. A volume whose capacity cannot be
+// read, or is 0, is left out; so is one that does not answer within mountAnswerLimit
+// (a hung share, FUSE folder or disk, whatever its type), rather than waited for: it is
+// asked again the next time. All are asked at once, so however many hang, the call
+// takes at most that limit.
+std::vector<VolumeInfo> volumesWithCapacity(const std::vector<MountedVolume> &mounted);
 
 // The volume of `volumes` that holds `folder`: among those whose mount point is the
 // folder or one of its parents (whole components: /mnt/database is not on /mnt/data),

@@ -6,12 +6,13 @@
 
 namespace qb {
 
-static constexpr std::array<RawValue<SortField>, 5> sortFieldRawValues = {{
+static constexpr std::array<RawValue<SortField>, 6> sortFieldRawValues = {{
     {SortField::relevance, "relevance"},
     {SortField::name, "name"},
     {SortField::modified, "modified"},
     {SortField::kind, "kind"},
     {SortField::size, "size"},
+    {SortField::path, "path"},
 }};
 
 QString rawValue(SortField field)
@@ -37,6 +38,8 @@ QString title(SortField field)
         return Quillbrook::tr("Tipo");
     case SortField::size:
         return Quillbrook::tr("Tamanho");
+    case SortField::path:
+        return Quillbrook::tr("Pasta");
     }
     return {};
 }
@@ -44,6 +47,11 @@ QString title(SortField field)
 template <typename T> static int threeWay(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int comparePaths(const FileItem &a, const FileItem &b)
+{
+    return a.url.bytes().compare(b.url.bytes());
 }
 
 int compareKeys(SortField field, const FileItem &a, const FileItem &b)
@@ -59,6 +67,8 @@ int compareKeys(SortField field, const FileItem &a, const FileItem &b)
         return compareNames(a.kind(), b.kind());
     case SortField::size:
         return threeWay(a.sortSize(), b.sortSize());
+    case SortField::path:
+        return comparePaths(a, b);
     }
     return 0;
 }

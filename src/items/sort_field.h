@@ -11,9 +11,12 @@ namespace qb {
 
 // The column a tab is sorted by. Each field compares one key of FileItem:
 // relevance and size as integers, name and kind in the locale's name order,
-// modified as dates (sortDate/sortSize supply the keys of missing values).
-enum class SortField { relevance, name, modified, kind, size };
+// modified as dates (sortDate/sortSize supply the keys of missing values), path as
+// the whole path's bytes in plain byte order (upper case before lower case, digits
+// one by one: the "Pasta" column of search results).
+enum class SortField { relevance, name, modified, kind, size, path };
 
+// The fields the sort menus offer; path is chosen only by the "Pasta" column.
 inline constexpr std::array<SortField, 5> allSortFields = {
     SortField::relevance, SortField::name, SortField::modified, SortField::kind, SortField::size};
 
@@ -39,6 +42,9 @@ inline SortComparator comparator(SortField field, SortOrder order)
 {
     return {field, order};
 }
+
+// The path key: the whole paths' bytes, compared as unsigned values.
+int comparePaths(const FileItem &a, const FileItem &b);
 
 // The key comparison of a field in forward order.
 int compareKeys(SortField field, const FileItem &a, const FileItem &b);

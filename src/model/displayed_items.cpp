@@ -122,6 +122,8 @@ int DisplayedItems::compare(SortField field, quint32 a, quint32 b) const
         return threeWay(m_kindRank[a], m_kindRank[b]);
     case SortField::size:
         return threeWay(recordAt(m_list, a).sortSize(), recordAt(m_list, b).sortSize());
+    case SortField::path:
+        return comparePaths(recordAt(m_list, a), recordAt(m_list, b));
     }
     return 0;
 }

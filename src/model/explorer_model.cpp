@@ -216,17 +216,17 @@ void ExplorerModel::setInlineRenameURL(const std::optional<FilePath> &path)
 
 void ExplorerModel::setShowHome(bool show)
 {
-    assign(m_showHome, show, &ExplorerModel::showHomeChanged);
+    setPageFields(show, m_showMonitor, m_diskUsage);
 }
 
 void ExplorerModel::setShowMonitor(bool show)
 {
-    assign(m_showMonitor, show, &ExplorerModel::showMonitorChanged);
+    setPageFields(m_showHome, show, m_diskUsage);
 }
 
 void ExplorerModel::setDiskUsage(DiskUsageModel *model)
 {
-    assign(m_diskUsage, model, &ExplorerModel::diskUsageChanged);
+    setPageFields(m_showHome, m_showMonitor, model);
 }
 
 void ExplorerModel::setPropertiesTarget(const std::optional<PropertiesTarget> &target)

@@ -42,7 +42,8 @@ class SearchEngine;
 //
 // Main thread only. Every published field is a Q_PROPERTY whose NOTIFY signal is
 // emitted after every assignment, also when the new value equals the old one, once
-// the store and its effect (listed at the setter) are done. Views read the fields,
+// the store and its effect (listed at the setter) are done; the three page fields
+// (showHome, showMonitor, diskUsage) notify only when their value changes. Views read the fields,
 // call the operations and assign the fields marked "set by views".
 //
 // The class is split by concern over several files: explorer_model.cpp (state,
@@ -108,7 +109,8 @@ class ExplorerModel final : public QObject {
     Q_PROPERTY(std::optional<QString> alertMessage READ alertMessage WRITE setAlertMessage NOTIFY alertMessageChanged)
 
 public:
-    using OpenInNewTab = std::function<void(const FilePath &folder)>;
+    // Returns the new tab, or null when none was opened.
+    using OpenInNewTab = std::function<ExplorerModel *(const FilePath &folder)>;
 
     // ===== Construction and identity ==========================================
 
@@ -372,6 +374,10 @@ public:
     void setDiskUsage(DiskUsageModel *model);
     // True while the disk-usage page, the monitor or the desk replaces the file list.
     bool isShowingSpecialPage() const;
+    // What the tab shows, from the three fields above by one rule: the analyser before
+    // the monitor before the desk. Every view that depends on the page reads this.
+    enum class Page { files, desk, diskUsage, monitor };
+    Page page() const;
 
     // Shows the disk-usage analyser of `folder`, or of the folder it analysed last.
     // Closes the viewers, ends a search and the other pages.
@@ -535,6 +541,8 @@ Q_SIGNALS:
     void showHomeChanged();
     void showMonitorChanged();
     void diskUsageChanged();
+    // Once per change of page(), after all three page fields hold their new values.
+    void pageChanged();
     void batchRenameChanged();
     void propertiesTargetChanged();
     void diskInfoTargetChanged();
@@ -591,6 +599,11 @@ private:
     // What every special page does first: close the viewers, drop a search waiting for
     // typing to pause and end an active search.
     void leaveFileList();
+    // Sets the three page fields together; each notifies only if it changed, and
+    // pageChanged follows once all three are stored, so no reader ever sees a page
+    // that was never meant to show.
+    void setPageFields(bool showHome, bool showMonitor, DiskUsageModel *diskUsage);
+    void showPage(Page page);
 
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);

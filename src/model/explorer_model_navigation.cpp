@@ -18,9 +18,7 @@ void ExplorerModel::navigate(const FilePath &path)
     if (target == m_currentURL && !m_isSearchActive && !isShowingSpecialPage())
         return;
 
-    setDiskUsage(nullptr);
-    setShowMonitor(false);
-    setShowHome(false);
+    showPage(Page::files);
     // Reaching the same folder again, to leave a search or a page, keeps the history.
     if (target != m_currentURL) {
         setBackStack(m_backStack + QList<FilePath>{m_currentURL});
@@ -141,12 +139,16 @@ QString ExplorerModel::displayName(const FilePath &path)
 
 QString ExplorerModel::tabTitle() const
 {
-    if (m_diskUsage)
+    switch (page()) {
+    case Page::diskUsage:
         return Quillbrook::tr("Uso do disco");
-    if (m_showMonitor)
+    case Page::monitor:
         return Quillbrook::tr("Monitor");
-    if (m_showHome)
+    case Page::desk:
         return Quillbrook::tr("Mesa de trabalho");
+    case Page::files:
+        break;
+    }
     if (m_isSearchActive)
         return Quillbrook::tr("Resultados da pesquisa em %1").arg(displayName(m_currentURL));
     return displayName(m_currentURL);

@@ -5,11 +5,46 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace qb {
 
 bool ExplorerModel::isShowingSpecialPage() const
 {
-    return m_diskUsage || m_showMonitor || m_showHome;
+    return page() != Page::files;
+}
+
+ExplorerModel::Page ExplorerModel::page() const
+{
+    if (m_diskUsage)
+        return Page::diskUsage;
+    if (m_showMonitor)
+        return Page::monitor;
+    if (m_showHome)
+        return Page::desk;
+    return Page::files;
+}
+
+void ExplorerModel::setPageFields(bool showHome, bool showMonitor, DiskUsageModel *diskUsage)
+{
+    const Page before = page();
+    const bool homeChanged = std::exchange(m_showHome, showHome) != showHome;
+    const bool monitorChanged = std::exchange(m_showMonitor, showMonitor) != showMonitor;
+    const bool diskUsageChanged = std::exchange(m_diskUsage, diskUsage) != diskUsage;
+    if (homeChanged)
+        Q_EMIT showHomeChanged();
+    if (monitorChanged)
+        Q_EMIT showMonitorChanged();
+    if (diskUsageChanged)
+        Q_EMIT this->diskUsageChanged();
+    if (page() != before)
+        Q_EMIT pageChanged();
+}
+
+void ExplorerModel::showPage(Page page)
+{
+    DiskUsageModel *analyser = page == Page::diskUsage ? &DiskUsageModel::shared() : nullptr;
+    setPageFields(page == Page::desk, page == Page::monitor, analyser);
 }
 
 void ExplorerModel::leaveFileList()
@@ -26,28 +61,22 @@ void ExplorerModel::leaveFileList()
 void ExplorerModel::showDiskUsage(const std::optional<FilePath> &folder)
 {
     leaveFileList();
-    setShowMonitor(false);
-    setShowHome(false);
     DiskUsageModel &model = DiskUsageModel::shared();
     // Without a folder the analyser shows what it analysed last.
     model.open(folder.value_or(model.root()), false);
-    setDiskUsage(&model);
+    showPage(Page::diskUsage);
 }
 
 void ExplorerModel::showMonitorPage()
 {
     leaveFileList();
-    setDiskUsage(nullptr);
-    setShowHome(false);
-    setShowMonitor(true);
+    showPage(Page::monitor);
 }
 
 void ExplorerModel::showHomePage()
 {
     leaveFileList();
-    setDiskUsage(nullptr);
-    setShowMonitor(false);
-    setShowHome(true);
+    showPage(Page::desk);
 }
 
 void ExplorerModel::showProperties(const QSet<FilePath> &paths)

@@ -196,9 +196,7 @@ void ExplorerModel::leaveSpecialPageForSearch()
 {
     if (!isShowingSpecialPage())
         return;
-    setDiskUsage(nullptr);
-    setShowMonitor(false);
-    setShowHome(false);
+    showPage(Page::files);
     setViewerURL(std::nullopt);
     setSelection({});
     setSearchResults({});

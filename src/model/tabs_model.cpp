@@ -38,10 +38,8 @@ TabsModel::~TabsModel()
 ExplorerModel *TabsModel::makeTab(const FilePath &folder)
 {
     auto *tab = new ExplorerModel(folder, this);
-    tab->setOpenInNewTab([self = QPointer(this)](const FilePath &path) {
-        if (self)
-            self->newTab(path);
-    });
+    tab->setOpenInNewTab([self = QPointer(this)](
+                             const FilePath &path) -> ExplorerModel * { return self ? self->newTab(path) : nullptr; });
     return tab;
 }
 

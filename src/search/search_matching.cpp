@@ -27,6 +27,9 @@ constexpr std::string_view documentWords[] = {"doc", "docx", "xls", "xlsx", "ppt
     "txt", "rtf", "md", "odt", "ods", "odp", "csv", "pdf", "epub"};
 constexpr std::string_view codeWords[] = {"swift", "js", "ts", "tsx", "jsx", "py", "rb", "go", "rs", "java", "kt", "c",
     "cpp", "h", "m", "cs", "php", "html", "css", "json", "yml", "yaml", "xml", "sh", "sql", "dart"};
+// Applications on Linux: desktop launchers and AppImages (lower case, as extensions
+// are compared).
+constexpr std::string_view applicationWords[] = {"desktop", "appimage"};
 
 template <std::size_t count> QStringList wordList(const std::string_view (&words)[count])
 {
@@ -84,6 +87,12 @@ bool isCodeWord(QStringView text)
     return words.contains(text);
 }
 
+bool isApplicationWord(QStringView text)
+{
+    static const PackedWords words(applicationWords);
+    return words.contains(text);
+}
+
 } // namespace
 
 QString SearchQuery::extensionOf(const QString &name)
@@ -112,8 +121,6 @@ const QStringList &SearchQuery::codeExtensions()
 
 bool SearchQuery::kindMatches(Kind kind, const FileItem &item, QStringView extension)
 {
-    if (kind == Kind::app)
-        return extension == QLatin1String("app");
     if (kind == Kind::folder)
         return item.isDirectory;
     if (item.isDirectory)
@@ -134,6 +141,7 @@ bool SearchQuery::kindMatches(Kind kind, const FileItem &item, QStringView exten
     case Kind::archive:
         return extensionBelongsTo(extension.toString(), TypeFamily::archive);
     case Kind::app:
+        return isApplicationWord(extension);
     case Kind::folder:
         break;
     }

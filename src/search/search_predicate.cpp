@@ -32,7 +32,8 @@ QString kindPart(SearchQuery::Kind kind)
     case SearchQuery::Kind::pdf:
         return QStringLiteral("kMDItemContentType == \"com.adobe.pdf\"");
     case SearchQuery::Kind::app:
-        return QStringLiteral("kMDItemContentType == \"com.apple.application-bundle\"");
+        // No content type names them all: the index is asked for their names.
+        return QStringLiteral("(kMDItemFSName == \"*.desktop\"c || kMDItemFSName == \"*.AppImage\"c)");
     case SearchQuery::Kind::document:
     case SearchQuery::Kind::archive:
     case SearchQuery::Kind::code:

@@ -157,7 +157,8 @@ struct SearchQuery {
     qint64 relevance(const FoldedText &name) const;
 
     // The kind test. `extension` is extensionOf(item.name). A real folder is only of
-    // kind Folder, except that a name ending in ".app" is always of kind App.
+    // kind Folder. Kind App is a file ending in ".desktop" (a desktop launcher) or
+    // ".AppImage", letter case aside.
     static bool kindMatches(Kind kind, const FileItem &item, QStringView extension);
 
     // The text after the last "." of the name, lower case; "" when there is none.

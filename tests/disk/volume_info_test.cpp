@@ -1,6 +1,11 @@
 // Volumes: which one holds a folder, and the list read from the system.
 #include "disk/volume_info.h"
 
+#include "support/hanging_mount.h"
+#include "support/test_dir.h"
+
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -55,4 +60,38 @@ TEST(VolumeInfo, TheSystemVolumeIsListedWithItsCapacity)
         EXPECT_EQ(info.freeWithPurgeable, info.free);
     }
     EXPECT_TRUE(root->isInternal);
+}
+
+TEST(VolumeInfo, AVolumeThatHangsIsLeftOutUntilItAnswersWhateverItsType)
+{
+    qb::test::TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("mount"));
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    // A FUSE folder on this machine: not a network share, and hung all the same.
+    const std::vector<MountedVolume> mounted{
+        {FilePath(QByteArrayLiteral("/")), QStringLiteral("Sistema"), false, false},
+        {mount.path(), QStringLiteral("Pendurado"), true, false}};
+    const auto names = [](const std::vector<VolumeInfo> &volumes) {
+        QStringList listed;
+        for (const VolumeInfo &volume : volumes)
+            listed.append(volume.name);
+        return listed;
+    };
+
+    mount.hang();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(names(volumesWithCapacity(mounted)), QStringList{QStringLiteral("Sistema")});
+    // Well above the limit, far below a wait for the answer, which never comes.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(mount.blockedCalls(), 1) << "the hung volume was really asked";
+
+    mount.release();
+    const std::vector<VolumeInfo> volumes = volumesWithCapacity(mounted);
+    ASSERT_EQ(names(volumes), (QStringList{QStringLiteral("Sistema"), QStringLiteral("Pendurado")}));
+    EXPECT_EQ(volumes[1].url, mount.path());
+    EXPECT_EQ(volumes[1].total, 1000 * 4096);
+    EXPECT_EQ(volumes[1].free, 250 * 4096);
+    EXPECT_FALSE(volumes[1].isInternal);
 }

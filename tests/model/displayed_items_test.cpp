@@ -65,7 +65,9 @@ TEST(DisplayedItems, MatchesTheComparatorsOnEveryFieldAndDirection)
     const QList<FileItem> list = mixedRecords(7);
     DisplayedItems arranger;
     arranger.setList(list);
-    for (SortField field : allSortFields) {
+    QList<SortField> fields(allSortFields.begin(), allSortFields.end());
+    fields.append(SortField::path);
+    for (SortField field : fields) {
         for (SortOrder direction : {SortOrder::forward, SortOrder::reverse}) {
             for (bool foldersFirst : {true, false}) {
                 const QList<SortComparator> order{comparator(field, direction)};

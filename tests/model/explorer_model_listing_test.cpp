@@ -192,13 +192,10 @@ TEST(ExplorerModelListing, EveryAssignmentNotifiesAlsoWhenTheValueIsUnchanged)
     ExplorerModel model(dir.path());
     QSignalSpy selection(&model, &ExplorerModel::selectionChanged);
     QSignalSpy alert(&model, &ExplorerModel::alertMessageChanged);
-    QSignalSpy home(&model, &ExplorerModel::showHomeChanged);
     model.setSelection({});
     model.setAlertMessage(std::nullopt);
-    model.setShowHome(false);
     EXPECT_EQ(selection.count(), 1);
     EXPECT_EQ(alert.count(), 1);
-    EXPECT_EQ(home.count(), 1);
 }
 
 TEST(ExplorerModelListing, AssigningShowHiddenRelistsTheFolder)

@@ -4,6 +4,10 @@
 #include "platform/desktop/user_folders.h"
 #include "support/test_dir.h"
 
+#include <QSignalSpy>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -64,4 +68,107 @@ TEST(ExplorerModelPages, PropertiesAskForTheItemsSortedByPathOrForTheFolder)
     ASSERT_TRUE(model.propertiesTarget());
     EXPECT_EQ(model.propertiesTarget()->urls, (QList<FilePath>{FilePath("/a"), FilePath("/a/z"), FilePath("/b")}));
     EXPECT_NE(model.propertiesTarget()->id, firstRequest);
+}
+
+namespace {
+
+QString pageName(ExplorerModel::Page page)
+{
+    switch (page) {
+    case ExplorerModel::Page::files:
+        return "files";
+    case ExplorerModel::Page::desk:
+        return "desk";
+    case ExplorerModel::Page::diskUsage:
+        return "diskUsage";
+    case ExplorerModel::Page::monitor:
+        return "monitor";
+    }
+    return {};
+}
+
+// The page and the three fields as a reader sees them at a notification.
+QString pageState(const ExplorerModel &model)
+{
+    return QString("%1 home=%2 monitor=%3 analyser=%4")
+        .arg(pageName(model.page()))
+        .arg(model.showHome())
+        .arg(model.showMonitor())
+        .arg(model.diskUsage() != nullptr);
+}
+
+} // namespace
+
+TEST(ExplorerModelPages, EverySwitchAnnouncesOnePageChangeOnceAllFieldsAreSet)
+{
+    TestDir dir;
+    dir.createDir("sub");
+    ExplorerModel model(dir.path());
+    QStringList seen;
+    QObject::connect(&model, &ExplorerModel::pageChanged, [&] { seen.append(pageState(model)); });
+    // Every field's own signal must also find the other two already stored.
+    QStringList fieldSignals;
+    for (auto signal :
+        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
+        QObject::connect(&model, signal, [&] { fieldSignals.append(pageState(model)); });
+
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        QString expected;
+    };
+    const Step steps[] = {
+        {"folder to desk", [&] { model.showHomePage(); }, "desk home=1 monitor=0 analyser=0"},
+        {"desk to folder", [&] { model.navigate(dir.path()); }, "files home=0 monitor=0 analyser=0"},
+        {"folder to monitor", [&] { model.showMonitorPage(); }, "monitor home=0 monitor=1 analyser=0"},
+        {"monitor to desk", [&] { model.showHomePage(); }, "desk home=1 monitor=0 analyser=0"},
+        {"desk to analyser", [&] { model.showDiskUsage(dir.path()); }, "diskUsage home=0 monitor=0 analyser=1"},
+        {"analyser to monitor", [&] { model.showMonitorPage(); }, "monitor home=0 monitor=1 analyser=0"},
+        {"monitor back", [&] { model.goBack(); }, "files home=0 monitor=0 analyser=0"},
+        {"desk to another folder",
+            [&] {
+                model.showHomePage();
+                seen.clear();
+                fieldSignals.clear();
+                model.navigate(dir / "sub");
+            },
+            "files home=0 monitor=0 analyser=0"},
+    };
+    for (const Step &step : steps) {
+        seen.clear();
+        fieldSignals.clear();
+        step.run();
+        EXPECT_EQ(seen, QStringList{step.expected}) << step.what;
+        for (const QString &state : fieldSignals)
+            EXPECT_EQ(state, step.expected) << step.what << ": a field announced before the others were set";
+    }
+}
+
+TEST(ExplorerModelPages, PageFieldsNotifyOnlyWhenTheyChange)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    QSignalSpy home(&model, &ExplorerModel::showHomeChanged);
+    QSignalSpy monitor(&model, &ExplorerModel::showMonitorChanged);
+    QSignalSpy analyser(&model, &ExplorerModel::diskUsageChanged);
+    QSignalSpy page(&model, &ExplorerModel::pageChanged);
+    model.setShowHome(false);
+    model.setShowMonitor(false);
+    model.setDiskUsage(nullptr);
+    model.navigate(dir.path());
+    EXPECT_EQ(home.count() + monitor.count() + analyser.count() + page.count(), 0);
+
+    model.showHomePage();
+    model.showHomePage();
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(page.count(), 1);
+
+    // The fields keep their own rule when set one by one: the analyser first, then the
+    // monitor, then the desk.
+    model.setShowMonitor(true);
+    EXPECT_EQ(model.page(), ExplorerModel::Page::monitor);
+    EXPECT_EQ(page.count(), 2);
+    model.setShowHome(false);
+    EXPECT_EQ(model.page(), ExplorerModel::Page::monitor);
+    EXPECT_EQ(page.count(), 2) << "the page did not change";
 }

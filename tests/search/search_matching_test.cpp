@@ -121,7 +121,7 @@ TEST(SearchMatching, Exclusions)
 TEST(SearchMatching, ExtensionAndKindFilters)
 {
     FileItem mailApp = file("Mail.app");
-    FileItem appFolder = folder("Ferramentas.app");
+    FileItem launcherFolder = folder("Ferramentas.desktop");
     const struct {
         const char *query;
         FileItem item;
@@ -169,13 +169,19 @@ TEST(SearchMatching, ExtensionAndKindFilters)
         {"tipo:zip", file("fonte.tgz"), true},
         {"tipo:zip", file("carta.docx"), false},
         {"tipo:zip", file("sem-extensao"), false},
-        {"tipo:app", mailApp, true},
+        // Applications are desktop launchers and AppImages; ".app" is just a name.
+        {"tipo:app", file("org.gnome.Calculator.desktop"), true},
+        {"tipo:aplicativo", file("Editor-2.1-x86_64.AppImage"), true},
+        {"tipo:aplicativo", file("editor.appimage"), true},
+        {"tipo:app", file("LANCADOR.DESKTOP"), true},
+        {"tipo:app", file("notas.desktop.bak"), false},
+        {"tipo:app", file("desktop"), false},
+        {"tipo:app", mailApp, false},
         {"ext:app", mailApp, true},
-        // An application bundle that is a folder on disk is still an application,
-        // and still no folder for the extension filter.
-        {"tipo:app", appFolder, true},
-        {"ext:app", appFolder, false},
-        {"tipo:pasta", appFolder, true},
+        // A folder is only ever a folder, whatever its name.
+        {"tipo:app", launcherFolder, false},
+        {"ext:desktop", launcherFolder, false},
+        {"tipo:pasta", launcherFolder, true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SearchQuery::parse(u(c.query)).matches(c.item), c.passes)

@@ -46,7 +46,7 @@ TEST(SearchPredicate, ExamplesOfTheQueryLanguage)
         {"tipo:imagem", true, R"(kMDItemContentTypeTree == "public.image")"},
         {"tipo:video", true, R"(kMDItemContentTypeTree == "public.movie")"},
         {"tipo:musica", true, R"(kMDItemContentTypeTree == "public.audio")"},
-        {"tipo:app", true, R"(kMDItemContentType == "com.apple.application-bundle")"},
+        {"tipo:app", true, R"((kMDItemFSName == "*.desktop"c || kMDItemFSName == "*.AppImage"c))"},
         {"tipo:mp3", true, R"((kMDItemFSName == "*.mp3"c))"},
         {"tipo:documento", true, R"(kMDItemFSName == "*")"},
         {"tipo:zip", true, R"(kMDItemFSName == "*")"},

@@ -3,8 +3,8 @@
 #include "platform/fs/file_path.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -15,17 +15,15 @@ struct VolumeCapacity {
 };
 
 // The capacity of the file system mounted at `mountPoint`; none when it cannot be read.
-// With a time limit (for a network share, whose server may not answer) the question
-// runs on a thread of its own and gets none once the limit has passed; see
-// capacityWithin.
+// With a time limit (for a file system that may not answer) the question runs on a
+// thread of its own and gets none once the limit has passed, as volumeCapacities.
 std::optional<VolumeCapacity> volumeCapacity(
     const FilePath &mountPoint, std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
-// Runs `probe` on a thread of its own and waits at most `limit` for its answer; none
-// when it does not come in time. A call that hung keeps its thread until it returns
-// (a system call cannot be taken back), and while it hangs, further calls for the same
-// `key` answer none at once, so a dead server holds one thread, not one per question.
-std::optional<VolumeCapacity> capacityWithin(
-    const FilePath &key, std::chrono::milliseconds limit, std::function<std::optional<VolumeCapacity>()> probe);
+// The capacities of `mountPoints`, in their order, all asked at once (askMounts in
+// mount_questions.h): the whole question takes at most `limit`, and a file system that
+// does not answer by then gets none, like one whose capacity cannot be read.
+std::vector<std::optional<VolumeCapacity>> volumeCapacities(
+    const std::vector<FilePath> &mountPoints, std::chrono::milliseconds limit);
 
 } // namespace qb

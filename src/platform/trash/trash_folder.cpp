@@ -1,6 +1,7 @@
 #include "platform/trash/trash_folder.h"
 
 #include "platform/fs/mount_points.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/trash/trash_location.h"
 
 #include <QList>
@@ -126,13 +127,23 @@ std::vector<TrashFolder> existingTrashFolders()
     const TrashFolder home = homeTrashFolderRecord();
     if (isUsableFolder(home.root, false))
         folders.push_back(home);
+    std::vector<FilePath> tops;
     for (const MountPoint &mount : mountPoints()) {
-        if (isVirtualFileSystem(mount.type))
-            continue;
-        // Both layouts may hold items at once (made by different programs).
-        for (const FilePath &root : volumeTrashRoots(mount.path)) {
-            const TrashFolder folder{root, mount.path, false};
-            if (isUsableFolder(root, true) && std::find(folders.begin(), folders.end(), folder) == folders.end())
+        if (!isVirtualFileSystem(mount.type))
+            tops.push_back(mount.path);
+    }
+    // Every mount is asked at once, so that hung ones cost the listing one wait in all.
+    const std::vector<std::optional<std::vector<FilePath>>> answers =
+        askMounts<std::vector<FilePath>>(QByteArrayLiteral("trash"), tops, mountAnswerLimit, [](const FilePath &top) {
+            // Both layouts may hold items at once (made by different programs).
+            std::vector<FilePath> roots = volumeTrashRoots(top);
+            std::erase_if(roots, [](const FilePath &root) { return !isUsableFolder(root, true); });
+            return std::optional(roots);
+        });
+    for (std::size_t index = 0; index < tops.size(); ++index) {
+        for (const FilePath &root : answers[index].value_or(std::vector<FilePath>{})) {
+            const TrashFolder folder{root, tops[index], false};
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
                 folders.push_back(folder);
         }
     }

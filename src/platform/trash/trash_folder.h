@@ -49,7 +49,9 @@ std::optional<TrashFolder> homeTrash();
 std::optional<TrashFolder> volumeTrash(const FilePath &topDirectory, bool create);
 
 // Every trash that exists now: the home trash, then the trashes of the mounted file
-// systems, each once.
+// systems, each once. A mount that does not answer within mountAnswerLimit (a hung
+// share or FUSE folder, whatever its type) is left out and asked again the next time:
+// the scan never waits longer than that for the mounts, however many hang.
 std::vector<TrashFolder> existingTrashFolders();
 
 } // namespace qb

@@ -33,13 +33,19 @@ QList<AddressCrumb> addressCrumbs(const ExplorerModel &model)
     QList<AddressCrumb> crumbs;
     for (const FilePath &folder : crumbFolders(model))
         crumbs.append({ExplorerModel::displayName(folder), folder});
-    // Independent conditions: whatever the model holds is shown, in this order.
-    if (model.diskUsage())
+    switch (model.page()) {
+    case ExplorerModel::Page::diskUsage:
         crumbs.append({Quillbrook::tr("Uso do disco"), std::nullopt});
-    if (model.showHome())
+        break;
+    case ExplorerModel::Page::desk:
         crumbs.append({Quillbrook::tr("Mesa de trabalho"), std::nullopt});
-    if (model.showMonitor())
+        break;
+    case ExplorerModel::Page::monitor:
         crumbs.append({Quillbrook::tr("Monitor"), std::nullopt});
+        break;
+    case ExplorerModel::Page::files:
+        break;
+    }
     if (model.isSearchActive())
         crumbs.append({Quillbrook::tr("Resultados da pesquisa"), std::nullopt});
     return crumbs;

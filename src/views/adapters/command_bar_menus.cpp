@@ -37,15 +37,24 @@ QString quotedDate(const QString &phrase)
 
 } // namespace
 
+void makeNewFolder(ExplorerModel &model)
+{
+    model.newFolder(Quillbrook::tr("Nova pasta"));
+}
+
+void makeNewTextDocument(ExplorerModel &model)
+{
+    model.newFile(Quillbrook::tr("Novo Documento de Texto"), QStringLiteral("txt"));
+}
+
 QList<MenuEntry> newMenu(ExplorerModel &model)
 {
     ExplorerModel *tab = &model;
     return {
-        MenuEntry::action(
-            command::newFolder, Quillbrook::tr("Pasta"), [tab] { tab->newFolder(Quillbrook::tr("Nova pasta")); })
+        MenuEntry::action(command::newFolder, Quillbrook::tr("Pasta"), [tab] { makeNewFolder(*tab); })
             .withSymbol(QStringLiteral("folder.badge.plus")),
-        MenuEntry::action(command::newTextDocument, Quillbrook::tr("Documento de texto"),
-            [tab] { tab->newFile(Quillbrook::tr("Novo Documento de Texto"), QStringLiteral("txt")); })
+        MenuEntry::action(
+            command::newTextDocument, Quillbrook::tr("Documento de texto"), [tab] { makeNewTextDocument(*tab); })
             .withSymbol(QStringLiteral("doc.text")),
     };
 }
@@ -208,7 +217,7 @@ bool showsSearchOptions(const ExplorerModel &model)
 
 bool showsEmptyTrash(const ExplorerModel &model)
 {
-    return model.currentURL() == ExplorerModel::trashURL() && !model.diskUsage();
+    return model.currentURL() == ExplorerModel::trashURL() && model.page() != ExplorerModel::Page::diskUsage;
 }
 
 bool canEmptyTrash(const ExplorerModel &model)

@@ -19,13 +19,17 @@ class ExplorerModel;
 namespace commandBar {
 
 // "Novo": a folder ("Nova pasta") or a text document ("Novo Documento de Texto.txt").
+// The context menus show the same entries, and the same "Exibir" and "Classificar".
 QList<MenuEntry> newMenu(ExplorerModel &model);
+// What the "Novo" entries make, in the folder shown.
+void makeNewFolder(ExplorerModel &model);
+void makeNewTextDocument(ExplorerModel &model);
 // "Classificar": the field ("Relevância" first, only during a search) and the order.
 QList<MenuEntry> sortMenu(ExplorerModel &model);
 // "Exibir": the four view modes, then hidden items and opening media in the viewer.
 QList<MenuEntry> viewMenu(ExplorerModel &model);
 // "Ver mais": selection, paths, showing in the folder, the terminal and the pages.
-// `reveal` shows items on their folder; the tab's own (revealInTab) when empty.
+// `reveal` shows items on their folder; revealInTab when empty.
 QList<MenuEntry> moreMenu(ExplorerModel &model, std::function<void(const QList<FilePath> &)> reveal = {});
 // "Opções de pesquisa": where to search, the filter submenus, the query examples,
 // then "Parar pesquisa" (only while the engine runs) and "Fechar pesquisa".

@@ -12,6 +12,11 @@ namespace qb::command {
 
 // The folder and the view
 inline constexpr char reload[] = "view.reload";
+inline constexpr char goBack[] = "go.back";
+inline constexpr char goForward[] = "go.forward";
+inline constexpr char goUp[] = "go.up";
+inline constexpr char focusAddress[] = "go.focusAddress";
+inline constexpr char focusSearch[] = "search.focus";
 inline constexpr char viewMenu[] = "view.mode"; // the submenu; each entry is viewMode(mode)
 inline constexpr char sortMenu[] = "view.sort"; // the submenu; each entry is sortBy(field)
 // Opening
@@ -34,6 +39,8 @@ inline constexpr char moveToTrash[] = "edit.moveToTrash";
 inline constexpr char newMenu[] = "file.new";
 inline constexpr char newFolder[] = "file.new.folder";
 inline constexpr char newTextDocument[] = "file.new.textDocument";
+inline constexpr char undo[] = "edit.undo";
+inline constexpr char redo[] = "edit.redo";
 // The Trash
 inline constexpr char restoreFromTrash[] = "trash.restore";
 inline constexpr char emptyTrash[] = "trash.empty";
@@ -69,6 +76,20 @@ inline constexpr char searchSizeMenu[] = "search.filter.size";
 inline constexpr char searchHelpMenu[] = "search.help";
 inline constexpr char stopSearch[] = "search.stop";
 inline constexpr char closeSearch[] = "search.close";
+
+// The window's own commands
+inline constexpr char newWindow[] = "window.new";
+inline constexpr char newTab[] = "tab.new";
+inline constexpr char closeTab[] = "tab.close";
+inline constexpr char nextTab[] = "tab.next";
+inline constexpr char previousTab[] = "tab.previous";
+inline constexpr char connectServer[] = "tab.connectServer";
+inline constexpr char quit[] = "app.quit";
+inline constexpr char settings[] = "app.settings";
+inline constexpr char permissions[] = "help.permissions";
+inline constexpr char website[] = "help.website";
+inline constexpr char checkUpdates[] = "help.checkUpdates";
+inline constexpr char about[] = "help.about";
 
 // Identifiers of the entries of the submenus above.
 inline QString searchFilter(const QString &token)

@@ -6,7 +6,10 @@
 #include "platform/desktop/share_services.h"
 #include "platform/fs/file_name.h"
 #include "platform/texts/texts.h"
+#include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -25,16 +28,26 @@ const MenuEntry *findEntry(const QList<MenuEntry> &entries, const QString &comma
 
 void revealInTab(ExplorerModel &tab, const QList<FilePath> &items)
 {
-    if (items.isEmpty())
-        return;
-    const FilePath folder = items.first().standardized().parent();
-    QSet<FilePath> selected;
+    QList<FilePath> folders;
+    QHash<FilePath, QSet<FilePath>> held;
     for (const FilePath &item : items) {
-        if (item.standardized().parent() == folder)
-            selected.insert(item.standardized());
+        const FilePath standardized = item.standardized();
+        const FilePath folder = standardized.parent();
+        if (!held.contains(folder))
+            folders.append(folder);
+        held[folder].insert(standardized);
     }
-    tab.navigate(folder);
-    tab.setSelection(selected);
+    if (folders.isEmpty())
+        return;
+    if (!tab.openInNewTab()) {
+        tab.navigate(folders.first());
+        tab.setSelection(held.value(folders.first()));
+        return;
+    }
+    for (const FilePath &folder : std::as_const(folders)) {
+        if (ExplorerModel *shown = tab.openInNewTab()(folder))
+            shown->setSelection(held.value(folder));
+    }
 }
 
 FileContextMenu::FileContextMenu(
@@ -78,20 +91,10 @@ QList<MenuEntry> FileContextMenu::backgroundEntries() const
     const bool inTrash = model->currentURL() == ExplorerModel::trashURL();
     QList<MenuEntry> entries;
 
-    QList<MenuEntry> modes;
-    for (const ViewMode mode : allViewModes)
-        modes.append(
-            MenuEntry::action(command::viewMode(mode), title(mode), [model, mode] { model->setViewMode(mode); }));
-    entries.append(MenuEntry::submenu(command::viewMenu, Quillbrook::tr("Exibir"), modes));
-
-    QList<MenuEntry> fields;
-    for (const SortField field : allSortFields) {
-        if (field == SortField::relevance && !searching)
-            continue;
-        fields.append(
-            MenuEntry::action(command::sortBy(field), title(field), [model, field] { model->setSortField(field); }));
-    }
-    entries.append(MenuEntry::submenu(command::sortMenu, Quillbrook::tr("Classificar por"), fields));
+    // The command bar's menus, in the same shape.
+    entries.append(MenuEntry::submenu(command::viewMenu, Quillbrook::tr("Exibir"), commandBar::viewMenu(*model)));
+    entries.append(
+        MenuEntry::submenu(command::sortMenu, Quillbrook::tr("Classificar por"), commandBar::sortMenu(*model)));
 
     entries.append(MenuEntry::action(command::reload, Quillbrook::tr("Atualizar"), [model, searching] {
         if (searching)
@@ -105,11 +108,7 @@ QList<MenuEntry> FileContextMenu::backgroundEntries() const
         MenuEntry paste = MenuEntry::action(command::paste, Quillbrook::tr("Colar"), [model] { model->paste(); });
         paste.enabled = model->canPaste();
         entries.append(paste);
-        entries.append(MenuEntry::submenu(command::newMenu, Quillbrook::tr("Novo"),
-            {MenuEntry::action(command::newFolder, Quillbrook::tr("Pasta"),
-                 [model] { model->newFolder(Quillbrook::tr("Nova pasta")); }),
-                MenuEntry::action(command::newTextDocument, Quillbrook::tr("Documento de texto"),
-                    [model] { model->newFile(Quillbrook::tr("Novo Documento de Texto"), QStringLiteral("txt")); })}));
+        entries.append(MenuEntry::submenu(command::newMenu, Quillbrook::tr("Novo"), commandBar::newMenu(*model)));
     }
 
     entries.append(MenuEntry::divider());

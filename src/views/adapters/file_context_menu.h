@@ -16,11 +16,14 @@ namespace qb {
 class ExplorerModel;
 class QuickAccessStore;
 
-// Shows items selected in a tab on their folder ("Mostrar na pasta"). The window opens
-// a tab per folder; a lone browser view shows them in its own tab (revealInTab).
+// Shows items of a tab on their folder ("Mostrar na pasta"); revealInTab unless a
+// view gives its own way.
 using RevealItems = std::function<void(const QList<FilePath> &items)>;
 
-// Navigates `tab` to the folder that holds the first of `items` and selects those of
+// Opens a new tab (the tab's openInNewTab) on each folder that holds some of `items`,
+// in the order of their first item, and selects there the items it holds; the tab
+// the items were chosen in stays as it is. A tab without openInNewTab (a lone
+// browser view) goes itself to the folder of the first item and selects those of
 // them that lie in it. Nothing for an empty list.
 void revealInTab(ExplorerModel &tab, const QList<FilePath> &items);
 

@@ -15,7 +15,7 @@ namespace {
 // the views than the run-by-run signals (each costs them a pass over their rows).
 constexpr int maxChangedRuns = 64;
 
-std::optional<SortField> sortFieldOf(FileListModel::Column column)
+SortField sortFieldOf(FileListModel::Column column)
 {
     switch (column) {
     case FileListModel::Column::name:
@@ -29,7 +29,7 @@ std::optional<SortField> sortFieldOf(FileListModel::Column column)
     case FileListModel::Column::folder:
         break;
     }
-    return std::nullopt;
+    return SortField::path;
 }
 
 // Counts the runs of consecutive positions for which `outside` holds.
@@ -148,9 +148,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     const Column column = columnAt(section);
     if (role == Qt::DisplayRole) {
-        if (const std::optional<SortField> field = sortFieldOf(column))
-            return title(*field);
-        return Quillbrook::tr("Pasta");
+        return title(sortFieldOf(column));
     }
     if (role == Qt::TextAlignmentRole)
         return column == Column::size ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -187,13 +185,13 @@ std::optional<int> FileListModel::rowOf(const FilePath &path) const
 
 void FileListModel::sortByColumn(int column)
 {
-    const std::optional<SortField> field = sortFieldOf(columnAt(column));
-    if (!field || column < 0 || column >= m_columns.size())
+    if (column < 0 || column >= m_columns.size())
         return;
-    if (!m_model.sortOrder().isEmpty() && m_model.sortField() == *field)
+    const SortField field = sortFieldOf(columnAt(column));
+    if (!m_model.sortOrder().isEmpty() && m_model.sortField() == field)
         m_model.setSortAscending(!m_model.sortAscending());
     else
-        m_model.setSortOrder({comparator(*field, SortOrder::forward)});
+        m_model.setSortOrder({comparator(field, SortOrder::forward)});
 }
 
 std::optional<int> FileListModel::sortIndicatorColumn() const

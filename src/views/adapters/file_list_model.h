@@ -59,8 +59,8 @@ public:
     std::optional<int> rowOf(const FilePath &path) const;
 
     // A header click: the column's field becomes the sort order, forward; a click on
-    // the column already sorted by reverses its direction. "Pasta" has no field of the
-    // tab's sort order and ignores the click.
+    // the column already sorted by reverses its direction. "Pasta" sorts by the whole
+    // path in plain byte order (SortField::path).
     void sortByColumn(int column);
     // The column that shows the first comparator of the sort order, and its direction;
     // none while the tab sorts by relevance.

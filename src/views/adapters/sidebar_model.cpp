@@ -68,9 +68,7 @@ SidebarModel::SidebarModel(ExplorerModel &model, FolderTree &tree, QuickAccessSt
     FolderTree *volumes = &m_tree;
     connect(&VolumeEvents::shared(), &VolumeEvents::volumesChanged, this, [volumes] { volumes->reloadRoots(); });
     connect(&m_quickAccess, &QuickAccessStore::pinnedChanged, this, &SidebarModel::syncPinned);
-    for (auto signal :
-        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
-        connect(&m_model, signal, this, &SidebarModel::pageFlagsChanged);
+    connect(&m_model, &ExplorerModel::pageChanged, this, &SidebarModel::pageFlagsChanged);
 }
 
 SidebarModel::~SidebarModel() = default;
@@ -365,7 +363,7 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         break;
     case RowKind::desk:
         look = {Quillbrook::tr("Mesa de trabalho"), QStringLiteral("rectangle.3.group.fill"), Tone::accent,
-            m_model.showHome()};
+            m_model.page() == ExplorerModel::Page::desk};
         break;
     case RowKind::folder:
         look = {item->node->name(), item->node->symbol(),
@@ -376,11 +374,11 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         break;
     case RowKind::diskUsage:
         look = {Quillbrook::tr("Uso do disco"), QStringLiteral("chart.pie.fill"), Tone::accent,
-            m_model.diskUsage() != nullptr};
+            m_model.page() == ExplorerModel::Page::diskUsage};
         break;
     case RowKind::monitor:
         look = {Quillbrook::tr("Monitor"), QStringLiteral("gauge.with.dots.needle.67percent"), Tone::accent,
-            m_model.showMonitor()};
+            m_model.page() == ExplorerModel::Page::monitor};
         break;
     case RowKind::connectServer:
         look = {Quillbrook::tr("Conectar a servidor…"), QStringLiteral("server.rack"), Tone::accent, false};

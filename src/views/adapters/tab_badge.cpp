@@ -8,18 +8,25 @@ TabBadge tabBadge(const ExplorerModel &tab)
 {
     const bool inTrash = tab.currentURL() == tab.trashURL();
     TabBadge badge;
-    if (tab.showHome())
+    switch (tab.page()) {
+    case ExplorerModel::Page::desk:
         badge.symbol = QStringLiteral("rectangle.3.group.fill");
-    else if (tab.showMonitor())
+        break;
+    case ExplorerModel::Page::monitor:
         badge.symbol = QStringLiteral("gauge.with.dots.needle.67percent");
-    else if (tab.diskUsage())
+        break;
+    case ExplorerModel::Page::diskUsage:
         badge.symbol = QStringLiteral("chart.pie.fill");
-    else if (inTrash)
-        badge.symbol = QStringLiteral("trash.fill");
-    else if (tab.isSearchActive())
-        badge.symbol = QStringLiteral("magnifyingglass");
-    else
-        badge.symbol = QStringLiteral("folder.fill");
+        break;
+    case ExplorerModel::Page::files:
+        if (inTrash)
+            badge.symbol = QStringLiteral("trash.fill");
+        else if (tab.isSearchActive())
+            badge.symbol = QStringLiteral("magnifyingglass");
+        else
+            badge.symbol = QStringLiteral("folder.fill");
+        break;
+    }
 
     if (tab.isShowingSpecialPage())
         badge.colour = TabBadge::Colour::accent;

@@ -131,7 +131,7 @@ void DetailsView::startDrag(Qt::DropActions)
 {
     const QModelIndex pressed = m_pressed.isValid() ? QModelIndex(m_pressed) : currentIndex();
     if (pressed.isValid())
-        startFileDrag(this, m_list.item(pressed.row()), DetailsDelegate::iconSize * 2);
+        startFileDrag(this, m_list, pressed, DetailsDelegate::iconSize * 2);
 }
 
 void DetailsView::dragEnterEvent(QDragEnterEvent *event)

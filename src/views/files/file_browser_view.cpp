@@ -15,7 +15,6 @@
 #include "views/files/notice_view.h"
 #include "views/files/quick_look_window.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -44,7 +43,6 @@ FileBrowserView::FileBrowserView(ExplorerModel &model, QWidget *parent)
     connect(m_notice, &NoticeView::actionTriggered, this, &FileBrowserView::runNoticeAction);
     m_quickLook = new QuickLookWindow(m_model, this);
     m_model.setApplicationChooser(m_chooser.get());
-    addEditCommands();
 
     connect(m_list, &FileListModel::updated, this, &FileBrowserView::refreshContent);
     for (const auto signal : {&ExplorerModel::viewModeChanged, &ExplorerModel::loadErrorChanged,
@@ -120,44 +118,6 @@ void FileBrowserView::refreshContent()
         Q_EMIT contentChanged();
 }
 
-void FileBrowserView::addEditCommands()
-{
-    const auto add = [this](const char *command, QKeySequence::StandardKey key, void (FileBrowserView::*run)()) {
-        auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(command));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, run);
-        addAction(action);
-    };
-    add(command::copy, QKeySequence::Copy, &FileBrowserView::copySelection);
-    add(command::cut, QKeySequence::Cut, &FileBrowserView::cutSelection);
-    add(command::paste, QKeySequence::Paste, &FileBrowserView::paste);
-    add(command::moveToTrash, QKeySequence::Delete, &FileBrowserView::trashSelection);
-}
-
-void FileBrowserView::copySelection()
-{
-    // Copying forgets the last cut, so a later paste copies.
-    m_model.copy(m_model.selection());
-}
-
-void FileBrowserView::cutSelection()
-{
-    m_model.cut(m_model.selection());
-}
-
-void FileBrowserView::paste()
-{
-    m_model.paste();
-}
-
-void FileBrowserView::trashSelection()
-{
-    if (!m_model.selection().isEmpty())
-        m_model.moveToTrash(m_model.selection(), false);
-}
-
 bool FileBrowserView::openSelection()
 {
     if (m_model.selection().isEmpty())
@@ -187,9 +147,18 @@ QList<MenuEntry> FileBrowserView::contextMenuEntries(const QSet<FilePath> &items
     return FileContextMenu(m_model, m_quickAccess, items, m_reveal).entries();
 }
 
+QMenu *FileBrowserView::contextMenu(const QSet<FilePath> &items)
+{
+    // The shared actions act on the selection. A right click never changes it, so a
+    // menu opened on other items (or on the background over a selection) keeps its own
+    // entries, which act on what it was opened on.
+    const bool onSelection = items == m_model.selection();
+    return buildMenu(contextMenuEntries(items), this, onSelection ? m_sharedActions : SharedActions());
+}
+
 void FileBrowserView::showContextMenu(const QSet<FilePath> &items, const QPoint &globalPosition)
 {
-    QPointer<QMenu> menu = buildMenu(contextMenuEntries(items), this);
+    QPointer<QMenu> menu = contextMenu(items);
     menu->exec(globalPosition);
     delete menu.data();
 }

@@ -3,6 +3,7 @@
 #include "platform/fs/file_path.h"
 #include "views/adapters/browser_content.h"
 #include "views/adapters/file_context_menu.h"
+#include "views/files/menu_builder.h"
 
 #include <QSet>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QItemSelectionModel;
+class QMenu;
 class QStackedLayout;
 
 namespace qb {
@@ -30,11 +32,10 @@ class SelectionBridge;
 // follows the tab as it changes. Table and grid share one list model and one
 // selection, bridged to the tab's.
 //
-// Around the content: the edit commands (copy, cut, paste, move to the Trash) with
-// their standard keys while the area has the focus, Space (Quick Look, always taken)
-// and Return (opens the selection; with nothing selected the key travels on), drops on
-// the empty area (refused during a search), the context menus, and the Quick Look
-// window. The window's action registry can call the commands directly.
+// Around the content: Space (Quick Look, always taken) and Return (opens the selection;
+// with nothing selected the key travels on), drops on the empty area (refused during a
+// search), the context menus, and the Quick Look window. The commands' keys and the
+// context menus' shared entries come from the window's registry of actions.
 class FileBrowserView final : public QWidget {
     Q_OBJECT
 
@@ -52,18 +53,19 @@ public:
     NoticeView *noticeView() const { return m_notice; }
     FileListModel &listModel() const { return *m_list; }
 
-    // How "Mostrar na pasta" shows items (the window opens tabs); by default this tab
-    // goes to their folder.
+    // How "Mostrar na pasta" shows items; by default revealInTab: new tabs on their
+    // folders, or this tab itself when it cannot open tabs.
     void setRevealItems(RevealItems reveal) { m_reveal = std::move(reveal); }
 
     // The menu of `items` (the background menu for none), as plain entries.
     QList<MenuEntry> contextMenuEntries(const QSet<FilePath> &items) const;
+    // The actions of the registry, by command: a context menu shows them in place of
+    // its own entries with the same command, so the menu, the bar and the keys agree.
+    void setSharedActions(SharedActions actions) { m_sharedActions = std::move(actions); }
+    // The menu of `items` as it is shown (the caller owns it): with the shared actions
+    // when `items` is the selection (none for the background menu).
+    QMenu *contextMenu(const QSet<FilePath> &items);
 
-    // The edit commands.
-    void copySelection();
-    void cutSelection();
-    void paste();
-    void trashSelection();
     // Return: opens the selection; false (the key travels on) when nothing is selected.
     bool openSelection();
 
@@ -84,7 +86,6 @@ private:
     void runNoticeAction(const QString &command);
     DetailsView &details();
     IconGridView &grid();
-    void addEditCommands();
 
     ExplorerModel &m_model;
     QuickAccessStore &m_quickAccess;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<ApplicationChooserDialog> m_chooser;
     BrowserContent m_content;
     RevealItems m_reveal;
+    SharedActions m_sharedActions;
 };
 
 } // namespace qb

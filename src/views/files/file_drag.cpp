@@ -16,16 +16,30 @@
 
 namespace qb {
 
-QMimeData *fileDragMimeData(const FileItem &item)
+QMimeData *fileDragMimeData(const QList<FilePath> &items)
 {
-    return fileListMimeData({item.url}, false);
+    return fileListMimeData(items, false);
 }
 
-void startFileDrag(QWidget *source, const FileItem &item, int iconSize)
+QList<FilePath> draggedItems(const FileListModel &list, const QModelIndex &pressed)
 {
+    const QSet<FilePath> carried = clickedItems(list, pressed);
+    QList<FilePath> items;
+    for (int row = 0; row < list.rowCount() && items.size() < carried.size(); ++row) {
+        if (carried.contains(list.item(row).url))
+            items.append(list.item(row).url);
+    }
+    return items;
+}
+
+void startFileDrag(QWidget *source, const FileListModel &list, const QModelIndex &pressed, int iconSize)
+{
+    const QList<FilePath> items = draggedItems(list, pressed);
+    if (items.isEmpty())
+        return;
     auto *drag = new QDrag(source);
-    drag->setMimeData(fileDragMimeData(item));
-    const QPixmap image = fileIconPixmap(item, iconSize, source->devicePixelRatioF());
+    drag->setMimeData(fileDragMimeData(items));
+    const QPixmap image = fileIconPixmap(list.item(pressed.row()), iconSize, source->devicePixelRatioF());
     drag->setPixmap(image);
     drag->setHotSpot(QPoint(iconSize / 2, iconSize / 2));
     drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);

@@ -25,12 +25,16 @@ class FileListModel;
 enum class DropSurface;
 struct FileItem;
 
-// Drags out of the file views: the item's address as a file list (text/uri-list and
-// the clipboard forms of the desktop's file managers, the raw bytes kept), its icon at
-// `iconSize` as the drag image. Returns when the drag ends.
-void startFileDrag(QWidget *source, const FileItem &item, int iconSize);
+// Drags out of the file views, from the item at `pressed`: the items draggedItems
+// names as a file list (text/uri-list and the clipboard forms of the desktop's file
+// managers, the raw bytes kept), the pressed item's icon at `iconSize` as the drag
+// image. Returns when the drag ends.
+void startFileDrag(QWidget *source, const FileListModel &list, const QModelIndex &pressed, int iconSize);
+// What a drag from `pressed` carries: the whole selection in display order when the
+// pressed item is part of it, else that item alone.
+QList<FilePath> draggedItems(const FileListModel &list, const QModelIndex &pressed);
 // What such a drag carries; the caller owns it.
-QMimeData *fileDragMimeData(const FileItem &item);
+QMimeData *fileDragMimeData(const QList<FilePath> &items);
 
 // The files of a drag over the views; none when it carries no local file.
 std::optional<QList<FilePath>> draggedFiles(const QDropEvent &event);

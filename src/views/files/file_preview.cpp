@@ -18,6 +18,7 @@
 
 #if QB_HAVE_QT_PDF
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #endif
 
@@ -132,10 +133,25 @@ void FilePreview::close()
     ++m_generation;
     if (auto *player = qobject_cast<MediaPlayerView *>(m_content))
         player->stop();
+#if QB_HAVE_QT_PDF
+    if (auto *view = qobject_cast<QPdfView *>(m_content)) {
+        view->setDocument(nullptr);
+        // The view draws pages on a thread of its own that its renderer never ends
+        // when it goes (Qt 6.4); only going back to drawing on this thread ends it.
+        if (auto *renderer = view->findChild<QPdfPageRenderer *>())
+            renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+    }
+#endif
     if (m_content) {
         m_stack->removeWidget(m_content);
         m_content->deleteLater();
         m_content = nullptr;
+    }
+    if (m_document) {
+        // Later: close() may run inside the document's own signal.
+        m_document->disconnect(this);
+        m_document->deleteLater();
+        m_document = nullptr;
     }
     m_path.reset();
     m_ready = false;
@@ -211,22 +227,26 @@ bool FilePreview::showPdf([[maybe_unused]] const FileItem &item)
     UniqueFd fd = openRegularFileForReading(item.url);
     if (!fd)
         return false;
-    auto *view = new QPdfView(this);
-    auto *file = new QFile(view);
+    // The preview owns the document, not the view: a document dying with its view
+    // reports its closing to that view while it is half destroyed. close() takes the
+    // document from the view before either goes.
+    auto *document = new QPdfDocument(this);
+    auto *file = new QFile(document);
     if (!file->open(fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        delete view;
+        delete document;
         return false;
     }
-    auto *document = new QPdfDocument(view);
     document->load(file);
     if (document->status() == QPdfDocument::Status::Error) {
-        delete view;
+        delete document;
         return false;
     }
+    auto *view = new QPdfView(this);
+    m_document = document;
     // A document that turns out broken while it loads shows the icon instead.
     const FileItem shown = item;
-    connect(document, &QPdfDocument::statusChanged, this, [this, view, shown](QPdfDocument::Status status) {
-        if (status != QPdfDocument::Status::Error || m_content != view)
+    connect(document, &QPdfDocument::statusChanged, this, [this, document, shown](QPdfDocument::Status status) {
+        if (status != QPdfDocument::Status::Error || m_document != document)
             return;
         close();
         m_path = shown.url;

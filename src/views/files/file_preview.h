@@ -59,6 +59,7 @@ private:
     std::optional<FilePath> m_path;
     PreviewKind m_kind = PreviewKind::icon;
     QWidget *m_content = nullptr;
+    QObject *m_document = nullptr; // a PDF's document, kept apart from the view showing it
     QStackedLayout *m_stack = nullptr;
     bool m_ready = false;
     quint64 m_generation = 0;

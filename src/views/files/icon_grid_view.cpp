@@ -95,7 +95,7 @@ void IconGridView::mouseMoveEvent(QMouseEvent *event)
     if ((event->buttons() & Qt::LeftButton) && m_pressed.isValid()
         && (event->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
         const QPersistentModelIndex pressed = std::exchange(m_pressed, QPersistentModelIndex());
-        startFileDrag(this, m_list.item(pressed.row()), m_delegate->iconSize());
+        startFileDrag(this, m_list, pressed, m_delegate->iconSize());
         return;
     }
     QListView::mouseMoveEvent(event);

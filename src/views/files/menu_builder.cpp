@@ -22,7 +22,7 @@ QIcon entryIcon(const MenuEntry &entry, const QWidget &menu)
     return themeIcon({iconName, QStringLiteral("application-x-executable")});
 }
 
-void addEntries(QMenu &menu, const QList<MenuEntry> &entries)
+void addEntries(QMenu &menu, const QList<MenuEntry> &entries, const SharedActions &shared)
 {
     for (const MenuEntry &entry : entries) {
         switch (entry.kind) {
@@ -39,10 +39,14 @@ void addEntries(QMenu &menu, const QList<MenuEntry> &entries)
             QMenu *submenu = menu.addMenu(entryIcon(entry, menu), entry.title);
             submenu->menuAction()->setObjectName(entry.command);
             submenu->setEnabled(entry.enabled);
-            addEntries(*submenu, entry.children);
+            addEntries(*submenu, entry.children, shared);
             break;
         }
         case MenuEntry::Kind::action: {
+            if (QAction *common = shared ? shared(entry.command) : nullptr) {
+                menu.addAction(common);
+                break;
+            }
             QAction *action = menu.addAction(entryIcon(entry, menu), entry.title);
             action->setObjectName(entry.command);
             action->setEnabled(entry.enabled);
@@ -65,10 +69,10 @@ void addEntries(QMenu &menu, const QList<MenuEntry> &entries)
 
 } // namespace
 
-QMenu *buildMenu(const QList<MenuEntry> &entries, QWidget *parent)
+QMenu *buildMenu(const QList<MenuEntry> &entries, QWidget *parent, const SharedActions &shared)
 {
     auto *menu = new QMenu(parent);
-    addEntries(*menu, entries);
+    addEntries(*menu, entries, shared);
     return menu;
 }
 

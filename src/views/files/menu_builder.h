@@ -4,6 +4,10 @@
 
 #include <QList>
 
+#include <functional>
+
+class QAction;
+
 class QMenu;
 class QWidget;
 
@@ -13,6 +17,10 @@ namespace qb {
 // run their trigger when chosen; submenus nest; a destructive entry carries the
 // property "destructive".
 // The caller owns the menu.
-QMenu *buildMenu(const QList<MenuEntry> &entries, QWidget *parent = nullptr);
+//
+// Where `shared` returns an action for an entry's command, the menu shows that action
+// (the registry's, with its text, key and enabled state) in place of the entry.
+using SharedActions = std::function<QAction *(const QString &command)>;
+QMenu *buildMenu(const QList<MenuEntry> &entries, QWidget *parent = nullptr, const SharedActions &shared = {});
 
 } // namespace qb

@@ -4,9 +4,11 @@
 #include "model/explorer_model.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/address_crumbs.h"
+#include "views/adapters/command_ids.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/window/address_parts.h"
+#include "views/window/command_registry.h"
 #include "views/widgets/hover_button.h"
 #include "views/widgets/tool_button.h"
 
@@ -68,23 +70,18 @@ QWidget *makeCrumb(const AddressCrumb &crumb, ExplorerModel &model, QWidget &par
 
 } // namespace
 
-AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+AddressBar::AddressBar(ExplorerModel &model, CommandRegistry &commands, QWidget *parent)
+    : QWidget(parent), m_model(model)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(4);
-    m_back = addHistoryAction(QStringLiteral("arrow.left"), Quillbrook::tr("Voltar (Ctrl+[)"),
-        {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), QKeySequence(Qt::ALT | Qt::Key_Left)},
-        [this] { m_model.goBack(); });
-    m_forward = addHistoryAction(QStringLiteral("arrow.right"), Quillbrook::tr("Avançar (Ctrl+])"),
-        {QKeySequence(Qt::CTRL | Qt::Key_BracketRight), QKeySequence(Qt::ALT | Qt::Key_Right)},
-        [this] { m_model.goForward(); });
-    m_up = addHistoryAction(QStringLiteral("arrow.up"), Quillbrook::tr("Subir um nível (Ctrl+↑)"),
-        {QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Up)}, [this] { m_model.goUp(); });
-    m_reload = addHistoryAction(QStringLiteral("arrow.clockwise"), Quillbrook::tr("Atualizar (Ctrl+R)"),
-        {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)}, [this] { m_model.reload(); });
+    m_back = commands.action(QLatin1String(command::goBack));
+    m_forward = commands.action(QLatin1String(command::goForward));
+    m_up = commands.action(QLatin1String(command::goUp));
+    m_reload = commands.action(QLatin1String(command::reload));
     for (QAction *action : {m_back, m_forward, m_up, m_reload}) {
         auto *button = new ToolButton(action->property("symbol").toString(), false, this);
         button->setDefaultAction(action);
@@ -96,12 +93,8 @@ AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     row->addWidget(makeSearchBox());
 
     for (auto signal :
-        {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
-            &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged})
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged, &ExplorerModel::isSearchActiveChanged})
         connect(&m_model, signal, this, &AddressBar::showCrumbs);
-    for (auto signal :
-        {&ExplorerModel::backStackChanged, &ExplorerModel::forwardStackChanged, &ExplorerModel::currentURLChanged})
-        connect(&m_model, signal, this, &AddressBar::showHistory);
     for (auto signal :
         {&ExplorerModel::searchTextChanged, &ExplorerModel::isSearchingChanged, &ExplorerModel::currentURLChanged})
         connect(&m_model, signal, this, &AddressBar::showSearch);
@@ -111,22 +104,7 @@ AddressBar::AddressBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     });
     connect(&m_model, &ExplorerModel::focusAddressRequestChanged, this, &AddressBar::beginPathEditing);
     showCrumbs();
-    showHistory();
     showSearch();
-}
-
-QAction *AddressBar::addHistoryAction(
-    const QString &symbol, const QString &help, QList<QKeySequence> keys, std::function<void()> run)
-{
-    auto *action = new QAction(help, this);
-    action->setToolTip(help);
-    action->setProperty("symbol", symbol);
-    action->setShortcuts(keys);
-    // The keys act anywhere in the tab's window, as the buttons do.
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, &m_model, std::move(run));
-    addAction(action);
-    return action;
 }
 
 QWidget *AddressBar::makePathBox()
@@ -247,13 +225,6 @@ void AddressBar::showCrumbs()
     m_crumbs->clear();
     for (const AddressCrumb &crumb : addressCrumbs(m_model))
         m_crumbs->append(makeCrumb(crumb, m_model, *m_crumbs));
-}
-
-void AddressBar::showHistory()
-{
-    m_back->setEnabled(!m_model.backStack().isEmpty());
-    m_forward->setEnabled(!m_model.forwardStack().isEmpty());
-    m_up->setEnabled(!m_model.currentURL().isRoot());
 }
 
 void AddressBar::showSearch()

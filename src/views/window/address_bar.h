@@ -14,6 +14,7 @@ namespace qb {
 
 class ActivitySpinner;
 class CrumbStrip;
+class CommandRegistry;
 class ExplorerModel;
 class FramedBox;
 class HoverButton;
@@ -31,7 +32,7 @@ class AddressBar final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AddressBar(ExplorerModel &model, QWidget *parent = nullptr);
+    AddressBar(ExplorerModel &model, CommandRegistry &commands, QWidget *parent = nullptr);
 
     // The path field replaces the crumbs, filled with the folder's path (no trailing
     // slash, no "~"); it takes the focus on the next turn of the event loop.
@@ -57,12 +58,9 @@ protected:
 private:
     QWidget *makePathBox();
     QWidget *makeSearchBox();
-    QAction *addHistoryAction(
-        const QString &symbol, const QString &help, QList<QKeySequence> keys, std::function<void()> run);
     void endPathEditing();
     void commitPath();
     void showCrumbs();
-    void showHistory();
     void showSearch();
 
     ExplorerModel &m_model;

@@ -4,7 +4,7 @@
 #include "views/window/browser_window.h"
 #include "views/window/placeholder_page.h"
 #include "views/window/start_up.h"
-#include "views/window/window_actions.h"
+#include "views/window/command_registry.h"
 
 #include <QApplication>
 
@@ -32,7 +32,8 @@ BrowserWindow *ApplicationShell::openBrowserWindow()
     commands.showAbout = [this] { showAbout(); };
     commands.showPermissions = [this] { showPermissions(); };
     commands.quit = [] { QApplication::closeAllWindows(); };
-    new WindowActions(*window, std::move(commands));
+    window->commands().addWindowCommands(window->tabs(), std::move(commands));
+    window->commands().buildMenuBar(*window->menuBar());
     connect(window, &BrowserWindow::firstShown, this, [this] {
         StartUp::run(m_arguments, [self = QPointer(this)] {
             if (self)

@@ -2,6 +2,7 @@
 
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
+#include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
 #include "views/window/job_overlay.h"
 #include "views/window/tab_strip.h"
@@ -24,6 +25,7 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new 
     m_column->addWidget(m_strip);
     setCentralWidget(central);
     m_overlay = new JobOverlay(*this);
+    m_commands = new CommandRegistry(*this);
 
     // Each window answers its own model only: the last tab of this strip closes this
     // window.
@@ -49,13 +51,14 @@ void BrowserWindow::showSelectedTab()
         return;
     const bool hadFocus = m_view && m_view->isAncestorOf(QApplication::focusWidget());
     delete m_view;
-    m_view = new ExplorerView(*selected, *m_tabs->tree(), centralWidget());
+    m_commands->setTab(selected);
+    m_view = new ExplorerView(*selected, *m_tabs->tree(), *m_commands, centralWidget());
     m_column->addWidget(m_view, 1);
     for (QMetaObject::Connection &connection : m_titleConnections)
         disconnect(connection);
     int next = 0;
-    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::isSearchActiveChanged,
-             &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
+    for (auto signal :
+        {&ExplorerModel::currentURLChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::pageChanged})
         m_titleConnections[next++] = connect(selected, signal, this, &BrowserWindow::updateTitle);
     updateTitle();
     m_overlay->place();

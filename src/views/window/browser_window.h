@@ -9,6 +9,7 @@ class QVBoxLayout;
 
 namespace qb {
 
+class CommandRegistry;
 class JobOverlay;
 class TabStrip;
 class TabsModel;
@@ -32,6 +33,8 @@ public:
     // The view of the selected tab, made anew on every change of the selection.
     ExplorerView *tabView() const { return m_view; }
     JobOverlay &jobOverlay() const { return *m_overlay; }
+    // The window's actions; the tab commands act on the selected tab.
+    CommandRegistry &commands() const { return *m_commands; }
 
 Q_SIGNALS:
     // The window came on screen for the first time.
@@ -49,7 +52,8 @@ private:
     QVBoxLayout *m_column = nullptr;
     QPointer<ExplorerView> m_view;
     JobOverlay *m_overlay = nullptr;
-    QMetaObject::Connection m_titleConnections[5];
+    CommandRegistry *m_commands = nullptr;
+    QMetaObject::Connection m_titleConnections[3];
     bool m_shown = false;
 };
 

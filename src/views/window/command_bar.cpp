@@ -4,12 +4,13 @@
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/command_bar_menus.h"
+#include "views/adapters/command_ids.h"
 #include "views/files/menu_builder.h"
 #include "views/widgets/tool_button.h"
+#include "views/window/command_registry.h"
 
-#include <QClipboard>
+#include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
@@ -24,7 +25,8 @@ const QString previewPaneKey = QStringLiteral("showPreviewPane");
 
 } // namespace
 
-CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+CommandBar::CommandBar(ExplorerModel &model, CommandRegistry &commands, QWidget *parent)
+    : QWidget(parent), m_model(model), m_commands(commands)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -37,18 +39,11 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
     addMenuButton(
         QStringLiteral("plus.circle.fill"), Quillbrook::tr("Novo"), [tab] { return commandBar::newMenu(*tab); });
     addSeparator();
-    // The keys named in the help texts belong to the file list, which handles them.
-    m_cut = addToolButton(
-        QStringLiteral("scissors"), Quillbrook::tr("Recortar (Ctrl+X)"), [tab] { tab->cut(tab->selection()); });
-    m_copy = addToolButton(
-        QStringLiteral("doc.on.doc"), Quillbrook::tr("Copiar (Ctrl+C)"), [tab] { tab->copy(tab->selection()); });
-    m_paste =
-        addToolButton(QStringLiteral("doc.on.clipboard"), Quillbrook::tr("Colar (Ctrl+V)"), [tab] { tab->paste(); });
-    m_rename = addToolButton(QStringLiteral("character.cursor.ibeam"),
-        Quillbrook::tr("Renomear (F2) — com vários itens selecionados, renomeia todos de uma vez"),
-        [tab] { tab->renameSelection(); });
-    m_delete = addToolButton(QStringLiteral("trash"), Quillbrook::tr("Excluir (Delete)"),
-        [tab] { tab->moveToTrash(tab->selection(), false); });
+    m_cut = addToolButton(command::cut);
+    m_copy = addToolButton(command::copy);
+    m_paste = addToolButton(command::paste);
+    m_rename = addToolButton(command::rename);
+    m_delete = addToolButton(command::moveToTrash);
     addSeparator();
     m_sort = addMenuButton(QStringLiteral("arrow.up.arrow.down"), Quillbrook::tr("Classificar"),
         [tab] { return commandBar::sortMenu(*tab); });
@@ -61,7 +56,10 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
         Quillbrook::tr("Opções de pesquisa"), [tab] { return commandBar::searchOptionsMenu(*tab); });
     m_trashSeparator = addSeparator();
     m_emptyTrash = new LabelButton(QStringLiteral("trash.slash"), Quillbrook::tr("Esvaziar Lixeira"), 8, this);
-    connect(m_emptyTrash, &QAbstractButton::clicked, tab, [tab] { tab->setConfirmEmptyTrash(true); });
+    QAction *emptyTrash = m_commands.action(QLatin1String(command::emptyTrash));
+    connect(m_emptyTrash, &QAbstractButton::clicked, emptyTrash, &QAction::trigger);
+    connect(emptyTrash, &QAction::changed, m_emptyTrash,
+        [this, emptyTrash] { m_emptyTrash->setEnabled(emptyTrash->isEnabled()); });
     row->addWidget(m_emptyTrash);
     row->addStretch(1);
     m_preview = new LabelButton(QStringLiteral("sidebar.right"), Quillbrook::tr("Detalhes"), 8, this);
@@ -70,13 +68,9 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
         [] { UserDefaults::shared().setBool(previewPaneKey, !previewPaneShown()); });
     row->addWidget(m_preview);
 
-    connect(&m_model, &ExplorerModel::selectionChanged, this, &CommandBar::showSelectionState);
-    // Whether a paste is possible depends on the clipboard and, in the Trash, on the folder.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CommandBar::showPasteState);
-    connect(&m_model, &ExplorerModel::currentURLChanged, this, &CommandBar::showPasteState);
     connect(&m_model, &ExplorerModel::searchTextChanged, this, &CommandBar::showSearchOptions);
     for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::itemsChanged,
-             &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::diskUsageChanged})
+             &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::pageChanged})
         connect(&m_model, signal, this, &CommandBar::showTrash);
     connect(&m_model, &ExplorerModel::viewModeChanged, this,
         [this] { m_view->setSymbol(commandBar::viewModeSymbol(m_model.viewMode())); });
@@ -84,8 +78,6 @@ CommandBar::CommandBar(ExplorerModel &model, QWidget *parent) : QWidget(parent),
         if (key == previewPaneKey)
             showPreviewState();
     });
-    showSelectionState();
-    showPasteState();
     showSearchOptions();
     showTrash();
     showPreviewState();
@@ -103,10 +95,11 @@ LabelButton *CommandBar::addMenuButton(
     auto *menu = new QMenu(button);
     // Built anew each time it opens: the menu shows the model as it is then.
     auto built = std::make_shared<QPointer<QMenu>>();
-    connect(menu, &QMenu::aboutToShow, menu, [menu, built, entries = std::move(entries)] {
+    CommandRegistry *commands = &m_commands;
+    connect(menu, &QMenu::aboutToShow, menu, [menu, built, commands, entries = std::move(entries)] {
         menu->clear();
         delete built->data();
-        *built = buildMenu(entries(), menu);
+        *built = buildMenu(entries(), menu, [commands](const QString &id) { return commands->action(id); });
         menu->addActions((*built)->actions());
     });
     button->setMenu(menu);
@@ -114,11 +107,11 @@ LabelButton *CommandBar::addMenuButton(
     return button;
 }
 
-ToolButton *CommandBar::addToolButton(const QString &symbol, const QString &help, std::function<void()> run)
+ToolButton *CommandBar::addToolButton(const char *command)
 {
-    auto *button = new ToolButton(symbol, false, this);
-    button->setToolTip(help);
-    connect(button, &QAbstractButton::clicked, &m_model, std::move(run));
+    QAction *action = m_commands.action(QLatin1String(command));
+    auto *button = new ToolButton(action->property("symbol").toString(), false, this);
+    button->setDefaultAction(action);
     layout()->addWidget(button);
     return button;
 }
@@ -138,18 +131,6 @@ QWidget *CommandBar::addSeparator()
     return holder;
 }
 
-void CommandBar::showSelectionState()
-{
-    const bool any = !m_model.selection().isEmpty();
-    for (ToolButton *button : {m_cut, m_copy, m_rename, m_delete})
-        button->setEnabled(any);
-}
-
-void CommandBar::showPasteState()
-{
-    m_paste->setEnabled(m_model.canPaste());
-}
-
 void CommandBar::showSearchOptions()
 {
     const bool shown = commandBar::showsSearchOptions(m_model);
@@ -162,7 +143,7 @@ void CommandBar::showTrash()
     const bool shown = commandBar::showsEmptyTrash(m_model);
     m_trashSeparator->setVisible(shown);
     m_emptyTrash->setVisible(shown);
-    m_emptyTrash->setEnabled(commandBar::canEmptyTrash(m_model));
+    m_emptyTrash->setEnabled(m_commands.action(QLatin1String(command::emptyTrash))->isEnabled());
 }
 
 void CommandBar::showPreviewState()

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace qb {
 
+class CommandRegistry;
 class ExplorerModel;
 class LabelButton;
 class ToolButton;
@@ -20,15 +21,15 @@ class ToolButton;
 // delete; the "Classificar", "Exibir" and "Ver mais" menus; the search options while
 // a search text is typed; "Esvaziar Lixeira" while the tab lists the Trash; and at the
 // far end the switch of the preview pane (the setting "showPreviewPane"). Menus are
-// built from the model each time one opens; enabled states follow the model and the
-// clipboard.
+// built from the model each time one opens. The buttons and the menus' commands are
+// the registry's actions, whose enabled states follow the tab and the clipboard.
 class CommandBar final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CommandBar(ExplorerModel &model, QWidget *parent = nullptr);
+    CommandBar(ExplorerModel &model, CommandRegistry &commands, QWidget *parent = nullptr);
 
-    // Where "Mostrar na pasta" shows items; the tab itself unless set.
+    // Where "Mostrar na pasta" shows items; revealInTab unless set.
     void setRevealItems(std::function<void(const QList<FilePath> &)> reveal) { m_reveal = std::move(reveal); }
 
     ToolButton *cutButton() const { return m_cut; }
@@ -50,15 +51,14 @@ public:
 
 private:
     LabelButton *addMenuButton(const QString &symbol, const QString &title, std::function<QList<MenuEntry>()> entries);
-    ToolButton *addToolButton(const QString &symbol, const QString &help, std::function<void()> run);
+    ToolButton *addToolButton(const char *command);
     QWidget *addSeparator();
-    void showSelectionState();
-    void showPasteState();
     void showSearchOptions();
     void showTrash();
     void showPreviewState();
 
     ExplorerModel &m_model;
+    CommandRegistry &m_commands;
     std::function<void(const QList<FilePath> &)> m_reveal;
     ToolButton *m_cut = nullptr;
     ToolButton *m_copy = nullptr;

@@ -10,13 +10,13 @@
 #include "views/files/preview_pane.h"
 #include "views/window/address_bar.h"
 #include "views/window/command_bar.h"
+#include "views/window/command_registry.h"
 #include "views/window/placeholder_page.h"
 #include "views/window/sheet_presenter.h"
 #include "views/window/sidebar_view.h"
 #include "views/window/status_bar.h"
 #include "views/window/tab_dialogs.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -24,12 +24,13 @@
 
 namespace qb {
 
-ExplorerView::ExplorerView(ExplorerModel &model, FolderTree &tree, QWidget *parent)
-    : ExplorerView(model, &tree, nullptr, parent)
+ExplorerView::ExplorerView(ExplorerModel &model, FolderTree &tree, CommandRegistry &commands, QWidget *parent)
+    : ExplorerView(model, &tree, &commands, nullptr, parent)
 {
 }
 
-ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent) : ExplorerView(model, nullptr, listedTree(), parent)
+ExplorerView::ExplorerView(ExplorerModel &model, QWidget *parent)
+    : ExplorerView(model, nullptr, nullptr, listedTree(), parent)
 {
 }
 
@@ -40,9 +41,14 @@ std::unique_ptr<FolderTree> ExplorerView::listedTree()
     return tree;
 }
 
-ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_ptr<FolderTree> ownTree, QWidget *parent)
-    : QWidget(parent), m_model(model), m_ownTree(std::move(ownTree))
+ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegistry *commands,
+    std::unique_ptr<FolderTree> ownTree, QWidget *parent)
+    : QWidget(parent), m_model(model), m_ownTree(std::move(ownTree)), m_commands(commands)
 {
+    if (!m_commands) {
+        m_commands = new CommandRegistry(*this);
+        m_commands->setTab(&m_model);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -66,8 +72,8 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_p
         line->setForegroundRole(QPalette::Mid);
         layout->addWidget(line);
     };
-    m_addressBar = new AddressBar(m_model, this);
-    m_commandBar = new CommandBar(m_model, this);
+    m_addressBar = new AddressBar(m_model, *m_commands, this);
+    m_commandBar = new CommandBar(m_model, *m_commands, this);
     m_statusBar = new StatusBar(m_model, this);
     layout->addWidget(m_addressBar);
     divider();
@@ -77,11 +83,11 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_p
     divider();
     layout->addWidget(m_statusBar);
 
-    for (auto signal :
-        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
-        connect(&m_model, signal, this, &ExplorerView::choosePage);
+    connect(&m_model, &ExplorerModel::pageChanged, this, &ExplorerView::choosePage);
+    // Whichever way a folder was reached (the path field, the sidebar, the history), the
+    // keys go to its files.
+    connect(&m_model, &ExplorerModel::currentURLChanged, this, &ExplorerView::choosePage);
     choosePage();
-    addShortcuts();
     m_dialogs = new TabDialogs(m_model, *this);
 
     connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
@@ -125,21 +131,29 @@ PlaceholderPage *ExplorerView::placeholder(PlaceholderPage *&page, const QString
 void ExplorerView::choosePage()
 {
     QWidget *shown = nullptr;
-    if (m_model.diskUsage()) {
+    switch (m_model.page()) {
+    case ExplorerModel::Page::diskUsage:
         shown = placeholder(m_diskUsage, Quillbrook::tr("Uso do disco"),
             Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."));
-    } else if (m_model.showMonitor()) {
+        break;
+    case ExplorerModel::Page::monitor:
         shown = placeholder(m_monitor, Quillbrook::tr("Monitor"),
             Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."));
-    } else if (m_model.showHome()) {
+        break;
+    case ExplorerModel::Page::desk:
         shown = placeholder(m_desk, Quillbrook::tr("Mesa de trabalho"),
             Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."));
-    } else {
+        break;
+    case ExplorerModel::Page::files:
         if (!m_browser) {
             m_browser = new FileBrowserView(m_model, m_pages);
+            m_commands->attachFileArea(*m_browser);
+            CommandRegistry *commands = m_commands;
+            m_browser->setSharedActions([commands](const QString &id) { return commands->action(id); });
             m_pages->addWidget(m_browser);
         }
         shown = m_browser;
+        break;
     }
     const bool hadFocus = m_pages->currentWidget() && m_pages->currentWidget()->hasFocus();
     m_pages->setCurrentWidget(shown);
@@ -162,29 +176,6 @@ void ExplorerView::choosePreviewPane()
     } else if (!wanted && m_previewPane) {
         delete std::exchange(m_previewPane, nullptr);
     }
-}
-
-void ExplorerView::addShortcuts()
-{
-    // Keys without a control of their own: they act anywhere in this tab's window.
-    const auto add = [this](const QList<QKeySequence> &keys, std::function<void()> run) {
-        auto *action = new QAction(this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, std::move(run));
-        addAction(action);
-    };
-    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, [this] { m_model.newFolder(Quillbrook::tr("Nova pasta")); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] { m_model.selectAll(); });
-    add({QKeySequence(Qt::Key_F2)}, [this] { m_model.renameSelection(); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] { m_model.open(m_model.selection()); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_Y)}, [this] { m_model.toggleQuickLook(); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_E)},
-        [this] { m_model.setFocusSearchRequest(m_model.focusSearchRequest() + 1); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_Return)},
-        [this] { m_model.showProperties(m_model.selection()); });
-    add({QKeySequence(Qt::CTRL | Qt::Key_L)},
-        [this] { m_model.setFocusAddressRequest(m_model.focusAddressRequest() + 1); });
 }
 
 } // namespace qb

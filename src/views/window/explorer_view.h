@@ -11,6 +11,7 @@ namespace qb {
 
 class AddressBar;
 class CommandBar;
+class CommandRegistry;
 class ExplorerModel;
 class FileBrowserView;
 class FolderTree;
@@ -25,8 +26,8 @@ class TabDialogs;
 // The view of one tab below the strip: the address bar and the command bar above the
 // sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
 // or the file browser, first match in that order) and the preview pane, the status bar
-// below them, with the tab's dialogs, sheets and media viewer, and its keyboard
-// shortcuts that have no control of their own. The window makes a new one whenever
+// below them, with the tab's dialogs, sheets and media viewer. Its buttons, menus and
+// keys take their actions from the window's command registry. The window makes a new one whenever
 // another tab is selected, so nothing of a view outlives its tab's turn on screen; the
 // tab's model keeps the rest.
 class ExplorerView final : public QWidget {
@@ -39,9 +40,11 @@ public:
     static constexpr int pageMinimumWidth = 420;
 
     // `tree` is the window's folder tree, which the sidebar shows and shares with the
-    // window's other tabs.
-    ExplorerView(ExplorerModel &model, FolderTree &tree, QWidget *parent = nullptr);
-    // A view of its own, outside a window: its sidebar shows a tree of its own.
+    // window's other tabs; `commands` the window's registry, which acts on this tab
+    // while the window shows it.
+    ExplorerView(ExplorerModel &model, FolderTree &tree, CommandRegistry &commands, QWidget *parent = nullptr);
+    // A view of its own, outside a window: its sidebar shows a tree of its own, and its
+    // keys and buttons a registry of its own.
     explicit ExplorerView(ExplorerModel &model, QWidget *parent = nullptr);
     ~ExplorerView() override;
 
@@ -59,20 +62,22 @@ public:
     // The media viewer over the whole tab while the tab's viewerURL is set.
     MediaViewerOverlay &mediaViewer() const { return *m_mediaViewer; }
     SheetPresenter &sheets() const { return *m_sheets; }
+    CommandRegistry &commands() const { return *m_commands; }
     AddressBar *addressBar() const { return m_addressBar; }
     CommandBar *commandBar() const { return m_commandBar; }
     StatusBar *statusBar() const { return m_statusBar; }
 
 private:
-    ExplorerView(ExplorerModel &model, FolderTree *tree, std::unique_ptr<FolderTree> ownTree, QWidget *parent);
+    ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegistry *commands, std::unique_ptr<FolderTree> ownTree,
+        QWidget *parent);
     static std::unique_ptr<FolderTree> listedTree();
     void choosePage();
-    void addShortcuts();
     void choosePreviewPane();
     PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
 
     ExplorerModel &m_model;
     std::unique_ptr<FolderTree> m_ownTree; // for a view outside a window
+    CommandRegistry *m_commands = nullptr;
     QSplitter *m_splitter = nullptr;
     SidebarView *m_sidebar = nullptr;
     QStackedWidget *m_pages = nullptr;

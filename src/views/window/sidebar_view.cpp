@@ -93,9 +93,7 @@ SidebarView::SidebarView(
             m_rows->activate(index);
     });
     connect(&m_model, &ExplorerModel::currentURLChanged, this, &SidebarView::followCurrentFolder);
-    for (auto signal :
-        {&ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged, &ExplorerModel::diskUsageChanged})
-        connect(&m_model, signal, this, &SidebarView::markCurrentRow);
+    connect(&m_model, &ExplorerModel::pageChanged, this, &SidebarView::markCurrentRow);
     // Pinned rows come again whenever the list changes: the mark goes back on its row.
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!m_marking)

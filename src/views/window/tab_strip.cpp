@@ -99,9 +99,8 @@ TabItem::TabItem(TabsModel &tabs, ExplorerModel &tab, QWidget *parent) : QWidget
     m_close = new HoverButton(QStringLiteral("xmark"), 10, {18, 18}, this);
     m_close->setToolTip(Quillbrook::tr("Fechar aba (Ctrl+W)"));
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_tabs.closeTab(m_tab.id()); });
-    for (auto signal :
-        {&ExplorerModel::currentURLChanged, &ExplorerModel::showHomeChanged, &ExplorerModel::showMonitorChanged,
-            &ExplorerModel::diskUsageChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::searchTextChanged})
+    for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged,
+             &ExplorerModel::isSearchActiveChanged, &ExplorerModel::searchTextChanged})
         connect(&m_tab, signal, this, &TabItem::refresh);
     refresh();
 }

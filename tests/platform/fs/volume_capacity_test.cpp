@@ -1,14 +1,13 @@
-// Volume capacities, and the time limit that keeps a dead server from freezing the caller.
+// Volume capacities, and the time limit that keeps a hung file system from freezing the caller.
 #include "platform/fs/volume_capacity.h"
 
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
-#include <gtest/gtest.h>
+#include <QElapsedTimer>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <gtest/gtest.h>
 
 using namespace qb;
 using namespace std::chrono_literals;
@@ -28,48 +27,29 @@ TEST(VolumeCapacity, ReadsTheFileSystemOfAFolder)
     EXPECT_FALSE(volumeCapacity(dir / "missing", 5000ms));
 }
 
-// A server that never answers cannot be set up on a test machine: a probe that blocks
-// until the test lets it go stands in for the statvfs call that hangs.
-TEST(VolumeCapacity, AProbeThatHangsGivesNothingInTimeAndIsNotAskedAgainMeanwhile)
+TEST(VolumeCapacity, AFileSystemThatHangsIsLeftOutWithoutHoldingTheOthers)
 {
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-    };
-    auto gate = std::make_shared<Gate>();
-    auto calls = std::make_shared<std::atomic<int>>(0);
-    const auto hangingProbe = [gate, calls]() -> std::optional<VolumeCapacity> {
-        ++*calls;
-        std::unique_lock lock(gate->mutex);
-        gate->opened.wait(lock, [&] { return gate->open; });
-        return VolumeCapacity{100, 40};
-    };
-    const FilePath share(QByteArrayLiteral("/mnt/dead-server"));
+    qb::test::TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("mount"));
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    mount.hang();
 
-    EXPECT_FALSE(capacityWithin(share, 50ms, hangingProbe));
-    ASSERT_TRUE(qb::test::waitUntil([&] { return *calls == 1; })) << "the probe runs on its own thread";
-    // While the first question hangs, the same share gets no second thread: one would
-    // answer this probe at once.
-    EXPECT_FALSE(capacityWithin(share, 5000ms, [] { return std::optional(VolumeCapacity{1, 1}); }));
-    EXPECT_EQ(*calls, 1);
-    // Another share is asked as usual.
-    EXPECT_TRUE(capacityWithin(FilePath(QByteArrayLiteral("/mnt/alive")), 5000ms, [] {
-        return std::optional(VolumeCapacity{10, 5});
-    }));
+    const std::vector<FilePath> mounts{mount.path(), dir.path()};
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::optional<VolumeCapacity>> capacities = volumeCapacities(mounts, 300ms);
+    // Well above the limit, far below a wait for the answer, which never comes.
+    EXPECT_LT(timer.elapsed(), 2000);
+    ASSERT_EQ(capacities.size(), 2u);
+    EXPECT_FALSE(capacities[0]);
+    EXPECT_TRUE(capacities[1]);
+    EXPECT_EQ(mount.blockedCalls(), 1) << "the statfs really reached the hung file system";
 
-    {
-        std::lock_guard lock(gate->mutex);
-        gate->open = true;
-    }
-    gate->opened.notify_all();
-    // Once the hung call has returned, the share is asked again and answers.
-    std::optional<VolumeCapacity> answer;
-    EXPECT_TRUE(qb::test::waitUntil([&] {
-        answer = capacityWithin(share, 5000ms, hangingProbe);
-        return answer.has_value();
-    }));
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->total, 100);
-    EXPECT_EQ(answer->available, 40);
+    mount.release();
+    capacities = volumeCapacities(mounts, 5000ms);
+    ASSERT_TRUE(capacities[0]);
+    EXPECT_EQ(capacities[0]->total, 1000 * 4096);
+    EXPECT_EQ(capacities[0]->available, 250 * 4096);
+    EXPECT_TRUE(capacities[1]);
 }

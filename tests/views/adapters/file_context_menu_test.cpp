@@ -1,6 +1,7 @@
 // The entries of the context menus for a file, a folder, several items, the Trash and
 // a search, and what a few of them do.
 #include "model/explorer_model.h"
+#include "model/tabs_model.h"
 #include "desk/quick_access_store.h"
 #include "platform/fs/file_status.h"
 #include "platform/trash/trash.h"
@@ -76,10 +77,14 @@ TEST_F(FileContextMenuTest, BackgroundMenuOfAFolder)
     EXPECT_EQ(titles(entries),
         (QStringList{"Exibir", "Classificar por", "Atualizar", divider, "Colar", "Novo", divider, "Copiar caminho",
             "Abrir no Terminal", "Analisar uso do disco desta pasta", "Propriedades", "Mostrar na pasta"}));
+    // The command bar's menus, check marks and all.
     EXPECT_EQ(titles(findEntry(entries, command::viewMenu)->children),
-        (QStringList{"Detalhes", "Ícones extra grandes", "Ícones grandes", "Ícones médios"}));
+        (QStringList{"Detalhes", "Ícones extra grandes", "Ícones grandes", "Ícones médios", divider, "Itens ocultos",
+            "Abrir fotos e vídeos no Quillbrook"}));
     EXPECT_EQ(titles(findEntry(entries, command::sortMenu)->children),
-        (QStringList{"Nome", "Data de modificação", "Tipo", "Tamanho"}));
+        (QStringList{
+            "Classificar por", "Nome", "Data de modificação", "Tipo", "Tamanho", "Ordem", "Crescente", "Decrescente"}));
+    EXPECT_EQ(findEntry(entries, command::viewMode(model->viewMode()))->checked, true);
     EXPECT_EQ(titles(findEntry(entries, command::newMenu)->children), (QStringList{"Pasta", "Documento de texto"}));
     // Nothing on the clipboard: "Colar" shows, disabled.
     EXPECT_FALSE(findEntry(entries, command::paste)->enabled);
@@ -180,7 +185,7 @@ TEST_F(FileContextMenuTest, MenusDuringASearch)
     EXPECT_EQ(titles(background),
         (QStringList{"Exibir", "Classificar por", "Atualizar", divider, "Copiar caminho", "Abrir no Terminal",
             "Analisar uso do disco desta pasta", "Propriedades", "Mostrar na pasta"}));
-    EXPECT_EQ(titles(findEntry(background, command::sortMenu)->children).first(), "Relevância");
+    EXPECT_EQ(titles(findEntry(background, command::sortMenu)->children).at(1), "Relevância");
 
     const FilePath notes = dir / "notes.txt";
     const QList<MenuEntry> items = menu({notes});
@@ -206,6 +211,53 @@ TEST_F(FileContextMenuTest, RevealShowsTheItemsSelectedOnTheirFolder)
         [&](const QList<FilePath> &items) { revealed = items; });
     findEntry(custom.entries(), command::reveal)->trigger();
     EXPECT_EQ(revealed, QList<FilePath>{dir / "notes.txt"});
+}
+
+// In a window, the tab the items were chosen in stays: search results and a plain
+// listing alike open a tab per folder with its items selected.
+TEST_F(FileContextMenuTest, RevealInAWindowOpensATabPerFolderWithItsItemsSelected)
+{
+    const FilePath older = dir.createFile("sub/notes-old.txt", "o");
+    struct Case {
+        const char *name;
+        bool search;
+    };
+    for (const Case &shown : {Case{"plain listing", false}, Case{"search results", true}}) {
+        SCOPED_TRACE(shown.name);
+        TabsModel window;
+        ExplorerModel *tab = window.selected();
+        tab->navigate(dir.path());
+        if (shown.search) {
+            tab->setSearchText(QStringLiteral("notes"));
+            tab->runSearch();
+            ASSERT_TRUE(qb::test::waitUntil([&] { return !tab->isSearching() && tab->searchResults().size() == 2; }));
+        }
+        tab->setSelection({dir / "notes.txt"});
+        FileContextMenu items(*tab, QuickAccessStore::shared(), {older, dir / "notes.txt", dir / "photo.jpg"});
+        findEntry(items.entries(), command::reveal)->trigger();
+
+        ASSERT_EQ(window.tabs().size(), 3);
+        EXPECT_EQ(window.tabs().at(0), tab);
+        EXPECT_EQ(tab->currentURL(), dir.path());
+        EXPECT_EQ(tab->isSearchActive(), shown.search);
+        EXPECT_EQ(tab->selection(), QSet<FilePath>{dir / "notes.txt"});
+        EXPECT_EQ(window.tabs().at(1)->currentURL(), dir.path());
+        EXPECT_EQ(window.tabs().at(1)->selection(), (QSet<FilePath>{dir / "notes.txt", dir / "photo.jpg"}));
+        EXPECT_FALSE(window.tabs().at(1)->isSearchActive());
+        EXPECT_EQ(window.tabs().at(2)->currentURL(), dir / "sub");
+        EXPECT_EQ(window.tabs().at(2)->selection(), QSet<FilePath>{older});
+        EXPECT_EQ(window.selectedID(), window.tabs().at(2)->id());
+        // Still selected once the new tabs have listed their folders.
+        ASSERT_TRUE(qb::test::waitUntil([&] { return window.tabs().at(2)->currentItems().size() == 1; }));
+        EXPECT_EQ(window.tabs().at(2)->selection(), QSet<FilePath>{older});
+
+        // The background entry: the folder itself, selected in a tab on its parent.
+        FileContextMenu background(*tab, QuickAccessStore::shared(), {});
+        findEntry(background.entries(), command::reveal)->trigger();
+        ASSERT_EQ(window.tabs().size(), 4);
+        EXPECT_EQ(window.tabs().at(3)->currentURL(), dir.path().parent());
+        EXPECT_EQ(window.tabs().at(3)->selection(), QSet<FilePath>{dir.path()});
+    }
 }
 
 TEST_F(FileContextMenuTest, OpenWithListsTheDefaultThenTwentyFiveOthersByName)

@@ -2,6 +2,7 @@
 // the search column, header clicks, and the selection bridge.
 #include "model/explorer_model.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 #include "views/adapters/file_list_model.h"
 #include "views/adapters/selection_bridge.h"
 
@@ -13,6 +14,8 @@
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -178,11 +181,46 @@ TEST_F(FileListModelTest, HeaderClicksSortTheTabAndThePastaColumnShowsOnlyWhileS
     model.runSearch();
     ASSERT_TRUE(model.isSearchActive());
     EXPECT_EQ(headers(), (QStringList{"Nome", "Pasta", "Data de modificação", "Tipo", "Tamanho"}));
-    const int sortedBefore = int(model.sortOrder().size());
-    list.sortByColumn(1); // "Pasta" is not a field of the tab's sort order
-    EXPECT_EQ(int(model.sortOrder().size()), sortedBefore);
+    list.sortByColumn(1); // "Pasta": the whole path
+    EXPECT_EQ(model.sortOrder(), QList<SortComparator>{comparator(SortField::path, SortOrder::forward)});
+    EXPECT_EQ(list.sortIndicatorColumn(), 1);
+    list.sortByColumn(1);
+    EXPECT_EQ(model.sortOrder(), QList<SortComparator>{comparator(SortField::path, SortOrder::reverse)});
+    EXPECT_EQ(list.sortIndicatorOrder(), Qt::DescendingOrder);
     model.clearSearch();
     EXPECT_EQ(headers(), (QStringList{"Nome", "Data de modificação", "Tipo", "Tamanho"}));
+    // The folder gets back the order it had.
+    EXPECT_EQ(model.sortOrder(), QList<SortComparator>{comparator(SortField::size, SortOrder::forward)});
+}
+
+// Plain byte order, not the name order: upper case before lower case, digits one by
+// one, a shorter path before the longer one it begins.
+TEST(FileListModel, ThePastaColumnSortsResultsByTheirWholePath)
+{
+    TestDir dir;
+    for (const char *folder : {"b", "a2", "B", "a10", "b/c"}) {
+        dir.createDir(folder);
+        dir.createFile(QByteArray(folder) + "/nota.txt", "n");
+    }
+    dir.createFile("b/nota-b.txt", "n");
+    ExplorerModel model(dir.path());
+    FileListModel list(model);
+    model.setSearchText(QStringLiteral("nota"));
+    model.runSearch();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isSearching() && model.searchResults().size() == 6; }));
+    const auto shownPaths = [&] {
+        QStringList paths;
+        for (int row = 0; row < list.rowCount(); ++row)
+            paths.append(QString::fromUtf8(list.item(row).url.bytes().mid(dir.path().bytes().size() + 1)));
+        return paths;
+    };
+    list.sortByColumn(list.columnIndex(FileListModel::Column::folder));
+    const QStringList forward = {"B/nota.txt", "a10/nota.txt", "a2/nota.txt", "b/c/nota.txt", "b/nota-b.txt", "b/nota.txt"};
+    EXPECT_EQ(shownPaths(), forward);
+    list.sortByColumn(list.columnIndex(FileListModel::Column::folder));
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(shownPaths(), backward);
 }
 
 TEST_F(FileListModelTest, TheSelectionBridgeKeepsBothSelectionsTheSame)

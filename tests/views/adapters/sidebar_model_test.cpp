@@ -344,7 +344,10 @@ TEST(FolderMenu, TheTrashRowOpensItInANewTabOrAsksToEmptyIt)
     TestDir dir;
     ExplorerModel tab(dir.path());
     QList<FilePath> opened;
-    tab.setOpenInNewTab([&](const FilePath &folder) { opened.append(folder); });
+    tab.setOpenInNewTab([&](const FilePath &folder) -> ExplorerModel * {
+        opened.append(folder);
+        return nullptr;
+    });
     const QList<MenuEntry> menu = trashRowMenu(tab);
     ASSERT_EQ(menu.size(), 4);
     findEntry(menu, command::openInNewTab)->trigger();

@@ -155,11 +155,32 @@ TEST_P(FileViewsTest, CopyForgetsTheCutSoAPasteCopies)
 {
     const FilePath a = dir / "a.txt";
     model.setSelection({a});
-    browser.cutSelection();
+    model.cut(model.selection());
     EXPECT_EQ(model.cutURLs(), QSet<FilePath>{a});
-    browser.copySelection();
+    model.copy(model.selection());
     EXPECT_TRUE(model.cutURLs().isEmpty());
     EXPECT_EQ(readFileList(*QGuiApplication::clipboard()->mimeData()).paths, QList<FilePath>{a});
+}
+
+// What a drag from a row of the table or a cell of the grid carries: a selected item
+// carries the whole selection, in display order; another item carries itself.
+TEST(FileDrag, ASelectedItemCarriesTheWholeSelectionInDisplayOrder)
+{
+    ThreeFiles files;
+    const TestDir &dir = files.dir;
+    const FilePath a = dir / "a.txt", b = dir / "b.txt", c = dir / "c.txt";
+    ExplorerModel model(dir.path());
+    FileBrowserView browser(model);
+    const FileListModel &list = browser.listModel();
+    ASSERT_TRUE(waitUntil([&] { return list.rowCount() == 3; }));
+    const auto at = [&](const FilePath &item) { return list.index(*list.rowOf(item), 0); };
+    model.setSelection({c, a});
+    EXPECT_EQ(draggedItems(list, at(c)), QList<FilePath>({a, c}));
+    EXPECT_EQ(draggedItems(list, at(a)), QList<FilePath>({a, c}));
+    EXPECT_EQ(draggedItems(list, at(b)), QList<FilePath>{b});
+    EXPECT_EQ(draggedItems(list, QModelIndex()), QList<FilePath>());
+    std::unique_ptr<QMimeData> dragged(fileDragMimeData(draggedItems(list, at(c))));
+    EXPECT_EQ(readFileList(*dragged).paths, QList<FilePath>({a, c}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, FileViewsTest, ::testing::Values(ViewMode::details, ViewMode::mediumIcons),
@@ -180,7 +201,7 @@ TEST(FileViews, ANameThatIsNotUtf8ShowsOpensAndDragsWithItsBytes)
     EXPECT_EQ(list.data(list.index(0, 0)).toString(), QString::fromUtf8("r\xef\xbf\xbdsum\xef\xbf\xbd.txt"));
 
     // Dragged out: the raw bytes in every file-list form.
-    std::unique_ptr<QMimeData> dragged(fileDragMimeData(list.item(0)));
+    std::unique_ptr<QMimeData> dragged(fileDragMimeData(draggedItems(list, list.index(0, 0))));
     EXPECT_EQ(readFileList(*dragged).paths, QList<FilePath>{odd});
 
     // Double-clicked: the application receives the real name.

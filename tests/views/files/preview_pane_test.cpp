@@ -8,9 +8,12 @@
 #include "views/files/file_preview.h"
 #include "views/files/notice_view.h"
 #include "views/files/preview_pane.h"
+#include "views/files/quick_look_window.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -19,10 +22,25 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
+using qb::test::processReadyEvents;
 using qb::test::TestDir;
 using qb::test::waitUntil;
 
 namespace {
+
+// A PDF of a few pages, drawn by Qt's own writer.
+FilePath writePdf(const TestDir &dir, const QByteArray &name)
+{
+    const FilePath path = dir / name;
+    QPdfWriter writer(QString::fromUtf8(path.bytes()));
+    QPainter painter(&writer);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(200, 400, QStringLiteral("Página %1 de %2").arg(page).arg(QString::fromUtf8(name)));
+    }
+    return path;
+}
 
 struct PaneOnAFolder {
     static const FilePath &populated(const TestDir &dir)
@@ -119,4 +137,67 @@ TEST(FilePreview, ALargeTextFileIsReadOnlyInPart)
     EXPECT_TRUE(shown.startsWith("uma linha de texto\n"));
     preview.close();
     EXPECT_EQ(preview.content(), nullptr);
+}
+
+// The document of a PDF used to die with the view showing it, and told that view (half
+// destroyed by then) it had closed: a crash on every PDF passed by.
+TEST(FilePreview, APdfLeftAtAnyMomentOfItsLoadingGoesQuietly)
+{
+    if (!FilePreview::showsPdf())
+        GTEST_SKIP() << "built without Qt's PDF module";
+    TestDir dir;
+    const FileItem pdf = *FileItem::fromPath(writePdf(dir, "relatório.pdf"));
+    const FileItem text = *FileItem::fromPath(dir.createFile("nota.txt", "texto"));
+    FilePreview preview;
+    preview.resize(400, 500);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    for (int round = 0; round < 100; ++round) {
+        preview.showItem(pdf);
+        ASSERT_EQ(preview.kind(), PreviewKind::pdf);
+        // Left at once, after the document's load was delivered, or after it was drawn.
+        if (round % 3 >= 1)
+            processReadyEvents();
+        if (round % 3 == 2)
+            preview.repaint();
+        if (round % 2 == 0)
+            preview.showItem(text);
+        else
+            preview.close();
+        processReadyEvents();
+    }
+    preview.showItem(pdf);
+    processReadyEvents();
+    EXPECT_EQ(preview.kind(), PreviewKind::pdf);
+    EXPECT_TRUE(preview.isReady());
+}
+
+TEST(QuickLookWindow, PagingThroughPdfsWithTheKeysThenClosing)
+{
+    if (!FilePreview::showsPdf())
+        GTEST_SKIP() << "built without Qt's PDF module";
+    TestDir dir;
+    const FilePath first = writePdf(dir, "a.pdf");
+    writePdf(dir, "b.pdf");
+    dir.createFile("c.txt", "texto");
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(waitUntil([&] { return model.currentItems().size() == 3; }));
+    QuickLookWindow window(model);
+    model.setQuickLookURL(first);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int round = 0; round < 100; ++round) {
+        const int key = (round / 2) % 2 == 0 ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(&window, Qt::Key(key));
+        if (round % 4 == 3) {
+            QTest::keyClick(&window, Qt::Key_Space); // closed
+            EXPECT_FALSE(model.quickLookURL());
+            model.setQuickLookURL(first);
+        }
+        processReadyEvents();
+    }
+    ASSERT_TRUE(model.quickLookURL());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    processReadyEvents();
+    EXPECT_FALSE(model.quickLookURL());
+    EXPECT_EQ(window.preview().content(), nullptr);
 }

@@ -4,11 +4,13 @@
 #include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "views/files/file_browser_view.h"
 #include "views/files/file_preview.h"
 #include "views/files/media_viewer.h"
 #include "views/files/preview_pane.h"
 #include "views/window/explorer_view.h"
 
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 
@@ -73,4 +75,37 @@ TEST(ExplorerViewPanes, MediaViewerCoversTheTabWhileAFileIsShown)
     QPointer<MediaViewer> leaving(viewer);
     ASSERT_TRUE(waitUntil([&] { return leaving.isNull(); })); // after its fade
     EXPECT_EQ(model.selection(), QSet<FilePath>{photo});
+}
+
+TEST(ExplorerViewPanes, APageSwitchShowsOnePageAndBuildsNoBrowserOnTheWay)
+{
+    TestDir dir;
+    dir.createFile("a.txt", "a");
+    ExplorerModel model(dir.path());
+    model.showMonitorPage();
+    ExplorerView view(model);
+    view.resize(1000, 600);
+    view.show();
+    ASSERT_EQ(view.browser(), nullptr);
+
+    // From the monitor to the desk: the file list is never shown on the way.
+    QSignalSpy pages(&model, &ExplorerModel::pageChanged);
+    model.showHomePage();
+    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(view.browser(), nullptr) << "the file browser was built between two pages";
+
+    model.navigate(dir.path());
+    EXPECT_EQ(pages.count(), 2);
+    FileBrowserView *browser = view.browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(view.page(), browser);
+
+    // Folder to desk and back: one change each way, and the same browser.
+    model.showHomePage();
+    EXPECT_EQ(pages.count(), 3);
+    EXPECT_NE(view.page(), browser);
+    model.navigate(dir.path());
+    EXPECT_EQ(pages.count(), 4);
+    EXPECT_EQ(view.page(), browser);
+    EXPECT_EQ(view.findChildren<FileBrowserView *>().size(), 1);
 }

@@ -13,6 +13,7 @@
 #include "views/window/connect_server_sheet.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
+#include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
 #include "views/widgets/hover_button.h"
 #include "views/window/job_overlay.h"
@@ -20,7 +21,6 @@
 #include "views/window/start_up.h"
 #include "views/window/tab_dialogs.h"
 #include "views/window/tab_strip.h"
-#include "views/window/window_actions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -228,7 +228,7 @@ TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
     EXPECT_EQ(field->text(), QString());
     // The menu's item routes the same way as the key.
     QTest::keyClicks(field, QStringLiteral("xyz"));
-    window.findChild<WindowActions *>()->action(QStringLiteral("edit.undo"))->trigger();
+    window.commands().action(QStringLiteral("edit.undo"))->trigger();
     EXPECT_EQ(field->text(), QString());
     EXPECT_TRUE(pathExists(made));
     EXPECT_EQ(FileOperations::shared().undoStack().size(), 1);
@@ -438,9 +438,9 @@ TEST(WindowHelp, TheWebsiteWithoutABrowserIsToldInTheTab)
     BrowserWindow *window = shell.openBrowserWindow();
     ExplorerModel *tab = window->tabs().selected();
     ASSERT_NE(tab, nullptr);
-    window->findChild<WindowActions *>()->action(QStringLiteral("help.website"))->trigger();
-    EXPECT_EQ(tab->alertMessage(),
-        QStringLiteral("Nenhum navegador está instalado para abrir “%1”.").arg(QLatin1String(websiteAddress)));
+    window->commands().action(QStringLiteral("help.website"))->trigger();
+    EXPECT_EQ(
+        tab->alertMessage(), QStringLiteral("Nenhum navegador está instalado para abrir “https://quillbrook.org”."));
     ASSERT_TRUE(waitUntil([&] { return window->tabView()->dialogs().alertDialog() != nullptr; }));
 }
 

@@ -1,0 +1,320 @@
+#include "views/window/command_registry.h"
+
+#include "items/theme_icons.h"
+#include "model/explorer_model.h"
+#include "model/tabs_model.h"
+#include "operations/file_operations.h"
+#include "operations/undo_action.h"
+#include "platform/desktop/applications.h"
+#include "platform/texts/texts.h"
+#include "views/adapters/command_bar_menus.h"
+#include "views/adapters/command_ids.h"
+#include "views/adapters/command_states.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace qb {
+
+namespace {
+
+// The address behind "Site do Quillbrook".
+constexpr char websiteAddress[] = "https://quillbrook.org";
+
+// Their keys are the file area's: elsewhere the same keys edit text or act on the
+// sidebar.
+const QStringList &fileAreaCommands()
+{
+    static const QStringList ids{command::cut, command::copy, command::paste, command::moveToTrash};
+    return ids;
+}
+
+// The focused text field's undo or redo; false when the focus is on no text field.
+bool editText(bool undo)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        undo ? line->undo() : line->redo();
+        return true;
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        undo ? text->undo() : text->redo();
+        return true;
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
+        undo ? plain->undo() : plain->redo();
+        return true;
+    }
+    return false;
+}
+
+QString renameTitle(qsizetype count)
+{
+    return count < 2 ? Quillbrook::tr("Renomear")
+                     : Quillbrook::tr("Renomear %1 itens…").arg(QLocale().toString(qlonglong(count)));
+}
+
+} // namespace
+
+CommandRegistry::CommandRegistry(QWidget &host) : QObject(&host), m_host(host)
+{
+    addFileCommands();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CommandRegistry::updateStates);
+    updateStates();
+}
+
+CommandRegistry::~CommandRegistry()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_tabConnections))
+        disconnect(connection);
+}
+
+QAction *CommandRegistry::add(const char *id, const QString &text, const QList<QKeySequence> &keys,
+    std::function<void()> run, const QString &symbol)
+{
+    auto *action = new QAction(text, this);
+    const QString name = QLatin1String(id);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    if (!keys.isEmpty())
+        action->setToolTip(withKey(text, keys.first()));
+    if (!symbol.isEmpty()) {
+        action->setIcon(
+            QIcon(symbolPixmap(symbol, 16, m_host.devicePixelRatioF(), m_host.palette().color(QPalette::Text))));
+        action->setProperty("symbol", symbol);
+    }
+    if (fileAreaCommands().contains(name)) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    } else {
+        // The window's own keys: a second window never answers for this one.
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_host.addAction(action);
+    }
+    if (run)
+        connect(action, &QAction::triggered, this, std::move(run));
+    m_actions.insert(name, action);
+    m_ids.append(name);
+    return action;
+}
+
+void CommandRegistry::addFileCommands()
+{
+    // Every command reads its tab and what it acts on when it runs, and runs only while
+    // enabled there, however it was reached.
+    const auto onTab = [this](const char *id, std::function<void(ExplorerModel &)> run) {
+        const QString name = QLatin1String(id);
+        m_tabCommands.append(name);
+        return [this, name, run = std::move(run)] {
+            if (m_tab && commandEnabled(name, *m_tab))
+                run(*m_tab);
+        };
+    };
+    add(command::goBack, Quillbrook::tr("Voltar"),
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), QKeySequence(Qt::ALT | Qt::Key_Left)},
+        onTab(command::goBack, [](ExplorerModel &tab) { tab.goBack(); }), QStringLiteral("arrow.left"));
+    add(command::goForward, Quillbrook::tr("Avançar"),
+        {QKeySequence(Qt::CTRL | Qt::Key_BracketRight), QKeySequence(Qt::ALT | Qt::Key_Right)},
+        onTab(command::goForward, [](ExplorerModel &tab) { tab.goForward(); }), QStringLiteral("arrow.right"));
+    add(command::goUp, Quillbrook::tr("Subir um nível"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Up)},
+        onTab(command::goUp, [](ExplorerModel &tab) { tab.goUp(); }), QStringLiteral("arrow.up"));
+    add(command::reload, Quillbrook::tr("Atualizar"), {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)},
+        onTab(command::reload,
+            [](ExplorerModel &tab) {
+                if (tab.isSearchActive())
+                    tab.runSearch();
+                else
+                    tab.reload();
+            }),
+        QStringLiteral("arrow.clockwise"));
+    add(command::focusAddress, Quillbrook::tr("Editar caminho"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+        onTab(command::focusAddress,
+            [](ExplorerModel &tab) { tab.setFocusAddressRequest(tab.focusAddressRequest() + 1); }));
+    add(command::focusSearch, Quillbrook::tr("Pesquisar"),
+        {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        onTab(
+            command::focusSearch, [](ExplorerModel &tab) { tab.setFocusSearchRequest(tab.focusSearchRequest() + 1); }));
+
+    add(command::open, Quillbrook::tr("Abrir"), {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        onTab(command::open, [](ExplorerModel &tab) { tab.open(tab.selection()); }));
+    add(command::quickLook, Quillbrook::tr("Visualização Rápida"), {QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        onTab(command::quickLook, [](ExplorerModel &tab) { tab.toggleQuickLook(); }));
+    add(command::restoreFromTrash, Quillbrook::tr("Tirar da Lixeira…"), {},
+        onTab(command::restoreFromTrash, [](ExplorerModel &tab) { tab.restoreFromTrash(tab.selection()); }));
+    add(command::cut, Quillbrook::tr("Recortar"), {QKeySequence(QKeySequence::Cut)},
+        onTab(command::cut, [](ExplorerModel &tab) { tab.cut(tab.selection()); }), QStringLiteral("scissors"));
+    add(command::copy, Quillbrook::tr("Copiar"), {QKeySequence(QKeySequence::Copy)},
+        onTab(command::copy, [](ExplorerModel &tab) { tab.copy(tab.selection()); }), QStringLiteral("doc.on.doc"));
+    add(command::paste, Quillbrook::tr("Colar"), {QKeySequence(QKeySequence::Paste)},
+        onTab(command::paste, [](ExplorerModel &tab) { tab.paste(); }), QStringLiteral("doc.on.clipboard"));
+    add(command::copyPath, Quillbrook::tr("Copiar caminho"), {},
+        onTab(command::copyPath, [](ExplorerModel &tab) { tab.copyPaths(tab.selection()); }));
+    add(command::rename, renameTitle(0), {QKeySequence(Qt::Key_F2)},
+        onTab(command::rename, [](ExplorerModel &tab) { tab.renameSelection(); }),
+        QStringLiteral("character.cursor.ibeam"));
+    add(command::moveToTrash, Quillbrook::tr("Excluir"), {QKeySequence(QKeySequence::Delete)},
+        onTab(command::moveToTrash, [](ExplorerModel &tab) { tab.moveToTrash(tab.selection(), false); }),
+        QStringLiteral("trash"));
+    add(command::newFolder, Quillbrook::tr("Pasta"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        onTab(command::newFolder, [](ExplorerModel &tab) { commandBar::makeNewFolder(tab); }),
+        QStringLiteral("folder.badge.plus"));
+    add(command::newTextDocument, Quillbrook::tr("Documento de texto"), {},
+        onTab(command::newTextDocument, [](ExplorerModel &tab) { commandBar::makeNewTextDocument(tab); }),
+        QStringLiteral("doc.text"));
+    add(command::selectAll, Quillbrook::tr("Selecionar tudo"), {QKeySequence(Qt::CTRL | Qt::Key_A)},
+        onTab(command::selectAll, [](ExplorerModel &tab) { tab.selectAll(); }));
+    add(command::clearSelection, Quillbrook::tr("Limpar seleção"), {},
+        onTab(command::clearSelection, [](ExplorerModel &tab) { tab.setSelection({}); }));
+    add(command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), {},
+        onTab(command::openInTerminal, [](ExplorerModel &tab) { tab.openInTerminal(); }));
+    add(command::properties, Quillbrook::tr("Propriedades"),
+        {QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_Return)},
+        onTab(command::properties, [](ExplorerModel &tab) { tab.showProperties(tab.selection()); }));
+    add(command::emptyTrash, Quillbrook::tr("Esvaziar Lixeira…"), {},
+        onTab(command::emptyTrash, [](ExplorerModel &tab) { tab.setConfirmEmptyTrash(true); }),
+        QStringLiteral("trash.slash"));
+
+    QAction *undoAction = add(command::undo, FileOperations::shared().undoTitle(), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        [this] { undo(*m_host.window()); });
+    connect(&FileOperations::shared(), &FileOperations::undoStackChanged, undoAction, [undoAction] {
+        undoAction->setText(FileOperations::shared().undoTitle());
+        undoAction->setToolTip(withKey(undoAction->text(), undoAction->shortcut()));
+    });
+    add(command::redo, Quillbrook::tr("Refazer"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [] { redo(); });
+
+    // Icons of the bars' buttons, which the menus never showed beside these entries.
+    for (const char *id : {command::goBack, command::goForward, command::goUp, command::reload, command::cut,
+             command::copy, command::paste, command::rename, command::moveToTrash, command::emptyTrash})
+        action(QLatin1String(id))->setIconVisibleInMenu(false);
+    action(QLatin1String(command::moveToTrash))->setProperty("destructive", true);
+}
+
+void CommandRegistry::addWindowCommands(TabsModel &tabs, ApplicationCommands commands)
+{
+    add(command::newWindow, Quillbrook::tr("Nova janela"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, commands.newWindow);
+    add(command::newTab, Quillbrook::tr("Nova aba"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&tabs] { tabs.newTab(); });
+    add(command::closeTab, Quillbrook::tr("Fechar aba"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+        [&tabs] { tabs.closeTab(tabs.selectedID()); });
+    add(command::nextTab, Quillbrook::tr("Próxima aba"), {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        [&tabs] { tabs.selectRelative(+1); });
+    add(command::previousTab, Quillbrook::tr("Aba anterior"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
+        [&tabs] { tabs.selectRelative(-1); });
+    add(command::connectServer, Quillbrook::tr("Conectar a servidor…"), {QKeySequence(Qt::CTRL | Qt::Key_K)},
+        [&tabs] { tabs.selected()->setShowConnectServer(true); });
+    add(command::quit, Quillbrook::tr("Sair"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands.quit);
+    add(command::settings, Quillbrook::tr("Configurações…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        commands.showSettings);
+    add(command::permissions, Quillbrook::tr("Permissões do Quillbrook…"), {}, commands.showPermissions);
+    // Handed to xdg-open, a missing browser would be told only on its error output: GIO
+    // says whether a browser takes the address, and the tab tells the user when none does.
+    add(command::website, Quillbrook::tr("Site do Quillbrook"), {}, [&tabs] {
+        const std::optional<QString> failure = openWebAddress(QString::fromLatin1(websiteAddress));
+        if (ExplorerModel *tab = tabs.selected(); failure && tab)
+            tab->setAlertMessage(*failure);
+    });
+    // Updates come with the system's packages: there is no updater that could check.
+    add(command::checkUpdates, Quillbrook::tr("Verificar atualizações…"), {}, {})->setEnabled(false);
+    add(command::about, Quillbrook::tr("Sobre o Quillbrook"), {}, commands.showAbout);
+}
+
+void CommandRegistry::buildMenuBar(QMenuBar &bar)
+{
+    const auto fill = [this](QMenu *menu, std::initializer_list<const char *> ids) {
+        for (const char *id : ids) {
+            if (*id)
+                menu->addAction(action(QLatin1String(id)));
+            else
+                menu->addSeparator();
+        }
+    };
+    fill(bar.addMenu(Quillbrook::tr("Arquivo")),
+        {command::newWindow, command::newTab, command::closeTab, "", command::nextTab, command::previousTab, "",
+            command::connectServer, "", command::quit});
+    fill(bar.addMenu(Quillbrook::tr("Editar")), {command::undo, command::redo, "", command::settings});
+    fill(bar.addMenu(Quillbrook::tr("Ajuda")),
+        {command::permissions, "", command::website, "", command::checkUpdates, "", command::about});
+}
+
+QAction *CommandRegistry::action(const QString &id) const
+{
+    return m_actions.value(id);
+}
+
+void CommandRegistry::setTab(ExplorerModel *tab)
+{
+    if (m_tab == tab)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_tabConnections))
+        disconnect(connection);
+    m_tabConnections.clear();
+    m_tab = tab;
+    if (tab) {
+        m_tabConnections.append(connect(tab, &QObject::destroyed, this, [this] { setTab(nullptr); }));
+        for (auto signal : {&ExplorerModel::selectionChanged, &ExplorerModel::currentURLChanged,
+                 &ExplorerModel::pageChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::itemsChanged,
+                 &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::backStackChanged,
+                 &ExplorerModel::forwardStackChanged})
+            m_tabConnections.append(connect(tab, signal, this, &CommandRegistry::updateStates));
+    }
+    updateStates();
+}
+
+void CommandRegistry::attachFileArea(QWidget &area)
+{
+    for (const QString &id : fileAreaCommands())
+        area.addAction(action(id));
+}
+
+void CommandRegistry::updateStates()
+{
+    for (const QString &id : std::as_const(m_tabCommands))
+        m_actions[id]->setEnabled(m_tab && commandEnabled(id, *m_tab));
+    QAction *rename = m_actions.value(QLatin1String(command::rename));
+    rename->setText(renameTitle(m_tab ? m_tab->selection().size() : 0));
+    rename->setToolTip(Quillbrook::tr("%1 — com vários itens selecionados, renomeia todos de uma vez")
+                           .arg(withKey(renameTitle(0), rename->shortcut())));
+}
+
+QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)
+{
+    if (key.isEmpty())
+        return text;
+    return Quillbrook::tr("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+void CommandRegistry::undo(QWidget &window)
+{
+    if (editText(true))
+        return;
+    QPointer<QWidget> alertParent(&window);
+    FileOperations::shared().undo(&window, [alertParent](const UndoOutcome &outcome) {
+        if (outcome.nothingToUndo) {
+            QApplication::beep();
+            return;
+        }
+        if (outcome.errors.isEmpty() || !alertParent)
+            return;
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Quillbrook"), outcome.message(), QMessageBox::Ok, alertParent);
+        box->setInformativeText(outcome.errors.join(u'\n'));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->open();
+    });
+}
+
+void CommandRegistry::redo()
+{
+    editText(false);
+}
+
+} // namespace qb

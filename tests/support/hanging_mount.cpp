@@ -1,0 +1,226 @@
+#define FUSE_USE_VERSION 312
+#include <fuse.h>
+
+#include "support/hanging_mount.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace qb::test {
+
+namespace {
+
+// Other test processes that look at every mount (the trash's scan) must not hang
+// beside the test: the kernel names the calling thread, which is ours when this
+// process lists it among its tasks.
+bool isOwnThread(pid_t thread)
+{
+    return ::access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0;
+}
+
+} // namespace
+
+struct HangingMount::State {
+    std::map<std::string, bool> entries; // path from "/" → is a folder
+    uid_t uid = ::getuid();
+    gid_t gid = ::getgid();
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool hanging = false;
+    unsigned releases = 0; // a waiting call goes once this moves on
+    int blocked = 0;
+
+    // Waits while the file system hangs, when the test's own process asks.
+    void pass()
+    {
+        if (!isOwnThread(fuse_get_context()->pid))
+            return;
+        std::unique_lock lock(mutex);
+        if (!hanging)
+            return;
+        const unsigned release = releases;
+        ++blocked;
+        changed.wait(lock, [&] { return releases != release; });
+        --blocked;
+    }
+
+    void add(const std::string &path, bool isFolder)
+    {
+        for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            entries[path.substr(0, slash)] = true;
+        entries[path] = isFolder;
+    }
+};
+
+namespace {
+
+HangingMount::State &state()
+{
+    return *static_cast<HangingMount::State *>(fuse_get_context()->private_data);
+}
+
+void *initialise(fuse_conn_info *, fuse_config *config)
+{
+    // Every question reaches the fixture, so that every one of them can hang.
+    config->entry_timeout = 0;
+    config->attr_timeout = 0;
+    config->negative_timeout = 0;
+    return fuse_get_context()->private_data;
+}
+
+int getAttributes(const char *path, struct stat *st, fuse_file_info *)
+{
+    HangingMount::State &fs = state();
+    fs.pass();
+    const auto entry = fs.entries.find(path);
+    if (entry == fs.entries.end())
+        return -ENOENT;
+    *st = {};
+    st->st_mode = entry->second ? S_IFDIR | 0700 : S_IFREG | 0600;
+    st->st_nlink = entry->second ? 2 : 1;
+    st->st_uid = fs.uid;
+    st->st_gid = fs.gid;
+    return 0;
+}
+
+int readFolder(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_file_info *, fuse_readdir_flags)
+{
+    HangingMount::State &fs = state();
+    fs.pass();
+    const auto folder = fs.entries.find(path);
+    if (folder == fs.entries.end())
+        return -ENOENT;
+    if (!folder->second)
+        return -ENOTDIR;
+    fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags{});
+    fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags{});
+    const std::string prefix = folder->first == "/" ? "/" : folder->first + "/";
+    for (auto entry = fs.entries.upper_bound(prefix); entry != fs.entries.end(); ++entry) {
+        if (entry->first.compare(0, prefix.size(), prefix) != 0)
+            break;
+        const std::string name = entry->first.substr(prefix.size());
+        if (name.find('/') == std::string::npos)
+            fill(buffer, name.c_str(), nullptr, 0, fuse_fill_dir_flags{});
+    }
+    return 0;
+}
+
+int fileSystemStatus(const char *, struct statvfs *st)
+{
+    state().pass();
+    *st = {};
+    st->f_bsize = 4096;
+    st->f_frsize = 4096;
+    st->f_blocks = 1000;
+    st->f_bfree = 500;
+    st->f_bavail = 250;
+    st->f_namemax = 255;
+    return 0;
+}
+
+QString unavailableReason()
+{
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return QStringLiteral("FUSE cannot be used here: /dev/fuse is missing or closed to the test user");
+    if (::geteuid() != 0 && QStandardPaths::findExecutable(QStringLiteral("fusermount3")).isEmpty())
+        return QStringLiteral("FUSE cannot be used here: fusermount3 is missing");
+    return {};
+}
+
+} // namespace
+
+HangingMount::HangingMount(
+    const FilePath &mountPoint, const std::vector<QByteArray> &folders, const std::vector<QByteArray> &files)
+    : m_mountPoint(mountPoint), m_state(std::make_shared<State>())
+{
+    m_reason = unavailableReason();
+    if (!m_reason.isEmpty())
+        return;
+    m_state->entries["/"] = true;
+    for (const QByteArray &folder : folders)
+        m_state->add("/" + folder.toStdString(), true);
+    for (const QByteArray &file : files)
+        m_state->add("/" + file.toStdString(), false);
+
+    static const fuse_operations operations = [] {
+        fuse_operations ops{};
+        ops.init = initialise;
+        ops.getattr = getAttributes;
+        ops.readdir = readFolder;
+        ops.statfs = fileSystemStatus;
+        return ops;
+    }();
+    // A test that dies leaves no dead mount behind: fusermount3 watches and unmounts.
+    const char *arguments[] = {"quillbrook-hanging-mount", "-o", "fsname=hanging,subtype=hanging,auto_unmount"};
+    fuse_args args = FUSE_ARGS_INIT(3, const_cast<char **>(arguments));
+    ::fuse *session = fuse_new(&args, &operations, sizeof operations, m_state.get());
+    fuse_opt_free_args(&args);
+    if (!session) {
+        m_reason = QStringLiteral("libfuse refused to make a file system");
+        return;
+    }
+    if (fuse_mount(session, mountPoint.c_str()) != 0) {
+        fuse_destroy(session);
+        m_reason = QStringLiteral("the test user may not mount a FUSE file system here (fusermount3 refused)");
+        return;
+    }
+    m_fuse = session;
+    m_loop = std::thread([session] {
+        fuse_loop_config *config = fuse_loop_cfg_create();
+        fuse_loop_mt(session, config);
+        fuse_loop_cfg_destroy(config);
+    });
+}
+
+HangingMount::~HangingMount()
+{
+    if (!m_fuse)
+        return;
+    release();
+    // Detached, the mount goes once no process uses it any more (another test's probe
+    // may still be on its way out of it); the kernel then ends the connection, and with
+    // it the loop, which serves until then.
+    if (::umount2(m_mountPoint.c_str(), MNT_DETACH) != 0) {
+        QProcess::execute(QStringLiteral("fusermount3"),
+            {QStringLiteral("-u"), QStringLiteral("-z"), QStringLiteral("--"), m_mountPoint.toString()});
+    }
+    m_loop.join();
+    fuse_unmount(m_fuse);
+    fuse_destroy(m_fuse);
+}
+
+void HangingMount::hang()
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->hanging = true;
+}
+
+void HangingMount::release()
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->hanging = false;
+        ++m_state->releases;
+    }
+    m_state->changed.notify_all();
+}
+
+int HangingMount::blockedCalls() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->blocked;
+}
+
+} // namespace qb::test
