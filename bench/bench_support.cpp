@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -137,6 +138,16 @@ qint64 heapInUse()
     return qint64(::mallinfo2().uordblks);
 }
 
+qint64 residentBytes()
+{
+    ::malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
+}
+
 void writeFile(const QByteArray &path, qint64 size)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -152,6 +163,39 @@ void writeFile(const QByteArray &path, qint64 size)
         written += n;
     }
     ::close(fd);
+}
+
+void generateLopsidedTree(const QByteArray &root)
+{
+    constexpr int bigFolders = 900; // inside the one big top-level folder
+    constexpr int smallTopFolders = 9;
+    constexpr int smallFolders = 11; // inside each small top-level folder
+    constexpr int filesPerFolder = 999;
+    const QByteArray marker = root + "/.complete";
+    if (QFile::exists(QString::fromLocal8Bit(marker)))
+        return;
+    std::fprintf(stderr, "generating the tree in %s …\n", root.constData());
+    int serial = 0;
+    const auto fill = [&](const QByteArray &folder) {
+        ::mkdir(folder.constData(), 0755);
+        for (int file = 0; file < filesPerFolder; ++file, ++serial) {
+            const char *const extensions[] = {".txt", ".jpg", ".c", ".mp3", ""};
+            // One file in ten holds data, of growing sizes; the rest are empty.
+            writeFile(folder + "/f" + QByteArray::number(file) + extensions[serial % 5],
+                serial % 10 == 0 ? (serial % 7919) * 13 : 0);
+        }
+    };
+    const QByteArray big = root + "/big";
+    ::mkdir(big.constData(), 0755);
+    for (int folder = 0; folder < bigFolders; ++folder)
+        fill(big + "/s" + QByteArray::number(folder));
+    for (int top = 0; top < smallTopFolders; ++top) {
+        const QByteArray topPath = root + "/small" + QByteArray::number(top);
+        ::mkdir(topPath.constData(), 0755);
+        for (int folder = 0; folder < smallFolders; ++folder)
+            fill(topPath + "/s" + QByteArray::number(folder));
+    }
+    writeFile(marker);
 }
 
 QByteArray scratchFolder(const char *name)

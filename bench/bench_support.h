@@ -71,6 +71,11 @@ public:
 // Bytes of heap in use now (malloc's own count, chunk overhead included).
 qint64 heapInUse();
 
+// Bytes of this process resident in memory now (/proc/self/statm), after handing freed
+// heap pages back to the system, so that growth measured from here is what the process
+// really holds: heap kept by other threads' arenas counts, unlike in heapInUse().
+qint64 residentBytes();
+
 // Creates `path` (or empties it) and fills it with `size` bytes of a fixed pattern;
 // quietly does nothing when it cannot be opened.
 void writeFile(const QByteArray &path, qint64 size = 0);
@@ -78,6 +83,12 @@ void writeFile(const QByteArray &path, qint64 size = 0);
 // Fills `folder` with `count` entries "Arquivo <n><extension>" of a few types, every
 // hundredth a folder; does nothing when it holds that many already.
 void generateFlatFolder(const QByteArray &folder, int count);
+
+// Fills `root` once (a marker file says it is complete) with a tree of about 1,000,000
+// entries in 1,000 folders of 999 files "f<n><extension>", one file in ten holding
+// data: 900 of the folders lie in the one top-level folder "big", the others in nine
+// small ones, so that a walk split by top-level folder would leave cores idle.
+void generateLopsidedTree(const QByteArray &root);
 
 // A scratch folder for generated trees: $QB_BENCH_DIR/<name>, by default under
 // TMPDIR/quillbrook-bench.

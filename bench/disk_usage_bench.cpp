@@ -32,40 +32,6 @@ using namespace qb;
 
 namespace {
 
-constexpr int bigFolders = 900; // inside the one big top-level folder
-constexpr int smallTopFolders = 9;
-constexpr int smallFolders = 11; // inside each small top-level folder
-constexpr int filesPerFolder = 999; // about 1,000,000 entries in all
-
-void generate(const QByteArray &root)
-{
-    const QByteArray marker = root + "/.complete";
-    if (QFile::exists(QString::fromLocal8Bit(marker)))
-        return;
-    std::fprintf(stderr, "generating the tree in %s …\n", root.constData());
-    int serial = 0;
-    const auto fill = [&](const QByteArray &folder) {
-        ::mkdir(folder.constData(), 0755);
-        for (int file = 0; file < filesPerFolder; ++file, ++serial) {
-            const char *const extensions[] = {".txt", ".jpg", ".c", ".mp3", ""};
-            // One file in ten holds data, of growing sizes; the rest are empty.
-            bench::writeFile(folder + "/f" + QByteArray::number(file) + extensions[serial % 5],
-                serial % 10 == 0 ? (serial % 7919) * 13 : 0);
-        }
-    };
-    const QByteArray big = root + "/big";
-    ::mkdir(big.constData(), 0755);
-    for (int folder = 0; folder < bigFolders; ++folder)
-        fill(big + "/s" + QByteArray::number(folder));
-    for (int top = 0; top < smallTopFolders; ++top) {
-        const QByteArray topPath = root + "/small" + QByteArray::number(top);
-        ::mkdir(topPath.constData(), 0755);
-        for (int folder = 0; folder < smallFolders; ++folder)
-            fill(topPath + "/s" + QByteArray::number(folder));
-    }
-    bench::writeFile(marker);
-}
-
 // Entries below `root` on its file system, as the scanner sees them.
 qint64 countEntries(const FilePath &root)
 {
@@ -196,7 +162,7 @@ int main(int argc, char *argv[])
         return scanAndPrint(arguments[2]);
 
     const QByteArray generated = bench::scratchFolder("disk-usage-1m");
-    generate(generated);
+    bench::generateLopsidedTree(generated);
     const QString self = QCoreApplication::applicationFilePath();
     compare("disk-usage-1m", QString::fromLocal8Bit(generated), self);
     compare("disk-usage-usr", QStringLiteral("/usr"), self);

@@ -1,8 +1,12 @@
 // A tab showing a folder of 100,000 entries, in the Brazilian Portuguese locale of
 // Quillbrook's users (names sort by the locale's collation):
 // - listing it into records and working out what the views show (folders first,
-//   sorted by name), beside `ls -l` on the same folder;
-// - the heap the tab holds for it, per entry;
+//   sorted by name), beside `find -printf` reading the same facts of every entry
+//   piped to `sort`, both in that locale, the fair peer; and beside `ls -l` in that
+//   locale, which also reads extended attributes, owners' names and writes a line per
+//   entry;
+// - the memory the tab holds for it, per entry: as resident memory grows, which is
+//   what the machine pays, beside the heap malloc counts;
 // - re-sorting by another field and filtering by a typed name, which reuse the keys
 //   of the first sort and are compared with that first sort.
 #include "bench_support.h"
@@ -26,7 +30,7 @@ qsizetype shownCount(const ExplorerModel &model)
     return model.displayedRows().size();
 }
 
-// The heap a tab holds for the folder: a first tab is made and closed so that what
+// The memory a tab holds for the folder: a first tab is made and closed so that what
 // every tab shares (settings, the MIME database, collators) is in place before the
 // second one is measured.
 void reportMemory(const FilePath &folder)
@@ -35,17 +39,25 @@ void reportMemory(const FilePath &folder)
         ExplorerModel warmUp{folder};
         shownCount(warmUp);
     }
+    const qint64 residentBefore = bench::residentBytes();
     const qint64 before = bench::heapInUse();
     ExplorerModel model{folder};
     const qint64 listed = bench::heapInUse();
     shownCount(model);
     const qint64 shown = bench::heapInUse();
-    const double perEntry = double(shown - before) / count;
-    bench::reportValue("tab-memory-100k", perEntry, "B per entry",
-        QStringLiteral("records %1 B, displayed rows and sort keys %2 B")
+    const qint64 residentAfter = bench::residentBytes();
+    bench::reportValue("tab-memory-100k", double(residentAfter - residentBefore) / count, "B per entry",
+        QStringLiteral("resident memory grown, target 250 B; heap counted by malloc %1 B")
+            .arg(double(shown - before) / count, 0, 'f', 0));
+    bench::reportValue("tab-memory-heap-100k", double(shown - before) / count, "B per entry",
+        QStringLiteral("heap only, which leaves out pages kept by the listing threads' arenas: records %1 B, "
+                       "displayed rows and sort keys %2 B")
             .arg(double(listed - before) / count, 0, 'f', 0)
             .arg(double(shown - listed) / count, 0, 'f', 0));
 }
+
+// The locale of the tab's names, for the peers: Qt's own setting does not reach them.
+constexpr const char *peerLocale = "LC_ALL=pt_BR.UTF-8";
 
 } // namespace
 
@@ -61,17 +73,26 @@ int main(int argc, char *argv[])
 
     ExplorerModel model{FilePath(folder)};
     qsizetype shown = 0;
-    const bench::PairRuns listing = bench::timePair(
-        bench::runsPerFigure,
-        [&] {
-            return bench::timeOnce([&] {
-                model.reload();
-                shown = shownCount(model);
-            });
-        },
-        [&] {
-            return bench::timeToolOnce(QStringLiteral("ls"), {QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+    const auto listOurs = [&] {
+        return bench::timeOnce([&] {
+            model.reload();
+            shown = shownCount(model);
         });
+    };
+    const bench::PairRuns listing = bench::timePair(bench::runsPerFigure, listOurs, [&] {
+        // The facts a record holds (name, type, size, time, mode), read with one
+        // stat per entry, then sorted by name as the tab sorts.
+        return bench::timeToolOnce(QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+                QStringLiteral("export ") + QLatin1String(peerLocale)
+                    + QStringLiteral(
+                        "; find \"$1\" -mindepth 1 -maxdepth 1 -printf '%f\\t%y\\t%s\\t%T@\\t%m\\n' | sort"),
+                QStringLiteral("sh"), QString::fromLocal8Bit(folder)});
+    });
+    const bench::PairRuns withLs = bench::timePair(bench::runsPerFigure, listOurs, [&] {
+        return bench::timeToolOnce(QStringLiteral("env"),
+            {QLatin1String(peerLocale), QStringLiteral("ls"), QStringLiteral("-l"), QString::fromLocal8Bit(folder)});
+    });
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
 
@@ -105,7 +126,8 @@ int main(int argc, char *argv[])
         return seconds / std::size(typed);
     });
 
-    bench::reportPair("tab-list-and-display-100k", listing.ours, "ls -l", listing.tool);
+    bench::reportPair("tab-list-and-display-100k", listing.ours, "find -printf | sort", listing.tool);
+    bench::reportPair("tab-list-and-display-100k-vs-ls", withLs.ours, "ls -l", withLs.tool);
     bench::reportPair("tab-resort-100k", resort, "first sort", firstSort);
     bench::reportPair("tab-filter-keystroke-100k", filtering, "first sort", firstSort);
     return 0;

@@ -1,6 +1,9 @@
-// Searches a name over a generated tree of 500,000 entries with the search engine (the
-// folder walk alone: no metadata index), beside `find -iname` and `fdfind -HI` on the
-// same tree.
+// Searches a name with the search engine (the folder walk alone: no metadata index)
+// over two generated trees, beside `find -iname` and `fdfind -HI` on the same tree:
+// 500,000 entries spread evenly, and the lopsided tree of 1,000,000 entries with 90 %
+// of them below one top-level folder. fdfind runs both with one thread (-j1) and with
+// its own default, whose thread count can be slow on virtual machines: the first is
+// the fair peer, the second is what a user running it sees.
 #include "bench_support.h"
 
 #include "platform/index/metadata_index.h"
@@ -51,14 +54,14 @@ void generate(const QByteArray &root)
     bench::writeFile(marker);
 }
 
-int searchWithEngine(const QByteArray &root)
+int searchWithEngine(const QByteArray &root, const QString &text)
 {
     SearchEngine engine(std::shared_ptr<MetadataIndex>{});
     int found = 0;
     QEventLoop loop;
     engine.onResults = [&](const QList<FileItem> &batch) { found += int(batch.size()); };
     engine.onFinished = [&] { loop.quit(); };
-    engine.start(SearchQuery::parse(QStringLiteral("alvo")), FilePath(root), {});
+    engine.start(SearchQuery::parse(text), FilePath(root), {});
     loop.exec();
     return found;
 }
@@ -71,32 +74,50 @@ int countLines(const QString &program, const QStringList &arguments)
     return int(process.readAllStandardOutput().count('\n'));
 }
 
+// The engine against find and fdfind (one thread, then its default) for `text` below
+// `root`, reported under `name`.
+void compare(const char *name, const QByteArray &root, const QString &text)
+{
+    const QString rootText = QString::fromLocal8Bit(root);
+    // Warm the page cache so that every contender reads the same cached tree.
+    bench::timeToolOnce(QStringLiteral("find"), {rootText});
+
+    const QStringList findArguments{rootText, QStringLiteral("-iname"), u'*' + text + u'*'};
+    const QStringList fdArguments{QStringLiteral("-HI"), text, rootText};
+    const QStringList fdOneThread = QStringList{QStringLiteral("-j1")} + fdArguments;
+    int found = 0;
+    const auto ours = [&] { return bench::timeOnce([&] { found = searchWithEngine(root, text); }); };
+    const bench::PairRuns withFind = bench::timePair(
+        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("find"), findArguments); });
+    const int expected = countLines(QStringLiteral("find"), findArguments);
+    if (found != expected)
+        std::fprintf(stderr, "%s: quillbrook found %d entries, find %d\n", name, found, expected);
+    const bench::PairRuns withFdOne = bench::timePair(
+        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("fdfind"), fdOneThread); });
+    const bench::PairRuns withFd = bench::timePair(
+        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("fdfind"), fdArguments); });
+
+    const QByteArray prefix = QByteArray("search-name-") + name;
+    bench::reportPair(QByteArray(prefix + "-vs-find").constData(), withFind.ours, "find -iname", withFind.tool);
+    bench::reportPair(
+        QByteArray(prefix + "-vs-fdfind-j1").constData(), withFdOne.ours, "fdfind -HI -j1", withFdOne.tool);
+    bench::reportPair(
+        QByteArray(prefix + "-vs-fdfind").constData(), withFd.ours, "fdfind -HI (its default threads)", withFd.tool);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QByteArray root = bench::scratchFolder("search-tree-500k");
-    generate(root);
+    const QByteArray even = bench::scratchFolder("search-tree-500k");
+    generate(even);
+    const QByteArray lopsided = bench::scratchFolder("disk-usage-1m");
+    bench::generateLopsidedTree(lopsided);
     bench::settle();
-    const QString rootText = QString::fromLocal8Bit(root);
 
-    // Warm the page cache so that every contender reads the same cached tree.
-    bench::timeToolOnce(QStringLiteral("find"), {rootText});
-
-    const QStringList findArguments{rootText, QStringLiteral("-iname"), QStringLiteral("*alvo*")};
-    const QStringList fdArguments{QStringLiteral("-HI"), QStringLiteral("alvo"), rootText};
-    int found = 0;
-    const auto ours = [&] { return bench::timeOnce([&] { found = searchWithEngine(root); }); };
-    const bench::PairRuns withFind = bench::timePair(
-        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("find"), findArguments); });
-    const int expected = countLines(QStringLiteral("find"), findArguments);
-    if (found != expected)
-        std::fprintf(stderr, "quillbrook found %d entries, find %d\n", found, expected);
-    const bench::PairRuns withFd = bench::timePair(
-        bench::runsPerFigure, ours, [&] { return bench::timeToolOnce(QStringLiteral("fdfind"), fdArguments); });
-
-    bench::reportPair("search-name-500k-vs-find", withFind.ours, "find -iname", withFind.tool);
-    bench::reportPair("search-name-500k-vs-fdfind", withFd.ours, "fdfind -HI", withFd.tool);
+    compare("500k", even, QStringLiteral("alvo"));
+    // One file in each folder: about 1,000 results, below the engine's cap.
+    compare("lopsided-1m", lopsided, QStringLiteral("f998"));
     return 0;
 }

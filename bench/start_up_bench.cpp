@@ -20,6 +20,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,6 +48,8 @@ class PrivateXServer final {
 public:
     PrivateXServer()
     {
+        // The server ends with this program, however it ends: none is left behind.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(QStringLiteral("Xvfb"),
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                 QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -109,11 +112,22 @@ struct Launch {
     double cpu = -1;
 };
 
+// Errors the X server reports to the watcher. A window may be gone by the time its
+// damage is asked for (a program's short-lived windows): Xlib's own handler would end
+// the benchmark there, so errors are counted and the watch goes on.
+int xErrors = 0;
+int countXError(Display *, XErrorEvent *)
+{
+    ++xErrors;
+    return 0;
+}
+
 // Watches the X server for new top-level windows and their first damage.
 class PaintWatch final {
 public:
     explicit PaintWatch(const QByteArray &display) : m_display(XOpenDisplay(display.constData()))
     {
+        XSetErrorHandler(countXError);
         int error = 0;
         if (!m_display || !XDamageQueryExtension(m_display, &m_damageEvent, &error))
             return;

@@ -34,16 +34,26 @@ fi
 
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
+# A benchmark that fails is noted, and the others still run: the summary is printed
+# whatever happened, and the script fails at its end.
+failed=()
 for bench in "${benches[@]}"; do
   if [[ -f "$bench" && -x "$bench" ]]; then
     echo "== $(basename "$bench")"
-    "$bench" | tee -a "$summary"
+    if ! "$bench" | tee -a "$summary"; then
+      failed+=("$(basename "$bench")")
+      echo "bench $(basename "$bench"): FAILED" >>"$summary"
+    fi
   else
     echo "no benchmark $bench" >&2
-    exit 1
+    failed+=("$bench")
   fi
 done
 
 echo
 echo "== Summary ($(nproc) processors available; load average $(cut -d' ' -f1-3 /proc/loadavg))"
-grep '^bench ' "$summary"
+grep '^bench ' "$summary" || true
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

@@ -28,7 +28,9 @@ if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libfuse3-dev)
 fi
 if [[ "${1:-}" == "bench" ]]; then
-  packages+=(gdu libx11-dev libxdamage-dev)
+  # The peers' own packages (find, sort, ls, top), and the locale the listing's peers
+  # sort in: the one Quillbrook's users see.
+  packages+=(gdu libx11-dev libxdamage-dev findutils coreutils procps locales)
 fi
 if [[ "${1:-}" == "test" || "${1:-}" == "fuzz" ]]; then
   # The test run ends with a short run of every fuzz target (scripts/fuzz.sh). The
@@ -47,7 +49,18 @@ missing=()
 for package in "${packages[@]}"; do
   [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The benchmarks' locale, made once from the locales package's definitions.
+add_bench_locale() {
+  [[ "${1:-}" == "bench" ]] || return 0
+  locale -a 2>/dev/null | grep -qix 'pt_BR.utf8' && return 0
+  local sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  "${sudo[@]}" localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
+}
+if [[ ${#missing[@]} -eq 0 ]]; then
+  add_bench_locale "${1:-}"
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 sudo=()
@@ -61,3 +74,4 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" dpkg --configure -a
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+add_bench_locale "${1:-}"

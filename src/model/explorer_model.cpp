@@ -318,11 +318,15 @@ Listing listFolder(const FilePath &folder, bool showHidden)
 
 // The Trash shows what every trash holds, as a desktop's Trash does: the home trash
 // and those of the mounted volumes. Hidden means a name that began with "." before
-// the item was trashed.
+// the item was trashed. A home trash that cannot be read is an error like any folder's,
+// never an empty Trash.
 Listing listTrash(bool showHidden)
 {
     Listing listed;
-    for (FileItem &item : trashFileItems()) {
+    std::vector<FileItem> items = trashFileItems(&listed.error);
+    if (listed.error)
+        return listed;
+    for (FileItem &item : items) {
         if (showHidden || !item.name.startsWith(QLatin1Char('.')))
             listed.items.append(std::move(item));
     }

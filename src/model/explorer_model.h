@@ -486,14 +486,17 @@ public:
     // Deletes trashed items for good, in the background; anything not in a trash is
     // kept and reported. Drops them from the selection.
     void deletePermanently(const QSet<FilePath> &paths);
-    // Asks the folder chooser where trashed items go, then takes them out of the
-    // trash into that folder under free names. Without a chooser, or when the user
+    // Asks the folder chooser where trashed items go (starting at the folder they came
+    // from when they share one that still exists, else at the desktop folder), then
+    // takes them out of the trash into that folder under their original names, made
+    // free. Without a chooser, or when the user
     // cancels, nothing happens.
     void restoreFromTrash(const QSet<FilePath> &paths);
     // Empties every trash in the background; a failure goes to the alert.
     void emptyTrash();
     // The chooser restoreFromTrash runs; not owned, may be null.
     void setFolderChooser(FolderChooser *chooser) { m_folderChooser = chooser; }
+    FolderChooser *folderChooser() const { return m_folderChooser; }
 
     // ===== Archives ============================================================
 
@@ -607,6 +610,8 @@ private:
 
     // File commands: the end of a paste's or a drop's transfer, and of an archive job.
     void finishTransfer(const QList<FilePath> &destinations, const QStringList &errors, const FilePath &folder);
+    // Restores the trashed entries among `moves`, then moves the rest, then copies
+    // `copies`, each stage once the one before has finished.
     void startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder);
     bool dropOnTrash(const QList<FilePath> &paths);
     // Whether a paste of `files` moves them: exactly this tab's last cut, or a cut of
@@ -615,6 +620,8 @@ private:
     // A trash or one of its own folders, where only trashing may put entries (they
     // need their info files).
     static bool isTrashFolder(const FilePath &folder);
+    // An entry of a trash's files/ folder: what a restore takes.
+    static bool isTrashedEntry(const FilePath &path);
     // The items of a command in one steady order (by their bytes), whatever the set's.
     static QList<FilePath> sortedPaths(const QSet<FilePath> &paths);
     // `failureText` for any failure, unless the failure is a lack of space and

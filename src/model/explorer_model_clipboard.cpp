@@ -67,9 +67,10 @@ void ExplorerModel::paste()
             dropOnTrash(files.paths);
         return;
     }
-    const FilePath folder = m_currentURL;
-    FileOperations::shared().transfer(files.paths, folder, move, m_id, this,
-        [this, folder](const TransferResult &result) { finishTransfer(result.destinations, result.errors, folder); });
+    if (move)
+        startTransfers(files.paths, {}, m_currentURL);
+    else
+        startTransfers({}, files.paths, m_currentURL);
 }
 
 bool ExplorerModel::canPaste() const
@@ -106,7 +107,8 @@ bool ExplorerModel::drop(const QList<FilePath> &paths, const FilePath &folder, Q
                 copies.append(source);
             continue;
         }
-        if (!forceCopy && FileOperations::isSameVolume(source, destination))
+        // Dragged out of a trash, an item goes back, whatever the volume.
+        if (!forceCopy && (isTrashedEntry(source) || FileOperations::isSameVolume(source, destination)))
             moves.append(source);
         else
             copies.append(source);
@@ -138,8 +140,29 @@ bool ExplorerModel::dropOnTrash(const QList<FilePath> &paths)
     return true;
 }
 
+bool ExplorerModel::isTrashedEntry(const FilePath &path)
+{
+    return trashPlaceOf(path.standardized()) == TrashPlace::item;
+}
+
 void ExplorerModel::startTransfers(const QList<FilePath> &moves, const QList<FilePath> &copies, const FilePath &folder)
 {
+    // An entry of a trash leaves it as a restore: under the name it had before it was
+    // trashed, its info file gone. A plain move would keep the entry's name (which may
+    // carry a number) and leave the info file behind.
+    QList<FilePath> restores;
+    QList<FilePath> plainMoves;
+    for (const FilePath &path : moves)
+        (isTrashedEntry(path) ? restores : plainMoves).append(path);
+    if (!restores.isEmpty()) {
+        FileOperations::shared().restoreFromTrash(
+            restores, folder, this, [this, folder, plainMoves, copies](const TransferResult &result) {
+                finishTransfer(result.destinations, result.errors, folder);
+                if (!plainMoves.isEmpty() || !copies.isEmpty())
+                    startTransfers(plainMoves, copies, folder);
+            });
+        return;
+    }
     // One after the other: the copies start once the moves have finished.
     const bool move = !moves.isEmpty();
     const QList<FilePath> copiesAfter = move ? copies : QList<FilePath>();

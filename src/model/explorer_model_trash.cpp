@@ -31,6 +31,28 @@ std::optional<FilePath> desktopFolder()
     return folder;
 }
 
+// The folder the items came from, when they all came from one that is still there:
+// putting things back usually means putting them where they were.
+std::optional<FilePath> sharedOriginalFolder(const QList<FilePath> &items)
+{
+    std::optional<FilePath> shared;
+    for (const FilePath &path : items) {
+        const std::optional<TrashedItem> item = trashedItem(path);
+        if (!item || !item->originalPath)
+            return std::nullopt;
+        const FilePath folder = item->originalPath->parent().standardized();
+        if (shared && *shared != folder)
+            return std::nullopt;
+        shared = folder;
+    }
+    if (!shared)
+        return std::nullopt;
+    const std::optional<FileStatus> status = statPath(*shared, FollowLinks::yes);
+    if (!status || !status->isDirectory())
+        return std::nullopt;
+    return shared;
+}
+
 // The name a trashed item is shown under: the one it had before it was trashed.
 QString trashedItemName(const FilePath &path)
 {
@@ -82,7 +104,9 @@ void ExplorerModel::restoreFromTrash(const QSet<FilePath> &paths)
         return;
     const QList<FilePath> items = sortedPaths(paths);
     FolderChooser::Request request;
-    request.startFolder = desktopFolder();
+    request.startFolder = sharedOriginalFolder(items);
+    if (!request.startFolder)
+        request.startFolder = desktopFolder();
     request.prompt = Quillbrook::tr("Mover para cá");
     request.message = items.size() == 1
         ? Quillbrook::tr("Para onde tirar “%1” da Lixeira?").arg(trashedItemName(items.first()))

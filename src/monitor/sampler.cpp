@@ -10,7 +10,7 @@
 
 namespace qb {
 
-Sampler::Sampler(SamplerSources sources) : m_sources(std::move(sources))
+Sampler::Sampler(SamplerSources sources) : m_sources(std::move(sources)), m_processes(m_sources.procRoot)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "monitor/counter_rates.h"
 #include "monitor/monitor_samples.h"
 #include "platform/system/cpu_times.h"
+#include "platform/system/process_table.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -65,6 +66,7 @@ private:
     // measures the new one against the old one's time.
     QHash<std::pair<qint32, quint64>, quint64> m_lastProcTimes;
     std::optional<qint64> m_lastProcSample;
+    ProcessTableReader m_processes;
     QHash<quint32, QString> m_userNames;
     QHash<QByteArray, QString> m_applicationNames;
     std::optional<QByteArray> m_applicationStamp;

@@ -26,7 +26,7 @@ QString displayName(const ProcessEntry &entry, const QString &applicationName)
 
 QList<ProcessRow> Sampler::processList()
 {
-    const std::optional<std::vector<ProcessEntry>> table = readProcessTable(m_sources.procRoot);
+    const std::optional<std::vector<ProcessEntry>> table = m_processes.read();
     if (!table || table->empty())
         return {};
     const qint64 sampledAt = now();

@@ -4,10 +4,10 @@
 
 namespace qb {
 
-std::vector<FileItem> trashFileItems()
+std::vector<FileItem> trashFileItems(std::optional<FsError> *error)
 {
     std::vector<FileItem> items;
-    for (const TrashedItem &trashed : allTrashedItems()) {
+    for (const TrashedItem &trashed : allTrashedItems(error)) {
         FileItem item = FileItem::fromStatus(trashed.path, trashed.status);
         item.name = FilePath::displayText(trashed.originalName());
         item.setKind(FileItem::kindText(trashed.originalName(), item.isDirectory));

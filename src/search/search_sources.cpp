@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <sched.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,6 +66,35 @@ const std::vector<FilePath> &systemPathsSkippedBySearch()
     return paths;
 }
 
+std::vector<FilePath> mountsSkippedBySearch(
+    const FilePath &root, const std::vector<MountPoint> &mounts, const std::vector<FilePath> &volumeFolders)
+{
+    const FilePath given = root.standardized();
+    FilePath real = given;
+    if (char *resolved = ::realpath(given.c_str(), nullptr)) {
+        real = FilePath(QByteArray(resolved));
+        ::free(resolved);
+    }
+    const auto startsInside = [&](const FilePath &folder) { return real.isSameOrInside(folder); };
+    const bool walksAllVolumes = std::any_of(volumeFolders.begin(), volumeFolders.end(), startsInside);
+    std::vector<FilePath> skipped;
+    for (const MountPoint &mount : mounts) {
+        const FilePath point = mount.path.standardized();
+        if (point == real || !point.isSameOrInside(real))
+            continue;
+        const bool remote = isNetworkFileSystem(mount.type) || mount.type == "fuse" || mount.type == "fuseblk"
+            || mount.type.startsWith("fuse.");
+        const bool otherVolume = !walksAllVolumes
+            && std::any_of(volumeFolders.begin(), volumeFolders.end(),
+                [&](const FilePath &folder) { return point.isSameOrInside(folder) && point != folder; });
+        if (!remote && !otherVolume)
+            continue;
+        const QByteArray below = point.bytes().mid(real.isRoot() ? 1 : real.bytes().size() + 1);
+        skipped.push_back(FilePath(given.bytes() + (given.isRoot() ? "" : "/") + below));
+    }
+    return skipped;
+}
+
 bool namePassesClauses(const SearchQuery &query, const QString &name)
 {
     return namePassesClauses(query, FoldedText(name));
@@ -113,6 +143,11 @@ int ScanLimits::defaultWalkThreads()
     return std::clamp(processors, 1, 8);
 }
 
+std::vector<FilePath> ScanLimits::standardVolumeFolders()
+{
+    return {FilePath("/media"), FilePath("/run/media"), FilePath("/mnt")};
+}
+
 void scanTree(const SearchRequest &request, const ScanLimits &limits, const CancelFlag &cancelled,
     const std::function<void(QList<FileItem>)> &deliver)
 {
@@ -120,6 +155,10 @@ void scanTree(const SearchRequest &request, const ScanLimits &limits, const Canc
     options.descend = request.includeSubfolders;
     options.includeHidden = request.showHidden;
     options.skippedPaths = systemPathsSkippedBySearch();
+    if (request.includeSubfolders) {
+        for (FilePath &mount : mountsSkippedBySearch(request.root, mountPoints(), limits.volumeFolders))
+            options.skippedPaths.push_back(std::move(mount));
+    }
     const bool testsNames = !request.query.clauses.isEmpty();
 
     // Each walking thread gathers its own batch; hand-overs go out one at a time.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/file_item.h"
+#include "platform/fs/mount_points.h"
 #include "search/search_query.h"
 
 #include <QList>
@@ -32,16 +33,28 @@ struct ScanLimits {
     int maxMatches = 5000; // the walk ends at this many results
     int batchSize = 200; // a batch this big is handed over at once
     int batchAgeMs = 300; // a hit found longer than this after the last hand-over is handed over with its batch
-    int walkThreads = defaultWalkThreads(); // threads that walk the root's subfolders at once (see walkTreeInParallel)
+    int walkThreads = defaultWalkThreads(); // threads that walk the tree at once (see walkTreeInParallel)
+    // Folders where other volumes are mounted (see mountsSkippedBySearch).
+    std::vector<FilePath> volumeFolders = standardVolumeFolders();
 
     // The processors this process may run on, at most eight, so that a search on a
     // large machine does not start dozens of threads for a handful of top folders.
     static int defaultWalkThreads();
+    // /media, /run/media and /mnt.
+    static std::vector<FilePath> standardVolumeFolders();
 };
 
 // Folders a walk from "/" never enters: kernel and device file systems whose entries
 // are not files anyone searches for, and which can be endless or block on reads.
 const std::vector<FilePath> &systemPathsSkippedBySearch();
+
+// The mount points below `root` that a walk from it does not enter, each under `root`
+// as given (symlinks above it resolved to compare with the kernel's list): file systems
+// on other machines or in user space (network, FUSE) anywhere, whose server may stall
+// every read, and other volumes mounted in one of `volumeFolders` unless the walk
+// starts in that folder. A mount at the root itself is where the user is: searched.
+std::vector<FilePath> mountsSkippedBySearch(
+    const FilePath &root, const std::vector<MountPoint> &mounts, const std::vector<FilePath> &volumeFolders);
 
 // The clause test of the walk: every clause has a term whose name test passes; a
 // term of contents scope never passes. A query without clauses passes.
@@ -61,7 +74,8 @@ bool indexAnswerPassesClauses(const SearchQuery &query, const QString &name, boo
 QList<FileItem> keptIndexAnswers(const std::vector<FilePath> &paths, const SearchRequest &request);
 
 // Walks the tree below the root (see walkTree: raw names, no symlinks followed, loops
-// guarded) without entering systemPathsSkippedBySearch(), and hands every record that
+// guarded) without entering systemPathsSkippedBySearch() nor mountsSkippedBySearch()
+// (of the mounts this process sees and the limits' volume folders), and hands every record that
 // passes the clause test on its name and SearchQuery::matches to `deliver`, with its
 // relevance, in batches (see ScanLimits). Entries are read from disk only once their
 // name has passed. Stops at the first entry after `cancelled` is set, delivering

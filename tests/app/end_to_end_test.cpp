@@ -3,6 +3,8 @@
 // home folder. What its windows show is read through the window probe plug-in
 // (window_probe_plugin.cpp); what it did to the files is read on disk after each step.
 #include "platform/settings/user_defaults.h"
+#include "platform/trash/trash.h"
+#include "platform/trash/trash_location.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -82,6 +84,32 @@ public:
     explicit Snapshot(QJsonObject data) : m_data(std::move(data)) { }
 
     QJsonObject window() const { return m_data.value("windows").toArray().at(0).toObject(); }
+    // A window of this class (a dialog beside the main window), or one with this title.
+    std::optional<QJsonObject> windowOfClass(const QString &className) const
+    {
+        for (const QJsonValue &window : m_data.value("windows").toArray()) {
+            if (window["class"].toString() == className)
+                return window.toObject();
+        }
+        return std::nullopt;
+    }
+    std::optional<QJsonObject> windowTitled(const QString &title) const
+    {
+        for (const QJsonValue &window : m_data.value("windows").toArray()) {
+            if (window["title"].toString() == title)
+                return window.toObject();
+        }
+        return std::nullopt;
+    }
+    // The window showing the item views, whatever else is open.
+    QJsonObject mainWindow() const
+    {
+        for (const QJsonValue &window : m_data.value("windows").toArray()) {
+            if (window["class"].toString() == QLatin1String("qb::BrowserWindow"))
+                return window.toObject();
+        }
+        return window();
+    }
     QString title() const { return window().value("title").toString(); }
     QStringList clipboard() const { return m_data.value("clipboard").toVariant().toStringList(); }
 
@@ -97,7 +125,7 @@ public:
     // The items the item views show, by their text.
     std::optional<Area> item(const QString &text) const
     {
-        for (const QJsonValue &widget : window().value("widgets").toArray()) {
+        for (const QJsonValue &widget : mainWindow().value("widgets").toArray()) {
             for (const QJsonValue &entry : widget["items"].toArray()) {
                 if (entry["text"].toString() == text)
                     return areaOf(entry["rect"]);
@@ -192,12 +220,17 @@ protected:
             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
             QStringLiteral("80"), QStringLiteral("1")});
     }
-    bool keys(const QString &keys)
+    bool keys(const QString &keys, const QString &window = {})
     {
         // Keys go to the window with the keyboard focus: there is no window manager
         // to give it, so the window gets it first.
-        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId})
+        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.isEmpty() ? windowId : window})
             && xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    }
+    // Keys for an open menu, which holds the keyboard while it shows.
+    bool menuKeys(const QStringList &keys)
+    {
+        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);
     }
 
     XServer server;
@@ -302,6 +335,100 @@ TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
     ASSERT_TRUE(program.waitForFinished(deadlineMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// What `gio trash --list` says the trash holds (original paths), or none where GIO's
+// trash cannot be asked (it needs a session bus, which dbus-run-session gives it).
+std::optional<QStringList> gioTrashList()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty())
+        return std::nullopt;
+    QProcess gio;
+    gio.start(QStringLiteral("dbus-run-session"),
+        {QStringLiteral("--"), QStringLiteral("gio"), QStringLiteral("trash"), QStringLiteral("--list")});
+    if (!gio.waitForFinished(deadlineMs) || gio.exitStatus() != QProcess::NormalExit || gio.exitCode() != 0)
+        return std::nullopt;
+    QStringList originals;
+    for (const QString &line : QString::fromUtf8(gio.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        originals.append(line.section('\t', 1));
+    return originals;
+}
+
+TEST_F(EndToEndTest, DeletesAFileAndPutsItBackUnderItsOwnName)
+{
+    const FilePath note = homeChild("nota.txt");
+    {
+        QFile file(note.toString());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("minha nota") == 10);
+    }
+    // The trash already holds an entry named "nota.txt" (another file, trashed by
+    // another program), so the file's entry there carries a number that it must lose
+    // on its way back.
+    const FilePath older = homeChild("antiga.txt");
+    ASSERT_TRUE(ensureHomeTrash());
+    for (const auto &[path, text] : {std::pair{homeTrashFilesFolder().child(QByteArray("nota.txt")), QByteArray()},
+             std::pair{homeTrashInfoFolder().child(QByteArray("nota.txt.trashinfo")),
+                 QByteArray("[Trash Info]\nPath=" + older.bytes() + "\nDeletionDate=2026-01-02T03:04:05\n")}}) {
+        QFile file(path.toString());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    }
+    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
+    UserDefaults::shared().flush();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Delete it.
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("nota.txt"))));
+    ASSERT_TRUE(keys(QStringLiteral("Delete")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return !s.item("nota.txt"); }));
+    std::optional<TrashedItem> entry;
+    for (const TrashedItem &item : allTrashedItems()) {
+        if (item.originalPath == note)
+            entry = item;
+    }
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->path.lastComponentBytes(), QByteArray("nota.txt"));
+    const std::optional<QStringList> before = gioTrashList();
+    if (before) {
+        EXPECT_TRUE(before->contains(note.toString())) << qPrintable(before->join(' '));
+    }
+
+    // Typed into the address bar, the Trash shows each item under its own name; the
+    // menu of the file's row.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+l")));
+    ASSERT_TRUE(xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), homeTrashFilesFolder().toString()}));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.item("antiga.txt").has_value(); }));
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("nota.txt"))));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    ASSERT_TRUE(menuKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+
+    // The folder dialog asks where to (in the language of the machine), opening on the
+    // home folder the file came from.
+    std::optional<QJsonObject> dialog;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) { return (dialog = s.windowOfClass("QFileDialog")).has_value(); }))
+        << "no folder dialog";
+    const QString question = dialog->value("title").toString();
+    EXPECT_TRUE(question.contains(QStringLiteral("“nota.txt”"))) << qPrintable(question);
+    ASSERT_TRUE(keys(QStringLiteral("Return"), dialog->value("id").toString()));
+
+    ASSERT_TRUE(waitUntil([&] { return TestDir::readFile(note) == "minha nota"; }, deadlineMs));
+    EXPECT_TRUE(waitFor([&](const Snapshot &s) {
+        return !s.windowTitled(question) && !s.item("nota.txt") && s.item("antiga.txt");
+    })) << "the Trash lists it no more";
+    EXPECT_FALSE(trashedItem(entry->path));
+    EXPECT_FALSE(
+        QFile::exists(homeTrashInfoFolder().child(entry->path.lastComponentBytes() + ".trashinfo").toString()));
+    if (const std::optional<QStringList> after = gioTrashList()) {
+        EXPECT_FALSE(after->contains(note.toString())) << qPrintable(after->join(' '));
+        EXPECT_TRUE(after->contains(older.toString())) << qPrintable(after->join(' '));
+    }
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/explorer_model.h"
 
 #include "item_names.h"
+#include "operations/operations_helpers.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/trash/trash.h"
@@ -14,6 +15,8 @@
 #include "support/wait.h"
 
 #include <QSignalSpy>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +95,38 @@ TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
     EXPECT_TRUE(TestDir::namesIn(guard.trashRoot().child(QByteArray("info"))).isEmpty());
     EXPECT_TRUE(model.items().isEmpty());
     EXPECT_FALSE(model.alertMessage());
+}
+
+TEST_F(ExplorerModelSharedTrash, AnItemLeavesAVolumeTrashAsARestoreOnItsVolumeOrAcross)
+{
+    TestDir dir;
+    const FilePath onVolume = other.dir().createDir("to");
+    // Pasted on its own volume, then dragged to another file system.
+    for (const FilePath &to : {onVolume, dir.path()}) {
+        SCOPED_TRACE(to.c_str());
+        other.dir().createFile("b.txt", "volume");
+        const FilePath entry = qb::test::trashForTest(other / "b.txt");
+        ASSERT_TRUE(entry.bytes().startsWith(guard.trashRoot().bytes()));
+        // The item's own name is taken in the trash: the entry carries a number.
+        other.dir().createFile("b.txt", "again");
+        const FilePath second = qb::test::trashForTest(other / "b.txt");
+        ASSERT_NE(second.lastComponentBytes(), QByteArray("b.txt"));
+        ExplorerModel model(ExplorerModel::trashURL());
+        if (to == onVolume) {
+            model.cut({second});
+            model.navigate(to);
+            model.paste();
+        } else {
+            EXPECT_TRUE(model.drop({second}, to, Qt::NoModifier));
+        }
+        ASSERT_TRUE(qb::test::waitUntil([&] { return !pathExists(second); }, 30000));
+        ASSERT_TRUE(qb::test::waitForFileOperations());
+        EXPECT_EQ(TestDir::readFile(to.child(QByteArray("b.txt"))), "again");
+        EXPECT_FALSE(
+            pathExists(guard.trashRoot().child(QByteArray("info/" + second.lastComponentBytes() + ".trashinfo"))));
+        EXPECT_TRUE(pathExists(entry)) << "the other entry stays";
+        EXPECT_FALSE(model.alertMessage());
+        ::unlink((to.child(QByteArray("b.txt"))).c_str());
+        ASSERT_FALSE(deleteTrashedItem(entry));
+    }
 }

@@ -14,6 +14,8 @@
 #include "support/wait.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +33,31 @@ namespace {
 FilePath homeTrashEntry(const QByteArray &name)
 {
     return ExplorerModel::trashURL().child(name);
+}
+
+// An item trashed by another program, which numbers a clashing entry its own way
+// ("a.2.txt"): the entry and its info file, written by hand.
+FilePath trashedElsewhere(const QByteArray &entryName, const FilePath &originalPath, const QByteArray &content)
+{
+    const FilePath entry = homeTrashEntry(entryName);
+    const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(originalPath.bytes(), "/")
+        + "\nDeletionDate=2026-01-02T03:04:05\n";
+    EXPECT_TRUE(ensureHomeTrash());
+    for (const auto &[path, text] :
+        {std::pair{entry, content}, std::pair{homeTrashInfoFolder().child(entryName + ".trashinfo"), info}}) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        EXPECT_GE(fd, 0) << path.c_str();
+        EXPECT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+    }
+    return entry;
+}
+
+FilePath desktopForTest()
+{
+    const FilePath desktop = FilePath::fromString(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    ::mkdir(desktop.c_str(), 0755);
+    return desktop;
 }
 
 } // namespace
@@ -155,6 +182,113 @@ TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(TestDir::namesIn(ExplorerModel::trashURL()).size(), 3);
     EXPECT_FALSE(model.alertMessage());
+}
+
+TEST(ExplorerModelTrash, RestoreGivesBackTheOriginalNameMadeFree)
+{
+    TestDir dir;
+    const FilePath to = dir.createDir("to");
+    dir.createFile("to/b.txt", "already here");
+    ExplorerModel model(ExplorerModel::trashURL());
+    ScriptedFolderChooser chooser;
+    chooser.answer = to;
+    model.setFolderChooser(&chooser);
+    // Entries whose names in the trash differ from the names they had.
+    const FilePath a = trashedElsewhere("a.2.txt", dir / "a.txt", "a");
+    const FilePath b = trashedElsewhere("b.2.txt", dir / "b.txt", "b");
+    model.reload();
+    ASSERT_EQ(model.items().size(), 2);
+
+    model.restoreFromTrash({a});
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar “a.txt” da Lixeira?"));
+    model.restoreFromTrash({b});
+    ASSERT_TRUE(qb::test::waitForFileOperations());
+    EXPECT_FALSE(model.alertMessage());
+    EXPECT_EQ(TestDir::namesIn(to), QStringList({"a.txt", "b (2).txt", "b.txt"}));
+    EXPECT_EQ(TestDir::readFile(dir / "to/a.txt"), "a");
+    EXPECT_EQ(TestDir::readFile(dir / "to/b (2).txt"), "b");
+    EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return model.items().isEmpty(); })) << "the Trash lists them no more";
+}
+
+TEST(ExplorerModelTrash, TheChooserStartsWhereTheItemsCameFromWhenTheyShareAFolder)
+{
+    TestDir dir;
+    const FilePath desktop = desktopForTest();
+    dir.createDir("one");
+    dir.createDir("two");
+    dir.createDir("gone");
+    const FilePath fromOne1 = qb::test::trashForTest(dir.createFile("one/a"));
+    const FilePath fromOne2 = qb::test::trashForTest(dir.createDir("one/b"));
+    const FilePath fromTwo = qb::test::trashForTest(dir.createFile("two/c"));
+    const FilePath fromGone = qb::test::trashForTest(dir.createFile("gone/d"));
+    ASSERT_EQ(::rmdir((dir / "gone").c_str()), 0);
+    const FilePath withoutInfo = homeTrashEntry("e");
+    ASSERT_EQ(::close(::open(withoutInfo.c_str(), O_CREAT | O_WRONLY, 0644)), 0);
+
+    const struct {
+        const char *label;
+        QSet<FilePath> items;
+        FilePath start;
+    } cases[] = {
+        {"one item", {fromTwo}, dir / "two"},
+        {"items of one folder", {fromOne1, fromOne2}, dir / "one"},
+        {"items of two folders", {fromOne1, fromTwo}, desktop},
+        {"a folder that is gone", {fromGone}, desktop},
+        {"an entry without its info file", {withoutInfo}, desktop},
+        {"one of them without its info file", {fromOne1, withoutInfo}, desktop},
+    };
+    ExplorerModel model(ExplorerModel::trashURL());
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        ScriptedFolderChooser chooser;
+        model.setFolderChooser(&chooser);
+        model.restoreFromTrash(testCase.items);
+        ASSERT_EQ(chooser.asked.size(), 1);
+        EXPECT_EQ(chooser.asked[0].startFolder, std::optional<FilePath>(testCase.start));
+    }
+    model.setFolderChooser(nullptr);
+}
+
+TEST(ExplorerModelTrash, ACutAndPasteOrADragOutOfTheTrashPutsItemsBack)
+{
+    enum class Way { paste, drop };
+    for (const Way way : {Way::paste, Way::drop}) {
+        SCOPED_TRACE(way == Way::paste ? "cut and paste" : "drag");
+        TestDir dir;
+        const FilePath to = dir.createDir("to");
+        const FilePath entry = trashedElsewhere("a.2.txt", dir / "a.txt", "a");
+        const FilePath plain = dir.createFile("plain.txt", "p");
+        ExplorerModel model(ExplorerModel::trashURL());
+        if (way == Way::paste) {
+            model.cut({entry, plain});
+            model.navigate(to);
+            model.paste();
+        } else {
+            model.navigate(to);
+            EXPECT_TRUE(model.drop({entry, plain}, to, Qt::NoModifier));
+        }
+        ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("plain.txt"))); }))
+            << "the plain item follows";
+        ASSERT_TRUE(qb::test::waitForFileOperations());
+        EXPECT_EQ(TestDir::namesIn(to), QStringList({"a.txt", "plain.txt"}));
+        EXPECT_EQ(TestDir::readFile(to.child(QByteArray("a.txt"))), "a");
+        EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
+        EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty()) << "no info file is left behind";
+        EXPECT_FALSE(model.alertMessage());
+    }
+
+    // A copy leaves the trash as it was.
+    TestDir dir;
+    const FilePath to = dir.createDir("to");
+    const FilePath entry = trashedElsewhere("b.2.txt", dir / "b.txt", "b");
+    ExplorerModel model(to);
+    EXPECT_TRUE(model.drop({entry}, to, Qt::ControlModifier));
+    ASSERT_TRUE(qb::test::waitForFileOperations());
+    EXPECT_TRUE(pathExists(entry));
+    EXPECT_TRUE(trashedItem(entry)->originalPath.has_value());
 }
 
 TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)

@@ -74,6 +74,7 @@ TEST(SamplerProcesses, NamesAndUsers)
     const QByteArray program = ChildProcess::program();
     installApplication("Exemplo", program);
     FakeHost host;
+    const QString self = userNameForUid(::geteuid()).value_or(QString::number(::geteuid()));
     const struct {
         FakeProcess process;
         const char *name;
@@ -87,10 +88,11 @@ TEST(SamplerProcesses, NamesAndUsers)
         {{.pid = 21, .command = "test_child", .parentPid = 20, .executable = program}, "test_child", {}, false},
         {{.pid = 30, .command = "", .executable = "/opt/Example/bin/Example"}, "Example", {}, false},
         {{.pid = 31, .command = ""}, "pid 31", {}, false},
-        {{.pid = 40, .executable = "/usr/sbin/daemon", .status = statusWithUid(0)}, "program",
-            userNameForUid(0).value_or(QStringLiteral("0")), false},
-        {{.pid = 41, .status = statusWithUid(3'999'999)}, "program", QStringLiteral("3999999"), false},
-        {{.pid = 42, .status = {}}, "program", QStringLiteral("—"), false},
+        // The user is the owner of the process's folder, whatever its status says
+        // and whether it can be read.
+        {{.pid = 40, .executable = "/usr/sbin/daemon", .status = statusWithUid(0)}, "program", self, false},
+        {{.pid = 41, .status = statusWithUid(3'999'999)}, "program", self, false},
+        {{.pid = 42, .status = {}}, "program", self, false},
     };
     for (const auto &c : cases)
         host.tree.setProcess(c.process);
@@ -112,6 +114,50 @@ TEST(SamplerProcesses, NamesAndUsers)
         EXPECT_EQ(row->memory, 250 * ::sysconf(_SC_PAGESIZE));
         EXPECT_EQ(row->cpu, 0) << "the first process sample";
     }
+}
+
+TEST(SamplerProcesses, TheExecutableIsReadOncePerProcess)
+{
+    FakeHost host;
+    FakeProcess process{.pid = 10, .command = "shell", .startTime = 50, .executable = "/usr/bin/shell"};
+    host.tree.setProcess(process);
+    host.tree.setProcess({.pid = 20, .command = "editor", .startTime = 60, .executable = "/usr/bin/editor"});
+    ASSERT_EQ(host.rowsAt(0).size(), 2);
+
+    // Each step changes the exe link behind the sampler's back, then the process as
+    // the kernel shows it; the link is read again only for a process it has not seen.
+    const struct {
+        const char *link;
+        const char *command;
+        quint64 startTime;
+        const char *shown;
+    } steps[] = {
+        {"/usr/bin/outro", "shell", 50, "/usr/bin/shell"}, // the same process: not read again
+        {"/usr/bin/outro", "shell", 900, "/usr/bin/outro"}, // its pid taken by a new process
+        {"/usr/bin/novo", "novo", 900, "/usr/bin/novo"}, // it ran another program
+        {"/usr/bin/mais-um", "novo", 900, "/usr/bin/novo"},
+    };
+    qint64 ms = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.link);
+        process.executable = step.link;
+        process.command = step.command;
+        process.startTime = step.startTime;
+        process.userTicks += 1;
+        host.tree.setProcess(process);
+        const QList<ProcessRow> rows = host.rowsAt(ms += 1000);
+        ASSERT_TRUE(findPid(rows, 10));
+        EXPECT_EQ(findPid(rows, 10)->path, QString::fromUtf8(step.shown));
+        ASSERT_TRUE(findPid(rows, 20));
+        EXPECT_EQ(findPid(rows, 20)->path, QStringLiteral("/usr/bin/editor"));
+    }
+    // A process that ended and came back under its old pid and start time is read
+    // afresh: nothing is kept of processes gone.
+    host.tree.removeProcess(10);
+    host.rowsAt(ms += 1000);
+    process.executable = "/usr/bin/de-volta";
+    host.tree.setProcess(process);
+    EXPECT_EQ(findPid(host.rowsAt(ms += 1000), 10)->path, QStringLiteral("/usr/bin/de-volta"));
 }
 
 TEST(SamplerProcesses, ProcessorUseSinceThePreviousSample)

@@ -4,6 +4,7 @@
 
 #include "platform/fs/cancel_flag.h"
 
+#include "support/mount_namespace.h"
 #include "support/test_dir.h"
 
 #include <gtest/gtest.h>
@@ -307,4 +308,69 @@ TEST(SearchWalk, AFolderThatCannotBeOpenedFindsNothing)
 {
     TestDir dir;
     EXPECT_TRUE(scan(requestFor("x", dir / "sumiu")).all().isEmpty());
+}
+
+TEST(SearchWalk, StaysOutOfOtherVolumesAndRemoteFileSystems)
+{
+    struct Mount {
+        const char *path;
+        const char *type;
+    };
+    const Mount table[] = {{"/", "ext4"}, {"/home", "btrfs"}, {"/media/ana/PENDRIVE", "vfat"},
+        {"/run/media/ana/Fotos", "ext4"}, {"/mnt/backup", "xfs"}, {"/mnt/backup/rede", "nfs4"},
+        {"/home/ana/servidor", "fuse.sshfs"}, {"/home/ana/windows", "fuseblk"}, {"/home/ana/nuvem", "cifs"},
+        {"/home/ana/ram", "tmpfs"}, {"/srv/dados", "ext4"}};
+    std::vector<MountPoint> mounts;
+    for (const Mount &mount : table)
+        mounts.push_back({FilePath(mount.path), mount.type, 0, "x", "rw"});
+    const std::vector<FilePath> volumes = ScanLimits::standardVolumeFolders();
+    struct Row {
+        const char *root;
+        std::vector<QByteArray> skipped;
+    };
+    const Row rows[] = {{"/",
+                            {"/media/ana/PENDRIVE", "/run/media/ana/Fotos", "/mnt/backup", "/mnt/backup/rede",
+                                "/home/ana/servidor", "/home/ana/windows", "/home/ana/nuvem"}},
+        {"/home/ana", {"/home/ana/servidor", "/home/ana/windows", "/home/ana/nuvem"}},
+        // Starting in a volume, or in the folder of volumes, searches them; a remote
+        // file system below still stalls, so it stays out.
+        {"/media", {}}, {"/media/ana/PENDRIVE", {}}, {"/mnt", {"/mnt/backup/rede"}},
+        {"/mnt/backup", {"/mnt/backup/rede"}}, {"/mnt/backup/rede", {}}, {"/home/ana/servidor", {}}, {"/srv", {}}};
+    for (const Row &row : rows) {
+        std::vector<QByteArray> skipped;
+        for (const FilePath &path : mountsSkippedBySearch(FilePath(row.root), mounts, volumes))
+            skipped.push_back(path.bytes());
+        EXPECT_EQ(skipped, row.skipped) << row.root;
+    }
+}
+
+TEST(SearchWalk, AVolumeMountedInTheVolumesFolderIsSearchedOnlyFromInside)
+{
+    if (qb::test::rerunInsideMountNamespace())
+        return;
+    TestDir dir;
+    dir.createDir("media");
+    dir.createDir("media/pendrive");
+    dir.createDir("casa");
+    dir.createDir("casa/ram");
+    const qb::test::SmallFileSystem pendrive(dir / "media/pendrive", 1 << 20);
+    const qb::test::SmallFileSystem ram(dir / "casa/ram", 1 << 20);
+    ASSERT_TRUE(pendrive.isMounted() && ram.isMounted());
+    dir.createFile("media/pendrive/alvo-no-pendrive.txt");
+    dir.createFile("casa/ram/alvo-na-ram.txt");
+    dir.createFile("casa/alvo-em-casa.txt");
+    dir.createSymlink(".", "atalho"); // the root reached through a link skips the same
+
+    ScanLimits limits;
+    limits.volumeFolders = {dir / "media"};
+    for (const FilePath &root : {dir.path(), dir / "atalho"}) {
+        EXPECT_EQ(sortedRelativePaths(scan(requestFor("alvo", root), limits).all(), root),
+            (std::vector<QByteArray>{"casa/alvo-em-casa.txt", "casa/ram/alvo-na-ram.txt"}))
+            << root.c_str();
+    }
+    for (const FilePath &root : {dir / "media", dir / "media/pendrive"}) {
+        const QList<FileItem> found = scan(requestFor("alvo", root), limits).all();
+        ASSERT_EQ(found.size(), 1) << root.c_str();
+        EXPECT_EQ(found.front().url, dir / "media/pendrive/alvo-no-pendrive.txt");
+    }
 }

@@ -3,21 +3,26 @@
 
 #include "model/explorer_model.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/trash/trash.h"
 #include "views/adapters/properties_sheet_model.h"
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/properties_sheet.h"
 #include "views/window/connect_server_sheet.h"
 #include "views/window/explorer_view.h"
+#include "views/window/folder_dialog_chooser.h"
 #include "views/window/server_password_dialog.h"
 #include "views/window/sheet_presenter.h"
+#include "views/window/tab_dialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace qb::scenes {
 
@@ -64,10 +69,40 @@ void takeConnectServerScenes(const SheetScene &sheetScene)
     UserDefaults::shared().remove(ConnectServerModel::recentsKey);
 }
 
+// Put Back's folder dialog over the Trash, opened on the folder the item came from.
+// The dialog runs modally inside the call: the picture is taken from within it.
+bool takePutBackScene(const QString &folder, const QString &output)
+{
+    const FilePath note = pathOf(folder + QStringLiteral("/Lista de compras.txt"));
+    writeFile(note.bytes(), "leite\npão\n");
+    FilePath entry;
+    if (moveToTrash(note, &entry))
+        return false;
+    ExplorerModel model(ExplorerModel::trashURL());
+    QMainWindow window;
+    ExplorerView *view = showTabView(window, model, QSize(1100, 780));
+    settle(200);
+    const FolderDialogChooser &chooser = view->dialogs().folderChooser();
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QDeadlineTimer limit(5000);
+        while (!(chooser.dialog() && chooser.dialog()->isVisible()) && !limit.hasExpired())
+            settle(50);
+        settle(300);
+        saved = saveScreenArea(window, output, QStringLiteral("trash-put-back"));
+        if (chooser.dialog())
+            chooser.dialog()->reject();
+    });
+    model.restoreFromTrash({entry});
+    // The scene's own fixture: left behind, it only sits in the scenes' Trash.
+    static_cast<void>(deleteTrashedItem(entry));
+    return saved;
+}
+
 } // namespace
 
 // The tab's sheets over a browser view: properties of one item and of several, and
-// the batch rename with a numbering and with a clash.
+// the batch rename with a numbering and with a clash, and the Trash's Put Back dialog.
 bool takeSheetScenes(const QString &root, const QString &output)
 {
     bool ok = true;
@@ -123,6 +158,7 @@ bool takeSheetScenes(const QString &root, const QString &output)
         }
     });
     takeConnectServerScenes(sheetScene);
+    ok = takePutBackScene(photos, output) && ok;
     return ok;
 }
 

@@ -1,3 +1,5 @@
+#include <glib.h>
+
 #include "platform/desktop/recently_used.h"
 
 #include "platform/desktop/file_list_mime.h"
@@ -5,12 +7,12 @@
 
 #include <QDate>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 
@@ -19,14 +21,14 @@ namespace qb {
 namespace {
 
 // Digits of text[from, from + count), or -1.
-int digitsAt(QStringView text, qsizetype from, qsizetype count)
+int digitsAt(QByteArrayView text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
+        const char c = text[i];
+        if (c < '0' || c > '9')
             return -1;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + (c - '0');
     }
     return value;
 }
@@ -34,29 +36,29 @@ int digitsAt(QStringView text, qsizetype from, qsizetype count)
 // The desktop writes "2031-05-02T10:11:12.123456Z" (microseconds; older writers whole
 // seconds), read here directly: a long list holds thousands of dates. Other ISO-8601
 // forms go through Qt's reader, with digits beyond the milliseconds dropped.
-QDateTime readDate(QStringView text)
+QDateTime readDate(QByteArrayView text)
 {
     text = text.trimmed();
-    if (text.size() >= 20 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':'
-        && text[16] == u':' && text.back() == u'Z') {
+    if (text.size() >= 20 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' && text[16] == ':'
+        && text.back() == 'Z') {
         // Nothing, or "." and digits, before the "Z".
-        const QStringView fraction = text.sliced(19, text.size() - 20);
-        const QStringView digits = fraction.isEmpty() ? fraction : fraction.sliced(1);
+        const QByteArrayView fraction = text.sliced(19, text.size() - 20);
+        const QByteArrayView digits = fraction.isEmpty() ? fraction : fraction.sliced(1);
         const bool fractionOk = fraction.isEmpty()
-            || (fraction[0] == u'.' && !digits.isEmpty()
-                && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+            || (fraction[0] == '.' && !digits.isEmpty()
+                && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
         const int year = digitsAt(text, 0, 4);
         if (fractionOk && year >= 0) {
             int milliseconds = 0;
             for (qsizetype i = 0; i < 3; ++i)
-                milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i].unicode() - u'0' : 0);
+                milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i] - '0' : 0);
             const QDate date(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
             const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2), milliseconds);
             if (date.isValid() && time.isValid())
                 return QDateTime(date, time, Qt::UTC);
         }
     }
-    QString trimmed = text.toString();
+    QString trimmed = QString::fromUtf8(text);
     const qsizetype dot = trimmed.indexOf(u'.');
     if (dot >= 0) {
         qsizetype end = dot + 1;
@@ -86,25 +88,129 @@ struct OpenBookmark {
     bool isFolder = false;
 };
 
-std::optional<OpenBookmark> startBookmark(const QXmlStreamAttributes &attributes, const RecentlyUsedRules &rules)
+// An element's name without its namespace prefix ("mime:mime-type" → "mime-type").
+QByteArrayView localName(const char *qualified)
 {
-    OpenBookmark bookmark;
-    bookmark.path = pathFromFileUri(attributes.value(QLatin1String("href")).toUtf8());
-    if (bookmark.path && (*bookmark.path == rules.home || !bookmark.path->isSameOrInside(rules.home)))
-        bookmark.path.reset();
-    bookmark.lastUsed = later(
-        readDate(attributes.value(QLatin1String("modified"))), readDate(attributes.value(QLatin1String("visited"))));
-    return bookmark;
+    const QByteArrayView name(qualified);
+    const qsizetype colon = name.indexOf(':');
+    return colon < 0 ? name : name.sliced(colon + 1);
 }
 
-// The length of the document's longest prefix that is valid UTF-8. The XML reader
-// refuses a whole document for one bad byte; cut there, the entries before it survive.
+// The value of the attribute `name`, or nothing; GLib has decoded its references.
+QByteArrayView attribute(const char **names, const char **values, const char *name)
+{
+    for (; *names; ++names, ++values) {
+        if (std::strcmp(*names, name) == 0)
+            return QByteArrayView(*values);
+    }
+    return {};
+}
+
+// The reading of one document, fed to GLib's markup parser (which knows no document
+// types and expands no entity but XML's five). A bookmark counts only once its end tag
+// arrived; attributes are read only on the elements that matter.
+class XbelReading {
+public:
+    explicit XbelReading(const RecentlyUsedRules &rules) : m_rules(rules) { }
+
+    void read(QByteArrayView text)
+    {
+        if (text.isEmpty())
+            return;
+        static const GMarkupParser parser = {
+            &XbelReading::started, &XbelReading::ended, nullptr, &XbelReading::passedThrough, nullptr};
+        GMarkupParseContext *context = g_markup_parse_context_new(&parser, GMarkupParseFlags(0), this, nullptr);
+        // A fault ends the reading (an error from a handler as well): what was complete
+        // before it stays.
+        if (g_markup_parse_context_parse(context, text.data(), gssize(text.size()), nullptr))
+            g_markup_parse_context_end_parse(context, nullptr);
+        g_markup_parse_context_free(context);
+    }
+
+    QHash<FilePath, QDateTime> found;
+
+private:
+    static void refuse(GError **error)
+    {
+        g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "not a list of recent files");
+    }
+
+    static void started(GMarkupParseContext *, const char *element, const char **names, const char **values,
+        gpointer self, GError **error)
+    {
+        auto *reading = static_cast<XbelReading *>(self);
+        const int depth = ++reading->m_depth;
+        if (depth == 1) {
+            // One root, and only an XBEL one.
+            if (reading->m_rootSeen || localName(element) != "xbel")
+                refuse(error);
+            reading->m_rootSeen = true;
+        } else if (depth == 2 && localName(element) == "bookmark") {
+            reading->startBookmark(names, values);
+        } else if (reading->m_bookmark && localName(element) == "mime-type") {
+            if (attribute(names, values, "type") == "inode/directory")
+                reading->m_bookmark->isFolder = true;
+        }
+    }
+
+    static void ended(GMarkupParseContext *, const char *, gpointer self, GError **)
+    {
+        auto *reading = static_cast<XbelReading *>(self);
+        if (reading->m_depth-- == 2 && reading->m_bookmark) {
+            reading->keep(*reading->m_bookmark);
+            reading->m_bookmark.reset();
+        }
+    }
+
+    // A declared document type could define entities; nothing after it is trusted.
+    static void passedThrough(GMarkupParseContext *, const char *text, gsize length, gpointer, GError **error)
+    {
+        if (QByteArrayView(text, qsizetype(length)).startsWith("<!DOCTYPE"))
+            refuse(error);
+    }
+
+    void startBookmark(const char **names, const char **values)
+    {
+        OpenBookmark &bookmark = m_bookmark.emplace();
+        bookmark.path = pathFromFileUri(attribute(names, values, "href"));
+        if (bookmark.path && (*bookmark.path == m_rules.home || !bookmark.path->isSameOrInside(m_rules.home)))
+            bookmark.path.reset();
+        bookmark.lastUsed =
+            later(readDate(attribute(names, values, "modified")), readDate(attribute(names, values, "visited")));
+    }
+
+    void keep(const OpenBookmark &bookmark)
+    {
+        if (bookmark.path && !bookmark.isFolder && bookmark.lastUsed.isValid()
+            && bookmark.lastUsed >= m_rules.usedSince) {
+            QDateTime &date = found[*bookmark.path];
+            date = later(date, bookmark.lastUsed);
+        }
+    }
+
+    const RecentlyUsedRules &m_rules;
+    std::optional<OpenBookmark> m_bookmark;
+    int m_depth = 0;
+    bool m_rootSeen = false;
+};
+
+// The length of the document's longest prefix that is valid UTF-8.
 qsizetype validUtf8Prefix(const QByteArray &text)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(text.constData());
     const qsizetype size = text.size();
     qsizetype at = 0;
     while (at < size) {
+        // A list is almost all ASCII: eight bytes at a time while none has its high bit.
+        while (at + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, bytes + at, sizeof word);
+            if (word & 0x8080808080808080ull)
+                break;
+            at += 8;
+        }
+        if (at == size)
+            break;
         const uchar lead = bytes[at];
         int length = 0;
         uint code = 0;
@@ -142,54 +248,11 @@ qsizetype validUtf8Prefix(const QByteArray &text)
 
 std::vector<RecentlyUsedEntry> parseRecentlyUsed(const QByteArray &document, const RecentlyUsedRules &rules)
 {
-    QHash<FilePath, QDateTime> found;
-    const QByteArrayView text = QByteArrayView(document).first(validUtf8Prefix(document));
-    // Fed in pieces: the reader is much faster on small buffers than on one large one.
-    constexpr qsizetype pieceSize = 64 * 1024;
-    qsizetype fed = 0;
-    QXmlStreamReader reader;
-    const auto feed = [&] {
-        const qsizetype size = std::min(pieceSize, text.size() - fed);
-        reader.addData(text.sliced(fed, size).toByteArray());
-        fed += size;
-    };
-    feed();
-    std::optional<OpenBookmark> bookmark;
-    int depth = 0;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
-            && fed < text.size()) {
-            feed();
-            continue;
-        }
-        // A declared document type could define entities; nothing after it is trusted.
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference
-            || token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
-            break;
-        if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth == 1) {
-                if (reader.name() != QLatin1String("xbel"))
-                    break;
-            } else if (depth == 2 && reader.name() == QLatin1String("bookmark")) {
-                bookmark = startBookmark(reader.attributes(), rules);
-            } else if (bookmark && reader.name() == QLatin1String("mime-type")) {
-                if (reader.attributes().value(QLatin1String("type")) == QLatin1String("inode/directory"))
-                    bookmark->isFolder = true;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (depth == 2 && bookmark) {
-                if (bookmark->path && !bookmark->isFolder && bookmark->lastUsed.isValid()
-                    && bookmark->lastUsed >= rules.usedSince) {
-                    QDateTime &date = found[*bookmark->path];
-                    date = later(date, bookmark->lastUsed);
-                }
-                bookmark.reset();
-            }
-            --depth;
-        }
-    }
+    XbelReading reading(rules);
+    // GLib's parser refuses a whole piece for one bad byte; cut there, the entries
+    // before it survive.
+    reading.read(QByteArrayView(document).first(validUtf8Prefix(document)));
+    const QHash<FilePath, QDateTime> &found = reading.found;
 
     std::vector<RecentlyUsedEntry> entries;
     entries.reserve(size_t(found.size()));

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -64,8 +66,17 @@ std::optional<FolderIdentity> identityOf(int fd)
     return FolderIdentity{st.st_dev, st.st_ino};
 }
 
+// A folder opened and entered by one thread and handed to another to walk.
+struct HandedFolder {
+    FilePath path;
+    UniqueFd fd;
+    FolderIdentity identity;
+    int depth = 0;
+};
+
 // What the threads of one walk share: the folders entered so far, so that none is
-// entered twice, and whether a visitor has ended the walk.
+// entered twice; the folders handed from a busy thread to an idle one; and whether a
+// visitor has ended the walk.
 class WalkShared {
 public:
     // False when the folder was entered before.
@@ -74,12 +85,77 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_entered.insert(identity).second;
     }
-    void stop() { m_stopped.store(true, std::memory_order_relaxed); }
+    void stop()
+    {
+        m_stopped.store(true, std::memory_order_relaxed);
+        const std::lock_guard lock(m_mutex);
+        m_changed.notify_all();
+    }
     bool stopped() const { return m_stopped.load(std::memory_order_relaxed); }
 
+    // Whether a thread waits for a folder that no handed folder answers yet. Read
+    // between folders by every busy thread, so it is a plain load.
+    bool hungry() const { return m_hunger.load(std::memory_order_relaxed) > 0; }
+
+    // A thread about to start counts as waiting from the start, so that the first
+    // folders are handed out before the busy thread goes deep into one of them.
+    void expectHelper()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_waiting;
+        updateHunger();
+    }
+    void helperFailed()
+    {
+        const std::lock_guard lock(m_mutex);
+        --m_waiting;
+        updateHunger();
+    }
+
+    void give(HandedFolder folder)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_handed.push_back(std::move(folder));
+        updateHunger();
+        m_changed.notify_one();
+    }
+
+    // The next folder to walk, waiting while other threads are still busy and may
+    // hand one over; nothing once every thread is idle or the walk has stopped.
+    // `counted`: the caller is counted as waiting already (a helper's first call);
+    // otherwise it was busy until now.
+    std::optional<HandedFolder> take(bool counted)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!counted) {
+            --m_busy;
+            ++m_waiting;
+            updateHunger();
+        }
+        m_changed.wait(lock, [&] { return !m_handed.empty() || m_busy == 0 || stopped(); });
+        --m_waiting;
+        if (m_handed.empty() || stopped()) {
+            updateHunger();
+            m_changed.notify_all(); // the others see the end too
+            return std::nullopt;
+        }
+        HandedFolder folder = std::move(m_handed.front());
+        m_handed.pop_front();
+        ++m_busy;
+        updateHunger();
+        return folder;
+    }
+
 private:
+    void updateHunger() { m_hunger.store(m_waiting - int(m_handed.size()), std::memory_order_relaxed); }
+
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::unordered_set<FolderIdentity, FolderIdentityHash> m_entered;
+    std::deque<HandedFolder> m_handed;
+    int m_busy = 1; // the calling thread starts on the root
+    int m_waiting = 0;
+    std::atomic<int> m_hunger = 0;
     std::atomic<bool> m_stopped = false;
 };
 
@@ -101,25 +177,27 @@ public:
     {
     }
 
-    // Reads the folder's own entries only; the names of the subfolders to descend into
-    // are handed back. False when the visitor asked to stop.
-    bool readOnly(const FilePath &path, UniqueFd fd, FolderIdentity identity, std::vector<QByteArray> &subfolders)
-    {
-        const bool goOn = pushAndRead(path, std::move(fd), identity, 0);
-        subfolders = std::move(m_stack.back().subfolders);
-        closeFrame(m_stack.back());
-        m_stack.clear();
-        return goOn;
-    }
-
-    // Walks the folder (entered already, at `depth`) and everything below it. False
-    // when the walk was stopped.
+    // Walks the folder (entered already, at `depth`) and everything below it, handing
+    // folders not yet walked to threads that wait for one. False when the walk was
+    // stopped.
     bool run(const FilePath &path, UniqueFd fd, FolderIdentity identity, int depth)
     {
-        if (!pushAndRead(path, std::move(fd), identity, depth))
-            return false;
+        return start(path, std::move(fd), identity, depth) && resume();
+    }
 
+    // Reads the folder's own entries only; resume() walks below it. False when the
+    // visitor asked to stop.
+    bool start(const FilePath &path, UniqueFd fd, FolderIdentity identity, int depth)
+    {
+        return pushAndRead(path, std::move(fd), identity, depth);
+    }
+
+    bool hasSubfolders() const { return !m_stack.empty() && !m_stack.back().subfolders.empty(); }
+
+    bool resume()
+    {
         while (!m_stack.empty()) {
+            while (m_shared.hungry() && handOverOne()) { }
             Frame &top = m_stack.back();
             if (top.next == top.subfolders.size()) {
                 closeFrame(top);
@@ -127,22 +205,50 @@ public:
                 continue;
             }
             const QByteArray name = std::move(top.subfolders[top.next++]);
-            if (!ensureOpen(top))
-                continue;
-            UniqueFd child(::openat(top.fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            std::optional<HandedFolder> child = enterChild(top, name);
             if (!child)
                 continue;
-            const std::optional<FolderIdentity> childIdentity = identityOf(child.get());
-            if (!childIdentity || !m_shared.enter(*childIdentity))
-                continue;
-            const int childDepth = top.depth + 1;
-            if (!pushAndRead(top.path.child(name), std::move(child), *childIdentity, childDepth))
+            if (!pushAndRead(std::move(child->path), std::move(child->fd), child->identity, child->depth))
                 return false;
         }
         return true;
     }
 
 private:
+    // Opens and enters a subfolder of the frame; nothing when it is gone, is no longer
+    // a folder, or was entered before.
+    std::optional<HandedFolder> enterChild(Frame &frame, const QByteArray &name)
+    {
+        if (!ensureOpen(frame))
+            return std::nullopt;
+        UniqueFd child(::openat(frame.fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!child)
+            return std::nullopt;
+        const std::optional<FolderIdentity> identity = identityOf(child.get());
+        if (!identity || !m_shared.enter(*identity))
+            return std::nullopt;
+        return HandedFolder{frame.path.child(name), std::move(child), *identity, frame.depth + 1};
+    }
+
+    // Hands a waiting thread the last subfolder not yet walked of the shallowest folder
+    // that has one: the shallower, the more there is likely to be below it, so the
+    // threads rarely run dry again soon. This thread keeps the rest. False when it has
+    // none to give.
+    bool handOverOne()
+    {
+        for (Frame &frame : m_stack) {
+            while (frame.next < frame.subfolders.size()) {
+                const QByteArray name = std::move(frame.subfolders.back());
+                frame.subfolders.pop_back();
+                if (std::optional<HandedFolder> child = enterChild(frame, name)) {
+                    m_shared.give(std::move(*child));
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Makes room for one more open folder by closing the shallowest one still open.
     void reserveDescriptor()
     {
@@ -274,43 +380,41 @@ bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int th
     const auto visitorOf = [&](int thread) -> std::function<WalkStep(const WalkEntry &)> {
         return [&visit, thread](const WalkEntry &entry) { return visit(entry, thread); };
     };
-
-    // The root's own entries first, on this thread; then its subfolders are shared out,
-    // each walked whole by the thread that takes it.
-    const std::function<WalkStep(const WalkEntry &)> firstVisitor = visitorOf(0);
-    std::vector<QByteArray> subfolders;
-    const int rootFdNumber = rootFd.get();
-    UniqueFd readFd(::fcntl(rootFdNumber, F_DUPFD_CLOEXEC, 0));
-    if (!readFd)
-        return true;
-    if (!TreeWalk(options, shared, firstVisitor).readOnly(root, std::move(readFd), *identity, subfolders))
-        return true;
-
-    std::atomic<size_t> nextSubfolder = 0;
-    const auto work = [&](int thread) {
-        const std::function<WalkStep(const WalkEntry &)> visitor = visitorOf(thread);
-        TreeWalk walk(options, shared, visitor);
-        for (size_t i = nextSubfolder++; i < subfolders.size() && !shared.stopped(); i = nextSubfolder++) {
-            UniqueFd child(
-                ::openat(rootFdNumber, subfolders[i].constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            const std::optional<FolderIdentity> childIdentity = child ? identityOf(child.get()) : std::nullopt;
-            if (!childIdentity || !shared.enter(*childIdentity))
-                continue;
-            if (!walk.run(root.child(subfolders[i]), std::move(child), *childIdentity, 1))
-                return;
+    // Whoever is idle takes the next handed folder, until none is left and no thread
+    // is busy to hand one over.
+    const auto walkHanded = [&](TreeWalk &walk, bool counted) {
+        while (std::optional<HandedFolder> folder = shared.take(counted)) {
+            counted = false;
+            walk.run(folder->path, std::move(folder->fd), folder->identity, folder->depth);
         }
     };
-    const int helpers = std::max(std::min(threads, int(subfolders.size())) - 1, 0);
+
+    // The root's own entries first, on this thread. Then the folders below are shared
+    // out at every depth: a busy thread hands one of its folders not yet walked to
+    // each idle thread, so one large subfolder does not leave the others waiting.
+    const std::function<WalkStep(const WalkEntry &)> firstVisitor = visitorOf(0);
+    TreeWalk first(options, shared, firstVisitor);
+    if (!first.start(root, std::move(rootFd), *identity, 0))
+        return true;
     std::vector<std::thread> running;
-    running.reserve(size_t(helpers));
-    for (int thread = 1; thread <= helpers; ++thread) {
-        try {
-            running.emplace_back(work, thread);
-        } catch (const std::system_error &) {
-            break; // no thread to be had (a process at its limit): fewer walk it
+    if (first.hasSubfolders() && options.descend) {
+        running.reserve(size_t(std::max(threads - 1, 0)));
+        for (int thread = 1; thread < threads; ++thread) {
+            shared.expectHelper();
+            try {
+                running.emplace_back([&, thread] {
+                    const std::function<WalkStep(const WalkEntry &)> visitor = visitorOf(thread);
+                    TreeWalk walk(options, shared, visitor);
+                    walkHanded(walk, true);
+                });
+            } catch (const std::system_error &) {
+                shared.helperFailed(); // no thread to be had (a process at its limit): fewer walk it
+                break;
+            }
         }
     }
-    work(0);
+    first.resume();
+    walkHanded(first, false);
     for (std::thread &thread : running)
         thread.join();
     return true;

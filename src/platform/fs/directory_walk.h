@@ -52,13 +52,15 @@ bool walkTree(
     const FilePath &root, const WalkOptions &options, const std::function<WalkStep(const WalkEntry &)> &visit);
 
 // The same walk on up to `threads` threads, the calling one among them, for large trees:
-// the root's own entries are visited first, on the calling thread, then each of its
-// subfolders is walked whole, depth first, by whichever thread takes it next. `visit`
-// is called from all of them at once, with the number of the calling thread (0 for
-// the calling one, up to threads - 1) for state of its own. The same entries are
-// visited as by walkTree, in another order; a folder reached twice (through a bind
-// mount) is walked under whichever path a thread reaches first. A `stop` from any call
-// ends the walk on every thread; the function returns once all have ended.
+// the root's own entries are visited first, on the calling thread; then folders are
+// shared out at every depth, a thread with folders not yet walked handing one to each
+// thread that has none, so that a tree with most of its entries below one subfolder
+// keeps every thread busy. `visit` is called from all of them at once, with the number
+// of the calling thread (0 for the calling one, up to threads - 1) for state of its
+// own. The same entries are visited as by walkTree, in another order; a folder reached
+// twice (through a bind mount) is walked under whichever path a thread reaches first.
+// A `stop` from any call ends the walk on every thread; the function returns once all
+// have ended.
 bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int threads,
     const std::function<WalkStep(const WalkEntry &, int thread)> &visit);
 

@@ -9,7 +9,9 @@
 
 namespace qb {
 
-std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
+namespace {
+
+std::optional<QByteArray> readOpenFile(int folder, const char *name, bool oneRecord)
 {
     const UniqueFd fd(::openat(folder, name, O_RDONLY | O_CLOEXEC));
     if (!fd)
@@ -24,13 +26,27 @@ std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
                 continue;
             return std::nullopt;
         }
-        // Only an empty read is the end: files made of records (mountinfo, diskstats,
-        // swaps, maps) give whole records per read, so a read can come back short
-        // while more follows.
+        // Otherwise only an empty read is the end: files made of records (mountinfo,
+        // diskstats, swaps, maps) give whole records per read, so a read can come back
+        // short while more follows.
         if (count == 0)
             return text;
         text.append(buffer, count);
+        if (oneRecord && size_t(count) < sizeof buffer)
+            return text;
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> readKernelFileAt(int folder, const char *name)
+{
+    return readOpenFile(folder, name, false);
+}
+
+std::optional<QByteArray> readKernelRecordAt(int folder, const char *name)
+{
+    return readOpenFile(folder, name, true);
 }
 
 std::optional<QByteArray> readKernelFile(const QByteArray &path)

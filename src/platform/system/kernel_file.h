@@ -16,4 +16,9 @@ std::optional<QByteArray> readKernelFile(const QByteArray &path);
 // then describe the same process even if its pid is reused meanwhile.
 std::optional<QByteArray> readKernelFileAt(int folder, const char *name);
 
+// The same for a file of one short record (a process's stat or statm), which the kernel
+// hands over whole in one read: a read that does not fill the buffer is taken as the
+// end, sparing the empty read that would confirm it. Read often, for every process.
+std::optional<QByteArray> readKernelRecordAt(int folder, const char *name);
+
 } // namespace qb

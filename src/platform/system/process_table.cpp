@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -45,28 +46,18 @@ std::optional<qint32> parsePid(QByteArrayView text)
 qint64 readResidentBytes(int folder)
 {
     // size resident shared text lib data dirty, in pages
-    const std::optional<QByteArray> text = readKernelFileAt(folder, "statm");
+    const std::optional<QByteArray> text = readKernelRecordAt(folder, "statm");
     const std::vector<QByteArrayView> fields = text ? kernelFields(*text) : std::vector<QByteArrayView>();
     const std::optional<quint64> pages = fields.size() >= 2 ? parseKernelNumber(fields[1]) : std::nullopt;
     return pages ? qint64(*pages) * pageBytes() : -1;
 }
 
-std::optional<quint32> readEffectiveUid(int folder)
+std::optional<quint32> folderOwner(int folder)
 {
-    // "Uid:\treal\teffective\tsaved\tfilesystem"
-    const std::optional<QByteArray> text = readKernelFileAt(folder, "status");
-    if (!text)
+    struct stat st { };
+    if (::fstat(folder, &st) != 0)
         return std::nullopt;
-    const qsizetype start = text->indexOf("\nUid:");
-    if (start < 0)
-        return std::nullopt;
-    const qsizetype end = text->indexOf('\n', start + 1);
-    const std::vector<QByteArrayView> fields =
-        kernelFields(QByteArrayView(*text).sliced(start + 5, (end < 0 ? text->size() : end) - start - 5));
-    const std::optional<quint64> uid = fields.size() >= 2 ? parseKernelNumber(fields[1]) : std::nullopt;
-    if (!uid || *uid > std::numeric_limits<quint32>::max())
-        return std::nullopt;
-    return quint32(*uid);
+    return quint32(st.st_uid);
 }
 
 QByteArray readExecutable(int folder)
@@ -113,12 +104,15 @@ std::optional<ProcessStat> parseProcessStat(QByteArrayView text)
     return stat;
 }
 
-std::optional<std::vector<ProcessEntry>> readProcessTable(const QByteArray &procRoot)
+std::optional<std::vector<ProcessEntry>> ProcessTableReader::read()
 {
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(procRoot.constData()), ::closedir);
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(m_procRoot.constData()), ::closedir);
     if (!dir)
         return std::nullopt;
     std::vector<ProcessEntry> entries;
+    entries.reserve(size_t(m_known.size()));
+    QHash<qint32, Known> known;
+    known.reserve(m_known.size());
     while (const dirent *item = ::readdir(dir.get())) {
         const std::optional<qint32> pid = parsePid(item->d_name);
         if (!pid)
@@ -126,7 +120,7 @@ std::optional<std::vector<ProcessEntry>> readProcessTable(const QByteArray &proc
         const UniqueFd folder(::openat(::dirfd(dir.get()), item->d_name, O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!folder)
             continue;
-        const std::optional<QByteArray> statText = readKernelFileAt(folder.get(), "stat");
+        const std::optional<QByteArray> statText = readKernelRecordAt(folder.get(), "stat");
         const std::optional<ProcessStat> stat = statText ? parseProcessStat(*statText) : std::nullopt;
         if (!stat || (stat->flags & kernelThreadFlag))
             continue;
@@ -134,15 +128,26 @@ std::optional<std::vector<ProcessEntry>> readProcessTable(const QByteArray &proc
         entry.pid = *pid;
         entry.parentPid = stat->parentPid;
         entry.command = stat->command;
-        entry.executable = readExecutable(folder.get());
-        entry.effectiveUid = readEffectiveUid(folder.get());
+        const auto before = m_known.constFind(*pid);
+        if (before != m_known.cend() && before->startTime == stat->startTime && before->command == stat->command)
+            entry.executable = before->executable;
+        else
+            entry.executable = readExecutable(folder.get());
+        entry.effectiveUid = folderOwner(folder.get());
         entry.cpuTimeNs = ticksToNanoseconds(stat->userTicks + stat->systemTicks);
         entry.residentBytes = readResidentBytes(folder.get());
         entry.threads = stat->threads;
         entry.startTime = stat->startTime;
+        known.insert(*pid, {stat->startTime, stat->command, entry.executable});
         entries.push_back(std::move(entry));
     }
+    m_known = std::move(known);
     return entries;
+}
+
+std::optional<std::vector<ProcessEntry>> readProcessTable(const QByteArray &procRoot)
+{
+    return ProcessTableReader(procRoot).read();
 }
 
 std::optional<quint64> readProcessStartTime(const QByteArray &procRoot, qint32 pid)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,9 @@ struct ProcessEntry {
     // kernel adds once the file is gone); empty when refused, as for other users'
     // processes.
     QByteArray executable;
-    std::optional<quint32> effectiveUid; // from status; none when it cannot be read
+    // The owner of its /proc folder, which the kernel keeps at the effective uid (root
+    // for a process that made itself undumpable); none when it cannot be read.
+    std::optional<quint32> effectiveUid;
     quint64 cpuTimeNs = 0; // user plus system time
     qint64 residentBytes = -1; // resident memory; -1 when statm cannot be read
     int threads = 0;
@@ -42,10 +46,32 @@ struct ProcessEntry {
     friend bool operator==(const ProcessEntry &, const ProcessEntry &) = default;
 };
 
-// Every process under `procRoot` ("/proc" on a real host): its numeric entries, in
-// listing order. Kernel threads are left out, and so is a process that ends while it is
-// read. Each process is read through its own folder, so a pid reused meanwhile never
-// mixes two processes in one entry. None when `procRoot` cannot be listed.
+// Reads the process table again and again, as a monitor samples it. Each sample reads
+// only what changes, a process's stat and statm, and the owner of its folder; its
+// executable is read once, when the process first shows (a pid and start time not seen
+// before), and again only after it runs another program (its command changes).
+class ProcessTableReader final {
+public:
+    explicit ProcessTableReader(QByteArray procRoot) : m_procRoot(std::move(procRoot)) { }
+
+    // Every process under the root ("/proc" on a real host): its numeric entries, in
+    // listing order. Kernel threads are left out, and so is a process that ends while
+    // it is read. Each process is read through its own folder, so a pid reused
+    // meanwhile never mixes two processes in one entry. None when the root cannot be
+    // listed.
+    std::optional<std::vector<ProcessEntry>> read();
+
+private:
+    struct Known {
+        quint64 startTime = 0;
+        QByteArray command;
+        QByteArray executable;
+    };
+    QByteArray m_procRoot;
+    QHash<qint32, Known> m_known; // the processes of the last read
+};
+
+// One read of a ProcessTableReader: every process under `procRoot`, read whole.
 std::optional<std::vector<ProcessEntry>> readProcessTable(const QByteArray &procRoot);
 
 // The start time of the process `pid` now (clock ticks after start-up); none when no

@@ -10,12 +10,14 @@
 #include "platform/log/platform_logging.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash_info.h"
+#include "platform/trash/trash_location.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -220,15 +222,19 @@ std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedP
     return TrashFailure{TrashFailure::Reason::system, *error};
 }
 
-std::vector<TrashedItem> trashedItems(const TrashFolder &folder)
+std::vector<TrashedItem> trashedItems(const TrashFolder &folder, std::optional<FsError> *error)
 {
     std::vector<TrashedItem> items;
     UniqueFd files(::open(folder.files().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!files)
+    if (!files) {
+        if (error)
+            *error = FsError::fromErrno(errno);
         return items;
+    }
     std::vector<QByteArray> names;
-    if (const std::optional<FsError> error = readDirectoryNames(files.get(), names))
-        qCWarning(platformLog, "cannot list %s whole: %s", folder.files().c_str(), qPrintable(error->message));
+    std::optional<FsError> readError = readDirectoryNames(files.get(), names);
+    if (error)
+        *error = std::move(readError);
     for (const QByteArray &name : names) {
         if (const std::optional<FileStatus> status = statAt(files.get(), name.constData(), FollowLinks::yes))
             items.push_back(readItem(folder, folder.files().child(name), *status));
@@ -236,11 +242,22 @@ std::vector<TrashedItem> trashedItems(const TrashFolder &folder)
     return items;
 }
 
-std::vector<TrashedItem> allTrashedItems()
+std::vector<TrashedItem> allTrashedItems(std::optional<FsError> *error)
 {
     std::vector<TrashedItem> items;
-    for (const TrashFolder &folder : existingTrashFolders()) {
-        std::vector<TrashedItem> some = trashedItems(folder);
+    const std::vector<TrashFolder> folders = existingTrashFolders();
+    if (error) {
+        error->reset();
+        // A home trash in the way of a file cannot be read either (ENOTDIR); one that
+        // was never made holds nothing.
+        const bool homeListed =
+            std::any_of(folders.begin(), folders.end(), [](const TrashFolder &folder) { return folder.isHome; });
+        struct stat st { };
+        if (!homeListed && ::stat(homeTrashFilesFolder().c_str(), &st) != 0 && errno != ENOENT)
+            *error = FsError::fromErrno(errno);
+    }
+    for (const TrashFolder &folder : folders) {
+        std::vector<TrashedItem> some = trashedItems(folder, folder.isHome ? error : nullptr);
         items.insert(items.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
     }
     return items;

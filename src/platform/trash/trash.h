@@ -51,11 +51,13 @@ struct TrashFailure {
 [[nodiscard]] std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedPath = nullptr);
 
 // The items of one trash, in the order the folder lists them; an entry of files/
-// without an info file is listed without an original path. Empty when files/ cannot
-// be read.
-std::vector<TrashedItem> trashedItems(const TrashFolder &folder);
-// The items of every trash that exists now.
-std::vector<TrashedItem> allTrashedItems();
+// without an info file is listed without an original path. When files/ cannot be read
+// whole, what was read, and the reason in `error` when one is given.
+std::vector<TrashedItem> trashedItems(const TrashFolder &folder, std::optional<FsError> *error = nullptr);
+// The items of every trash that exists now. `error`, when given, tells why the home
+// trash could not be read; a volume's trash that cannot be read is left out, so that
+// it never hides what the other trashes hold.
+std::vector<TrashedItem> allTrashedItems(std::optional<FsError> *error = nullptr);
 // The record of one trashed item; none when `trashedPath` is not an entry of a trash.
 std::optional<TrashedItem> trashedItem(const FilePath &trashedPath);
 

@@ -4,6 +4,7 @@
 #include "operations/file_operations.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_texts.h"
+#include "views/window/folder_dialog_chooser.h"
 #include "views/widgets/sheet_chrome.h"
 
 #include <QLabel>
@@ -13,8 +14,11 @@
 
 namespace qb {
 
-TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view) : QObject(&view), m_model(model), m_view(view)
+TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view)
+    : QObject(&view), m_model(model), m_view(view), m_folderChooser(std::make_unique<FolderDialogChooser>(view))
 {
+    m_chooserModel = &m_model;
+    m_model.setFolderChooser(m_folderChooser.get());
     connect(&FileOperations::shared(), &FileOperations::conflictChanged, this, &TabDialogs::presentConflict);
     connect(&m_model, &ExplorerModel::alertMessageChanged, this, &TabDialogs::presentAlert);
     connect(&m_model, &ExplorerModel::confirmEmptyTrashChanged, this, &TabDialogs::presentEmptyTrash);
@@ -33,6 +37,9 @@ TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view) : QObject(&view), m_
 TabDialogs::~TabDialogs()
 {
     m_closing = true;
+    // The model outlives its views; the next view installs its own chooser.
+    if (m_chooserModel && m_chooserModel->folderChooser() == m_folderChooser.get())
+        m_chooserModel->setFolderChooser(nullptr);
     for (QPointer<QMessageBox> *dialog : {&m_conflict, &m_alert, &m_confirmation})
         discard(*dialog);
 }

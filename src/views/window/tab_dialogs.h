@@ -6,19 +6,22 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace qb {
 
 class ExplorerModel;
+class FolderDialogChooser;
 
 // Presents the modal questions of one tab while its view is shown, each as a dialog
 // modal to the window: the confirmations of emptying the Trash, deleting for good and
 // moving to the Trash, the name question of a paste or drop made in this tab (and in
 // no other), and the tab's alert. A question is shown while the model's field is set;
 // closing the dialog clears the field. A confirmation acts on the items it was shown
-// for. The name question is answered exactly once: by its button, or with cancel when
+// for. While the view is shown, the tab's folder chooser (where trashed items go back
+// to) is a folder dialog of this window. The name question is answered exactly once: by its button, or with cancel when
 // it is dismissed any other way. When the view goes away first (another tab was
 // selected), its dialogs close unanswered and come back with the tab.
 class TabDialogs final : public QObject {
@@ -32,6 +35,7 @@ public:
     QMessageBox *conflictDialog() const { return m_conflict; }
     QMessageBox *alertDialog() const { return m_alert; }
     QMessageBox *confirmationDialog() const { return m_confirmation; }
+    FolderDialogChooser &folderChooser() const { return *m_folderChooser; }
 
 private:
     void presentConflict();
@@ -48,6 +52,8 @@ private:
 
     ExplorerModel &m_model;
     QWidget &m_view;
+    std::unique_ptr<FolderDialogChooser> m_folderChooser;
+    QPointer<ExplorerModel> m_chooserModel; // a closed tab's model may go before its view
     QPointer<QMessageBox> m_conflict;
     QUuid m_conflictId;
     QPointer<QMessageBox> m_alert;

@@ -214,6 +214,26 @@ TEST(RecentlyUsed, AFaultEndsTheReadingAndKeepsWhatCameBefore)
     }
 }
 
+TEST(RecentlyUsed, ABadByteEndsTheReadingWhereverItFallsInALongRunOfText)
+{
+    // The check passes over plain ASCII in words of eight bytes: a bad byte, or the
+    // lead byte of a character cut short, at every place within such words.
+    const QByteArray first = bookmark("file:///home/ana/a", now.addSecs(-2));
+    const QByteArray after = bookmark("file:///home/ana/z", now.addSecs(-1));
+    for (const QByteArray &bad : {QByteArray("\xff"), QByteArray("\xc3"), QByteArray("\xe2\x82")}) {
+        for (int run = 0; run < 17; ++run) {
+            SCOPED_TRACE(run);
+            const QByteArray text = "<title>" + QByteArray(run, 'x') + bad + "</title>";
+            EXPECT_EQ(pathsOf(parseRecentlyUsed(header + first + text + after + footer, rules())),
+                QList<QByteArray>{"/home/ana/a"});
+            // The same run with a valid character instead reads on.
+            const QByteArray good = "<title>" + QByteArray(run, 'x') + "\xc3\xa9</title>";
+            EXPECT_EQ(pathsOf(parseRecentlyUsed(header + first + good + after + footer, rules())),
+                (QList<QByteArray>{"/home/ana/z", "/home/ana/a"}));
+        }
+    }
+}
+
 TEST(RecentlyUsed, ADocumentTypeEndsTheReadingBeforeAnyEntityIsExpanded)
 {
     QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [\n <!ENTITY lol \"lol\">\n";

@@ -353,6 +353,45 @@ TEST(DirectoryWalkInParallel, EachThreadNumberBelongsToOneThreadAtATime)
     EXPECT_EQ(threadsOf[0].count(std::this_thread::get_id()), 1u); // the calling thread walks too
 }
 
+TEST(DirectoryWalkInParallel, SharesFoldersBelowOneLargeSubfolder)
+{
+    // All the work lies below one subfolder of the root, two levels down: a walk that
+    // shares out only the root's subfolders walks it on one thread.
+    TestDir dir;
+    dir.createFile("solto.txt");
+    constexpr int folders = 6;
+    constexpr int files = 5;
+    for (int i = 0; i < folders; ++i) {
+        const QByteArray folder = "grande/meio/p" + QByteArray::number(i);
+        if (i == 0) {
+            dir.createDir("grande");
+            dir.createDir("grande/meio");
+        }
+        dir.createDir(folder);
+        for (int file = 0; file < files; ++file)
+            dir.createFile(folder + "/f" + QByteArray::number(file));
+    }
+    constexpr int threads = 4;
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::set<std::thread::id> walkers; // threads that have reached the deepest folders' entries
+    std::atomic<int> visited = 0;
+    walkTreeInParallel(dir.path(), {}, threads, [&](const WalkEntry &entry, int) {
+        ++visited;
+        if (entry.depth == 4) {
+            std::unique_lock guard(lock);
+            // Each thread holds on to its first deep folder until all have one.
+            if (walkers.insert(std::this_thread::get_id()).second) {
+                arrived.notify_all();
+                arrived.wait_for(guard, std::chrono::seconds(10), [&] { return walkers.size() == threads; });
+            }
+        }
+        return WalkStep::proceed;
+    });
+    EXPECT_EQ(walkers.size(), size_t(threads));
+    EXPECT_EQ(visited.load(), 1 + 2 + folders * (1 + files));
+}
+
 TEST(DirectoryWalkInParallel, WalksOnTheCallingThreadWhenNoOtherCanStart)
 {
     if (::geteuid() == 0)

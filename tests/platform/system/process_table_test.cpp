@@ -78,7 +78,7 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->command, "editor");
     EXPECT_EQ(editor->executable, "/usr/bin/editor");
-    EXPECT_EQ(editor->effectiveUid, 1001u) << "the effective uid, not the real one";
+    EXPECT_EQ(editor->effectiveUid, ::geteuid()) << "the owner of its folder, not its status's uids";
     EXPECT_EQ(editor->cpuTimeNs, 200 * 1'000'000'000ull / quint64(::sysconf(_SC_CLK_TCK)));
     EXPECT_EQ(editor->residentBytes, 250 * ::sysconf(_SC_PAGESIZE));
     EXPECT_EQ(editor->threads, 4);
@@ -87,7 +87,7 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     const ProcessEntry *other = findPid(*entries, 301);
     ASSERT_TRUE(other);
     EXPECT_EQ(other->executable, "");
-    EXPECT_EQ(other->effectiveUid, std::nullopt);
+    EXPECT_EQ(other->effectiveUid, ::geteuid()) << "its folder's owner, readable where its status is not";
     EXPECT_EQ(other->residentBytes, -1);
 
     EXPECT_FALSE(readProcessTable(tree.procRoot() + "/missing"));

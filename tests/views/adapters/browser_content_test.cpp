@@ -1,15 +1,23 @@
 // What the content area of a tab shows, and where drops go.
 #include "model/explorer_model.h"
+#include "platform/trash/trash.h"
+#include "platform/trash/trash_location.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/browser_content.h"
+#include "views/adapters/command_bar_menus.h"
+#include "views/adapters/command_ids.h"
 #include "views/adapters/drop_targets.h"
 
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -70,6 +78,64 @@ TEST(BrowserContent, EmptyFolderFilterWithoutMatchesAndEmptyTrash)
     EXPECT_EQ(content.kind, Kind::emptyFolder);
     EXPECT_EQ(content.title, "A Lixeira está vazia.");
     EXPECT_EQ(content.symbol, "trash");
+}
+
+TEST(BrowserContent, AnUnreadableTrashIsAnErrorNotAnEmptyTrashAndCanStillBeEmptied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    TestDir dir;
+    ASSERT_TRUE(ensureHomeTrash());
+    ASSERT_FALSE(moveToTrash(dir.createFile("a.txt")));
+    const FilePath trashFolder = homeTrashFolder();
+    const FilePath filesFolder = homeTrashFilesFolder();
+    const FilePath asideFolder(trashFolder.bytes() + ".aside");
+    const char *trash = trashFolder.c_str();
+    const char *files = filesFolder.c_str();
+    const char *aside = asideFolder.c_str();
+    const struct {
+        const char *label;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        bool permission;
+    } cases[] = {
+        {"files/ unreadable", [&] { ::chmod(files, 0); }, [&] { ::chmod(files, 0700); }, true},
+        {"the trash unreadable", [&] { ::chmod(trash, 0); }, [&] { ::chmod(trash, 0700); }, true},
+        {"a file in the trash's place",
+            [&] {
+                ::rename(trash, aside);
+                ::close(::open(trash, O_CREAT | O_WRONLY, 0600));
+            },
+            [&] {
+                ::unlink(trash);
+                ::rename(aside, trash);
+            },
+            false},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        testCase.spoil();
+        ExplorerModel model(ExplorerModel::trashURL());
+        const BrowserContent content = contentOf(model);
+        const bool canEmpty = commandBar::canEmptyTrash(model);
+        const std::optional<QString> error = model.loadError();
+        const bool permission = model.loadErrorIsPermission();
+        testCase.mend();
+
+        EXPECT_EQ(content.kind, Kind::loadErrorNotice);
+        EXPECT_EQ(content.title, "Para ver a Lixeira, o Quillbrook precisa de permissão");
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->contains(QStringLiteral("Lixeira"))) << qPrintable(*error);
+        EXPECT_EQ(permission, testCase.permission);
+        EXPECT_EQ(content.symbol, testCase.permission ? "lock.fill" : "exclamationmark.triangle");
+        EXPECT_EQ(canEmpty, testCase.permission) << "the Trash may be emptied without being read";
+        QStringList commands;
+        for (const auto &action : content.actions)
+            commands.append(action.command);
+        EXPECT_TRUE(commands.contains(QString::fromLatin1(command::emptyTrash)));
+    }
+    // Mended, it lists again.
+    EXPECT_EQ(ExplorerModel(ExplorerModel::trashURL()).items().size(), 1);
 }
 
 TEST(BrowserContent, ARunningSearchShowsProgressThenTheNoMatchStateBySubfolderSetting)

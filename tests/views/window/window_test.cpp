@@ -7,14 +7,20 @@
 #include "platform/fs/file_status.h"
 #include "operations/operations_helpers.h"
 #include "support/fake_programs.h"
+#include "platform/trash/trash.h"
+#include "platform/trash/trash_location.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "desk/quick_access_store.h"
+#include "views/adapters/command_ids.h"
+#include "views/adapters/file_context_menu.h"
 #include "views/files/file_browser_view.h"
 #include "views/window/connect_server_sheet.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
+#include "views/window/folder_dialog_chooser.h"
 #include "views/widgets/hover_button.h"
 #include "views/window/job_overlay.h"
 #include "views/window/sheet_presenter.h"
@@ -24,12 +30,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include "views/qt_printers.h"
 
@@ -346,6 +355,65 @@ TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
         return dialogs.alertDialog() != nullptr
             && dialogs.alertDialog()->informativeText() == QStringLiteral("Segundo");
     }));
+}
+
+TEST_F(WindowTest, PutBackAsksWithAFolderDialogOfTheWindowAndBringsTheItemHome)
+{
+    TestDir dir;
+    const FilePath to = dir.createDir("to");
+    FilePath trashed;
+    ASSERT_FALSE(moveToTrash(dir.createFile("nota.txt", "n"), &trashed));
+    BrowserWindow &window = open();
+    ExplorerModel *tab = window.tabs().newTab(ExplorerModel::trashURL());
+    FolderDialogChooser &chooser = window.tabView()->dialogs().folderChooser();
+
+    // The dialog runs modally inside the menu entry's call: answer it from the loop.
+    QString title;
+    QString prompt;
+    QString start;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QFileDialog *dialog = chooser.dialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        title = dialog->windowTitle();
+        prompt = dialog->labelText(QFileDialog::Accept);
+        start = dialog->directory().absolutePath();
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(dialog->parentWidget()->window(), &window);
+        dialog->selectFile(to.toString());
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == prompt)
+                button->click();
+        }
+    });
+    answer.start(10);
+    const QList<MenuEntry> entries = FileContextMenu(*tab, QuickAccessStore::shared(), {trashed}).entries();
+    const MenuEntry *putBack = findEntry(entries, QString::fromLatin1(command::restoreFromTrash));
+    ASSERT_NE(putBack, nullptr);
+    putBack->trigger();
+
+    EXPECT_EQ(title, QStringLiteral("Para onde tirar “nota.txt” da Lixeira?"));
+    EXPECT_EQ(prompt, QStringLiteral("Mover para cá"));
+    EXPECT_EQ(start, dir.path().toString()) << "it opens where the item came from";
+    ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("nota.txt"))); }));
+    EXPECT_EQ(TestDir::readFile(to.child(QByteArray("nota.txt"))), "n");
+    EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return tab->items().isEmpty(); }));
+
+    // A cancelled dialog changes nothing.
+    ASSERT_FALSE(moveToTrash(to.child(QByteArray("nota.txt")), &trashed));
+    QObject::disconnect(&answer, &QTimer::timeout, nullptr, nullptr);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (chooser.dialog() && chooser.dialog()->isVisible())
+            chooser.dialog()->reject();
+    });
+    answer.start(10);
+    tab->restoreFromTrash({trashed});
+    answer.stop();
+    EXPECT_TRUE(pathExists(trashed));
+    EXPECT_FALSE(pathExists(to.child(QByteArray("nota.txt"))));
 }
 
 TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
