@@ -30,7 +30,7 @@ void generate(const QByteArray &base, const QByteArray &largeFile, const QByteAr
     const QByteArray marker = base + "/complete";
     if (::access(marker.constData(), F_OK) == 0)
         return;
-    removeTree(FilePath(tree), RemoveOptions{.makeWritable = true});
+    static_cast<void>(removeTree(FilePath(tree), RemoveOptions{.makeWritable = true})); // may not be there yet
     ::mkdir(tree.constData(), 0755);
     for (int f = 0; f < folders; ++f) {
         const QByteArray group = tree + "/pasta " + QByteArray::number(f / 25);
@@ -47,7 +47,7 @@ void generate(const QByteArray &base, const QByteArray &largeFile, const QByteAr
 
 void clear(const QByteArray &path)
 {
-    removeTree(FilePath(path), RemoveOptions{.makeWritable = true});
+    static_cast<void>(removeTree(FilePath(path), RemoveOptions{.makeWritable = true})); // may not be there yet
 }
 
 // Empties both output folders (so that one copy at most takes room) and writes the

@@ -47,7 +47,8 @@ qint64 countEntries(const FilePath &root)
         void left(int, Tag) override { }
         std::atomic<qint64> entries{0};
     } counter;
-    walkUsage(root, &counter, {}, counter);
+    // The bench made the tree it counts: a walk that fails counts too few, not wrongly.
+    static_cast<void>(walkUsage(root, &counter, {}, counter));
     return counter.entries;
 }
 

@@ -73,6 +73,12 @@ function(qb_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  # The layer order lives here and nowhere else: what a library may include is what its
+  # DEPENDS reach (qb_add_layer_check).
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY QB_LAYER_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY QB_LAYER_FOLDER_${name} "${folder}")
+  set_property(GLOBAL PROPERTY QB_LAYER_DEPENDS_${name} ${ARG_DEPENDS})
   if(ARG_WIDGETS)
     qb_use_pch(${name} WIDGETS)
   else()
@@ -114,4 +120,46 @@ function(qb_add_header_check)
     # Nothing here runs: no need to instrument it.
     target_compile_options(qb_header_check_${name} PRIVATE -fno-sanitize=all)
   endforeach()
+endfunction()
+
+# qb_add_layer_check(): a test that fails when a file under src/ includes a header of a
+# library its own library does not depend on, directly or through others. The allowed
+# sets are worked out from the libraries' DEPENDS, so the order cannot drift from what the
+# linker is told.
+function(qb_add_layer_check)
+  get_property(libraries GLOBAL PROPERTY QB_LAYER_LIBRARIES)
+  set(content "set(QB_LAYER_LIBRARIES ${libraries})\n")
+  foreach(library IN LISTS libraries)
+    get_property(folder GLOBAL PROPERTY QB_LAYER_FOLDER_${library})
+    set(reached)
+    set(pending ${library})
+    while(pending)
+      list(POP_FRONT pending current)
+      get_property(depends GLOBAL PROPERTY QB_LAYER_DEPENDS_${current})
+      foreach(dependency IN LISTS depends)
+        if(dependency IN_LIST libraries AND NOT dependency IN_LIST reached)
+          list(APPEND reached ${dependency})
+          list(APPEND pending ${dependency})
+        endif()
+      endforeach()
+    endwhile()
+    string(APPEND content "set(QB_LAYER_FOLDER_${library} \"${folder}\")\n")
+    string(APPEND content "set(QB_LAYER_REACHES_${library} ${reached})\n")
+  endforeach()
+  set(order_file "${CMAKE_BINARY_DIR}/layer_order.cmake")
+  file(CONFIGURE OUTPUT "${order_file}" CONTENT "${content}")
+  add_test(NAME LayerOrder.IncludesPointDownOnly
+    COMMAND ${CMAKE_COMMAND} -DQB_SOURCE_DIR=${CMAKE_SOURCE_DIR}/src -DQB_LAYER_ORDER=${order_file}
+      -P "${CMAKE_SOURCE_DIR}/cmake/check_layer_includes.cmake")
+  set_tests_properties(LayerOrder.IncludesPointDownOnly PROPERTIES LABELS build_rules)
+endfunction()
+
+# qb_add_format_check(): a test that fails when a C++ file of the project differs from
+# what clang-format 14 makes of it, so that formatting never shows up in a review.
+function(qb_add_format_check)
+  find_program(QB_CLANG_FORMAT NAMES clang-format-14 clang-format)
+  add_test(NAME SourceFormat.EveryFileIsFormatted
+    COMMAND ${CMAKE_COMMAND} -DQB_ROOT=${CMAKE_SOURCE_DIR} -DQB_CLANG_FORMAT=${QB_CLANG_FORMAT}
+      -P "${CMAKE_SOURCE_DIR}/cmake/check_format.cmake")
+  set_tests_properties(SourceFormat.EveryFileIsFormatted PROPERTIES LABELS build_rules)
 endfunction()

@@ -21,6 +21,8 @@ packages=(
 )
 if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb xdotool dbus python3-dbusmock tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)
+  # the formatting check among the tests
+  packages+=(clang-format-14)
   # Mounting a server that asks for a password: GVfs with its FUSE folders, the desktop's
   # keyring that remembers the password, and an FTP server of the test's own.
   packages+=(gvfs gvfs-daemons gvfs-backends gvfs-fuse fuse3 gnome-keyring libsecret-tools python3-pyftpdlib)

@@ -18,7 +18,6 @@ output="$PWD/build/screenshots"
 mkdir -p "$output"
 
 work=$(mktemp -d)
-display_number=$((90 + RANDOM % 400))
 cleanup() {
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
   chmod -R u+rwx "$work" 2>/dev/null || true
@@ -31,14 +30,21 @@ trap cleanup EXIT
 run=()
 if [[ $(id -u) -eq 0 ]]; then
   user=quillbrook-test
-  id "$user" >/dev/null 2>&1 || useradd --create-home "$user"
+  # The same user the test suite runs as, made the way scripts/test.sh makes it.
+  id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
   chown "$user" "$work" "$output"
   run=(runuser -u "$user" --)
 fi
 
-Xvfb ":$display_number" -screen 0 1280x800x24 -nolisten tcp -ac >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts clients, so the
+# scenes never land on a display someone else runs.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X$display_number" ]] && break; sleep 0.1; done
+if ! read -r -t 30 display_number <"$work/display" || [[ -z "$display_number" ]]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
 
 # A fresh profile: its own home, settings and thumbnail cache.
 env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"

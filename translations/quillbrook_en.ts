@@ -380,6 +380,10 @@
         <translation>%1 could not be undone completely.</translation>
     </message>
     <message>
+        <source>Nenhum navegador está instalado para abrir “%1”.</source>
+        <translation>No web browser is installed to open “%1”.</translation>
+    </message>
+    <message>
         <source>Nenhum aplicativo sabe abrir “%1”.</source>
         <translation>No application can open “%1”.</translation>
     </message>

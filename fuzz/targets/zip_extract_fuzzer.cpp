@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Layout &paths = layout();
     qb::fuzz::writeFile(paths.archive, qb::fuzz::inputBytes(data, size));
-    qb::extractArchive(paths.archive, paths.out);
+    // Refusing the input is a fine outcome: what matters is what it left behind.
+    static_cast<void>(qb::extractArchive(paths.archive, paths.out));
 
     expectNames(paths.guard, {QByteArrayLiteral("archive.zip"), QByteArrayLiteral("out")});
     expectNames(paths.zip, {QByteArrayLiteral("guard")});

@@ -331,7 +331,8 @@ FilePath snapshotPath(const FilePath &folder)
 {
     const FilePath directory =
         dataHomeFolder().child(QByteArrayLiteral("Quillbrook")).child(QByteArrayLiteral("DiskUsage"));
-    makeFolderPath(directory);
+    // Without the folder the snapshot's write fails, and says so.
+    static_cast<void>(makeFolderPath(directory));
     return directory.child(snapshotFileName(folder));
 }
 

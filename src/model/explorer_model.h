@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 Q_MOC_INCLUDE("disk/disk_usage_model.h")
@@ -335,6 +336,9 @@ public:
     // the recent files and handed to its type's default application. Files no
     // application takes are named in alertMessage.
     void open(const QSet<FilePath> &paths);
+    // Hands `files` to their types' default applications as open() does, noting nothing
+    // in the recent files; files no application could take are named in alertMessage.
+    void openFiles(std::span<const FilePath> files);
     // Notes `path` in the recent files, closes Quick Look and shows `path` in the viewer.
     void openInViewer(const FilePath &path);
     // Selects the file the viewer shows now (the user may have paged), then closes it.

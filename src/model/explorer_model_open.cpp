@@ -9,6 +9,11 @@ void ExplorerModel::open(const QSet<FilePath> &paths)
     m_opener.open(paths);
 }
 
+void ExplorerModel::openFiles(std::span<const FilePath> files)
+{
+    m_opener.openFiles(files);
+}
+
 void ExplorerModel::openInViewer(const FilePath &path)
 {
     m_opener.openInViewer(path);

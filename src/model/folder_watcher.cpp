@@ -1,5 +1,7 @@
 #include "model/folder_watcher.h"
 
+#include "model/model_logging.h"
+
 namespace qb {
 
 FolderWatcher::FolderWatcher(QObject *parent) : QObject(parent)
@@ -22,7 +24,8 @@ void FolderWatcher::watch(const FilePath &folder, std::function<void()> onChange
 {
     stop();
     m_onChange = std::move(onChange);
-    m_events.watch(folder);
+    if (!m_events.watch(folder))
+        qCWarning(modelLog, "changes to %s show only when it is listed again", folder.c_str());
 }
 
 void FolderWatcher::stop()

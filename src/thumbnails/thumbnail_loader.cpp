@@ -3,6 +3,7 @@
 #include "items/media_types.h"
 #include "thumbnails/thumbnail_cache.h"
 #include "thumbnails/thumbnail_generator.h"
+#include "thumbnails/thumbnails_logging.h"
 #include "thumbnails/video_frame_grabber.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ void ThumbnailLoader::finished(const Request &request, const QImage &image)
 {
     m_pending.remove(request.key);
     if (image.isNull()) {
+        qCWarning(thumbnailsLog, "no thumbnail for %s", request.path.c_str());
         // Not cached: a later showing of the cell asks again.
         m_failed.insert(request.key);
         Q_EMIT thumbnailFailed(request.key);

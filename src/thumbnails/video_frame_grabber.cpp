@@ -2,6 +2,7 @@
 
 #include "platform/desktop/applications.h"
 #include "platform/fs/file_reading.h"
+#include "thumbnails/thumbnails_logging.h"
 
 #include <QMediaFormat>
 #include <QMediaPlayer>
@@ -53,7 +54,10 @@ void VideoFrameGrabber::grab(const FilePath &video, int pixelSize, std::function
     m_sink = new QVideoSink(m_player);
     m_player->setVideoSink(m_sink);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoFrameGrabber::frameArrived);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { finish({}); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
+        qCWarning(thumbnailsLog) << "no video frame:" << text;
+        finish({});
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia) {
             finish({});

@@ -419,25 +419,30 @@ TEST_F(DiskInfoLoaderTest, FailingDriveThroughUdisks)
 
 TEST(DiskInfoLoader, LiveLoadOfTheRootAndOfAMemoryVolume)
 {
-    std::vector<FilePath> places{FilePath("/")};
+    std::optional<FilePath> memory;
     for (const MountPoint &mount : mountPoints()) {
         if (mount.type == "tmpfs" && volumeCapacity(mount.path)) {
-            places.push_back(mount.path);
+            memory = mount.path;
             break;
         }
     }
-    ASSERT_EQ(places.size(), 2u) << "no tmpfs mounted here";
-    for (const FilePath &place : places) {
+    const auto expectLoaded = [](const FilePath &place) {
         const DiskInfoReport report = DiskInfoLoader::load(place);
         EXPECT_EQ(valueOf(report.volumeFields, "Montado em"), place.toString());
         EXPECT_EQ(report.activityFields.size(), 3u);
-    }
+    };
+    expectLoaded(FilePath("/"));
     // A file deep inside a volume reports on the volume.
     TestDir dir;
     const FilePath deep = dir.createDir("a");
     const std::optional<MountPoint> mount = mountHolding(deep);
     ASSERT_TRUE(mount);
     EXPECT_EQ(valueOf(DiskInfoLoader::load(deep).volumeFields, "Montado em"), mount->path.toString());
+
+    // A container may mount no memory file system at all (or none we may measure).
+    if (!memory)
+        GTEST_SKIP() << "no tmpfs this user can measure is mounted here: the memory volume's report goes unchecked";
+    expectLoaded(*memory);
 }
 
 TEST(DiskInfoLoader, ToolsThatHangDoNotHoldTheLoad)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 using namespace qb;
 using qb::test::TestDir;
 
@@ -132,8 +134,15 @@ TEST(DiskUsageTrash, WhatHoldsTheSystemTheHomeOrTheAnalysisNeverGoes)
     const std::unique_ptr<DiskUsageModel> model = analysed(root);
     std::optional<FilePath> mountPoint;
     for (const MountPoint &mount : mountPoints()) {
-        if (!mount.path.isRoot())
-            mountPoint = mount.path.standardized();
+        if (mount.path.isRoot())
+            continue;
+        // Another user's FUSE mount cannot be looked at by anyone else, so whether it
+        // stays cannot be told: such a mount point is left out.
+        if (!pathExists(mount.path)) {
+            std::cout << "left out " << mount.path.toString().toStdString() << ": this user cannot stat it\n";
+            continue;
+        }
+        mountPoint = mount.path.standardized();
     }
 
     QList<FilePath> refused{FilePath(QByteArrayLiteral("/")), homeFolder(), homeFolder().parent(), root, root.parent(),

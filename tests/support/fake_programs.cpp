@@ -125,9 +125,13 @@ FakeApplication::FakeApplication(const QString &name, const QStringList &mimeTyp
     const QString applications =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
     QDir().mkpath(applications);
+    // A handler of an address scheme takes addresses, as a browser does; others paths.
+    const bool takesAddresses = std::any_of(mimeTypes.begin(), mimeTypes.end(),
+        [](const QString &type) { return type.startsWith(QLatin1String("x-scheme-handler/")); });
     writeText(applications + u'/' + m_id,
-        "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nIcon=accessories-text-editor\nExec="
-            + script.bytes() + " %F\nMimeType=" + mimeTypes.join(u';').toUtf8() + ";\n");
+        "[Desktop Entry]\nType=Application\nName=" + name.toUtf8()
+            + "\nIcon=accessories-text-editor\nExec=" + script.bytes() + (takesAddresses ? " %U" : " %F")
+            + "\nMimeType=" + mimeTypes.join(u';').toUtf8() + ";\n");
 
     for (const QString &type : mimeTypes)
         declaredTypes()[type].append(m_id);

@@ -22,6 +22,8 @@ void isolateApplications();
 // application declares its MIME types (in the folder's mimeinfo.cache, as installing
 // a package would) and is made the default for them in the private
 // $XDG_CONFIG_HOME/mimeapps.list unless told otherwise.
+// A handler of "x-scheme-handler/…" types is started with addresses, as a browser is;
+// any other with paths.
 // GIO reads the registry once per process: make every fake application before the
 // code under test first looks one up.
 class FakeApplication final {

@@ -54,12 +54,13 @@ VolumeTrashGuard::VolumeTrashGuard()
 VolumeTrashGuard::~VolumeTrashGuard()
 {
     if (!m_existed) {
-        removeTree(m_root.bytes());
+        // Best effort, as when the guard's test removes it first.
+        static_cast<void>(removeTree(m_root.bytes()));
         return;
     }
     for (const QByteArray &entry : trashEntries(m_root)) {
         if (std::find(m_entries.begin(), m_entries.end(), entry) == m_entries.end())
-            removeTree(entry);
+            static_cast<void>(removeTree(entry));
     }
 }
 

@@ -43,7 +43,9 @@ TestDir::TestDir(const QByteArray &base)
 
 TestDir::~TestDir()
 {
-    removeTree(m_path.bytes());
+    // A fixture the test left unremovable stays in the temporary folder: the test's
+    // own checks say what went wrong.
+    static_cast<void>(removeTree(m_path.bytes()));
 }
 
 FilePath TestDir::createFile(const QByteArray &relative, const QByteArray &content, mode_t mode) const

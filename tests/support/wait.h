@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMetaObject>
+#include <QObject>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -49,6 +51,19 @@ inline void processReadyEvents()
         // Outside a running event loop Qt keeps these for the loop to come.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Posts a call to this thread's event queue and runs the event loop until it is
+// delivered; false if it is not within `timeoutMs`. Everything posted before it (queued
+// signals and calls, zero-time timers) has been delivered by then, so a check that
+// follows sees what did not happen, not what had not happened yet.
+inline bool waitForPostedCall(int timeoutMs = 5000)
+{
+    bool delivered = false;
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &receiver, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return waitUntil([&delivered] { return delivered; }, timeoutMs);
 }
 
 // Lets `ms` milliseconds pass on purpose with the event loop running: only for a span a

@@ -94,7 +94,8 @@ bool takePutBackScene(const QString &folder, const QString &output)
             chooser.dialog()->reject();
     });
     model.restoreFromTrash({entry});
-    deleteTrashedItem(entry);
+    // The scene's own fixture: left behind, it only sits in the scenes' Trash.
+    static_cast<void>(deleteTrashedItem(entry));
     return saved;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fs/directory_reader.h"
 #include "platform/fs/tree_removal.h"
 #include "platform/fs/unique_fd.h"
+#include "platform/log/platform_logging.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -220,9 +221,13 @@ void removeContents(const FilePath &folder)
     if (!fd)
         return;
     std::vector<QByteArray> names;
-    readDirectoryNames(fd.get(), names);
-    for (const QByteArray &name : names)
-        removeTreeAt(fd.get(), name, RemoveOptions{.makeWritable = true});
+    if (const std::optional<FsError> error = readDirectoryNames(fd.get(), names))
+        qCWarning(platformLog, "cannot list %s to undo an extraction: %s", folder.c_str(), qPrintable(error->message));
+    for (const QByteArray &name : names) {
+        if (const std::optional<FsError> error = removeTreeAt(fd.get(), name, RemoveOptions{.makeWritable = true}))
+            qCWarning(platformLog, "cannot remove %s/%s, left by an extraction: %s", folder.c_str(), name.constData(),
+                qPrintable(error->message));
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ class CancelFlag;
 // Runs on a worker thread, which it gives a working folder of its own (unshare of
 // CLONE_FS) for the time of the extraction: libarchive checks entries relative to
 // the working folder, and the rest of the process keeps its own.
-std::optional<FsError> extractArchive(
+[[nodiscard]] std::optional<FsError> extractArchive(
     const FilePath &archivePath, const FilePath &folder, const CancelFlag *cancel = nullptr);
 
 } // namespace qb

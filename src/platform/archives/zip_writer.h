@@ -33,7 +33,7 @@ struct ZipOptions {
 // On failure or cancellation the temporary file and the reservation are removed (the
 // reservation only while it is still an empty file) and the error is returned: an
 // item that cannot be read fails the whole archive.
-std::optional<FsError> writeZipArchive(const QList<ArchiveItem> &items, const FilePath &reserved,
+[[nodiscard]] std::optional<FsError> writeZipArchive(const QList<ArchiveItem> &items, const FilePath &reserved,
     ZipOptions options = {}, const CancelFlag *cancel = nullptr);
 
 } // namespace qb

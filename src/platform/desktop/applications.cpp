@@ -185,6 +185,21 @@ std::optional<QString> openWithApplication(const QString &applicationId, std::sp
     return std::nullopt;
 }
 
+std::optional<QString> openWebAddress(const QString &address)
+{
+    const QByteArray uri = address.toUtf8();
+    const glib::CharPtr scheme(g_uri_parse_scheme(uri.constData()));
+    const glib::ObjectPtr<GAppInfo> app(scheme ? g_app_info_get_default_for_uri_scheme(scheme.get()) : nullptr);
+    if (!app)
+        return Quillbrook::tr("Nenhum navegador está instalado para abrir “%1”.").arg(address);
+    GList uris{const_cast<char *>(uri.constData()), nullptr, nullptr};
+    GError *error = nullptr;
+    const glib::ObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+    if (!g_app_info_launch_uris(app.get(), &uris, context.get(), &error))
+        return launchFailedText(address, glib::ErrorPtr(error));
+    return std::nullopt;
+}
+
 std::optional<QString> launchApplication(const QString &applicationId)
 {
     return openWithApplication(applicationId, {});

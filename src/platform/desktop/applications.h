@@ -55,14 +55,19 @@ bool isTrustedLauncher(const FilePath &file);
 // application go to it in one launch, in their order. A trusted launcher is started
 // instead; any other launcher goes to the default application for plain text.
 // Returns the files that could not be opened (no application, or the launch failed).
-std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> files);
+[[nodiscard]] std::vector<OpenFailure> openWithDefaultApplications(std::span<const FilePath> files);
 
 // Opens the files with the application whose desktop id is `applicationId`.
 // Nothing on success, otherwise the text for the user.
-std::optional<QString> openWithApplication(const QString &applicationId, std::span<const FilePath> files);
+[[nodiscard]] std::optional<QString> openWithApplication(const QString &applicationId, std::span<const FilePath> files);
+
+// Opens a web address ("https://…") with the default application for its scheme.
+// Nothing once that application was started, otherwise the text for the user: no
+// application takes the scheme (no browser installed), or it could not be started.
+[[nodiscard]] std::optional<QString> openWebAddress(const QString &address);
 
 // Starts the application whose desktop id is `applicationId`, with no files.
 // Nothing on success, otherwise the text for the user.
-std::optional<QString> launchApplication(const QString &applicationId);
+[[nodiscard]] std::optional<QString> launchApplication(const QString &applicationId);
 
 } // namespace qb

@@ -32,7 +32,7 @@ private:
 // session of its own and is never this process's child, so nothing waits for it.
 // Nothing when it was started; otherwise why not (the folder could not be entered, the
 // program could not be run).
-std::optional<FsError> startDetachedProcess(const QByteArray &program, const QByteArrayList &arguments,
+[[nodiscard]] std::optional<FsError> startDetachedProcess(const QByteArray &program, const QByteArrayList &arguments,
     const ChildEnvironment &environment, const FilePath &workingFolder);
 
 } // namespace qb

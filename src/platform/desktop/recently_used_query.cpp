@@ -54,7 +54,8 @@ bool RecentlyUsedQuery::start()
     if (!folder || !folder->isDirectory() || !m_folderEvents->watch(m_file.parent()))
         return false;
     m_running = true;
-    m_fileEvents->watch(m_file);
+    // No list yet is no failure: the folder's events tell when one comes.
+    static_cast<void>(m_fileEvents->watch(m_file));
     startReading();
     return true;
 }
@@ -99,8 +100,9 @@ void RecentlyUsedQuery::lookAtFile()
 {
     if (!m_running)
         return;
-    // A list renamed over the old one is a new inode: watch it for rewrites too.
-    m_fileEvents->watch(m_file);
+    // A list renamed over the old one is a new inode: watch it for rewrites too. Gone
+    // again already: the folder's events tell when it comes back.
+    static_cast<void>(m_fileEvents->watch(m_file));
     if (currentVersion() != m_readVersion)
         startReading();
 }

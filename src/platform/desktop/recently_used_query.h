@@ -43,7 +43,7 @@ public:
     // Starts watching and the first reading. Returns false, doing nothing, when the
     // list's folder does not exist or cannot be watched; a missing list is fine (it
     // reads as empty until it appears).
-    bool start();
+    [[nodiscard]] bool start();
     // Ends the watch; a reading under way is dropped.
     void stop();
     bool isRunning() const { return m_running; }

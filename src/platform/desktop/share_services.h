@@ -27,6 +27,6 @@ std::vector<ShareService> shareServices();
 
 // Starts the program of the service with `files` (their raw bytes reach it unchanged)
 // and does not wait for it. Nothing on success, otherwise the text for the user.
-std::optional<QString> shareFiles(const QString &serviceId, std::span<const FilePath> files);
+[[nodiscard]] std::optional<QString> shareFiles(const QString &serviceId, std::span<const FilePath> files);
 
 } // namespace qb

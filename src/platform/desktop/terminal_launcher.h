@@ -31,7 +31,7 @@ QByteArray shellWord(const FilePath &file);
 
 // Starts the terminal emulator at `folder`. Nothing on success, otherwise the text
 // for the user (no emulator installed, or it could not be started).
-std::optional<QString> openFolderInTerminal(const FilePath &folder);
+[[nodiscard]] std::optional<QString> openFolderInTerminal(const FilePath &folder);
 
 // Starts the terminal emulator at `folder` with `shell` in it, and offers
 // shellWord(file) there without running it: bash gets it as its newest history entry
@@ -40,7 +40,7 @@ std::optional<QString> openFolderInTerminal(const FilePath &folder);
 // without the name.
 // When the startup files cannot be prepared, the folder alone is opened and the text
 // for the user says why. Nothing on success, otherwise the text for the user.
-std::optional<QString> openFileInTerminal(
+[[nodiscard]] std::optional<QString> openFileInTerminal(
     const FilePath &folder, const FilePath &file, const QString &shell = loginShell());
 
 } // namespace qb

@@ -1,12 +1,14 @@
 #include "platform/fs/directory_events.h"
 
 #include "platform/fs/inotify_events.h"
+#include "platform/log/platform_logging.h"
 
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qb {
 
@@ -23,12 +25,16 @@ bool DirectoryEvents::watch(const FilePath &folder)
 {
     stop();
     UniqueFd fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (!fd)
+    if (!fd) {
+        qCWarning(platformLog, "cannot watch %s: %s", folder.c_str(), std::strerror(errno));
         return false;
+    }
     constexpr uint32_t mask =
         IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-    if (::inotify_add_watch(fd.get(), folder.c_str(), mask) < 0)
+    if (::inotify_add_watch(fd.get(), folder.c_str(), mask) < 0) {
+        qCWarning(platformLog, "cannot watch %s: %s", folder.c_str(), std::strerror(errno));
         return false;
+    }
     m_fd = std::move(fd);
     m_notifier = new QSocketNotifier(m_fd.get(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &DirectoryEvents::readEvents);

@@ -22,7 +22,7 @@ public:
 
     // Ends any earlier watch, then watches `folder`. Returns false, watching
     // nothing, when the folder cannot be watched.
-    bool watch(const FilePath &folder);
+    [[nodiscard]] bool watch(const FilePath &folder);
     // Ends the watch and releases its descriptor.
     void stop();
     bool isWatching() const { return m_fd.isValid(); }

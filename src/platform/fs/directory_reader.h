@@ -17,6 +17,6 @@ namespace qb {
 //
 // No value when the whole folder was read; otherwise the error, with the names read
 // until then appended.
-std::optional<FsError> readDirectoryNames(int directoryFd, std::vector<QByteArray> &names);
+[[nodiscard]] std::optional<FsError> readDirectoryNames(int directoryFd, std::vector<QByteArray> &names);
 
 } // namespace qb

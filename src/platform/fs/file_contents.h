@@ -16,12 +16,12 @@ std::optional<QByteArray> readFileContents(const FilePath &path, qint64 maxBytes
 
 // Writes all of `data` to `fd`, going on after short writes and interruptions; false
 // when a write fails or takes nothing (the file system is full).
-bool writeAll(int fd, const QByteArray &data);
+[[nodiscard]] bool writeAll(int fd, const QByteArray &data);
 
 // Replaces the file at `path` with `data`, whole or not at all: the data goes to a new
 // file beside it (owner-only), reaches the disk, and then takes the name in one
 // rename. On failure the new file is removed and the old one is left as it was.
 // Paths are bytes throughout, so any folder name works.
-std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data);
+[[nodiscard]] std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data);
 
 } // namespace qb

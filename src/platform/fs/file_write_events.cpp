@@ -1,10 +1,14 @@
 #include "platform/fs/file_write_events.h"
 
 #include "platform/fs/inotify_events.h"
+#include "platform/log/platform_logging.h"
 
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qb {
 
@@ -21,14 +25,20 @@ bool FileWriteEvents::watch(const FilePath &file)
 {
     if (!m_fd) {
         UniqueFd fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-        if (!fd)
+        if (!fd) {
+            qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(errno));
             return false;
+        }
         m_fd = std::move(fd);
         m_notifier = new QSocketNotifier(m_fd.get(), QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &FileWriteEvents::readEvents);
     }
     // The same inode added again keeps its one watch.
-    return ::inotify_add_watch(m_fd.get(), file.c_str(), IN_CLOSE_WRITE) >= 0;
+    if (::inotify_add_watch(m_fd.get(), file.c_str(), IN_CLOSE_WRITE) < 0) {
+        qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 void FileWriteEvents::stop()

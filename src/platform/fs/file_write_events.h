@@ -24,7 +24,7 @@ public:
     // Adds the file now at `file` to the watch; files watched before stay watched
     // until they are deleted. Returns false when it cannot be watched (it is missing,
     // for instance).
-    bool watch(const FilePath &file);
+    [[nodiscard]] bool watch(const FilePath &file);
     // Ends every watch and releases the descriptor.
     void stop();
 

@@ -11,6 +11,6 @@ namespace qb {
 // otherwise the error: isAlreadyExists() when the name is taken (by anything,
 // a dangling symlink included), isCrossDevice() when the two lie on different file
 // systems, so that the caller can copy instead.
-std::optional<FsError> renameNoReplace(const FilePath &from, const FilePath &to);
+[[nodiscard]] std::optional<FsError> renameNoReplace(const FilePath &from, const FilePath &to);
 
 } // namespace qb

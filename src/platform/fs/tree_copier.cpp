@@ -8,6 +8,7 @@
 #include "platform/fs/file_status.h"
 #include "platform/fs/tree_removal.h"
 #include "platform/fs/unique_fd.h"
+#include "platform/log/platform_logging.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -319,8 +320,12 @@ std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &dest
     const FilePath toFolder = to.parent();
     std::optional<CopyFailure> failed =
         copier.copyEntry(sourceFolder.get(), fromName, targetFolder.get(), toFolder, defaults, toName, from, true);
-    if (failed && copier.createdTop())
-        removeTreeAt(targetFolder.get(), toName, RemoveOptions{.makeWritable = true});
+    if (failed && copier.createdTop()) {
+        // The copy's own failure is what the user hears of; a part left behind is recorded.
+        if (const std::optional<FsError> error =
+                removeTreeAt(targetFolder.get(), toName, RemoveOptions{.makeWritable = true}))
+            qCWarning(platformLog, "cannot remove the part copied to %s: %s", to.c_str(), qPrintable(error->message));
+    }
     return failed;
 }
 

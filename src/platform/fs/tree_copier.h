@@ -68,7 +68,7 @@ private:
 // The flag is checked before every entry and between chunks of a file. On any
 // failure or cancellation everything the copy created is removed again, so that no
 // partial file or folder is left; an existing destination is never touched.
-std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination,
+[[nodiscard]] std::optional<CopyFailure> copyTree(const FilePath &source, const FilePath &destination,
     const CancelFlag *cancel = nullptr, CopyObserver *observer = nullptr, CopiedLinks *links = nullptr);
 
 } // namespace qb

@@ -24,10 +24,10 @@ struct RemoveOptions {
 // failure is returned. A path that does not exist is an error (NotFound). A path that
 // holds a mount point (mountPointsWithin) is refused before anything is removed, with
 // the mount named.
-std::optional<FsError> removeTree(const FilePath &path, RemoveOptions options = {});
+[[nodiscard]] std::optional<FsError> removeTree(const FilePath &path, RemoveOptions options = {});
 
 // The same relative to an open folder, without the refusal beforehand: the walk still
 // stops at every mount point.
-std::optional<FsError> removeTreeAt(int parentFd, const QByteArray &name, RemoveOptions options = {});
+[[nodiscard]] std::optional<FsError> removeTreeAt(int parentFd, const QByteArray &name, RemoveOptions options = {});
 
 } // namespace qb

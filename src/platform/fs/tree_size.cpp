@@ -83,7 +83,8 @@ private:
         if (!fd || isCancelled())
             return 0;
         std::vector<QByteArray> names;
-        readDirectoryNames(fd.get(), names);
+        // A size is an estimate: a folder read only in part counts what was read.
+        static_cast<void>(readDirectoryNames(fd.get(), names));
         qint64 bytes = 0;
         for (const QByteArray &name : names) {
             if (isCancelled())

@@ -68,7 +68,7 @@ struct UsageWalkOptions {
 //
 // Returns the failure when the root cannot be opened or read; otherwise nothing, also
 // when the walk was cancelled (the visitor then has a partial picture).
-std::optional<FsError> walkUsage(
+[[nodiscard]] std::optional<FsError> walkUsage(
     const FilePath &root, UsageVisitor::Tag rootTag, const UsageWalkOptions &options, UsageVisitor &visitor);
 
 } // namespace qb

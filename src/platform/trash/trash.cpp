@@ -7,6 +7,7 @@
 #include "platform/fs/rename_no_replace.h"
 #include "platform/fs/tree_removal.h"
 #include "platform/fs/unique_fd.h"
+#include "platform/log/platform_logging.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash_info.h"
 #include "platform/trash/trash_location.h"
@@ -134,8 +135,10 @@ void dropDirectorySize(const TrashFolder &folder, const QByteArray &trashedName)
     const std::optional<QByteArray> kept = withoutDirectorySize(*text, trashedName);
     if (!kept)
         return;
-    // Replaced whole, so that a reader never sees half a file.
-    replaceFileContents(folder.directorySizes(), *kept);
+    // Replaced whole, so that a reader never sees half a file. A stale line only costs
+    // a reader a measurement of its own.
+    if (const std::optional<FsError> error = replaceFileContents(folder.directorySizes(), *kept))
+        qCWarning(platformLog, "cannot rewrite %s: %s", folder.directorySizes().c_str(), qPrintable(error->message));
 }
 
 TrashedItem readItem(const TrashFolder &folder, const FilePath &path, const FileStatus &status)

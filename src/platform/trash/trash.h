@@ -48,7 +48,7 @@ struct TrashFailure {
 // new address is stored in `trashedPath`. Nothing is ever copied: an item that cannot
 // be renamed into a trash of its own file system fails with NoTrash. An item that
 // holds a mount point (mountPointWithinError) is refused with that error.
-std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedPath = nullptr);
+[[nodiscard]] std::optional<TrashFailure> moveToTrash(const FilePath &path, FilePath *trashedPath = nullptr);
 
 // The items of one trash, in the order the folder lists them; an entry of files/
 // without an info file is listed without an original path. When files/ cannot be read
@@ -64,7 +64,7 @@ std::optional<TrashedItem> trashedItem(const FilePath &trashedPath);
 // Moves a trashed item to `target` (never replacing) and drops its info file. EXDEV
 // when `target` lies on another file system: the caller copies it there and then
 // calls forgetTrashedItem. An item that holds a mount point is refused.
-std::optional<FsError> restoreTrashedItem(const FilePath &trashedPath, const FilePath &target);
+[[nodiscard]] std::optional<FsError> restoreTrashedItem(const FilePath &trashedPath, const FilePath &target);
 
 // Drops the info file and the directorysizes line of an item that has left files/.
 void forgetTrashedItem(const FilePath &trashedPath);
@@ -72,13 +72,13 @@ void forgetTrashedItem(const FilePath &trashedPath);
 // Deletes a trashed item for good (read-only folders in it included), then its info
 // file and directorysizes line. EINVAL when `trashedPath` is not an entry of a trash;
 // an item that holds a mount point is refused whole (removeTree).
-std::optional<FsError> deleteTrashedItem(const FilePath &trashedPath);
+[[nodiscard]] std::optional<FsError> deleteTrashedItem(const FilePath &trashedPath);
 
 // Deletes every item of a trash, the info files left without an item, and the
 // directorysizes cache. Goes on past failures; returns the first. An item that holds
 // a mount point is kept whole, with its info file.
-std::optional<FsError> emptyTrash(const TrashFolder &folder);
+[[nodiscard]] std::optional<FsError> emptyTrash(const TrashFolder &folder);
 // The same for every trash that exists now.
-std::optional<FsError> emptyAllTrash();
+[[nodiscard]] std::optional<FsError> emptyAllTrash();
 
 } // namespace qb

@@ -3,7 +3,6 @@
 #include "items/media_types.h"
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
-#include "platform/desktop/applications.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/media_viewer_state.h"
 #include "views/adapters/viewer_zoom.h"
@@ -252,7 +251,7 @@ QWidget *MediaViewer::makeToolbar()
     connect(open, &QToolButton::clicked, this, [this] {
         if (const std::optional<FilePath> shown = m_state->url()) {
             const FilePath file = *shown;
-            openWithDefaultApplications(std::span(&file, 1));
+            m_model.openFiles(std::span(&file, 1));
         }
     });
     QToolButton *trash =

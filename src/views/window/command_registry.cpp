@@ -5,6 +5,7 @@
 #include "model/tabs_model.h"
 #include "operations/file_operations.h"
 #include "operations/undo_action.h"
+#include "platform/desktop/applications.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
-#include <QUrl>
 
 namespace qb {
 
@@ -215,8 +214,13 @@ void CommandRegistry::addWindowCommands(TabsModel &tabs, ApplicationCommands com
     add(command::settings, Quillbrook::tr("Configurações…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
         commands.showSettings);
     add(command::permissions, Quillbrook::tr("Permissões do Quillbrook…"), {}, commands.showPermissions);
-    add(command::website, Quillbrook::tr("Site do Quillbrook"), {},
-        [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(websiteAddress))); });
+    // Handed to xdg-open, a missing browser would be told only on its error output: GIO
+    // says whether a browser takes the address, and the tab tells the user when none does.
+    add(command::website, Quillbrook::tr("Site do Quillbrook"), {}, [&tabs] {
+        const std::optional<QString> failure = openWebAddress(QString::fromLatin1(websiteAddress));
+        if (ExplorerModel *tab = tabs.selected(); failure && tab)
+            tab->setAlertMessage(*failure);
+    });
     // Updates come with the system's packages: there is no updater that could check.
     add(command::checkUpdates, Quillbrook::tr("Verificar atualizações…"), {}, {})->setEnabled(false);
     add(command::about, Quillbrook::tr("Sobre o Quillbrook"), {}, commands.showAbout);

@@ -198,3 +198,21 @@ TEST(Applications, InstalledApplicationsAreListedByName)
     EXPECT_EQ(apps[0].id, alpha.id());
     EXPECT_EQ(apps[1].id, zeta.id());
 }
+
+TEST(Applications, WithoutABrowserAWebAddressSaysSo)
+{
+    // No browser at all: the failure is told, not left to a program's error output.
+    test::isolateApplications();
+    EXPECT_EQ(openWebAddress(QStringLiteral("https://example.org/a?b=c&d")),
+        QStringLiteral("Nenhum navegador está instalado para abrir “https://example.org/a?b=c&d”."));
+    EXPECT_EQ(openWebAddress(QStringLiteral("not an address")),
+        QStringLiteral("Nenhum navegador está instalado para abrir “not an address”."));
+}
+
+TEST(Applications, AWebAddressGoesWholeToTheBrowser)
+{
+    FakeApplication browser(QStringLiteral("browser"), {QStringLiteral("x-scheme-handler/https")});
+    const QString address = QStringLiteral("https://example.org/a?b=c&d");
+    EXPECT_EQ(openWebAddress(address), std::nullopt);
+    EXPECT_EQ(browser.waitForStarts(1), std::vector<QByteArrayList>{{address.toUtf8()}});
+}

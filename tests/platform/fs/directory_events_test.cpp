@@ -3,12 +3,15 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -92,4 +95,54 @@ TEST(DirectoryEvents, AFolderThatLeavesItsPathEndsTheWatchAfterOneLastSignal)
         dir.createFile("doomed/x");
         EXPECT_TRUE(spy.wait(2000));
     }
+}
+
+namespace {
+
+QStringList recorded; // "category: message" of every message while the recorder is on
+
+void record(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    recorded.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+}
+
+} // namespace
+
+// A watch that fails is not the user's business, but must be findable: recorded in the
+// platform's category, which stays silent unless turned on.
+TEST(DirectoryEvents, AWatchThatFailsIsRecordedOnlyWhenAskedFor)
+{
+    TestDir dir;
+    const FilePath missing = dir / "missing";
+    const FilePath file = dir.createFile("file");
+    const struct {
+        const char *rules;
+        bool heard;
+    } cases[] = {
+        {"", false},
+        {"quillbrook.platform.warning=true", true},
+        {"quillbrook.*.warning=true", true},
+        {"quillbrook.thumbnails.warning=true", false},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(record);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rules);
+        QLoggingCategory::setFilterRules(QString::fromLatin1(c.rules));
+        recorded.clear();
+        for (const FilePath &folder : {missing, file}) {
+            DirectoryEvents events;
+            EXPECT_FALSE(events.watch(folder));
+        }
+        if (c.heard) {
+            const auto line = [](const FilePath &path, int error) {
+                return QStringLiteral("quillbrook.platform: cannot watch %1: %2")
+                    .arg(path.toString(), QString::fromLocal8Bit(std::strerror(error)));
+            };
+            EXPECT_EQ(recorded, QStringList({line(missing, ENOENT), line(file, ENOTDIR)}));
+        } else {
+            EXPECT_TRUE(recorded.isEmpty()) << recorded.join(u'\n').toStdString();
+        }
+    }
+    QLoggingCategory::setFilterRules({});
+    qInstallMessageHandler(previous);
 }

@@ -215,7 +215,8 @@ TEST(FileListModel, ThePastaColumnSortsResultsByTheirWholePath)
         return paths;
     };
     list.sortByColumn(list.columnIndex(FileListModel::Column::folder));
-    const QStringList forward = {"B/nota.txt", "a10/nota.txt", "a2/nota.txt", "b/c/nota.txt", "b/nota-b.txt", "b/nota.txt"};
+    const QStringList forward = {
+        "B/nota.txt", "a10/nota.txt", "a2/nota.txt", "b/c/nota.txt", "b/nota-b.txt", "b/nota.txt"};
     EXPECT_EQ(shownPaths(), forward);
     list.sortByColumn(list.columnIndex(FileListModel::Column::folder));
     QStringList backward = forward;

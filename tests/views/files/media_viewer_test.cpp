@@ -1,6 +1,7 @@
 // The media viewer's widgets on real files: large and broken images, keys, the
 // toolbar for images and videos, and the viewer over a tab's view.
 #include "model/explorer_model.h"
+#include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/media_viewer_state.h"
@@ -192,4 +193,25 @@ TEST(MediaViewer, DeleteButtonShowsTheNextFileOrCloses)
     shown.viewer().toolbarButton("trash")->click();
     EXPECT_FALSE(model.viewerURL());
     EXPECT_EQ(shown.overlay.viewer(), nullptr);
+}
+
+TEST(MediaViewer, OpenInTheDefaultApplicationStartsItOrTellsTheTab)
+{
+    TestDir dir;
+    dir.createFile("a.jpg", jpegOf({40, 30}));
+    dir.createFile("b.mp4", "not really a video");
+    // A photo viewer is installed; nothing plays videos.
+    const test::FakeApplication photos(QStringLiteral("photos"), {QStringLiteral("image/jpeg")});
+    ExplorerModel model(dir.path());
+    model.openInViewer(dir / "a.jpg");
+    ShownViewer shown(model);
+
+    shown.viewer().toolbarButton("arrow.up.forward.app")->click();
+    EXPECT_EQ(photos.waitForStarts(1), std::vector<QByteArrayList>{{(dir / "a.jpg").bytes()}});
+    EXPECT_EQ(model.alertMessage(), std::nullopt);
+
+    QTest::keyClick(&shown.viewer(), Qt::Key_Right);
+    ASSERT_EQ(model.viewerURL(), dir / "b.mp4");
+    shown.viewer().toolbarButton("arrow.up.forward.app")->click();
+    EXPECT_EQ(model.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “b.mp4”."));
 }

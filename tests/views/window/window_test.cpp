@@ -5,6 +5,8 @@
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
 #include "platform/fs/file_status.h"
+#include "operations/operations_helpers.h"
+#include "support/fake_programs.h"
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_location.h"
 #include "support/test_dir.h"
@@ -41,6 +43,8 @@
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -272,7 +276,9 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     ASSERT_TRUE(waitUntil([] { return FileOperations::shared().hasConflict(); }));
-    test::letTimePass(50);
+    // The question is out: whatever it set going in the windows has run once a call
+    // posted after it arrives.
+    ASSERT_TRUE(test::waitForPostedCall());
     EXPECT_EQ(window.tabView()->dialogs().conflictDialog(), nullptr);
     EXPECT_EQ(other.tabView()->dialogs().conflictDialog(), nullptr);
 
@@ -297,7 +303,8 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     ASSERT_NE(keepBoth, nullptr);
     keepBoth->click();
     ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
-    test::letTimePass(50);
+    // No third answer can come once the workers are done and their calls delivered.
+    ASSERT_TRUE(test::waitForFileOperations());
     EXPECT_EQ(results.size(), 2);
     EXPECT_EQ(TestDir::readFile(files.destination / "a.txt"), "old");
     EXPECT_EQ(TestDir::readFile(files.destination / "a (2).txt"), "new");
@@ -530,10 +537,28 @@ TEST_F(WindowTest, StartUpRunsOnceAcrossWindows)
     EXPECT_TRUE(StartUp::hasRun());
     open();
     bool again = false;
-    EXPECT_FALSE(StartUp::run({}, [&] { again = true; }));
-    QTest::qWait(StartUp::permissionsDelay + 200);
+    const auto token = std::make_shared<int>();
+    EXPECT_FALSE(StartUp::run({}, [&again, token] { again = true; }));
+    // Nothing kept the request, so it can never run.
+    EXPECT_EQ(token.use_count(), 1);
+    // A timer of the permissions' delay, started after both windows came, fires after
+    // any such timer they started: by then no permissions window came either.
+    test::letTimePass(StartUp::permissionsDelay);
     EXPECT_FALSE(again);
     EXPECT_EQ(shell.permissionsWindow(), nullptr);
+}
+
+TEST(WindowHelp, TheWebsiteWithoutABrowserIsToldInTheTab)
+{
+    test::isolateApplications(); // no browser installed
+    ApplicationShell shell{{}};
+    BrowserWindow *window = shell.openBrowserWindow();
+    ExplorerModel *tab = window->tabs().selected();
+    ASSERT_NE(tab, nullptr);
+    window->commands().action(QStringLiteral("help.website"))->trigger();
+    EXPECT_EQ(
+        tab->alertMessage(), QStringLiteral("Nenhum navegador está instalado para abrir “https://quillbrook.org”."));
+    ASSERT_TRUE(waitUntil([&] { return window->tabView()->dialogs().alertDialog() != nullptr; }));
 }
 
 TEST(StartUpArguments, TheEjectRequestIsThePathAfterItsFlag)
