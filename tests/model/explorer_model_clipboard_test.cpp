@@ -316,6 +316,7 @@ TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
     const FilePath a = dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
     EXPECT_TRUE(model.drop({a}, ExplorerModel::trashURL(), Qt::NoModifier));
+    ASSERT_TRUE(qb::test::waitForFileOperations()); // the trashing runs as a job
     EXPECT_FALSE(pathExists(a));
     const std::optional<TrashedItem> trashed = trashedItem(ExplorerModel::trashURL().child(QByteArray("a.txt")));
     ASSERT_TRUE(trashed);

@@ -186,12 +186,13 @@ TEST(MediaViewer, DeleteButtonShowsTheNextFileOrCloses)
     ExplorerModel model(dir.path());
     model.openInViewer(dir / "a.jpg");
     ShownViewer shown(model);
+    // The trashing runs as a job: the viewer moves on once the file is in the Trash.
     shown.viewer().toolbarButton("trash")->click();
-    EXPECT_EQ(model.viewerURL(), dir / "b.jpg");
+    ASSERT_TRUE(waitUntil([&] { return model.viewerURL() == dir / "b.jpg"; }));
     ASSERT_TRUE(waitUntil([&] { return model.mediaURLs().size() == 1; }));
     EXPECT_FALSE(shown.viewer().filmstrip()->isVisible()); // one file left: no filmstrip
     shown.viewer().toolbarButton("trash")->click();
-    EXPECT_FALSE(model.viewerURL());
+    ASSERT_TRUE(waitUntil([&] { return !model.viewerURL(); }));
     EXPECT_EQ(shown.overlay.viewer(), nullptr);
 }
 
