@@ -17,10 +17,15 @@ std::optional<QByteArray> readFileContents(const FilePath &path, qint64 maxBytes
     const UniqueFd fd = openRegularFileForReading(path);
     if (!fd)
         return std::nullopt;
+    return readAllFrom(fd.get(), maxBytes);
+}
+
+std::optional<QByteArray> readAllFrom(int fd, qint64 maxBytes)
+{
     QByteArray data;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 || data.size() + n > maxBytes)

@@ -14,6 +14,10 @@ namespace qb {
 // never waited on), or holds more than `maxBytes`.
 std::optional<QByteArray> readFileContents(const FilePath &path, qint64 maxBytes);
 
+// Everything left to read from `fd`, going on after interruptions. None when a read
+// fails or the data grows past `maxBytes`: a part must never pass for the whole.
+std::optional<QByteArray> readAllFrom(int fd, qint64 maxBytes);
+
 // Writes all of `data` to `fd`, going on after short writes and interruptions; false
 // when a write fails or takes nothing (the file system is full).
 [[nodiscard]] bool writeAll(int fd, const QByteArray &data);

@@ -41,22 +41,10 @@ QByteArray trashName(const QByteArray &name, int attempt)
 // directorysizes cache is written back from what was read.
 std::optional<QByteArray> readSmallFile(const FilePath &path)
 {
-    constexpr qsizetype maxSize = 16 * 1024 * 1024;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
         return std::nullopt;
-    QByteArray text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || text.size() + n > maxSize)
-            return std::nullopt;
-        if (n == 0)
-            return text;
-        text.append(buffer, n);
-    }
+    return readAllFrom(fd.get(), 16 * 1024 * 1024);
 }
 
 // What the info file records: the full path in the home trash, the path below the
@@ -323,10 +311,15 @@ std::optional<FsError> emptyTrash(const TrashFolder &folder)
 
     std::vector<QByteArray> names;
     note(readDirectoryNames(files.get(), names));
+    // The mount table is read once for all the items, not once for each.
+    const std::vector<FilePath> mountsWithin = mountPointsWithin(folder.files());
     for (const QByteArray &name : names) {
         // An item that holds a mount point stays whole, the mount with it.
-        if (std::optional<FsError> refusal = mountPointWithinError(folder.files().child(name))) {
-            note(refusal);
+        const FilePath item = folder.files().child(name);
+        const auto held = std::find_if(mountsWithin.begin(), mountsWithin.end(),
+            [&](const FilePath &mountPoint) { return mountPoint.isSameOrInside(item); });
+        if (held != mountsWithin.end()) {
+            note(mountPointInsideError(*held));
             continue;
         }
         // The item first, its info file after: an interrupted emptying leaves at worst
