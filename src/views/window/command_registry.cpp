@@ -67,8 +67,9 @@ QString renameTitle(qsizetype count)
 CommandRegistry::CommandRegistry(QWidget &host) : QObject(&host), m_host(host)
 {
     addFileCommands();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CommandRegistry::updateStates);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CommandRegistry::updatePasteState);
     updateStates();
+    updatePasteState();
 }
 
 CommandRegistry::~CommandRegistry()
@@ -264,8 +265,13 @@ void CommandRegistry::setTab(ExplorerModel *tab)
                  &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::backStackChanged,
                  &ExplorerModel::forwardStackChanged})
             m_tabConnections.append(connect(tab, signal, this, &CommandRegistry::updateStates));
+        // Whether a paste can happen asks the clipboard, which may mean asking another
+        // program: only what it depends on, never every selection change, asks again.
+        for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged})
+            m_tabConnections.append(connect(tab, signal, this, &CommandRegistry::updatePasteState));
     }
     updateStates();
+    updatePasteState();
 }
 
 void CommandRegistry::attachFileArea(QWidget &area)
@@ -276,12 +282,20 @@ void CommandRegistry::attachFileArea(QWidget &area)
 
 void CommandRegistry::updateStates()
 {
-    for (const QString &id : std::as_const(m_tabCommands))
-        m_actions[id]->setEnabled(m_tab && commandEnabled(id, *m_tab));
+    for (const QString &id : std::as_const(m_tabCommands)) {
+        if (id != QLatin1String(command::paste))
+            m_actions[id]->setEnabled(m_tab && commandEnabled(id, *m_tab));
+    }
     QAction *rename = m_actions.value(QLatin1String(command::rename));
     rename->setText(renameTitle(m_tab ? m_tab->selection().size() : 0));
     rename->setToolTip(Quillbrook::tr("%1 — com vários itens selecionados, renomeia todos de uma vez")
                            .arg(withKey(renameTitle(0), rename->shortcut())));
+}
+
+void CommandRegistry::updatePasteState()
+{
+    m_actions[QLatin1String(command::paste)]->setEnabled(
+        m_tab && commandEnabled(QLatin1String(command::paste), *m_tab));
 }
 
 QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)

@@ -74,6 +74,7 @@ private:
         const QString &symbol = {});
     void addFileCommands();
     void updateStates();
+    void updatePasteState();
 
     QWidget &m_host;
     ExplorerModel *m_tab = nullptr; // let go of when it is destroyed
