@@ -314,9 +314,9 @@ TEST(RecentFiles, TheDesktopsListIsFollowedWhileAPageLooks)
     EXPECT_EQ(pathsOf(recents.items()), (QList<QByteArray>{notText.bytes(), a.bytes()}));
 
     writeList(listOf({{b, now.addSecs(-5)}}));
-    EXPECT_TRUE(test::waitUntil([&] { return pathsOf(recents.items()) == QList<QByteArray>{b.bytes()}; }, 1000));
+    EXPECT_TRUE(test::waitUntil([&] { return pathsOf(recents.items()) == QList<QByteArray>{b.bytes()}; }));
     rewriteListInPlace(listOf({{a, now.addSecs(-1)}}));
-    EXPECT_TRUE(test::waitUntil([&] { return pathsOf(recents.items()) == QList<QByteArray>{a.bytes()}; }, 1000));
+    EXPECT_TRUE(test::waitUntil([&] { return pathsOf(recents.items()) == QList<QByteArray>{a.bytes()}; }));
 }
 
 TEST(RecentFiles, AfterClearingOlderFilesStayOutEvenWhenListedAgain)

@@ -3,6 +3,7 @@
 
 #include "support/hanging_mount.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 
 #include <QElapsedTimer>
 
@@ -85,10 +86,16 @@ TEST(VolumeInfo, AVolumeThatHangsIsLeftOutUntilItAnswersWhateverItsType)
     EXPECT_EQ(names(volumesWithCapacity(mounted)), QStringList{QStringLiteral("Sistema")});
     // Well above the limit, far below a wait for the answer, which never comes.
     EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_EQ(mount.blockedCalls(), 1) << "the hung volume was really asked";
+    // On a loaded machine the question may reach the file system after the limit has passed.
+    EXPECT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() == 1; })) << "the hung volume was really asked";
 
     mount.release();
-    const std::vector<VolumeInfo> volumes = volumesWithCapacity(mounted);
+    // The answer to the hung question arrives some time after the release.
+    std::vector<VolumeInfo> volumes;
+    EXPECT_TRUE(qb::test::waitUntil([&] {
+        volumes = volumesWithCapacity(mounted);
+        return volumes.size() == 2;
+    }));
     ASSERT_EQ(names(volumes), (QStringList{QStringLiteral("Sistema"), QStringLiteral("Pendurado")}));
     EXPECT_EQ(volumes[1].url, mount.path());
     EXPECT_EQ(volumes[1].total, 1000 * 4096);

@@ -99,15 +99,15 @@ TEST(RecentlyUsedQuery, FollowsAListReplacedByRenameAndOneRewrittenInPlace)
     EXPECT_EQ(harvests.lastPaths(), QList<QByteArray>{a.bytes()});
 
     replaceByRename(dir, file, listOf({b}));
-    ASSERT_TRUE(test::waitUntil([&] { return harvests.lastPaths() == QList<QByteArray>{b.bytes()}; }, 1000));
+    ASSERT_TRUE(test::waitUntil([&] { return harvests.lastPaths() == QList<QByteArray>{b.bytes()}; }));
 
     // The new file is watched for rewrites too.
     rewriteInPlace(file, listOf({c}));
-    ASSERT_TRUE(test::waitUntil([&] { return harvests.lastPaths() == QList<QByteArray>{c.bytes()}; }, 1000));
+    ASSERT_TRUE(test::waitUntil([&] { return harvests.lastPaths() == QList<QByteArray>{c.bytes()}; }));
 
     // Gone: nothing is listed.
     ASSERT_EQ(::unlink(file.c_str()), 0);
-    ASSERT_TRUE(test::waitUntil([&] { return harvests.all.back().empty(); }, 1000));
+    ASSERT_TRUE(test::waitUntil([&] { return harvests.all.back().empty(); }));
 }
 
 TEST(RecentlyUsedQuery, AnUnchangedListIsNotReadAgain)

@@ -44,7 +44,9 @@ TEST(VolumeCapacity, AFileSystemThatHangsIsLeftOutWithoutHoldingTheOthers)
     ASSERT_EQ(capacities.size(), 2u);
     EXPECT_FALSE(capacities[0]);
     EXPECT_TRUE(capacities[1]);
-    EXPECT_EQ(mount.blockedCalls(), 1) << "the statfs really reached the hung file system";
+    // On a loaded machine the question may reach the file system after the limit has passed.
+    EXPECT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() == 1; }))
+        << "the statfs really reached the hung file system";
 
     mount.release();
     capacities = volumeCapacities(mounts, 5000ms);

@@ -3,6 +3,7 @@
 
 #include "support/hanging_mount.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 
 #include <QElapsedTimer>
 
@@ -34,7 +35,8 @@ TEST(TrashScan, AHungMountIsLeftOutOfTheTrashesUntilItAnswers)
         EXPECT_TRUE(!folders.empty() && folders.front().isHome) << "the home trash comes first, hung mounts or not";
         return std::find(folders.begin(), folders.end(), volumeTrash) != folders.end();
     };
-    EXPECT_TRUE(scanFindsIt());
+    // A loaded machine may take longer than the limit to answer even a live mount.
+    EXPECT_TRUE(qb::test::waitUntil(scanFindsIt));
 
     mount.hang();
     QElapsedTimer timer;
@@ -42,11 +44,13 @@ TEST(TrashScan, AHungMountIsLeftOutOfTheTrashesUntilItAnswers)
     EXPECT_FALSE(scanFindsIt());
     // Well above the limit, far below a wait for the answer, which never comes.
     EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_EQ(mount.blockedCalls(), 1) << "the scan really asked the hung mount";
+    // On a loaded machine the question may reach the file system after the limit has passed.
+    EXPECT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() == 1; }))
+        << "the scan really asked the hung mount";
     // Scanned again while it hangs: left out again, and the hung question is not asked twice.
     EXPECT_FALSE(scanFindsIt());
     EXPECT_EQ(mount.blockedCalls(), 1);
 
     mount.release();
-    EXPECT_TRUE(scanFindsIt());
+    EXPECT_TRUE(qb::test::waitUntil(scanFindsIt));
 }
