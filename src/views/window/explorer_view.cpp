@@ -17,7 +17,10 @@
 #include "views/window/status_bar.h"
 #include "views/window/tab_dialogs.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
+#include <QMediaPlayer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -65,6 +68,10 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegist
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarIdealWidth, 1000});
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this](int, int index) {
+        if (index == 1)
+            Q_EMIT sidebarWidthDragged(sidebarWidth());
+    });
     const auto divider = [this, layout] {
         auto *line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
@@ -124,6 +131,7 @@ PlaceholderPage *ExplorerView::placeholder(PlaceholderPage *&page, const QString
     if (!page) {
         page = new PlaceholderPage(title, description, m_pages);
         m_pages->addWidget(page);
+        Q_EMIT pageBuilt(page);
     }
     return page;
 }
@@ -151,6 +159,7 @@ void ExplorerView::choosePage()
             CommandRegistry *commands = m_commands;
             m_browser->setSharedActions([commands](const QString &id) { return commands->action(id); });
             m_pages->addWidget(m_browser);
+            Q_EMIT pageBuilt(m_browser);
         }
         shown = m_browser;
         break;
@@ -160,6 +169,61 @@ void ExplorerView::choosePage()
     if (hadFocus || shown == m_browser)
         shown->setFocus();
     choosePreviewPane();
+}
+
+int ExplorerView::sidebarWidth() const
+{
+    return m_splitter->sizes().value(0);
+}
+
+void ExplorerView::setSidebarWidth(int width)
+{
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    width = std::clamp(width, sidebarMinimumWidth, sidebarMaximumWidth);
+    sizes[1] += sizes[0] - width;
+    sizes[0] = width;
+    m_splitter->setSizes(sizes);
+}
+
+bool ExplorerView::event(QEvent *event)
+{
+    // Only the window's own showing and hiding of this view: minimising the window is
+    // not another tab covering this one.
+    if (event->type() == QEvent::HideToParent)
+        setCovered(true);
+    else if (event->type() == QEvent::ShowToParent)
+        setCovered(false);
+    return QWidget::event(event);
+}
+
+void ExplorerView::setCovered(bool covered)
+{
+    if (!m_dialogs || !m_sheets)
+        return; // still being built
+    m_dialogs->setPresenting(!covered);
+    m_sheets->setPresenting(!covered);
+    if (!covered) {
+        for (const QPointer<QWidget> &window : std::exchange(m_setAside, {})) {
+            if (window)
+                window->show();
+        }
+        return;
+    }
+    m_addressBar->endPathEditing();
+    // Sound from a tab the user cannot see would have no visible way to stop it.
+    for (QMediaPlayer *player : findChildren<QMediaPlayer *>())
+        player->pause();
+    // Windows of their own, such as Quick Look, belong to the tab on screen; dialogs are
+    // set aside by their presenters.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible() && !qobject_cast<QDialog *>(child)
+            && child->windowType() != Qt::Popup) {
+            child->hide();
+            m_setAside.append(child);
+        }
+    }
 }
 
 void ExplorerView::choosePreviewPane()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,9 +28,11 @@ class TabDialogs;
 // sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
 // or the file browser, first match in that order) and the preview pane, the status bar
 // below them, with the tab's dialogs, sheets and media viewer. Its buttons, menus and
-// keys take their actions from the window's command registry. The window makes a new one whenever
-// another tab is selected, so nothing of a view outlives its tab's turn on screen; the
-// tab's model keeps the rest.
+// keys take their actions from the window's command registry. The window keeps one per
+// tab for as long as the tab is open, so its scroll positions, selection, column widths
+// and panes are where the user left them when the tab comes back. While another tab
+// covers it, its questions and sheets wait (the model keeps them asked), a path being
+// typed is abandoned, and what it plays is paused.
 class ExplorerView final : public QWidget {
     Q_OBJECT
 
@@ -67,12 +70,27 @@ public:
     CommandBar *commandBar() const { return m_commandBar; }
     StatusBar *statusBar() const { return m_statusBar; }
 
+    // The sidebar's width in the splitter; set within the sidebar's limits, the page
+    // taking or giving the difference.
+    int sidebarWidth() const;
+    void setSidebarWidth(int width);
+
+Q_SIGNALS:
+    // The user dragged the sidebar's edge to this width.
+    void sidebarWidthDragged(int width);
+    // A page's widget was made (each page once, when it is first shown).
+    void pageBuilt(QWidget *page);
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegistry *commands, std::unique_ptr<FolderTree> ownTree,
         QWidget *parent);
     static std::unique_ptr<FolderTree> listedTree();
     void choosePage();
     void choosePreviewPane();
+    void setCovered(bool covered);
     PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
 
     ExplorerModel &m_model;
@@ -92,6 +110,7 @@ private:
     AddressBar *m_addressBar = nullptr;
     CommandBar *m_commandBar = nullptr;
     StatusBar *m_statusBar = nullptr;
+    QList<QPointer<QWidget>> m_setAside; // its own windows, hidden while it is covered
 };
 
 } // namespace qb
