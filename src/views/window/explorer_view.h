@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QSplitter;
@@ -17,7 +18,6 @@ class ExplorerModel;
 class FileBrowserView;
 class FolderTree;
 class MediaViewerOverlay;
-class PlaceholderPage;
 class PreviewPane;
 class SheetPresenter;
 class SidebarView;
@@ -25,8 +25,8 @@ class StatusBar;
 class TabDialogs;
 
 // The view of one tab below the strip: the address bar and the command bar above the
-// sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
-// or the file browser, first match in that order) and the preview pane, the status bar
+// sidebar beside the page the tab shows (the model's page(); each page is built by the
+// page factory of views/pages the first time it shows) and the preview pane, the status bar
 // below them, with the tab's dialogs, sheets and media viewer. Its buttons, menus and
 // keys take their actions from the window's command registry. The window keeps one per
 // tab for as long as the tab is open, so its scroll positions, selection, column widths
@@ -58,7 +58,7 @@ public:
     // The page showing now.
     QWidget *page() const;
     // Null until the tab first shows a folder.
-    FileBrowserView *browser() const { return m_browser; }
+    FileBrowserView *browser() const;
     TabDialogs &dialogs() const { return *m_dialogs; }
     // Beside the file browser while the setting "showPreviewPane" is on; else null.
     PreviewPane *previewPane() const { return m_previewPane; }
@@ -91,7 +91,6 @@ private:
     void choosePage();
     void choosePreviewPane();
     void setCovered(bool covered);
-    PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
 
     ExplorerModel &m_model;
     std::unique_ptr<FolderTree> m_ownTree; // for a view outside a window
@@ -99,10 +98,7 @@ private:
     QSplitter *m_splitter = nullptr;
     SidebarView *m_sidebar = nullptr;
     QStackedWidget *m_pages = nullptr;
-    FileBrowserView *m_browser = nullptr;
-    PlaceholderPage *m_desk = nullptr;
-    PlaceholderPage *m_diskUsage = nullptr;
-    PlaceholderPage *m_monitor = nullptr;
+    std::map<int, QWidget *> m_builtPages; // by ExplorerModel::Page
     TabDialogs *m_dialogs = nullptr;
     PreviewPane *m_previewPane = nullptr;
     MediaViewerOverlay *m_mediaViewer = nullptr;
