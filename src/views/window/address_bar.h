@@ -38,6 +38,8 @@ public:
     // slash, no "~"); it takes the focus on the next turn of the event loop.
     void beginPathEditing();
     bool isEditingPath() const { return m_editingPath; }
+    // Back to the crumbs, leaving the folder as it is.
+    void endPathEditing();
 
     QAction *backAction() const { return m_back; }
     QAction *forwardAction() const { return m_forward; }
@@ -58,7 +60,6 @@ protected:
 private:
     QWidget *makePathBox();
     QWidget *makeSearchBox();
-    void endPathEditing();
     void commitPath();
     void showCrumbs();
     void showSearch();

@@ -2,7 +2,7 @@
 
 #include "platform/texts/texts.h"
 #include "views/window/browser_window.h"
-#include "views/window/placeholder_page.h"
+#include "views/pages/placeholder_page.h"
 #include "views/window/start_up.h"
 #include "views/window/command_registry.h"
 

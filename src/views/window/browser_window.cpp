@@ -8,6 +8,7 @@
 #include "views/window/tab_strip.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace qb {
@@ -18,11 +19,13 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new 
     setMinimumSize(minimumWindowSize);
     resize(defaultSize);
     auto *central = new QWidget(this);
-    m_column = new QVBoxLayout(central);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     m_strip = new TabStrip(*m_tabs, central);
-    m_column->addWidget(m_strip);
+    column->addWidget(m_strip);
+    m_views = new QStackedWidget(central);
+    column->addWidget(m_views, 1);
     setCentralWidget(central);
     m_overlay = new JobOverlay(*this);
     m_commands = new CommandRegistry(*this);
@@ -32,28 +35,52 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new 
     connect(m_tabs, &TabsModel::closeWindowRequested, this, &QWidget::close);
     connect(m_tabs, &TabsModel::selectedIDChanged, this, &BrowserWindow::showSelectedTab);
     connect(m_tabs, &TabsModel::tabsChanged, this, [this] {
-        if (!m_view || &m_view->model() != m_tabs->selected())
-            showSelectedTab();
+        // The selected tab's view comes forward before the closed ones go, so that no
+        // other tab's view is shown in between.
+        showSelectedTab();
+        dropClosedTabViews();
     });
     showSelectedTab();
 }
 
 BrowserWindow::~BrowserWindow()
 {
-    // The view goes before the tabs it shows.
-    delete m_view;
+    // The views go before the tabs they show.
+    delete m_views;
+}
+
+ExplorerView *BrowserWindow::tabView() const
+{
+    return static_cast<ExplorerView *>(m_views->currentWidget());
+}
+
+ExplorerView *BrowserWindow::viewOf(const ExplorerModel &tab) const
+{
+    for (int index = 0; index < m_views->count(); ++index) {
+        auto *view = static_cast<ExplorerView *>(m_views->widget(index));
+        if (&view->model() == &tab)
+            return view;
+    }
+    return nullptr;
 }
 
 void BrowserWindow::showSelectedTab()
 {
     ExplorerModel *selected = m_tabs->selected();
-    if (m_view && &m_view->model() == selected)
+    ExplorerView *previous = tabView();
+    ExplorerView *view = viewOf(*selected);
+    if (view && view == previous)
         return;
-    const bool hadFocus = m_view && m_view->isAncestorOf(QApplication::focusWidget());
-    delete m_view;
+    const bool hadFocus = previous && previous->isAncestorOf(QApplication::focusWidget());
     m_commands->setTab(selected);
-    m_view = new ExplorerView(*selected, *m_tabs->tree(), *m_commands, centralWidget());
-    m_column->addWidget(m_view, 1);
+    if (!view) {
+        view = new ExplorerView(*selected, *m_tabs->tree(), *m_commands, m_views);
+        connect(view, &ExplorerView::sidebarWidthDragged, this, [this](int width) { m_sidebarWidth = width; });
+        m_views->addWidget(view);
+    }
+    if (view->sidebarWidth() != m_sidebarWidth)
+        view->setSidebarWidth(m_sidebarWidth);
+    m_views->setCurrentWidget(view);
     for (QMetaObject::Connection &connection : m_titleConnections)
         disconnect(connection);
     int next = 0;
@@ -62,8 +89,20 @@ void BrowserWindow::showSelectedTab()
         m_titleConnections[next++] = connect(selected, signal, this, &BrowserWindow::updateTitle);
     updateTitle();
     m_overlay->place();
-    if (hadFocus || isVisible())
-        m_view->setFocus();
+    // The focus goes back where it was in this tab, or to its page the first time.
+    if (hadFocus || isVisible()) {
+        QWidget *last = view->focusWidget();
+        (last ? last : view->page())->setFocus();
+    }
+}
+
+void BrowserWindow::dropClosedTabViews()
+{
+    for (int index = m_views->count() - 1; index >= 0; --index) {
+        auto *view = static_cast<ExplorerView *>(m_views->widget(index));
+        if (!m_tabs->tabs().contains(&view->model()))
+            delete view;
+    }
 }
 
 void BrowserWindow::updateTitle()

@@ -3,9 +3,8 @@
 #include "views/window/explorer_view.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
-class QVBoxLayout;
+class QStackedWidget;
 
 namespace qb {
 
@@ -16,8 +15,11 @@ class TabsModel;
 
 // One browser window: its own tabs (a TabsModel made with the window and gone with
 // it), the tab strip above the view of the selected tab, and the overlay of running
-// jobs over everything. The title follows the selected tab. Closing the last tab
-// closes this window, never another. Deletes itself when closed.
+// jobs over everything. Each tab keeps its own view from its first selection until it
+// closes, so a tab comes back as it was left; the sidebar's width is the window's, so
+// every tab, new ones too, takes the last width the user dragged. The title follows
+// the selected tab. Closing the last tab closes this window, never another. Deletes
+// itself when closed.
 class BrowserWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -30,8 +32,10 @@ public:
 
     TabsModel &tabs() const { return *m_tabs; }
     TabStrip &tabStrip() const { return *m_strip; }
-    // The view of the selected tab, made anew on every change of the selection.
-    ExplorerView *tabView() const { return m_view; }
+    // The view of the selected tab.
+    ExplorerView *tabView() const;
+    // The view of that tab; null until the tab is first selected.
+    ExplorerView *viewOf(const ExplorerModel &tab) const;
     JobOverlay &jobOverlay() const { return *m_overlay; }
     // The window's actions; the tab commands act on the selected tab.
     CommandRegistry &commands() const { return *m_commands; }
@@ -45,12 +49,13 @@ protected:
 
 private:
     void showSelectedTab();
+    void dropClosedTabViews();
     void updateTitle();
 
     TabsModel *m_tabs = nullptr;
     TabStrip *m_strip = nullptr;
-    QVBoxLayout *m_column = nullptr;
-    QPointer<ExplorerView> m_view;
+    QStackedWidget *m_views = nullptr;
+    int m_sidebarWidth = ExplorerView::sidebarIdealWidth;
     JobOverlay *m_overlay = nullptr;
     CommandRegistry *m_commands = nullptr;
     QMetaObject::Connection m_titleConnections[3];

@@ -3,21 +3,23 @@
 #include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
-#include "platform/texts/texts.h"
 #include "platform/settings/user_defaults.h"
 #include "views/files/file_browser_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/preview_pane.h"
+#include "views/pages/page_factory.h"
 #include "views/window/address_bar.h"
 #include "views/window/command_bar.h"
 #include "views/window/command_registry.h"
-#include "views/window/placeholder_page.h"
 #include "views/window/sheet_presenter.h"
 #include "views/window/sidebar_view.h"
 #include "views/window/status_bar.h"
 #include "views/window/tab_dialogs.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
+#include <QMediaPlayer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -65,6 +67,10 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegist
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarIdealWidth, 1000});
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this](int, int index) {
+        if (index == 1)
+            Q_EMIT sidebarWidthDragged(sidebarWidth());
+    });
     const auto divider = [this, layout] {
         auto *line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
@@ -119,47 +125,84 @@ QWidget *ExplorerView::page() const
     return m_pages->currentWidget();
 }
 
-PlaceholderPage *ExplorerView::placeholder(PlaceholderPage *&page, const QString &title, const QString &description)
+FileBrowserView *ExplorerView::browser() const
 {
-    if (!page) {
-        page = new PlaceholderPage(title, description, m_pages);
-        m_pages->addWidget(page);
-    }
-    return page;
+    const auto built = m_builtPages.find(int(ExplorerModel::Page::files));
+    return built == m_builtPages.end() ? nullptr : static_cast<FileBrowserView *>(built->second);
 }
 
 void ExplorerView::choosePage()
 {
-    QWidget *shown = nullptr;
-    switch (m_model.page()) {
-    case ExplorerModel::Page::diskUsage:
-        shown = placeholder(m_diskUsage, Quillbrook::tr("Uso do disco"),
-            Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."));
-        break;
-    case ExplorerModel::Page::monitor:
-        shown = placeholder(m_monitor, Quillbrook::tr("Monitor"),
-            Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."));
-        break;
-    case ExplorerModel::Page::desk:
-        shown = placeholder(m_desk, Quillbrook::tr("Mesa de trabalho"),
-            Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."));
-        break;
-    case ExplorerModel::Page::files:
-        if (!m_browser) {
-            m_browser = new FileBrowserView(m_model, m_pages);
-            m_commands->attachFileArea(*m_browser);
-            CommandRegistry *commands = m_commands;
-            m_browser->setSharedActions([commands](const QString &id) { return commands->action(id); });
-            m_pages->addWidget(m_browser);
-        }
-        shown = m_browser;
-        break;
+    const ExplorerModel::Page page = m_model.page();
+    QWidget *&shown = m_builtPages[int(page)];
+    if (!shown) {
+        CommandRegistry *commands = m_commands;
+        const PageContext context{m_model, [commands](const QString &id) { return commands->action(id); },
+            [commands](QWidget &area) { commands->attachFileArea(area); }};
+        shown = buildPage(page, context, m_pages);
+        m_pages->addWidget(shown);
+        Q_EMIT pageBuilt(shown);
     }
     const bool hadFocus = m_pages->currentWidget() && m_pages->currentWidget()->hasFocus();
     m_pages->setCurrentWidget(shown);
-    if (hadFocus || shown == m_browser)
+    if (hadFocus || page == ExplorerModel::Page::files)
         shown->setFocus();
     choosePreviewPane();
+}
+
+int ExplorerView::sidebarWidth() const
+{
+    return m_splitter->sizes().value(0);
+}
+
+void ExplorerView::setSidebarWidth(int width)
+{
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    width = std::clamp(width, sidebarMinimumWidth, sidebarMaximumWidth);
+    sizes[1] += sizes[0] - width;
+    sizes[0] = width;
+    m_splitter->setSizes(sizes);
+}
+
+bool ExplorerView::event(QEvent *event)
+{
+    // Only the window's own showing and hiding of this view: minimising the window is
+    // not another tab covering this one.
+    if (event->type() == QEvent::HideToParent)
+        setCovered(true);
+    else if (event->type() == QEvent::ShowToParent)
+        setCovered(false);
+    return QWidget::event(event);
+}
+
+void ExplorerView::setCovered(bool covered)
+{
+    if (!m_dialogs || !m_sheets)
+        return; // still being built
+    m_dialogs->setPresenting(!covered);
+    m_sheets->setPresenting(!covered);
+    if (!covered) {
+        for (const QPointer<QWidget> &window : std::exchange(m_setAside, {})) {
+            if (window)
+                window->show();
+        }
+        return;
+    }
+    m_addressBar->endPathEditing();
+    // Sound from a tab the user cannot see would have no visible way to stop it.
+    for (QMediaPlayer *player : findChildren<QMediaPlayer *>())
+        player->pause();
+    // Windows of their own, such as Quick Look, belong to the tab on screen; dialogs are
+    // set aside by their presenters.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible() && !qobject_cast<QDialog *>(child)
+            && child->windowType() != Qt::Popup) {
+            child->hide();
+            m_setAside.append(child);
+        }
+    }
 }
 
 void ExplorerView::choosePreviewPane()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QSplitter;
@@ -16,7 +18,6 @@ class ExplorerModel;
 class FileBrowserView;
 class FolderTree;
 class MediaViewerOverlay;
-class PlaceholderPage;
 class PreviewPane;
 class SheetPresenter;
 class SidebarView;
@@ -24,12 +25,14 @@ class StatusBar;
 class TabDialogs;
 
 // The view of one tab below the strip: the address bar and the command bar above the
-// sidebar beside the page the tab shows (the desk, the disk-usage analyser, the monitor
-// or the file browser, first match in that order) and the preview pane, the status bar
+// sidebar beside the page the tab shows (the model's page(); each page is built by the
+// page factory of views/pages the first time it shows) and the preview pane, the status bar
 // below them, with the tab's dialogs, sheets and media viewer. Its buttons, menus and
-// keys take their actions from the window's command registry. The window makes a new one whenever
-// another tab is selected, so nothing of a view outlives its tab's turn on screen; the
-// tab's model keeps the rest.
+// keys take their actions from the window's command registry. The window keeps one per
+// tab for as long as the tab is open, so its scroll positions, selection, column widths
+// and panes are where the user left them when the tab comes back. While another tab
+// covers it, its questions and sheets wait (the model keeps them asked), a path being
+// typed is abandoned, and what it plays is paused.
 class ExplorerView final : public QWidget {
     Q_OBJECT
 
@@ -55,7 +58,7 @@ public:
     // The page showing now.
     QWidget *page() const;
     // Null until the tab first shows a folder.
-    FileBrowserView *browser() const { return m_browser; }
+    FileBrowserView *browser() const;
     TabDialogs &dialogs() const { return *m_dialogs; }
     // Beside the file browser while the setting "showPreviewPane" is on; else null.
     PreviewPane *previewPane() const { return m_previewPane; }
@@ -67,13 +70,27 @@ public:
     CommandBar *commandBar() const { return m_commandBar; }
     StatusBar *statusBar() const { return m_statusBar; }
 
+    // The sidebar's width in the splitter; set within the sidebar's limits, the page
+    // taking or giving the difference.
+    int sidebarWidth() const;
+    void setSidebarWidth(int width);
+
+Q_SIGNALS:
+    // The user dragged the sidebar's edge to this width.
+    void sidebarWidthDragged(int width);
+    // A page's widget was made (each page once, when it is first shown).
+    void pageBuilt(QWidget *page);
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegistry *commands, std::unique_ptr<FolderTree> ownTree,
         QWidget *parent);
     static std::unique_ptr<FolderTree> listedTree();
     void choosePage();
     void choosePreviewPane();
-    PlaceholderPage *placeholder(PlaceholderPage *&page, const QString &title, const QString &description);
+    void setCovered(bool covered);
 
     ExplorerModel &m_model;
     std::unique_ptr<FolderTree> m_ownTree; // for a view outside a window
@@ -81,10 +98,7 @@ private:
     QSplitter *m_splitter = nullptr;
     SidebarView *m_sidebar = nullptr;
     QStackedWidget *m_pages = nullptr;
-    FileBrowserView *m_browser = nullptr;
-    PlaceholderPage *m_desk = nullptr;
-    PlaceholderPage *m_diskUsage = nullptr;
-    PlaceholderPage *m_monitor = nullptr;
+    std::map<int, QWidget *> m_builtPages; // by ExplorerModel::Page
     TabDialogs *m_dialogs = nullptr;
     PreviewPane *m_previewPane = nullptr;
     MediaViewerOverlay *m_mediaViewer = nullptr;
@@ -92,6 +106,7 @@ private:
     AddressBar *m_addressBar = nullptr;
     CommandBar *m_commandBar = nullptr;
     StatusBar *m_statusBar = nullptr;
+    QList<QPointer<QWidget>> m_setAside; // its own windows, hidden while it is covered
 };
 
 } // namespace qb

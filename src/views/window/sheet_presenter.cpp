@@ -43,10 +43,31 @@ void SheetPresenter::discard(Sheet &sheet)
     dialog->deleteLater();
 }
 
+void SheetPresenter::setPresenting(bool presenting)
+{
+    if (m_presenting == presenting)
+        return;
+    m_presenting = presenting;
+    for (const std::unique_ptr<Sheet> &sheet : m_sheets) {
+        if (!presenting) {
+            discard(*sheet);
+            continue;
+        }
+        // Once the view is in place, so that the sheet opens over it.
+        presentLater(*sheet);
+    }
+}
+
+void SheetPresenter::presentLater(Sheet &sheet)
+{
+    QMetaObject::invokeMethod(
+        this, [this, raw = &sheet] { present(*raw); }, Qt::QueuedConnection);
+}
+
 void SheetPresenter::present(Sheet &sheet)
 {
     const std::optional<QUuid> id = sheet.requestId();
-    if (!id) {
+    if (!id || !m_presenting) {
         discard(sheet);
         return;
     }

@@ -20,9 +20,9 @@ class ExplorerModel;
 // Presents the sheets a tab asks for, one dialog class per request field of the model,
 // each modal to the window. A sheet shows while its field holds a request and is shown
 // anew for a request with another identifier; closing it in any way clears the field
-// (unless a newer request has taken its place), and clearing the field closes it. When
-// the view goes first (another tab was selected), its sheets close without touching
-// the fields and come back with the tab.
+// (unless a newer request has taken its place), and clearing the field closes it. While
+// the view is covered by another tab (setPresenting(false)) or when it goes first, its
+// sheets close without touching the fields and come back with the tab.
 //
 // Another sheet is one addSheet call (addFlagSheet for a Bool field): the model's change
 // signal, getter and setter of its request field and a function that makes the dialog
@@ -43,6 +43,9 @@ public:
         }
         return nullptr;
     }
+
+    // Whether the view is on screen: sheets are shown only then.
+    void setPresenting(bool presenting);
 
     template <typename Model, typename Target>
     void addSheet(Model &model, void (Model::*changed)(), const std::optional<Target> &(Model::*get)() const,
@@ -94,15 +97,16 @@ private:
         m_sheets.push_back(std::move(sheet));
         connect(&model, changed, this, [this, raw] { present(*raw); });
         // A request made before the view came is shown once the view is on screen.
-        QMetaObject::invokeMethod(
-            this, [this, raw] { present(*raw); }, Qt::QueuedConnection);
+        presentLater(*raw);
     }
 
     void present(Sheet &sheet);
+    void presentLater(Sheet &sheet);
     static void discard(Sheet &sheet);
 
     QWidget &m_view;
     std::vector<std::unique_ptr<Sheet>> m_sheets;
+    bool m_presenting = true;
 };
 
 } // namespace qb

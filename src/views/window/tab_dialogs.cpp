@@ -25,13 +25,30 @@ TabDialogs::TabDialogs(ExplorerModel &model, QWidget &view)
     connect(&m_model, &ExplorerModel::confirmPermanentDeleteChanged, this, &TabDialogs::presentPermanentDelete);
     connect(&m_model, &ExplorerModel::confirmTrashURLsChanged, this, &TabDialogs::presentTrash);
     // What was asked before the view came: shown once the view is on screen.
-    QTimer::singleShot(0, this, [this] {
-        presentEmptyTrash();
-        presentPermanentDelete();
-        presentConflict();
-        presentTrash();
-        presentAlert();
-    });
+    QTimer::singleShot(0, this, &TabDialogs::presentAll);
+}
+
+void TabDialogs::presentAll()
+{
+    presentEmptyTrash();
+    presentPermanentDelete();
+    presentConflict();
+    presentTrash();
+    presentAlert();
+}
+
+void TabDialogs::setPresenting(bool presenting)
+{
+    if (m_presenting == presenting)
+        return;
+    m_presenting = presenting;
+    if (presenting) {
+        // Once the view is in place, so that the dialogs open over it.
+        QTimer::singleShot(0, this, &TabDialogs::presentAll);
+        return;
+    }
+    for (QPointer<QMessageBox> *dialog : {&m_conflict, &m_alert, &m_confirmation})
+        discard(*dialog);
 }
 
 TabDialogs::~TabDialogs()
@@ -77,7 +94,7 @@ QMessageBox *TabDialogs::makeDialog(const QString &title, const QString &text)
 void TabDialogs::presentConflict()
 {
     const std::optional<ConflictRequest> request = FileOperations::shared().conflict();
-    if (!request || request->ownerId != m_model.id() || (m_conflict && m_conflictId == request->id))
+    if (!m_presenting || !request || request->ownerId != m_model.id() || (m_conflict && m_conflictId == request->id))
         return;
     discard(m_conflict);
     m_conflictId = request->id;
@@ -114,7 +131,7 @@ void TabDialogs::presentConflict()
 void TabDialogs::presentAlert()
 {
     const std::optional<QString> message = m_model.alertMessage();
-    if (!message) {
+    if (!message || !m_presenting) {
         discard(m_alert);
         return;
     }
@@ -153,7 +170,7 @@ void TabDialogs::confirm(const QString &title, const QString &text, const QStrin
 
 void TabDialogs::presentEmptyTrash()
 {
-    if (!m_model.confirmEmptyTrash() || m_confirmation)
+    if (!m_presenting || !m_model.confirmEmptyTrash() || m_confirmation)
         return;
     confirm(
         Quillbrook::tr("Esvaziar a Lixeira?"),
@@ -165,7 +182,7 @@ void TabDialogs::presentEmptyTrash()
 void TabDialogs::presentPermanentDelete()
 {
     const std::optional<QSet<FilePath>> paths = m_model.confirmPermanentDelete();
-    if (!paths || m_confirmation)
+    if (!m_presenting || !paths || m_confirmation)
         return;
     confirm(
         Quillbrook::tr("Excluir permanentemente?"), deletePermanentlyMessage(*paths),
@@ -177,7 +194,7 @@ void TabDialogs::presentPermanentDelete()
 void TabDialogs::presentTrash()
 {
     const std::optional<QSet<FilePath>> paths = m_model.confirmTrashURLs();
-    if (!paths || m_confirmation)
+    if (!m_presenting || !paths || m_confirmation)
         return;
     confirm(
         Quillbrook::tr("Mover para a Lixeira?"), moveToTrashMessage(*paths), Quillbrook::tr("Mover para a Lixeira"),

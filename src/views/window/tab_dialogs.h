@@ -21,9 +21,10 @@ class FolderDialogChooser;
 // no other), and the tab's alert. A question is shown while the model's field is set;
 // closing the dialog clears the field. A confirmation acts on the items it was shown
 // for. While the view is shown, the tab's folder chooser (where trashed items go back
-// to) is a folder dialog of this window. The name question is answered exactly once: by its button, or with cancel when
-// it is dismissed any other way. When the view goes away first (another tab was
-// selected), its dialogs close unanswered and come back with the tab.
+// to) is a folder dialog of this window. The name question is answered exactly once:
+// by its button, or with cancel when it is dismissed any other way. While the view is
+// covered by another tab (setPresenting(false)) or goes away, its dialogs close
+// unanswered, the fields stay set, and they come back with the tab.
 class TabDialogs final : public QObject {
     Q_OBJECT
 
@@ -37,12 +38,16 @@ public:
     QMessageBox *confirmationDialog() const { return m_confirmation; }
     FolderDialogChooser &folderChooser() const { return *m_folderChooser; }
 
+    // Whether the view is on screen: questions are shown only then.
+    void setPresenting(bool presenting);
+
 private:
     void presentConflict();
     void presentAlert();
     void presentEmptyTrash();
     void presentPermanentDelete();
     void presentTrash();
+    void presentAll();
     QMessageBox *makeDialog(const QString &title, const QString &text);
     // A confirmation: `clear` runs however it closes, `act` only on its action button.
     void confirm(const QString &title, const QString &text, const QString &actionText, QMessageBox::ButtonRole role,
@@ -59,6 +64,7 @@ private:
     QPointer<QMessageBox> m_alert;
     QPointer<QMessageBox> m_confirmation;
     bool m_closing = false;
+    bool m_presenting = true;
 };
 
 } // namespace qb

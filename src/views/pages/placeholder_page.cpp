@@ -1,4 +1,4 @@
-#include "views/window/placeholder_page.h"
+#include "views/pages/placeholder_page.h"
 
 #include "views/widgets/theme.h"
 

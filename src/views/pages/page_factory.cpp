@@ -1,0 +1,42 @@
+#include "views/pages/page_factory.h"
+
+#include "platform/texts/texts.h"
+#include "views/files/file_browser_view.h"
+#include "views/pages/placeholder_page.h"
+
+namespace qb {
+
+namespace {
+
+QWidget *buildFileBrowser(const PageContext &context, QWidget *parent)
+{
+    auto *browser = new FileBrowserView(context.model, parent);
+    if (context.attachFileArea)
+        context.attachFileArea(*browser);
+    browser->setSharedActions(context.actions);
+    return browser;
+}
+
+} // namespace
+
+QWidget *buildPage(ExplorerModel::Page page, const PageContext &context, QWidget *parent)
+{
+    switch (page) {
+    case ExplorerModel::Page::files:
+        return buildFileBrowser(context, parent);
+    case ExplorerModel::Page::desk:
+        return new PlaceholderPage(Quillbrook::tr("Mesa de trabalho"),
+            Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."),
+            parent);
+    case ExplorerModel::Page::diskUsage:
+        return new PlaceholderPage(Quillbrook::tr("Uso do disco"),
+            Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."), parent);
+    case ExplorerModel::Page::monitor:
+        return new PlaceholderPage(Quillbrook::tr("Monitor"),
+            Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."),
+            parent);
+    }
+    return nullptr;
+}
+
+} // namespace qb

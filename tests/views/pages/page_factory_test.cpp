@@ -1,0 +1,57 @@
+// The page factory builds each page a tab can show: the file browser with the
+// window's actions and edit keys, the others under their own titles.
+#include "model/explorer_model.h"
+#include "support/test_dir.h"
+#include "views/files/file_browser_view.h"
+#include "views/pages/page_factory.h"
+#include "views/pages/placeholder_page.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qb;
+using qb::test::TestDir;
+
+TEST(PageFactory, EachPageGetsItsOwnWidget)
+{
+    TestDir dir;
+    ExplorerModel model(dir.path());
+    QWidget parent;
+    QAction shared(QStringLiteral("Copiar"));
+    QList<QString> asked;
+    QList<QWidget *> fileAreas;
+    const PageContext context{model,
+        [&](const QString &id) {
+            asked.append(id);
+            return &shared;
+        },
+        [&](QWidget &area) { fileAreas.append(&area); }};
+
+    const std::vector<std::pair<ExplorerModel::Page, QString>> pages{
+        {ExplorerModel::Page::desk, QStringLiteral("Mesa de trabalho")},
+        {ExplorerModel::Page::diskUsage, QStringLiteral("Uso do disco")},
+        {ExplorerModel::Page::monitor, QStringLiteral("Monitor")},
+    };
+    for (const auto &[page, title] : pages) {
+        SCOPED_TRACE(title.toStdString());
+        std::unique_ptr<QWidget> built(buildPage(page, context, &parent));
+        auto *placeholder = qobject_cast<PlaceholderPage *>(built.get());
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->title(), title);
+        EXPECT_EQ(built->parentWidget(), &parent);
+    }
+    EXPECT_TRUE(fileAreas.isEmpty()) << "only a file area takes the edit keys";
+
+    std::unique_ptr<QWidget> files(buildPage(ExplorerModel::Page::files, context, &parent));
+    auto *browser = qobject_cast<FileBrowserView *>(files.get());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(fileAreas, QList<QWidget *>{browser});
+    // The browser's menus take the window's actions by command.
+    model.setSelection({dir.createFile("a.txt")});
+    std::unique_ptr<QMenu> menu(browser->contextMenu(model.selection()));
+    EXPECT_FALSE(asked.isEmpty());
+}
