@@ -14,14 +14,16 @@
 namespace qb {
 
 // Nodes that left the tree go later: a view may still hold them while it handles
-// the change.
-static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept)
+// the change. They stop watching at once.
+void FolderNode::dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept)
 {
     // A set, so that a folder of many thousands of subfolders is refreshed in linear time.
     const QSet<FolderNode *> keptNodes(kept.cbegin(), kept.cend());
     for (FolderNode *node : previous) {
-        if (!keptNodes.contains(node))
+        if (!keptNodes.contains(node)) {
+            node->stopFollowingChanges();
             node->deleteLater();
+        }
     }
 }
 
@@ -33,9 +35,54 @@ FolderNode::FolderNode(const FilePath &path, const QString &name, const QString 
 void FolderNode::setExpanded(bool expanded)
 {
     m_isExpanded = expanded;
+    followChangesWhileShown();
     if (expanded && !m_isListed)
         loadChildren(false);
     Q_EMIT isExpandedChanged();
+}
+
+bool FolderNode::showsChildren() const
+{
+    for (const FolderNode *node = this; node; node = qobject_cast<const FolderNode *>(node->parent())) {
+        if (!node->m_isExpanded)
+            return false;
+    }
+    return true;
+}
+
+void FolderNode::followChangesWhileShown()
+{
+    const bool shown = showsChildren();
+    if (shown == m_following)
+        return;
+    m_following = shown;
+    if (!shown) {
+        m_watcher.stop();
+    } else {
+        m_watcher.watch(m_url, [this] { watchedFolderChanged(); });
+        // Changes made while nothing watched are caught up. The watch comes first: a
+        // change between the two is then listed twice rather than missed.
+        if (m_isListed)
+            loadChildren(false);
+    }
+    // Expanded subfolders show, or stop showing, with this one.
+    for (FolderNode *child : std::as_const(m_children)) {
+        if (child->m_isExpanded)
+            child->followChangesWhileShown();
+    }
+}
+
+void FolderNode::stopFollowingChanges()
+{
+    m_following = false;
+    m_watcher.stop();
+    for (FolderNode *child : std::as_const(m_children))
+        child->stopFollowingChanges();
+}
+
+void FolderNode::watchedFolderChanged()
+{
+    loadChildren(false);
 }
 
 void FolderNode::loadChildren(bool includeHidden)
@@ -121,7 +168,7 @@ void FolderTree::reloadRoots()
     const QList<FolderNode *> previous = m_roots;
     m_roots = roots;
     Q_EMIT rootsChanged();
-    dropLater(previous, m_roots);
+    FolderNode::dropLater(previous, m_roots);
 }
 
 FolderNode *FolderTree::reveal(const FilePath &folder)

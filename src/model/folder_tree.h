@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/folder_watcher.h"
 #include "platform/desktop/mounted_volumes.h"
 #include "platform/fs/file_path.h"
 
@@ -18,6 +19,12 @@ namespace qb {
 // refreshed. Listing again keeps the nodes of folders that are still there (with
 // their own expansion and children), drops the vanished ones and adds new ones
 // collapsed and unlisted. Owned by its parent node, a root by its tree.
+//
+// A node that shows its subfolders (it is expanded, and so is every node above it)
+// follows its folder's changes through a FolderWatcher and lists itself again after
+// each, so that folders made, renamed or removed by other programs come and go in the
+// tree. A node that stops showing them stops watching; shown again, it lists itself
+// again, since it may have missed changes meanwhile.
 // Main thread only.
 class FolderNode final : public QObject {
     Q_OBJECT
@@ -44,8 +51,11 @@ public:
 
     bool isExpanded() const { return m_isExpanded; }
     // Disclosing a node that was never listed lists it at once, after the store;
-    // collapsing keeps the children.
+    // disclosing one listed before lists it again. Collapsing keeps the children.
     void setExpanded(bool expanded);
+
+    // Whether the node watches its folder for changes.
+    bool isFollowingChanges() const { return m_watcher.isWatching(); }
 
     // Lists the subfolders again (hidden ones only with `includeHidden`). Files are
     // left out; an unreadable folder lists as having no subfolders.
@@ -58,6 +68,20 @@ Q_SIGNALS:
     void isExpandedChanged();
 
 private:
+    friend class FolderTree;
+
+    // Whether the subfolders show: this node and every node above it are expanded.
+    bool showsChildren() const;
+    // Starts or stops following changes as showsChildren() says, here and below.
+    void followChangesWhileShown();
+    // Stops following here and below: the node is leaving the tree.
+    void stopFollowingChanges();
+    // Deletes, later, the nodes of `previous` that are not in `kept`.
+    static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept);
+    void watchedFolderChanged();
+
+    FolderWatcher m_watcher;
+    bool m_following = false; // whether it should watch; the watch itself may fail
     FilePath m_url;
     QString m_name;
     QString m_symbol;

@@ -1,6 +1,7 @@
 #include "thumbnails/thumbnail_loader.h"
 
 #include "items/media_types.h"
+#include "platform/desktop/shared_thumbnails.h"
 #include "thumbnails/thumbnail_cache.h"
 #include "thumbnails/thumbnail_generator.h"
 #include "thumbnails/thumbnails_logging.h"
@@ -49,7 +50,10 @@ std::optional<QImage> ThumbnailLoader::thumbnail(
     if (m_pending.contains(key) || m_failed.contains(key))
         return std::nullopt;
     m_pending.insert(key);
-    m_queue.push_back({key, item.url, qRound(size * devicePixelRatio), isVideoFile(item), std::move(stillWanted)});
+    const ThumbnailSource source = isVideoFile(item) ? ThumbnailSource::video
+        : isImageOrVideoFile(item)                   ? ThumbnailSource::image
+                                                     : ThumbnailSource::other;
+    m_queue.push_back({key, item.url, qRound(size * devicePixelRatio), source, std::move(stillWanted), {}});
     dispatch();
     return std::nullopt;
 }
@@ -66,29 +70,25 @@ void ThumbnailLoader::dispatch()
         ++m_running;
         // The worker gets plain values only: the request's wish test stays on this thread.
         QPointer<ThumbnailLoader> loader(this);
-        const QByteArray key = request.key;
-        const FilePath path = request.path;
-        const int pixelSize = request.pixelSize;
-        const bool video = request.video;
-        m_pool.start([loader, key, path, pixelSize, video] {
-            QImage image = sharedCacheThumbnail(path, pixelSize);
-            if (image.isNull() && !video)
-                image = decodedImageThumbnail(path, pixelSize);
+        request.stillWanted = {};
+        m_pool.start([loader, request] {
+            const FileThumbnail made = makeFileThumbnail(request.path, request.pixelSize, request.source);
             QObject *context = loader.data();
             if (!context)
                 return;
             QMetaObject::invokeMethod(
                 context,
-                [loader, key, path, pixelSize, video, image] {
+                [loader, request, made] {
                     if (!loader)
                         return;
                     --loader->m_running;
-                    const Request done{key, path, pixelSize, video, {}};
-                    if (image.isNull() && video) {
-                        loader->m_videoQueue.push_back(done);
+                    if (made.needsVideoFrame) {
+                        Request video = request;
+                        video.subject = made.subject;
+                        loader->m_videoQueue.push_back(video);
                         loader->dispatchVideo();
                     } else {
-                        loader->finished(done, image);
+                        loader->finished(request, made.image);
                     }
                     loader->dispatch();
                 },
@@ -107,12 +107,28 @@ void ThumbnailLoader::dispatchVideo()
             continue;
         }
         ++m_videoRunning;
-        m_grabber->grab(request.path, request.pixelSize, [this, request](const QImage &image) {
+        // Grabbed at the side of the shared cache's folder, which then receives it.
+        const int side = request.subject && request.subject->shared
+            ? std::max(request.pixelSize, sharedThumbnailSide(request.pixelSize))
+            : request.pixelSize;
+        m_grabber->grab(request.path, side, [this, request](const QImage &frame) {
             --m_videoRunning;
-            finished(request, image);
+            videoFrameArrived(request, frame);
             dispatchVideo();
         });
     }
+}
+
+void ThumbnailLoader::videoFrameArrived(const Request &request, const QImage &frame)
+{
+    // A video that gives no frame is not recorded as failed: the time-out or a missing
+    // decoder of the media back end says nothing lasting about the file.
+    if (!frame.isNull() && request.subject) {
+        const ThumbnailSubject subject = *request.subject;
+        const int pixelSize = request.pixelSize;
+        m_pool.start([subject, pixelSize, frame] { storeSharedThumbnail(subject, pixelSize, frame); });
+    }
+    finished(request, fittedThumbnail(frame, request.pixelSize));
 }
 
 void ThumbnailLoader::finished(const Request &request, const QImage &image)

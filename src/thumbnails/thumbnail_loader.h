@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/file_item.h"
+#include "thumbnails/thumbnail_generator.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,8 +19,8 @@ class VideoFrameGrabber;
 
 // Makes the thumbnails the file views draw and keeps them in ThumbnailCache::shared().
 // Main thread only; the work runs on its own pool of at most maxThreads threads (the
-// shared thumbnail cache, then the image itself decoded at the size shown), video
-// frames one at a time through VideoFrameGrabber.
+// desktop's shared thumbnail cache, then the image itself decoded and added to that
+// cache), video frames one at a time through VideoFrameGrabber.
 //
 // Views ask for the cells they paint, so only visible cells ask. Requests wait in a
 // queue served newest first; one that is no longer wanted when its turn comes (its
@@ -59,13 +60,15 @@ private:
         QByteArray key;
         FilePath path;
         int pixelSize = 0;
-        bool video = false;
+        ThumbnailSource source = ThumbnailSource::other;
         std::function<bool()> stillWanted;
+        std::optional<ThumbnailSubject> subject; // once a worker has looked at the file
     };
 
     void dispatch();
     void dispatchVideo();
     void finished(const Request &request, const QImage &image);
+    void videoFrameArrived(const Request &request, const QImage &frame);
 
     QThreadPool m_pool;
     std::deque<Request> m_queue;

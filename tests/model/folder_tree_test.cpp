@@ -2,12 +2,15 @@
 
 #include "platform/desktop/mounted_volumes.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <unistd.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -61,10 +64,13 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
     EXPECT_EQ(node.children().first()->symbol(), QStringLiteral("folder.fill"));
     EXPECT_FALSE(node.children().first()->isListed());
 
-    // Collapsing and disclosing again lists nothing.
+    // Collapsing lists nothing; disclosing again lists anew, keeping the nodes.
+    const QList<FolderNode *> listed = node.children();
     node.setExpanded(false);
-    node.setExpanded(true);
     EXPECT_EQ(changes.count(), 1);
+    node.setExpanded(true);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(node.children(), listed);
 }
 
 TEST(FolderTree, AFolderOfFilesOrAnUnreadableOneListsNoSubfolders)
@@ -197,4 +203,103 @@ TEST(FolderTree, TheSystemListStartsWithTheRoot)
     EXPECT_EQ(volumes.front().name, QStringLiteral("Computador"));
     for (size_t i = 1; i < volumes.size(); ++i)
         EXPECT_FALSE(volumes[i].root.isRoot());
+}
+
+// Another program changes folders the tree shows: the tree follows without a refresh,
+// through the same watcher the listing uses.
+TEST(FolderTree, AnExpandedNodeFollowsFoldersMadeRenamedAndRemovedOutside)
+{
+    TestDir dir;
+    dir.createDir("a");
+    dir.createDir("keep");
+    FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
+    node.setExpanded(true);
+    ASSERT_TRUE(node.isFollowingChanges());
+    FolderNode *keep = child(&node, "keep");
+    QPointer<FolderNode> a = child(&node, "a");
+
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        QStringList expected;
+    } steps[] = {
+        {"made", [&] { dir.createDir("b"); }, {"a", "b", "keep"}},
+        {"renamed", [&] { ASSERT_EQ(::rename((dir / "b").c_str(), (dir / "c").c_str()), 0); }, {"a", "c", "keep"}},
+        {"removed", [&] { ASSERT_EQ(::rmdir((dir / "a").c_str()), 0); }, {"c", "keep"}},
+        {"a file, which the tree leaves out, then a folder",
+            [&] {
+                dir.createFile("file.txt");
+                dir.createDir("d");
+            },
+            {"c", "d", "keep"}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_TRUE(qb::test::waitUntil([&] { return names(node.children()) == step.expected; }))
+            << qPrintable(names(node.children()).join(','));
+    }
+    // The folder that stayed kept its node all along; the removed one's went.
+    EXPECT_EQ(child(&node, "keep"), keep);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+}
+
+TEST(FolderTree, AHiddenNodeStopsWatchingAndCatchesUpWhenShownAgain)
+{
+    TestDir dir;
+    dir.createDir("sub");
+    dir.createDir("sub/inner");
+    FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
+    node.setExpanded(true);
+    FolderNode *sub = child(&node, "sub");
+    sub->setExpanded(true);
+    ASSERT_TRUE(sub->isFollowingChanges());
+
+    // Collapsing the parent hides the expanded subfolder too: neither watches.
+    node.setExpanded(false);
+    EXPECT_FALSE(node.isFollowingChanges());
+    EXPECT_FALSE(sub->isFollowingChanges());
+    EXPECT_TRUE(sub->isExpanded());
+    dir.createDir("late");
+    dir.createDir("sub/later");
+    EXPECT_EQ(names(node.children()), QStringList{"sub"});
+
+    // Shown again, both list what they missed and watch again.
+    node.setExpanded(true);
+    EXPECT_EQ(names(node.children()), (QStringList{"late", "sub"}));
+    EXPECT_EQ(child(&node, "sub"), sub);
+    EXPECT_EQ(names(sub->children()), (QStringList{"inner", "later"}));
+    EXPECT_TRUE(sub->isFollowingChanges());
+    dir.createDir("sub/latest");
+    EXPECT_TRUE(qb::test::waitUntil([&] { return names(sub->children()).contains("latest"); }));
+}
+
+TEST(FolderTree, RevealedFoldersFollowChangesAndAFolderGoneFromTheTreeStopsWatching)
+{
+    TestDir dir;
+    const FilePath data = dir.createDir("Data");
+    dir.createDir("Data/x");
+    dir.createDir("Data/x/y");
+    StandInVolumes volumes;
+    volumes.volumes = {{data, "Dados", false, false}};
+    FolderTree tree(volumes.source());
+    tree.reloadRoots();
+    FolderNode *y = tree.reveal(dir / "Data/x/y");
+    ASSERT_TRUE(y);
+    FolderNode *x = tree.roots().first()->children().first();
+    EXPECT_TRUE(tree.roots().first()->isFollowingChanges());
+    EXPECT_TRUE(x->isFollowingChanges());
+    EXPECT_FALSE(y->isFollowingChanges()); // revealed, not disclosed
+
+    dir.createDir("Data/x/z");
+    EXPECT_TRUE(qb::test::waitUntil([&] { return names(x->children()) == QStringList{"y", "z"}; }));
+
+    // The watched folder itself goes: its parent drops it, and it watches no more.
+    QPointer<FolderNode> gone = x;
+    ASSERT_EQ(::rmdir((dir / "Data/x/y").c_str()), 0);
+    ASSERT_EQ(::rmdir((dir / "Data/x/z").c_str()), 0);
+    ASSERT_EQ(::rmdir((dir / "Data/x").c_str()), 0);
+    EXPECT_TRUE(qb::test::waitUntil([&] { return tree.roots().first()->children().isEmpty(); }));
+    EXPECT_TRUE(gone.isNull() || !gone->isFollowingChanges());
 }

@@ -1,5 +1,6 @@
 // Decoding images: only the file asked for is read (an SVG's linked files and FIFOs
 // never are), and each caller's memory limits hold whatever another caller decoded.
+#include "encoded_image.h"
 #include "platform/fs/unique_fd.h"
 #include "support/test_dir.h"
 #include "thumbnails/image_decoding.h"
@@ -20,17 +21,6 @@ using namespace qb;
 using qb::test::TestDir;
 
 namespace {
-
-QByteArray encoded(QSize size, QColor colour, const char *format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
-}
 
 // Tells whether anything opened the files it watches since it began.
 class OpenWatch {
@@ -78,7 +68,7 @@ QByteArray svgShowing(const QByteArray &href, const QByteArray &attribute = "xli
 TEST(ImageDecoding, AnSvgIsDrawnWithoutTheFilesItLinks)
 {
     TestDir dir;
-    const FilePath secret = dir.createFile("secret.png", encoded(QSize(100, 100), Qt::red, "png"));
+    const FilePath secret = dir.createFile("secret.png", qb::test::encodedImage(QSize(100, 100), Qt::red, "png"));
     const HeldFifo fifo(dir, "fifo");
     const struct {
         const char *name;
@@ -113,7 +103,7 @@ TEST(ImageDecoding, AnSvgIsDrawnWithoutTheFilesItLinks)
 TEST(ImageDecoding, AnSvgKeepsTheImagesItCarries)
 {
     TestDir dir;
-    const QByteArray png = encoded(QSize(100, 100), Qt::blue, "png");
+    const QByteArray png = qb::test::encodedImage(QSize(100, 100), Qt::blue, "png");
     const struct {
         const char *name;
         QByteArray href;
@@ -153,8 +143,8 @@ TEST(ImageDecoding, ThumbnailsKeepToTheirOwnMemoryLimitWhateverTheViewerDecoded)
     TestDir dir;
     // 5,000 × 5,000 takes 100 MB as 32-bit pixels: the viewer's to show, too much for
     // a thumbnail unless the format decodes at the small size (JPEG does, PNG cannot).
-    const FilePath png = dir.createFile("large.png", encoded(QSize(5000, 5000), Qt::green, "png"));
-    const FilePath jpeg = dir.createFile("large.jpg", encoded(QSize(5000, 5000), Qt::green, "jpeg"));
+    const FilePath png = dir.createFile("large.png", qb::test::encodedImage(QSize(5000, 5000), Qt::green, "png"));
+    const FilePath jpeg = dir.createFile("large.jpg", qb::test::encodedImage(QSize(5000, 5000), Qt::green, "jpeg"));
     EXPECT_EQ(decodeWholeImage(png).size(), QSize(5000, 5000));
     EXPECT_EQ(decodeWholeImage(jpeg).size(), QSize(5000, 5000));
     EXPECT_TRUE(decodedImageThumbnail(png, 128).isNull());
@@ -168,7 +158,7 @@ TEST(ImageDecoding, ThumbnailsKeepToTheirOwnMemoryLimitWhateverTheViewerDecoded)
     EXPECT_EQ(decodeWholeImage(screen).size(), QSize(9000, 9000));
     EXPECT_TRUE(decodedImageThumbnail(screen, 128).isNull());
     // Within the limit a PNG is a thumbnail as before.
-    const FilePath small = dir.createFile("small.png", encoded(QSize(2000, 1000), Qt::green, "png"));
+    const FilePath small = dir.createFile("small.png", qb::test::encodedImage(QSize(2000, 1000), Qt::green, "png"));
     EXPECT_EQ(decodedImageThumbnail(small, 128).size(), QSize(128, 64));
 }
 

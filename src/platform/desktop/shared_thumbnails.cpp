@@ -5,6 +5,9 @@
 
 #include "platform/desktop/glib_owners.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/file_contents.h"
+#include "platform/fs/new_entries.h"
+#include "platform/log/platform_logging.h"
 
 #include <QCryptographicHash>
 
@@ -20,7 +23,23 @@ FilePath cacheHome()
     return homeFolder().child(QByteArray(".cache"));
 }
 
+constexpr std::pair<int, const char *> sizeFolders[] = {
+    {128, "normal"}, {256, "large"}, {512, "x-large"}, {1024, "xx-large"}};
+
+QByteArray cacheFileName(const FilePath &file)
+{
+    const QByteArray uri = sharedThumbnailUri(file);
+    if (uri.isEmpty())
+        return {};
+    return QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png";
+}
+
 } // namespace
+
+FilePath sharedThumbnailsRoot()
+{
+    return cacheHome().child(QByteArray("thumbnails"));
+}
 
 QByteArray sharedThumbnailUri(const FilePath &file)
 {
@@ -32,19 +51,50 @@ QByteArray sharedThumbnailUri(const FilePath &file)
 
 QList<FilePath> sharedThumbnailCandidates(const FilePath &file, int pixelSize)
 {
-    const QByteArray uri = sharedThumbnailUri(file);
-    if (uri.isEmpty())
+    const QByteArray name = cacheFileName(file);
+    if (name.isEmpty())
         return {};
-    const QByteArray name = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png";
-    const FilePath root = cacheHome().child(QByteArray("thumbnails"));
-    static const std::pair<int, const char *> folders[] = {
-        {128, "normal"}, {256, "large"}, {512, "x-large"}, {1024, "xx-large"}};
+    const FilePath root = sharedThumbnailsRoot();
     QList<FilePath> candidates;
-    for (const auto &[size, folder] : folders) {
-        if (size >= pixelSize || size == 1024)
+    for (const auto &[side, folder] : sizeFolders) {
+        if (side >= sharedThumbnailSide(pixelSize))
             candidates.append(root.child(QByteArray(folder)).child(name));
     }
     return candidates;
+}
+
+int sharedThumbnailSide(int pixelSize)
+{
+    for (const auto &[side, folder] : sizeFolders) {
+        if (side >= pixelSize)
+            return side;
+    }
+    return 1024;
+}
+
+FilePath sharedThumbnailTarget(const FilePath &file, int pixelSize)
+{
+    const QList<FilePath> candidates = sharedThumbnailCandidates(file, pixelSize);
+    return candidates.isEmpty() ? FilePath() : candidates.first();
+}
+
+FilePath sharedThumbnailFailureRecord(const FilePath &file)
+{
+    const QByteArray name = cacheFileName(file);
+    if (name.isEmpty())
+        return {};
+    return sharedThumbnailsRoot().child(QByteArray("fail")).child(QByteArray("quillbrook")).child(name);
+}
+
+bool storeSharedThumbnailFile(const FilePath &target, const QByteArray &png)
+{
+    if (!target.isAbsolute() || !makeFolderPath(target.parent()))
+        return false;
+    if (const std::optional<FsError> error = replaceFileContents(target, png, Durability::cache)) {
+        qCWarning(platformLog, "cannot store the thumbnail %s: %s", target.c_str(), qPrintable(error->message));
+        return false;
+    }
+    return true;
 }
 
 } // namespace qb

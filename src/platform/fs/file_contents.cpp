@@ -50,14 +50,15 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data)
+std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data, Durability durability)
 {
     QByteArray temporary = path.bytes() + ".XXXXXX";
     UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd)
         return FsError::fromErrno(errno);
     errno = 0;
-    const bool written = writeAll(fd.get(), data) && ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0;
+    const bool written = writeAll(fd.get(), data) && (durability == Durability::cache || ::fsync(fd.get()) == 0)
+        && ::close(fd.release()) == 0;
     if (written && ::rename(temporary.constData(), path.c_str()) == 0)
         return std::nullopt;
     // A write that took nothing without an error means there is no room.

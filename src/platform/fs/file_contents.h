@@ -22,10 +22,15 @@ std::optional<QByteArray> readAllFrom(int fd, qint64 maxBytes);
 // when a write fails or takes nothing (the file system is full).
 [[nodiscard]] bool writeAll(int fd, const QByteArray &data);
 
+// Whether a replaced file must reach the disk before it takes its name. A cache that can
+// be made again skips the flush: it costs more than the file is worth.
+enum class Durability { flushed, cache };
+
 // Replaces the file at `path` with `data`, whole or not at all: the data goes to a new
-// file beside it (owner-only), reaches the disk, and then takes the name in one
-// rename. On failure the new file is removed and the old one is left as it was.
-// Paths are bytes throughout, so any folder name works.
-[[nodiscard]] std::optional<FsError> replaceFileContents(const FilePath &path, const QByteArray &data);
+// file beside it (owner-only), reaches the disk (unless `durability` is cache), and
+// then takes the name in one rename. On failure the new file is removed and the old
+// one is left as it was. Paths are bytes throughout, so any folder name works.
+[[nodiscard]] std::optional<FsError> replaceFileContents(
+    const FilePath &path, const QByteArray &data, Durability durability = Durability::flushed);
 
 } // namespace qb
