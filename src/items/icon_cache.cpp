@@ -36,12 +36,17 @@ QIcon IconCache::icon(const FilePath &path)
 QIcon IconCache::themeIcon(const FilePath &path)
 {
     const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
-    if (status && status->isDirectory())
+    return themeIconFor(path.lastComponentBytes(), status && status->isDirectory());
+}
+
+QIcon IconCache::themeIconFor(const QByteArray &name, bool isFolder)
+{
+    if (isFolder)
         return qb::themeIcon({QStringLiteral("inode-directory"), QStringLiteral("folder")});
 
     // The type the kind text names (FileItem::kindText), so that icon and kind agree.
     static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForName(contentTypeForName(path.lastComponentBytes()));
+    const QMimeType type = database.mimeTypeForName(contentTypeForName(name));
     return qb::themeIcon(
         {type.iconName(), type.genericIconName(), QStringLiteral("application-x-generic"), QStringLiteral("unknown")});
 }

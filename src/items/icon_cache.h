@@ -28,6 +28,9 @@ public:
     // icon (matched by name) for files, then generic fallbacks (theme_icons.h). Main
     // thread only.
     static QIcon themeIcon(const FilePath &path);
+    // The same for an entry already known to be a folder or not, without asking the
+    // file system. Main thread only.
+    static QIcon themeIconFor(const QByteArray &name, bool isFolder);
 
 private:
     Provider m_provider;

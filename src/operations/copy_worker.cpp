@@ -50,4 +50,19 @@ std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool
     return outcomes;
 }
 
+std::vector<CopyOutcome> measureAndCopy(const std::vector<CopyPair> &pairs, bool move, const CancelFlag &flag,
+    CopyProgress &progress, const std::function<void(const TreeMeasure &total)> &measured)
+{
+    std::vector<TreeMeasure> sizes;
+    TreeMeasure total;
+    for (const CopyPair &pair : pairs) {
+        sizes.push_back(measureTree(pair.source, &flag));
+        total.bytes += sizes.back().bytes;
+        total.files += sizes.back().files;
+    }
+    if (measured)
+        measured(total);
+    return performCopyJob(pairs, move, sizes, flag, progress);
+}
+
 } // namespace qb

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,5 +32,10 @@ struct CopyOutcome {
 // links across the items of the job.
 std::vector<CopyOutcome> performCopyJob(const std::vector<CopyPair> &pairs, bool move,
     const std::vector<TreeMeasure> &sizes, const CancelFlag &flag, CopyProgress &progress);
+
+// The whole background life of a copy job: measures the sources (stopping early once
+// the flag is set), tells `measured` the totals, then runs performCopyJob.
+std::vector<CopyOutcome> measureAndCopy(const std::vector<CopyPair> &pairs, bool move, const CancelFlag &flag,
+    CopyProgress &progress, const std::function<void(const TreeMeasure &total)> &measured);
 
 } // namespace qb

@@ -20,6 +20,13 @@ FileJob::FileJob(
     QTimer::singleShot(visibilityDelay, this, [this] { setVisible(true); });
 }
 
+FileJob *FileJob::preparing(const QString &title, QObject *parent)
+{
+    auto *job = new FileJob(title, 0, parent);
+    job->m_isPreparing = true;
+    return job;
+}
+
 FileJob::~FileJob() = default;
 
 void FileJob::cancel()
@@ -39,6 +46,8 @@ QString FileJob::statusText() const
 
 QString FileJob::statusText(const QDateTime &now) const
 {
+    if (m_isPreparing)
+        return Quillbrook::tr("Calculando…");
     const double elapsed = double(m_startDate.msecsTo(now)) / 1000.0;
     const qint64 done = m_completedBytes;
     const QLocale locale;
@@ -97,6 +106,22 @@ void FileJob::setVisible(bool visible)
 {
     m_isVisible = visible;
     Q_EMIT isVisibleChanged();
+}
+
+void FileJob::setTitle(const QString &title)
+{
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+void FileJob::setMeasured(qint64 totalBytes, qint64 totalFiles, const QDateTime &startDate)
+{
+    m_totalBytes = totalBytes;
+    m_totalFiles = totalFiles;
+    m_startDate = startDate;
+    m_estimate = ProgressEstimate(totalBytes, totalFiles);
+    m_isPreparing = false;
+    Q_EMIT measuredChanged();
 }
 
 } // namespace qb

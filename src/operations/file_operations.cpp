@@ -6,6 +6,7 @@
 #include "operations/file_names.h"
 #include "operations/transfer_task.h"
 #include "platform/fs/cancel_flag.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/fs/tree_size.h"
@@ -25,16 +26,19 @@ FileOperations &FileOperations::shared()
     return *instance;
 }
 
-FileOperations::FileOperations(QObject *parent) : QObject(parent)
+FileOperations::FileOperations(QObject *parent) : QObject(parent), m_returnPath(std::make_shared<ReturnPath>(this))
 {
-    // Several transfers may copy at once, each on its own thread; measuring takes one too.
+    // The trash's and the undo's steps; several may run at once.
     m_pool.setMaxThreadCount(4);
 }
 
 FileOperations::~FileOperations()
 {
+    // A copy worker blocked on a hung mount is left behind: once its call returns it
+    // sees the flag before it touches anything more, and its answer reaches nobody.
     for (FileJob *job : std::as_const(m_jobs))
         job->cancel();
+    m_returnPath->close();
     m_pool.waitForDone();
 }
 
@@ -64,46 +68,23 @@ bool FileOperations::isSameVolume(const FilePath &item, const FilePath &folder)
 void FileOperations::runCopyJob(
     const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done)
 {
-    done = [context = QPointer<QObject>(context), done = std::move(done)](const std::vector<CopyOutcome> &outcomes) {
-        if (context)
-            done(outcomes);
-    };
-    // Measured in the background; no job exists (nothing to show or cancel) meanwhile.
-    m_pool.start([this, pairs, move, title, done = std::move(done)]() mutable {
-        std::vector<TreeMeasure> sizes;
-        for (const CopyPair &pair : pairs)
-            sizes.push_back(measureTree(pair.source));
-        QMetaObject::invokeMethod(
-            this,
-            [this, pairs = std::move(pairs), move, title, sizes = std::move(sizes), done = std::move(done)]() mutable {
-                startJob(pairs, move, title, sizes, std::move(done));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void FileOperations::startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
-    const std::vector<TreeMeasure> &sizes, CopyDone done)
-{
-    TreeMeasure total;
-    for (const TreeMeasure &size : sizes) {
-        total.bytes += size.bytes;
-        total.files += size.files;
-    }
-    FileJob *job = addJob(title, total.bytes, total.files);
+    const FileJob *job = addPreparingJob(title);
     const QUuid jobId = job->id();
-    const std::shared_ptr<CancelFlag> flag = job->cancelFlag();
-    m_pool.start([this, jobId, flag, pairs, move, sizes, done = std::move(done)]() mutable {
-        CopyProgress progress(progressReport(jobId));
-        std::vector<CopyOutcome> outcomes = performCopyJob(pairs, move, sizes, *flag, progress);
-        QMetaObject::invokeMethod(
-            this,
-            [this, jobId, outcomes = std::move(outcomes), done = std::move(done)] {
-                finishJob(jobId);
+    runDetached(
+        m_returnPath,
+        [pairs, move, flag = job->cancelFlag(), update = jobUpdater(jobId)] {
+            CopyProgress progress(progressReport(update));
+            return measureAndCopy(pairs, move, *flag, progress, [&](const TreeMeasure &total) {
+                update([total](FileJob &measured) { measured.setMeasured(total.bytes, total.files); });
+            });
+        },
+        [self = QPointer<FileOperations>(this), jobId, context = QPointer<QObject>(context), done = std::move(done)](
+            const std::vector<CopyOutcome> &outcomes) {
+            if (self)
+                self->finishJob(jobId);
+            if (context)
                 done(outcomes);
-            },
-            Qt::QueuedConnection);
-    });
+        });
 }
 
 FileJob *FileOperations::addJob(const QString &title, qint64 bytes, qint64 files)
@@ -114,28 +95,41 @@ FileJob *FileOperations::addJob(const QString &title, qint64 bytes, qint64 files
     return job;
 }
 
-std::function<void(qint64, qint64, const QString &)> FileOperations::progressReport(const QUuid &jobId)
+FileJob *FileOperations::addPreparingJob(const QString &title)
 {
-    // Progress goes to the job through the service, which outlives every worker (its
-    // destructor waits for them); a job already gone is simply not found.
-    return [this, jobId](qint64 bytes, qint64 files, const QString &name) {
-        QMetaObject::invokeMethod(
-            this, [this, jobId, bytes, files, name] { publishProgress(jobId, bytes, files, name); },
-            Qt::QueuedConnection);
+    FileJob *job = FileJob::preparing(title, this);
+    m_jobs.append(job);
+    Q_EMIT jobsChanged();
+    return job;
+}
+
+FileJob *FileOperations::job(const QUuid &jobId) const
+{
+    const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](FileJob *job) { return job->id() == jobId; });
+    return found == m_jobs.end() ? nullptr : *found;
+}
+
+std::function<void(FileOperations::JobUpdate)> FileOperations::jobUpdater(const QUuid &jobId) const
+{
+    return [path = m_returnPath, self = QPointer<const FileOperations>(this), jobId](JobUpdate update) {
+        path->post([self, jobId, update = std::move(update)] {
+            if (FileJob *job = self ? self->job(jobId) : nullptr)
+                update(*job);
+        });
     };
 }
 
-void FileOperations::publishProgress(const QUuid &jobId, qint64 bytes, qint64 files, const QString &name)
+FileOperations::ProgressReport FileOperations::progressReport(const std::function<void(JobUpdate)> &update)
 {
-    for (FileJob *job : std::as_const(m_jobs)) {
-        if (job->id() == jobId)
-            job->setProgress(bytes, files, name);
-    }
+    return [update](qint64 bytes, qint64 files, const QString &name) {
+        update([bytes, files, name](FileJob &job) { job.setProgress(bytes, files, name); });
+    };
 }
 
 void FileOperations::finishJob(const QUuid &jobId)
 {
-    const auto finished = std::find_if(m_jobs.begin(), m_jobs.end(), [&](FileJob *job) { return job->id() == jobId; });
+    const auto finished =
+        std::find_if(m_jobs.begin(), m_jobs.end(), [&](const FileJob *job) { return job->id() == jobId; });
     if (finished == m_jobs.end())
         return;
     FileJob *job = *finished;
@@ -156,6 +150,12 @@ std::optional<ConflictRequest> FileOperations::conflict() const
 
 void FileOperations::ask(const ConflictRequest &request, Answer answer)
 {
+    // No tab would ever show it, and the questions behind it would wait for ever.
+    if (m_closedTabs.contains(request.ownerId)) {
+        QMetaObject::invokeMethod(
+            this, [answer = std::move(answer)] { answer(ConflictChoice::cancel); }, Qt::QueuedConnection);
+        return;
+    }
     ConflictRequest published = request;
     published.id = QUuid::createUuid();
     QPointer<FileOperations> self(this);
@@ -188,6 +188,7 @@ void FileOperations::resolveConflict(const QUuid &id, ConflictChoice choice)
 
 void FileOperations::tabClosed(const QUuid &ownerId)
 {
+    m_closedTabs.insert(ownerId);
     std::vector<QUuid> orphaned;
     for (const Question &question : m_questions) {
         if (question.request.ownerId == ownerId)

@@ -7,21 +7,23 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 #include <QUuid>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace qb {
 
 class FileJob;
+class ReturnPath;
 struct CopyOutcome;
 struct CopyPair;
-struct TreeMeasure;
 
 struct TransferResult {
     QList<FilePath> destinations; // where the items now stand, in the order of the sources
@@ -34,8 +36,10 @@ struct TransferResult {
 // results go to the callback given with each request, on the main thread, and only
 // while that request's receiver still exists.
 //
-// Lives on the main thread. Measuring and copying run on a thread pool of its own;
-// everything else, including every published field, is main-thread only.
+// Lives on the main thread; every published field is main-thread only. What may meet a
+// hung mount (looking at the sources, measuring, copying) runs on threads nobody waits
+// for: quitting cancels their jobs and leaves them behind, and what they finish later
+// reaches nothing. The trash's and the undo's own steps run on a pool of the service.
 class FileOperations final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<qb::FileJob *> jobs READ jobs NOTIFY jobsChanged)
@@ -50,7 +54,7 @@ public:
     using UndoDone = std::function<void(const UndoOutcome &)>;
 
     // Created on first use, owned by the application object; its destruction cancels
-    // the running jobs and waits for their workers.
+    // the running jobs, waits for the trash's and the undo's steps, not for copies.
     static FileOperations &shared();
     ~FileOperations() override;
 
@@ -89,7 +93,8 @@ public:
     // their turn). Its `resolve` answers it.
     bool hasConflict() const { return !m_questions.empty(); }
     std::optional<ConflictRequest> conflict() const;
-    // A tab closed: its questions are answered with cancel.
+    // A tab closed: its questions are answered with cancel, also those its transfers
+    // ask later, once they have looked at their sources.
     void tabClosed(const QUuid &ownerId);
 
     // Undo entries, newest last, at most `undoLimit`.
@@ -135,19 +140,25 @@ private:
 
     using CopyDone = std::function<void(const std::vector<CopyOutcome> &)>;
     using Answer = std::function<void(ConflictChoice)>;
+    using JobUpdate = std::function<void(FileJob &)>;
+    using ProgressReport = std::function<void(qint64, qint64, const QString &)>;
 
-    // Measures the sources, then runs one job that copies the pairs in order and calls
-    // `done` with one outcome per pair, unless `context` is gone by then.
+    // One job, at once, that measures the sources and then copies the pairs in order,
+    // and calls `done` with one outcome per pair, unless `context` is gone by then.
     void runCopyJob(
         const std::vector<CopyPair> &pairs, bool move, const QString &title, QObject *context, CopyDone done);
-    void startJob(const std::vector<CopyPair> &pairs, bool move, const QString &title,
-        const std::vector<TreeMeasure> &sizes, CopyDone done);
     // A new job in `jobs`, until finishJob; `files` counts the regular files it copies,
     // or the items of a job that handles items instead of bytes.
     FileJob *addJob(const QString &title, qint64 bytes, qint64 files);
-    // What a worker's CopyProgress reports to the job `jobId`: safe to call from any thread.
-    std::function<void(qint64, qint64, const QString &)> progressReport(const QUuid &jobId);
-    void publishProgress(const QUuid &jobId, qint64 bytes, qint64 files, const QString &name);
+    // A new job that prepares before it knows its totals.
+    FileJob *addPreparingJob(const QString &title);
+    FileJob *job(const QUuid &jobId) const;
+    // Changes to the job `jobId`, sent from any thread: applied on the main thread while
+    // the job runs, dropped once it (or the service) is gone.
+    std::function<void(JobUpdate)> jobUpdater(const QUuid &jobId) const;
+    // What a worker's CopyProgress reports to a job, through its updater.
+    static ProgressReport progressReport(const std::function<void(JobUpdate)> &update);
+    ProgressReport progressReport(const QUuid &jobId) const { return progressReport(jobUpdater(jobId)); }
     void finishJob(const QUuid &jobId);
 
     // Queues a question; `answer` is called once, later, on the main thread.
@@ -162,9 +173,11 @@ private:
         Answer answer;
     };
 
+    std::shared_ptr<ReturnPath> m_returnPath;
     QThreadPool m_pool;
     QList<FileJob *> m_jobs;
     std::deque<Question> m_questions;
+    QSet<QUuid> m_closedTabs;
     QList<UndoAction> m_undoStack;
     std::deque<Reply<UndoDone>> m_pendingUndos;
     bool m_undoRunning = false;

@@ -97,7 +97,11 @@ QString addressTakenText(const FilePath &address)
 
 QString transferTitle(const FilePath &firstSource, qsizetype count, const FilePath &folder, bool move)
 {
-    const QString folderName = folderDisplayName(folder);
+    return transferTitle(firstSource, count, folderDisplayName(folder), move);
+}
+
+QString transferTitle(const FilePath &firstSource, qsizetype count, const QString &folderName, bool move)
+{
     if (count == 1) {
         return move ? Quillbrook::tr("Movendo “%1” para %2").arg(firstSource.lastComponent(), folderName)
                     : Quillbrook::tr("Copiando “%1” para %2").arg(firstSource.lastComponent(), folderName);

@@ -28,5 +28,6 @@ QString addressTakenText(const FilePath &address);
 
 // "Copiando “a.txt” para Documentos", "Movendo 3 itens para Documentos".
 QString transferTitle(const FilePath &firstSource, qsizetype count, const FilePath &folder, bool move);
+QString transferTitle(const FilePath &firstSource, qsizetype count, const QString &folderName, bool move);
 
 } // namespace qb

@@ -1,26 +1,19 @@
 #include "operations/transfer_task.h"
 
-#include "operations/copy_worker.h"
-#include "operations/file_names.h"
+#include "operations/copy_progress.h"
+#include "operations/file_job.h"
 #include "operations/operation_texts.h"
 #include "platform/desktop/folder_names.h"
-#include "platform/fs/file_identity.h"
-#include "platform/fs/file_status.h"
+#include "platform/fs/cancel_flag.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/files_changed.h"
-#include "platform/fs/mount_points.h"
-#include "platform/fs/rename_no_replace.h"
 #include "platform/texts/texts.h"
-#include "platform/trash/trash.h"
+
+#include <QPointer>
 
 namespace qb {
 
 namespace {
-
-bool isRealFolder(const FilePath &path)
-{
-    const std::optional<FileStatus> status = statPath(path, FollowLinks::no);
-    return status && status->isDirectory() && !status->isSymlink;
-}
 
 // The sources standardized, each once, without those that lie inside another source:
 // they travel with it.
@@ -53,207 +46,89 @@ TransferTask::TransferTask(FileOperations &operations, const QList<FilePath> &pa
 
 void TransferTask::start()
 {
-    makePlans(distinctSources(m_urls));
+    const QList<FilePath> sources = distinctSources(m_urls);
+    if (sources.isEmpty()) {
+        finish(TransferWork(m_folder, m_move));
+        return;
+    }
+    // Named for now without asking the file system whether the folder is a volume's.
+    FileJob *job = m_operations.addPreparingJob(
+        transferTitle(sources.front(), sources.size(), folderDisplayName(m_folder, false), m_move));
+    m_jobId = job->id();
+    m_flag = job->cancelFlag();
+    runDetached(
+        m_operations.m_returnPath,
+        [work = TransferWork(m_folder, m_move), sources, flag = m_flag]() mutable {
+            work.planItems(sources, *flag);
+            return std::move(work);
+        },
+        [task = QPointer<TransferTask>(this)](TransferWork work) {
+            if (task)
+                task->planned(std::move(work));
+        });
+}
 
+void TransferTask::planned(TransferWork work)
+{
+    const QString folderName = folderDisplayName(m_folder, work.destinationIsMount());
+    if (FileJob *job = m_operations.job(m_jobId); job && !work.plans().empty())
+        job->setTitle(transferTitle(work.plans().front().source, qsizetype(work.plans().size()), folderName, m_move));
+    if (work.wasCancelledInPlanning()) {
+        finish(work);
+        return;
+    }
     ConflictRequest request;
     request.ownerId = m_ownerId;
-    request.folderName = folderDisplayName(m_folder);
-    for (const Plan &plan : m_plans) {
+    request.folderName = folderName;
+    for (const TransferWork::Plan &plan : work.plans()) {
         if (plan.conflict)
             request.names << plan.source.lastComponent();
     }
+    m_work = std::move(work);
     if (request.names.isEmpty()) {
-        apply(ConflictChoice::keepBoth);
+        execute(ConflictChoice::keepBoth);
         return;
     }
     QPointer<TransferTask> self(this);
     m_operations.ask(request, [self](ConflictChoice choice) {
         if (self)
-            self->apply(choice);
+            self->execute(choice);
     });
 }
 
-void TransferTask::makePlans(const QList<FilePath> &sources)
+void TransferTask::execute(ConflictChoice choice)
 {
-    for (const FilePath &source : sources) {
-        const QByteArray name = source.lastComponentBytes();
-        if (name.isEmpty())
-            continue;
-        if (source.parent() == m_folder) {
-            // Already there: a move has nothing to do, a copy is a duplicate beside it.
-            if (!m_move)
-                m_plans.push_back(
-                    Plan{source, duplicateAddress(m_folder, name, pathExists), false, false, std::nullopt});
-            continue;
-        }
-        if (isRealFolder(source) && (m_folder.isSameOrInside(source) || isFolderSameOrInside(m_folder, source))) {
-            m_errors << intoItselfText(source, m_move);
-            continue;
-        }
-        if (m_move) {
-            if (const std::optional<FsError> refusal = mountPointWithinError(source)) {
-                m_errors << moveFailureText(source, *refusal);
-                continue;
-            }
-        }
-        const FilePath destination = m_folder.child(name);
-        m_plans.push_back(Plan{source, destination, false, pathExists(destination), std::nullopt});
-    }
-}
-
-void TransferTask::apply(ConflictChoice choice)
-{
+    TransferWork work = std::move(*m_work);
+    m_work.reset();
     if (choice == ConflictChoice::cancel) {
-        m_plans.clear();
-        m_errors.clear();
-        finish();
+        // Nothing is done and nothing is reported, not even what planning found.
+        finish(TransferWork(m_folder, m_move));
         return;
     }
-    if (choice == ConflictChoice::skip)
-        std::erase_if(m_plans, [](const Plan &plan) { return plan.conflict; });
-    if (choice == ConflictChoice::replace) {
-        for (Plan &plan : m_plans)
-            plan.replace = plan.conflict;
-    }
-    giveDistinctNames(choice);
-    refuseUnsafeReplacements();
-    if (m_plans.empty()) {
-        finish();
-        return;
-    }
-    m_executed = true;
-    moveWithinVolume();
-    copyTheRest();
+    const std::function<void(FileOperations::JobUpdate)> update = m_operations.jobUpdater(m_jobId);
+    runDetached(
+        m_operations.m_returnPath,
+        [work = std::move(work), choice, flag = m_flag, update]() mutable {
+            CopyProgress progress(FileOperations::progressReport(update));
+            work.execute(choice, *flag, progress, [&](const TreeMeasure &total) {
+                update([total](FileJob &job) { job.setMeasured(total.bytes, total.files); });
+            });
+            return std::move(work);
+        },
+        [task = QPointer<TransferTask>(this)](TransferWork done) {
+            if (task)
+                task->finish(done);
+        });
 }
 
-void TransferTask::giveDistinctNames(ConflictChoice choice)
+void TransferTask::finish(const TransferWork &work)
 {
-    std::set<QByteArray> claimed;
-    const NameTaken taken = [&](const FilePath &path) { return claimed.contains(path.bytes()) || pathExists(path); };
-    for (Plan &plan : m_plans) {
-        const QByteArray name = plan.source.lastComponentBytes();
-        if (plan.conflict && choice == ConflictChoice::keepBoth) {
-            plan.destination = uniqueAddress(name, m_folder, taken);
-        } else if (claimed.contains(plan.destination.bytes())) {
-            // Two items of this transfer with one name: the later one is numbered and
-            // never replaces what the earlier one brought.
-            plan.destination = uniqueAddress(name, m_folder, taken);
-            plan.replace = false;
-        }
-        claimed.insert(plan.destination.bytes());
-    }
-}
-
-void TransferTask::refuseUnsafeReplacements()
-{
-    std::erase_if(m_plans, [this](const Plan &plan) {
-        if (!plan.replace)
-            return false;
-        // Sending the existing item to the trash would take the source with it.
-        if (isSameEntry(plan.source, plan.destination)) {
-            m_errors << replaceWithItselfText(plan.destination);
-            return true;
-        }
-        if (plan.source.isSameOrInside(plan.destination)
-            || (isRealFolder(plan.destination) && isFolderSameOrInside(plan.source.parent(), plan.destination))) {
-            m_errors << replaceContainerText(plan.destination);
-            return true;
-        }
-        return false;
-    });
-}
-
-bool TransferTask::trashExisting(Plan &plan)
-{
-    FilePath trashed;
-    if (const std::optional<TrashFailure> failure = moveToTrash(plan.destination, &trashed)) {
-        m_errors << failure->text(plan.destination);
-        return false;
-    }
-    m_steps << UndoStep::moved(plan.destination, trashed);
-    plan.trashedExisting = trashed;
-    return true;
-}
-
-void TransferTask::bringBackReplaced(const Plan &plan)
-{
-    if (!plan.trashedExisting)
-        return;
-    if (const std::optional<FsError> error = restoreTrashedItem(*plan.trashedExisting, plan.destination)) {
-        m_errors << replacedLeftInTrashText(plan.destination, *error);
-        return;
-    }
-    m_steps.removeAll(UndoStep::moved(plan.destination, *plan.trashedExisting));
-}
-
-void TransferTask::moveWithinVolume()
-{
-    if (!m_move) {
-        m_copyPlans = m_plans;
-        return;
-    }
-    for (Plan &plan : m_plans) {
-        if (!FileOperations::isSameVolume(plan.source, m_folder)) {
-            m_copyPlans.push_back(plan);
-            continue;
-        }
-        if (plan.replace && !trashExisting(plan))
-            continue;
-        const std::optional<FsError> error = renameNoReplace(plan.source, plan.destination);
-        if (!error) {
-            m_steps << UndoStep::moved(plan.source, plan.destination);
-            m_done << plan.destination;
-        } else if (error->isCrossDevice()) {
-            // One device, two mounts (a bind mount): the rename cannot cross, a copy can.
-            m_copyPlans.push_back(plan);
-        } else {
-            m_errors << moveFailureText(plan.source, *error);
-            bringBackReplaced(plan);
-        }
-    }
-}
-
-void TransferTask::copyTheRest()
-{
-    if (m_copyPlans.empty()) {
-        finish();
-        return;
-    }
-    std::vector<CopyPair> pairs;
-    for (Plan &plan : m_copyPlans) {
-        // A replaced item that cannot go to the trash stays, and its copy then fails on it.
-        if (plan.replace && !plan.trashedExisting)
-            trashExisting(plan);
-        pairs.push_back(CopyPair{plan.source, plan.destination});
-    }
-    const QString title = transferTitle(m_copyPlans.front().source, qsizetype(m_copyPlans.size()), m_folder, m_move);
-    m_operations.runCopyJob(
-        pairs, m_move, title, this, [this](const std::vector<CopyOutcome> &outcomes) { takeCopyOutcomes(outcomes); });
-}
-
-void TransferTask::takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes)
-{
-    for (size_t i = 0; i < m_copyPlans.size() && i < outcomes.size(); ++i) {
-        const Plan &plan = m_copyPlans[i];
-        const CopyOutcome &outcome = outcomes[i];
-        if (outcome.arrived) {
-            m_done << plan.destination;
-            m_steps << (m_move ? UndoStep::moved(plan.source, plan.destination) : UndoStep::created(plan.destination));
-        }
-        if (outcome.error)
-            m_errors << *outcome.error;
-        if (!outcome.arrived)
-            bringBackReplaced(plan);
-    }
-    finish();
-}
-
-void TransferTask::finish()
-{
-    m_operations.registerUndo(m_move ? Quillbrook::tr("Mover") : Quillbrook::tr("Copiar"), m_steps);
-    if (m_executed)
+    if (!m_jobId.isNull())
+        m_operations.finishJob(m_jobId);
+    m_operations.registerUndo(m_move ? Quillbrook::tr("Mover") : Quillbrook::tr("Copiar"), work.steps());
+    if (work.executed())
         FilesChanged::post();
-    answerLater(&m_operations, m_reply, TransferResult{m_done, m_errors});
+    answerLater(&m_operations, m_reply, TransferResult{work.done(), work.errors()});
     deleteLater();
 }
 

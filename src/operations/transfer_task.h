@@ -2,20 +2,23 @@
 
 #include "operations/conflict_request.h"
 #include "operations/file_operations.h"
+#include "operations/transfer_work.h"
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
-#include <set>
 
 namespace qb {
 
-struct CopyOutcome;
+class CancelFlag;
 
-// One call of FileOperations::transfer, from planning to its callback: plans, asks
-// about taken names, renames within a file system, copies the rest in one job,
-// brings replaced items back when their replacement failed, registers the undo entry
-// and posts FilesChanged. Deletes itself when done.
+// One call of FileOperations::transfer, from its job to its callback. The job and its
+// card exist at once; looking at the sources is the job's first phase, on a worker,
+// then comes the name question, then a second worker renames within a file system,
+// copies the rest, and brings replaced items back when their replacement failed.
+// Last, on the main thread again: the undo entry, FilesChanged and the answer. The
+// main thread never waits for the file system. Deletes itself when done.
 class TransferTask final : public QObject {
 public:
     TransferTask(FileOperations &operations, const QList<FilePath> &paths, const FilePath &folder, bool move,
@@ -24,24 +27,9 @@ public:
     void start();
 
 private:
-    struct Plan {
-        FilePath source;
-        FilePath destination;
-        bool replace = false;
-        bool conflict = false;
-        std::optional<FilePath> trashedExisting; // where the replaced item went
-    };
-
-    void makePlans(const QList<FilePath> &sources);
-    void apply(ConflictChoice choice);
-    void giveDistinctNames(ConflictChoice choice);
-    void refuseUnsafeReplacements();
-    void moveWithinVolume();
-    void copyTheRest();
-    void takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes);
-    bool trashExisting(Plan &plan);
-    void bringBackReplaced(const Plan &plan);
-    void finish();
+    void planned(TransferWork work);
+    void execute(ConflictChoice choice);
+    void finish(const TransferWork &work);
 
     FileOperations &m_operations;
     QList<FilePath> m_urls;
@@ -50,12 +38,9 @@ private:
     QUuid m_ownerId;
     Reply<FileOperations::TransferDone> m_reply;
 
-    std::vector<Plan> m_plans;
-    std::vector<Plan> m_copyPlans;
-    QList<UndoStep> m_steps;
-    QList<FilePath> m_done;
-    QStringList m_errors; // one text per failure, in the order they happened
-    bool m_executed = false;
+    QUuid m_jobId;
+    std::shared_ptr<CancelFlag> m_flag;
+    std::optional<TransferWork> m_work; // held here while the question waits
 };
 
 } // namespace qb

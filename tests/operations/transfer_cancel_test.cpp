@@ -42,7 +42,9 @@ TEST(TransferCancel, TenItemsWithTheFourthCancelled)
 
     FileOperations &operations = FileOperations::shared();
     QPointer<FileJob> job;
-    QObject::connect(&operations, &FileOperations::jobsChanged, [&] {
+    // Connected for this test only: the service outlives it.
+    const QObject connection;
+    QObject::connect(&operations, &FileOperations::jobsChanged, &connection, [&] {
         if (!job && !operations.jobs().isEmpty())
             job = operations.jobs().first();
     });

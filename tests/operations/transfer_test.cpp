@@ -106,7 +106,8 @@ TEST(Transfer, AMoveWithinAFileSystemIsARename)
     EXPECT_EQ(result.destinations, QList<FilePath>{dir / "to/folder"});
     EXPECT_EQ(inodeOf(dir / "to/folder"), inode);
     EXPECT_FALSE(pathExists(source));
-    EXPECT_EQ(jobs.count(), 0);
+    // Its job, there from the start, only looked at the source: it came and went.
+    EXPECT_EQ(jobs.count(), 2);
     EXPECT_EQ(operations().undoTitle(), QStringLiteral("Desfazer Mover"));
     EXPECT_EQ(newestSteps(), QList<UndoStep>{UndoStep::moved(source, dir / "to/folder")});
 
@@ -267,14 +268,14 @@ TEST(Transfer, AReplacedItemComesBackWhenItsReplacementFails)
     EXPECT_TRUE(operations().undoStack().isEmpty()) << "a step of a replacement that did not happen";
 }
 
-TEST(Transfer, AReplacedItemComesBackWhenTheCopyIsCancelled)
+TEST(Transfer, AReplacedItemStaysWhenTheJobIsCancelled)
 {
     TestDir dir;
     dir.createDir("from");
     const FilePath source = dir.createFile("from/file", "new");
     dir.createDir("to");
     dir.createFile("to/file", "old");
-    // Cancel the job the moment it appears.
+    // Cancel the job the moment it appears, before its sources were even looked at.
     QMetaObject::Connection connection = QObject::connect(&operations(), &FileOperations::jobsChanged, [] {
         for (FileJob *job : operations().jobs())
             job->cancel();
@@ -344,13 +345,15 @@ TEST(Transfer, QuestionsWaitTheirTurnAndClosedTabsAreAnsweredWithCancel)
     std::optional<TransferResult> first, second, third;
     QSignalSpy questions(&operations(), &FileOperations::conflictChanged);
 
+    // A question comes once its transfer has looked at its sources.
     operations().transfer({a}, dir / "to", false, tabA, nullptr, [&](const TransferResult &r) { first = r; });
+    ASSERT_TRUE(qb::test::waitUntil([&] { return operations().hasConflict(); }));
+    EXPECT_EQ(operations().conflict()->ownerId, tabA);
     operations().transfer({b}, dir / "to", false, tabB, nullptr, [&](const TransferResult &r) { second = r; });
     operations().transfer({a, b}, dir / "to", false, tabC, nullptr, [&](const TransferResult &r) { third = r; });
-    ASSERT_TRUE(operations().hasConflict());
-    EXPECT_EQ(operations().conflict()->ownerId, tabA);
 
-    // Tab B closes while its question waits: it is cancelled, the others stay.
+    // Tab B closes while its question waits, or is about to be asked: it is
+    // cancelled, the others stay.
     operations().tabClosed(tabB);
     ASSERT_TRUE(qb::test::waitUntil([&] { return second.has_value(); }));
     EXPECT_TRUE(second->destinations.isEmpty());
@@ -362,7 +365,7 @@ TEST(Transfer, QuestionsWaitTheirTurnAndClosedTabsAreAnsweredWithCancel)
     shown.resolve(ConflictChoice::replace); // a second answer changes nothing
     ASSERT_TRUE(qb::test::waitUntil([&] { return first.has_value(); }));
     EXPECT_EQ(first->destinations, QList<FilePath>{dir / "to/a (2)"});
-    ASSERT_TRUE(operations().hasConflict());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return operations().hasConflict(); }));
     EXPECT_EQ(operations().conflict()->ownerId, tabC);
     EXPECT_EQ(operations().conflict()->names, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     operations().conflict()->resolve(ConflictChoice::skip);
@@ -396,7 +399,8 @@ TEST(Transfer, ShortJobsNeverShowACard)
     const FilePath file = dir.createFile("file", "f");
     std::vector<QPointer<FileJob>> seen;
     bool becameVisible = false;
-    QObject::connect(&operations(), &FileOperations::jobsChanged, [&] {
+    const QObject connection; // for this test only: the service outlives it
+    QObject::connect(&operations(), &FileOperations::jobsChanged, &connection, [&] {
         for (FileJob *job : operations().jobs()) {
             if (std::find(seen.begin(), seen.end(), job) == seen.end()) {
                 seen.emplace_back(job);

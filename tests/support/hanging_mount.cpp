@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,10 +25,17 @@ namespace {
 
 // Other test processes that look at every mount (the trash's scan) must not hang
 // beside the test: the kernel names the calling thread, which is ours when this
-// process lists it among its tasks.
+// process lists it among its tasks, or our child's when its process's parent is us.
 bool isOwnThread(pid_t thread)
 {
-    return ::access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0;
+    if (::access(("/proc/self/task/" + std::to_string(thread)).c_str(), F_OK) == 0)
+        return true;
+    std::ifstream status("/proc/" + std::to_string(thread) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("PPid:", 0) == 0)
+            return std::stol(line.substr(5)) == long(::getpid());
+    }
+    return false;
 }
 
 } // namespace
@@ -52,7 +61,10 @@ struct HangingMount::State {
             return;
         const unsigned release = releases;
         ++blocked;
-        changed.wait(lock, [&] { return releases != release; });
+        // A process killed meanwhile can only end once its call is answered: the
+        // kernel's interrupt lets it go, as an interruptible mount of a real server does.
+        while (releases == release && !fuse_interrupted())
+            changed.wait_for(lock, std::chrono::milliseconds(10));
         --blocked;
     }
 

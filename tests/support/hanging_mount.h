@@ -37,8 +37,9 @@ public:
     const FilePath &path() const { return m_mountPoint; }
 
     // From now on every getattr (behind stat, statx and every name looked up), readdir
-    // and statfs of the test's own process waits until release(). Other processes (tests
-    // running beside this one that look at every mount) are answered at once.
+    // and statfs of the test's own process, or of a child process it started, waits
+    // until release(). Other processes (tests running beside this one that look at
+    // every mount) are answered at once.
     void hang();
     // Lets the waiting calls return their answers; later calls answer at once.
     void release();

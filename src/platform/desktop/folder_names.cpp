@@ -5,8 +5,7 @@
 
 namespace qb {
 
-// A mount point lies on another device than its parent folder.
-static bool isMountPoint(const FilePath &folder)
+bool isMountPoint(const FilePath &folder)
 {
     const std::optional<FileStatus> self = statPath(folder, FollowLinks::no);
     const std::optional<FileStatus> parent = statPath(folder.parent(), FollowLinks::yes);
@@ -15,10 +14,15 @@ static bool isMountPoint(const FilePath &folder)
 
 QString folderDisplayName(const FilePath &folder)
 {
+    return folderDisplayName(folder, isMountPoint(folder.standardized()));
+}
+
+QString folderDisplayName(const FilePath &folder, bool isMount)
+{
     const FilePath path = folder.standardized();
     if (path.isRoot())
         return rootVolumeLabel();
-    if (isMountPoint(path)) {
+    if (isMount) {
         for (const MountedVolume &volume : mountedVolumes()) {
             if (volume.root == path)
                 return volume.name;

@@ -11,5 +11,10 @@ namespace qb {
 // volume the desktop shows, otherwise the last path component as stored on disk.
 // Main thread only: it asks the volume monitor (see mountedVolumes).
 QString folderDisplayName(const FilePath &folder);
+// The same for a folder known to be a mount point or not, without asking the file
+// system: isMountPoint can be asked on a worker, where a hung mount holds no window.
+QString folderDisplayName(const FilePath &folder, bool isMount);
+// A mount point lies on another device than its parent folder. Any thread.
+bool isMountPoint(const FilePath &folder);
 
 } // namespace qb

@@ -3,11 +3,11 @@
 #include "items/file_item.h"
 #include "platform/desktop/applications.h"
 #include "platform/fs/cancel_flag.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/size_format.h"
 #include "platform/texts/texts.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
@@ -33,32 +33,60 @@ std::optional<ItemValues> ItemValues::read(const FilePath &path)
 
 QThreadPool &PropertiesSheetModel::walkPool()
 {
-    // A child of the application on the main thread: it outlives every walk it runs
-    // (its destructor waits for them), so the walks may queue their reports to it.
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setObjectName(QStringLiteral("properties walks"));
-        pool->setMaxThreadCount(4);
-    }
+    // Not the application's, nor its child: the application's end waits for its own
+    // pools, and a walk blocked in a hung mount would hold the quitting process.
+    static QThreadPool *const pool = [] {
+        auto *walks = new QThreadPool;
+        walks->setObjectName(QStringLiteral("properties walks"));
+        walks->setMaxThreadCount(4);
+        return walks;
+    }();
     return *pool;
 }
 
 PropertiesSheetModel::PropertiesSheetModel(QList<FilePath> urls, QObject *parent, Walk walk)
-    : QObject(parent), m_urls(std::move(urls)), m_walk(std::move(walk)), m_cancel(std::make_shared<CancelFlag>())
+    : QObject(parent), m_urls(std::move(urls)), m_walk(std::move(walk)), m_cancel(std::make_shared<CancelFlag>()),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
-    if (m_urls.size() == 1) {
-        m_values = ItemValues::read(m_urls.first());
-        if (m_values && !isPlainFolder()) {
-            if (const std::optional<ApplicationInfo> application = defaultApplicationFor(m_urls.first()))
-                m_openWith = application->name;
-        }
-    }
+    if (m_urls.size() != 1)
+        return;
+    m_readingValues = true;
+    runDetached(
+        m_returnPath, [path = m_urls.first()] { return readLoneItem(path); },
+        [model = QPointer<PropertiesSheetModel>(this)](const LoneItem &item) {
+            if (model)
+                model->takeLoneItem(item);
+        });
 }
 
 PropertiesSheetModel::~PropertiesSheetModel()
 {
     m_cancel->cancel();
+    m_returnPath->close();
+}
+
+PropertiesSheetModel::LoneItem PropertiesSheetModel::readLoneItem(const FilePath &path)
+{
+    LoneItem item;
+    item.values = ItemValues::read(path);
+    if (!item.values)
+        return item;
+    const std::optional<FileStatus> followed = statPath(path, FollowLinks::yes);
+    item.leadsToFolder = followed && followed->isDirectory();
+    if (!(item.values->isDirectory && !item.values->isPackage)) {
+        if (const std::optional<ApplicationInfo> application = defaultApplicationFor(path))
+            item.openWith = application->name;
+    }
+    return item;
+}
+
+void PropertiesSheetModel::takeLoneItem(const LoneItem &item)
+{
+    m_values = item.values;
+    m_openWith = item.openWith;
+    m_leadsToFolder = item.leadsToFolder;
+    m_readingValues = false;
+    Q_EMIT valuesChanged();
 }
 
 void PropertiesSheetModel::start()
@@ -66,17 +94,13 @@ void PropertiesSheetModel::start()
     if (m_started)
         return;
     m_started = true;
-    QThreadPool &pool = walkPool();
-    pool.start([walk = m_walk, urls = m_urls, cancel = m_cancel, interval = m_interval, target = &pool,
-                   model = QPointer<PropertiesSheetModel>(this)] {
+    walkPool().start([walk = m_walk, urls = m_urls, cancel = m_cancel, interval = m_interval, path = m_returnPath,
+                         model = QPointer<PropertiesSheetModel>(this)] {
         walk(urls, *cancel, interval, [&](const ContentCounts &counts) {
-            QMetaObject::invokeMethod(
-                target,
-                [model, counts] {
-                    if (model)
-                        model->apply(counts);
-                },
-                Qt::QueuedConnection);
+            path->post([model, counts] {
+                if (model)
+                    model->apply(counts);
+            });
         });
     });
 }

@@ -18,6 +18,7 @@ class QThreadPool;
 namespace qb {
 
 class CancelFlag;
+class ReturnPath;
 
 // What the properties sheet shows of a lone item, read without following a symlink.
 struct ItemValues {
@@ -45,14 +46,18 @@ struct PropertyRow {
 };
 
 // The properties sheet of one item, or of the totals of several, without widgets: its
-// texts, and the count of what the items hold, walked in the background (countContents)
-// from start() until the model goes away.
+// texts, the lone item's values, read on a worker from the model's start, and the count
+// of what the items hold, walked in the background (countContents) from start() until
+// the model goes away.
 //
-// The walk shares nothing with the model: its reports come back to the main thread as
-// queued calls, and the model's end sets the walk's cancel flag, so a closed sheet
-// leaves no thread reading the tree (it stops at the next entry).
+// Neither worker shares anything with the model, and neither is waited for: a hung
+// mount holds no window and no quitting. Their results come back to the main thread
+// as queued calls, dropped once the model is gone; the model's end sets the walk's
+// cancel flag, so a closed sheet leaves no thread reading the tree (it stops at the
+// next entry).
 //
-// countsChanged follows every report; `counting` becomes false with the final one.
+// valuesChanged follows the read of the lone item's values; countsChanged follows every
+// report, and `counting` becomes false with the final one.
 class PropertiesSheetModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::optional<qint64> totalSize READ totalSize NOTIFY countsChanged)
@@ -71,7 +76,8 @@ public:
     explicit PropertiesSheetModel(QList<FilePath> urls, QObject *parent = nullptr, Walk walk = countContents);
     ~PropertiesSheetModel() override;
 
-    // The pool the walks run on, apart from every other background work.
+    // The pool the walks run on, apart from every other background work, and never
+    // waited for at the application's end.
     static QThreadPool &walkPool();
 
     // Starts the walk; later calls do nothing.
@@ -82,8 +88,13 @@ public:
     void setReportInterval(std::chrono::milliseconds interval) { m_interval = interval; }
 
     const QList<FilePath> &urls() const { return m_urls; }
-    // The lone item's values; none with several items or when they cannot be read.
+    // Whether the lone item's values are still being read.
+    bool readingValues() const { return m_readingValues; }
+    // The lone item's values; none with several items, when they cannot be read, or
+    // while they are being read.
     const std::optional<ItemValues> &itemValues() const { return m_values; }
+    // Whether the lone item leads to a folder, its symlink followed (for its icon).
+    bool leadsToFolder() const { return m_leadsToFolder; }
 
     std::optional<qint64> totalSize() const { return m_totalSize; }
     qint64 files() const { return m_files; }
@@ -109,9 +120,17 @@ public:
     static QString dateText(const QDateTime &date);
 
 Q_SIGNALS:
+    void valuesChanged();
     void countsChanged();
 
 private:
+    struct LoneItem {
+        std::optional<ItemValues> values;
+        std::optional<QString> openWith;
+        bool leadsToFolder = false;
+    };
+    static LoneItem readLoneItem(const FilePath &path);
+    void takeLoneItem(const LoneItem &item);
     void apply(const ContentCounts &counts);
     bool isPlainFolder() const;
 
@@ -120,6 +139,9 @@ private:
     std::optional<ItemValues> m_values;
     std::optional<QString> m_openWith;
     std::shared_ptr<CancelFlag> m_cancel;
+    std::shared_ptr<ReturnPath> m_returnPath;
+    bool m_readingValues = false;
+    bool m_leadsToFolder = false;
     std::chrono::milliseconds m_interval = defaultReportInterval;
     bool m_started = false;
     std::optional<qint64> m_totalSize;

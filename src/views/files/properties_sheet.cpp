@@ -46,7 +46,8 @@ PropertiesSheet::PropertiesSheet(QList<FilePath> urls, RevealItems reveal, QWidg
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(makeHeader());
     layout->addWidget(divider(this));
-    layout->addWidget(makeGrid());
+    m_grid = makeGrid();
+    layout->addWidget(m_grid);
 
     auto *buttons = new QHBoxLayout;
     if (m_model->urls().size() == 1) {
@@ -66,6 +67,7 @@ PropertiesSheet::PropertiesSheet(QList<FilePath> urls, RevealItems reveal, QWidg
     layout->addLayout(buttons);
 
     connect(m_model, &PropertiesSheetModel::countsChanged, this, &PropertiesSheet::showCounts);
+    connect(m_model, &PropertiesSheetModel::valuesChanged, this, &PropertiesSheet::showValues);
     fitHeightToRows();
 }
 
@@ -77,17 +79,10 @@ QWidget *PropertiesSheet::makeHeader()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto *icon = new QLabel(header);
-    icon->setFixedSize(48, 48);
-    icon->setAlignment(Qt::AlignCenter);
-    const qreal ratio = devicePixelRatioF();
-    if (m_model->urls().size() == 1) {
-        QPixmap pixmap = IconCache::themeIcon(m_model->urls().first()).pixmap(QSize(48, 48), ratio);
-        icon->setPixmap(pixmap);
-    } else {
-        icon->setPixmap(
-            symbolPixmap(QStringLiteral("square.stack.3d.up.fill"), 34, ratio, theme::secondaryText(palette())));
-    }
+    m_icon = new QLabel(header);
+    m_icon->setFixedSize(48, 48);
+    m_icon->setAlignment(Qt::AlignCenter);
+    showIcon();
     auto *title = selectableLabel(m_model->headerTitle(), header);
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
@@ -95,13 +90,41 @@ QWidget *PropertiesSheet::makeHeader()
     title->setFont(font);
     // At most three lines of a long name.
     title->setMaximumHeight(QFontMetrics(font).lineSpacing() * 3);
-    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
     row->addWidget(title, 1, Qt::AlignVCenter);
     return header;
 }
 
+void PropertiesSheet::showIcon()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_model->urls().size() == 1) {
+        // Named by what the worker read: drawing the sheet asks no file system.
+        const QIcon icon =
+            IconCache::themeIconFor(m_model->urls().first().lastComponentBytes(), m_model->leadsToFolder());
+        m_icon->setPixmap(icon.pixmap(QSize(48, 48), ratio));
+    } else {
+        m_icon->setPixmap(
+            symbolPixmap(QStringLiteral("square.stack.3d.up.fill"), 34, ratio, theme::secondaryText(palette())));
+    }
+}
+
+void PropertiesSheet::showValues()
+{
+    showIcon();
+    QWidget *grid = makeGrid();
+    delete layout()->replaceWidget(m_grid, grid);
+    delete m_grid;
+    m_grid = grid;
+    // Made after the sheet was shown: a new child stays hidden until told otherwise.
+    m_grid->show();
+    layout()->activate();
+    fitHeightToRows();
+}
+
 QWidget *PropertiesSheet::makeGrid()
 {
+    m_values.clear();
     auto *grid = new QWidget(this);
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -15,7 +15,8 @@ class PropertiesSheetModel;
 // The properties sheet: a lone item's name, type, application, place, dates and
 // attributes, or the count of several items, with the size and contents counted while
 // the sheet is open. Shows what its PropertiesSheetModel says; the count starts when
-// the sheet is first shown and stops when the sheet (and with it the model) goes.
+// the sheet is first shown and stops when the sheet (and with it the model) goes. The
+// sheet shows at once, and the lone item's rows fill in when its values are read.
 class PropertiesSheet final : public QDialog {
     Q_OBJECT
 
@@ -39,10 +40,15 @@ protected:
 private:
     QWidget *makeHeader();
     QWidget *makeGrid();
+    void showIcon();
+    // The lone item's values arrived: its icon, and the rows they add.
+    void showValues();
     void showCounts();
     void fitHeightToRows();
 
     PropertiesSheetModel *m_model = nullptr;
+    QLabel *m_icon = nullptr;
+    QWidget *m_grid = nullptr;
     QHash<QString, QLabel *> m_values; // by row label
     QPushButton *m_reveal = nullptr;
     QPushButton *m_ok = nullptr;

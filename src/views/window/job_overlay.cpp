@@ -91,12 +91,14 @@ JobCard::JobCard(FileJob &job, QWidget *parent) : QWidget(parent), m_job(&job)
     connect(&job, &FileJob::completedBytesChanged, this, &JobCard::refresh);
     connect(&job, &FileJob::currentNameChanged, this, &JobCard::refresh);
     connect(&job, &FileJob::isVisibleChanged, this, &JobCard::refresh);
+    connect(&job, &FileJob::titleChanged, this, &JobCard::refresh);
+    connect(&job, &FileJob::measuredChanged, this, &JobCard::refresh);
     refresh();
 }
 
 QString JobCard::percentText() const
 {
-    if (!m_job)
+    if (!m_job || m_job->isPreparing())
         return QString();
     const ProgressEstimate::Work work = m_job->work();
     return QStringLiteral("%1%").arg(jobPercent(work.done, work.total));
@@ -109,6 +111,8 @@ void JobCard::refresh()
     setVisible(m_job->isVisible());
     // The bar and the percent read the same figure.
     const ProgressEstimate::Work work = m_job->work();
+    // A job still preparing has no total to measure against: the bar only says it is busy.
+    m_bar->setRange(0, m_job->isPreparing() ? 0 : barSteps);
     m_bar->setValue(int(jobFraction(work.done, work.total) * barSteps));
     m_percent->setText(percentText());
     m_status->setText(m_job->statusText());

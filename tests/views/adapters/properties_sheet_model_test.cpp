@@ -2,6 +2,8 @@
 // texts of the running and final counts, and the walk that stops with the sheet.
 #include "items/file_item.h"
 #include "platform/fs/cancel_flag.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/properties_sheet_model.h"
@@ -38,11 +40,11 @@ QString valueOf(const PropertiesSheetModel &model, const QString &label)
     return {};
 }
 
-// Runs the sheet's walk to its end.
+// Runs the sheet's walk to its end, and waits for the lone item's values.
 void countToTheEnd(PropertiesSheetModel &model)
 {
     model.start();
-    ASSERT_TRUE(waitUntil([&] { return !model.counting(); }));
+    ASSERT_TRUE(waitUntil([&] { return !model.counting() && !model.readingValues(); }));
 }
 
 } // namespace
@@ -210,4 +212,40 @@ TEST(PropertiesSheetModel, ClosingTheSheetStopsTheWalk)
     // Stopped at the entry after the held one: no final count, no further reports.
     EXPECT_EQ(outcome, std::nullopt);
     EXPECT_EQ(reports, 1);
+}
+
+TEST(PropertiesSheetModel, AHungItemHoldsNoEventLoopAndEndsWithTheValuesOfAnAnsweringOne)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("mount"), {"pasta"}, {"pasta/a", "pasta/b"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath item = mount.path().child(QByteArray("pasta"));
+    PropertiesSheetModel answering({item});
+    countToTheEnd(answering);
+    ASSERT_TRUE(answering.itemValues());
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    PropertiesSheetModel model({item});
+    model.start();
+    // Closed while it hangs: what its workers bring later reaches nothing.
+    auto closed = std::make_unique<PropertiesSheetModel>(QList<FilePath>{item});
+    closed->start();
+    EXPECT_TRUE(model.readingValues());
+    EXPECT_EQ(model.headerTitle(), "pasta");
+    EXPECT_EQ(labels(model.rows()), QStringList({"Tamanho"}));
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() >= 1; })) << "the reads reached the hung folder";
+    EXPECT_TRUE(model.readingValues());
+    EXPECT_TRUE(model.counting());
+    closed.reset();
+    EXPECT_LT(stalls.longestMs(), 100);
+
+    mount.release();
+    countToTheEnd(model);
+    EXPECT_EQ(model.rows(), answering.rows());
+    EXPECT_EQ(model.leadsToFolder(), answering.leadsToFolder());
+    EXPECT_EQ(model.files(), 2);
+    ASSERT_TRUE(qb::test::waitUntilIdle(PropertiesSheetModel::walkPool()));
+    qb::test::processReadyEvents();
 }

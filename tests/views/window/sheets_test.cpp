@@ -80,7 +80,7 @@ TEST_F(SheetsTest, ALoneItemsSheetIsNoTallerThanItsRowsNeed)
         model.showProperties({dir / name});
         auto *sheet = waitForSheet<PropertiesSheet>();
         ASSERT_TRUE(sheet);
-        ASSERT_TRUE(waitUntil([&] { return !sheet->model().counting(); }));
+        ASSERT_TRUE(waitUntil([&] { return !sheet->model().counting() && !sheet->model().readingValues(); }));
         qb::test::processReadyEvents();
 
         QLabel *title = nullptr;

@@ -434,6 +434,28 @@ TEST_F(WindowTest, JobCardShowsTheCutPercentOnlyOnceVisibleAndCancelsItsOwnJob)
     EXPECT_FALSE(other.isCancelled());
 }
 
+TEST_F(WindowTest, AJobCardWhileItsJobPreparesSaysSoAndCancels)
+{
+    const std::unique_ptr<FileJob> job(FileJob::preparing(QStringLiteral("Copiando “foto.jpg” para Fotos"), nullptr));
+    JobCard card(*job);
+    job->setVisible(true);
+    EXPECT_EQ(card.percentText(), QString());
+    EXPECT_EQ(card.bar()->maximum(), 0) << "a bar that only says it is busy";
+    EXPECT_EQ(job->statusText(), QStringLiteral("Calculando…"));
+    card.show();
+    QTest::mouseClick(card.cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(job->isCancelled());
+
+    // Measured: the bar and the percent come, and the clock starts then.
+    const QDateTime measuredAt = QDateTime::currentDateTimeUtc().addSecs(60);
+    job->setMeasured(100, 1, measuredAt);
+    EXPECT_FALSE(job->isPreparing());
+    EXPECT_EQ(job->startDate(), measuredAt);
+    EXPECT_GT(card.bar()->maximum(), 0);
+    EXPECT_EQ(card.percentText(), QStringLiteral("0%"));
+    EXPECT_EQ(job->statusText(measuredAt.addMSecs(500)), QStringLiteral("Zero KB de 100 bytes"));
+}
+
 TEST_F(WindowTest, JobCardDrawsItsBarAtTheFigureItsPercentReads)
 {
     const QDateTime start = QDateTime::currentDateTimeUtc();
