@@ -14,8 +14,9 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   zlib1g-dev libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme breeze-icon-theme shared-mime-info
-  # decoders for the video frames of thumbnails (Qt Multimedia's GStreamer back end)
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # The decoders desktop users have, for the player and the video frames of thumbnails
+  # (Qt Multimedia's GStreamer back end): MP4, WebM, Matroska, H.264, VP9, AV1 …
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   # image formats beyond Qt's own (WebP, TIFF …) for thumbnails and the viewer
   qt6-image-formats-plugins
 )
@@ -28,6 +29,9 @@ if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(gvfs gvfs-daemons gvfs-backends gvfs-fuse fuse3 gnome-keyring libsecret-tools python3-pyftpdlib)
   # A FUSE file system of the tests' own whose calls hang until the test lets them go.
   packages+=(libfuse3-dev)
+  # The tests make their own short videos: gst-launch-1.0, and an H.264 encoder (x264enc;
+  # VP9's encoder comes with the good plug-ins).
+  packages+=(gstreamer1.0-tools gstreamer1.0-plugins-ugly)
 fi
 if [[ "${1:-}" == "bench" ]]; then
   # The peers' own packages (find, sort, ls, top), and the locale the listing's peers

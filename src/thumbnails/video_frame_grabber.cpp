@@ -1,12 +1,9 @@
 #include "thumbnails/video_frame_grabber.h"
 
-#include "platform/desktop/applications.h"
 #include "platform/fs/file_reading.h"
 #include "thumbnails/thumbnails_logging.h"
 
-#include <QMediaFormat>
 #include <QMediaPlayer>
-#include <QMimeDatabase>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -26,24 +23,15 @@ VideoFrameGrabber::~VideoFrameGrabber()
     m_done = nullptr;
 }
 
-bool VideoFrameGrabber::canDecode(const FilePath &video)
-{
-    static const QList<QMediaFormat::FileFormat> formats = QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForName(contentTypeFor(video));
-    return std::any_of(formats.cbegin(), formats.cend(), [&](QMediaFormat::FileFormat format) {
-        const QMimeType decodable = QMediaFormat(format).mimeType();
-        return decodable.isValid() && (type == decodable || type.inherits(decodable.name()));
-    });
-}
-
 void VideoFrameGrabber::grab(const FilePath &video, int pixelSize, std::function<void(const QImage &)> done)
 {
     finish({});
     m_done = std::move(done);
     m_pixelSize = pixelSize;
     m_wantedPosition = 0;
-    m_file = canDecode(video) ? openRegularFileForReading(video) : UniqueFd();
+    // Every file goes to the player, which alone knows what its plug-ins decode: Qt's
+    // list of decodable formats names only a few containers under GStreamer.
+    m_file = openRegularFileForReading(video);
     if (!m_file) {
         QMetaObject::invokeMethod(
             this, [this] { finish({}); }, Qt::QueuedConnection);

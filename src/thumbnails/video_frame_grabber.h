@@ -28,13 +28,8 @@ public:
     explicit VideoFrameGrabber(QObject *parent = nullptr);
     ~VideoFrameGrabber() override;
 
-    // Whether the media back end has a decoder for the file's container. Qt's
-    // GStreamer back end crashes when its plugins are missing, so nothing is played
-    // without one.
-    static bool canDecode(const FilePath &video);
-
     // Starts grabbing; `done` runs once, from the event loop, with the frame or a null
-    // image (no such file, no decoder for it, or the time-out). A grab already running
+    // image (no such file, the player's error, or the time-out). A grab already running
     // ends first with a null image.
     void grab(const FilePath &video, int pixelSize, std::function<void(const QImage &)> done);
     bool isBusy() const { return bool(m_done); }

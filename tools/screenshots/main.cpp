@@ -27,6 +27,7 @@ const SceneGroup sceneGroups[] = {
     {"sheets", scenes::takeSheetScenes},
     {"window", scenes::takeWindowScenes},
     {"bars", scenes::takeBarScenes},
+    {"video", scenes::takeVideoScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

@@ -13,5 +13,6 @@ bool takeFileViewScenes(const QString &root, const QString &output);
 bool takeSheetScenes(const QString &root, const QString &output);
 bool takeWindowScenes(const QString &root, const QString &output);
 bool takeBarScenes(const QString &root, const QString &output);
+bool takeVideoScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

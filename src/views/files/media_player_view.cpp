@@ -3,7 +3,6 @@
 #include "items/theme_icons.h"
 #include "platform/fs/file_reading.h"
 #include "platform/texts/texts.h"
-#include "thumbnails/video_frame_grabber.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
@@ -76,9 +75,11 @@ MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *paren
     if (kind == Kind::audio)
         layout->addStretch(1);
 
-    m_file = VideoFrameGrabber::canDecode(path) ? openRegularFileForReading(path) : UniqueFd();
+    // Nothing is decided before the player tries: Qt's list of decodable formats names
+    // only a few containers under GStreamer, whose plug-ins play far more.
+    m_file = openRegularFileForReading(path);
     if (!m_file) {
-        showFailure(Quillbrook::tr("Não foi possível reproduzir este arquivo."));
+        showFailure();
         return;
     }
     m_player = new QMediaPlayer(this);
@@ -88,8 +89,7 @@ MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *paren
     connect(m_player, &QMediaPlayer::positionChanged, this, &MediaPlayerView::showPosition);
     connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayerView::showPosition);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerView::showPlaying);
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-        [this] { showFailure(Quillbrook::tr("Não foi possível reproduzir este arquivo.")); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaPlayerView::showFailure);
     connect(m_position, &QSlider::sliderMoved, this, [this](int value) {
         if (m_player)
             m_player->setPosition(value);
@@ -142,15 +142,16 @@ void MediaPlayerView::showPosition()
 void MediaPlayerView::showPlaying()
 {
     const bool playing = m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
-    m_play->setEnabled(m_player != nullptr);
+    m_play->setEnabled(m_player != nullptr && !m_failed);
     m_play->setToolTip(playing ? Quillbrook::tr("Pausar") : Quillbrook::tr("Reproduzir"));
     m_play->setIcon(QIcon(symbolPixmap(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), 16,
         devicePixelRatioF(), palette().color(QPalette::ButtonText))));
 }
 
-void MediaPlayerView::showFailure(const QString &text)
+void MediaPlayerView::showFailure()
 {
-    m_message->setText(text);
+    m_failed = true;
+    m_message->setText(Quillbrook::tr("Não foi possível reproduzir este arquivo."));
     m_message->show();
     m_position->setEnabled(false);
     m_play->setEnabled(false);

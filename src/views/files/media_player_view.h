@@ -16,9 +16,10 @@ namespace qb {
 // A player for one video or sound file, with our own controls under it: play and
 // pause, the position (which can be dragged), the time, and for a video a button that
 // shows it full screen (Escape leaves). It starts playing as soon as it is made.
-// A file the media back end has no decoder for is not handed to it (Qt's GStreamer
-// back end crashes without its plugins): a message says it cannot be played. The
-// player is paused and released by stop() and when the view goes. Main thread only.
+// Every file is handed to the player, which alone knows what its plug-ins decode; a
+// message says the file cannot be played once the player reports an error (or when the
+// file cannot even be opened). The player is paused and released by stop() and when
+// the view goes. Main thread only.
 class MediaPlayerView final : public QWidget {
     Q_OBJECT
 
@@ -29,15 +30,17 @@ public:
     ~MediaPlayerView() override;
 
     const FilePath &path() const { return m_path; }
-    // Null once stopped, and for a file that cannot be played.
+    // Null once stopped, and for a file that cannot be opened.
     QMediaPlayer *player() const { return m_player; }
+    // Whether the file turned out not to play: the message shows.
+    bool hasFailed() const { return m_failed; }
     // Pauses and lets go of the player for good.
     void stop();
 
 private:
     void showPosition();
     void showPlaying();
-    void showFailure(const QString &text);
+    void showFailure();
 
     FilePath m_path;
     UniqueFd m_file; // the player reads the file through /proc, whatever bytes its name holds
@@ -48,6 +51,7 @@ private:
     QSlider *m_position = nullptr;
     QLabel *m_time = nullptr;
     QLabel *m_message = nullptr;
+    bool m_failed = false;
 };
 
 } // namespace qb

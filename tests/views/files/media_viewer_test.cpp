@@ -3,16 +3,19 @@
 #include "model/explorer_model.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
+#include "support/video_fixtures.h"
 #include "support/wait.h"
 #include "views/adapters/media_viewer_state.h"
 #include "views/files/filmstrip_view.h"
 #include "thumbnails/image_decoding.h"
+#include "views/files/media_player_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/zoomable_image.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,9 +52,19 @@ struct ShownViewer {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
     }
     MediaViewer &viewer() const { return *overlay.viewer(); }
+    MediaPlayerView *player() const { return qobject_cast<MediaPlayerView *>(overlay.viewer()->mediaView()); }
     QWidget host;
     MediaViewerOverlay overlay;
 };
+
+bool showsNotice(const QWidget &view, const QString &text)
+{
+    const QList<QLabel *> labels = view.findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+        [&](const QLabel *label) { return label->isVisible() && label->text() == text; });
+}
+
+const QString cannotPlay = QStringLiteral("Não foi possível reproduzir este arquivo.");
 
 } // namespace
 
@@ -83,10 +96,7 @@ TEST(ZoomableImage, ABrokenImageShowsAMessageInsteadOfTheImage)
         QSignalSpy finished(&view, &ZoomableImage::finishedLoading);
         ASSERT_TRUE(finished.wait(10000)) << path.toString().toStdString();
         EXPECT_EQ(view.state(), ZoomableImage::State::failed);
-        const QList<QLabel *> labels = view.findChildren<QLabel *>();
-        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
-            return label->isVisible() && label->text() == QStringLiteral("Não foi possível abrir esta imagem");
-        }));
+        EXPECT_TRUE(showsNotice(view, QStringLiteral("Não foi possível abrir esta imagem")));
     }
     EXPECT_TRUE(decodeWholeImage(dir / "broken.jpg").isNull());
 }
@@ -215,4 +225,44 @@ TEST(MediaViewer, OpenInTheDefaultApplicationStartsItOrTellsTheTab)
     ASSERT_EQ(model.viewerURL(), dir / "b.mp4");
     shown.viewer().toolbarButton("arrow.up.forward.app")->click();
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “b.mp4”."));
+}
+
+TEST(MediaViewer, VideosOfTheCommonFormatsPlay)
+{
+    for (const test::TestVideo &video : test::commonVideos) {
+        SCOPED_TRACE(video.name);
+        TestDir dir;
+        test::writeTestVideo(dir / video.name, video.kind);
+        ExplorerModel model(dir.path());
+        model.openInViewer(dir / video.name);
+        ShownViewer shown(model);
+        MediaPlayerView *view = shown.player();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->player(), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return view->player()->position() > 0; }, 30000)) << "the position never moved";
+        EXPECT_FALSE(view->hasFailed());
+        EXPECT_FALSE(showsNotice(*view, cannotPlay));
+    }
+}
+
+TEST(MediaViewer, AFileThatIsNotAVideoShowsTheNoticeOnceThePlayerFails)
+{
+    TestDir dir;
+    dir.createFile("notes.mp4", "only some text, named like a video");
+    ExplorerModel model(dir.path());
+    model.openInViewer(dir / "notes.mp4");
+    ShownViewer shown(model);
+    MediaPlayerView *view = shown.player();
+    ASSERT_NE(view, nullptr);
+    // The player is given the file and has its say before any notice shows.
+    ASSERT_NE(view->player(), nullptr);
+    QSignalSpy errors(view->player(), &QMediaPlayer::errorOccurred);
+    ASSERT_TRUE(waitUntil([&] { return view->hasFailed(); }, 30000));
+    EXPECT_GE(errors.count(), 1);
+    EXPECT_TRUE(showsNotice(*view, cannotPlay));
+    // Nothing to play: the controls stay off, whatever state the player reports next.
+    ASSERT_TRUE(qb::test::waitForPostedCall());
+    const QList<QToolButton *> buttons = view->findChildren<QToolButton *>();
+    EXPECT_TRUE(std::none_of(buttons.cbegin(), buttons.cend(),
+        [](QToolButton *button) { return button->isEnabled() && button->toolTip() != QStringLiteral("Tela cheia"); }));
 }

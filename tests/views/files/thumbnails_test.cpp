@@ -3,6 +3,7 @@
 #include "items/file_item.h"
 #include "platform/desktop/shared_thumbnails.h"
 #include "support/test_dir.h"
+#include "support/video_fixtures.h"
 #include "support/wait.h"
 #include "thumbnails/thumbnail_cache.h"
 #include "thumbnails/thumbnail_loader.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "views/qt_printers.h"
@@ -37,13 +39,15 @@ void writeImage(const TestDir &dir, const QByteArray &name, QSize size, QColor c
     ASSERT_EQ(::rename(temporary.toUtf8().constData(), (dir / name).c_str()), 0);
 }
 
-QImage waitForThumbnail(ThumbnailLoader &loader, const FileItem &item, qreal size)
+QImage waitForThumbnail(ThumbnailLoader &loader, const FileItem &item, qreal size, int timeoutMs = 5000)
 {
     std::optional<QImage> image;
-    EXPECT_TRUE(qb::test::waitUntil([&] {
-        image = loader.thumbnail(item, size, 1.0);
-        return image.has_value();
-    }));
+    EXPECT_TRUE(qb::test::waitUntil(
+        [&] {
+            image = loader.thumbnail(item, size, 1.0);
+            return image.has_value();
+        },
+        timeoutMs));
     return image.value_or(QImage());
 }
 
@@ -148,7 +152,39 @@ TEST(ThumbnailLoader, AVideoWithoutAFrameFailsWithinItsTimeout)
     QSignalSpy failed(&loader, &ThumbnailLoader::thumbnailFailed);
     const FileItem video = *FileItem::fromPath(dir.createFile("clip.mp4", "no video in here"));
     EXPECT_FALSE(loader.thumbnail(video, 88, 1.0));
-    EXPECT_TRUE(failed.wait(10000));
+    // The player has its say first, and on a busy machine GStreamer takes a while to start.
+    EXPECT_TRUE(failed.wait(30000));
+}
+
+TEST(ThumbnailLoader, VideosGetAFrameFromThePlayerAndTheirPictureThePlayBadge)
+{
+    for (const test::TestVideo &made : test::commonVideos) {
+        SCOPED_TRACE(made.name);
+        TestDir dir;
+        test::writeTestVideo(dir / made.name, made.kind);
+        ThumbnailLoader loader;
+        const FileItem video = *FileItem::fromPath(dir / made.name);
+        const QImage frame = waitForThumbnail(loader, video, 88, 30000);
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(frame.size(), QSize(88, 66)); // 160 × 120, fitted
+        // The test pattern's first bar is light grey: a real frame, not a black one.
+        EXPECT_GT(frame.pixelColor(2, 2).lightness(), 100);
+
+        // The same picture drawn for a video and for a still image: only the video's has
+        // the badge, over the centre, and both agree away from it.
+        const FileItem still = *FileItem::fromPath(dir.createFile("frame.png"));
+        const auto draw = [&](const FileItem &item) {
+            QImage canvas(88, 88, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            paintThumbnailView(painter, canvas.rect(), item, &frame);
+            return canvas;
+        };
+        const QImage withBadge = draw(video);
+        const QImage plain = draw(still);
+        EXPECT_NE(withBadge.pixel(44, 44), plain.pixel(44, 44));
+        EXPECT_EQ(withBadge.pixel(6, 40), plain.pixel(6, 40));
+    }
 }
 
 TEST(ThumbnailLoader, ARequestNoLongerWantedIsDropped)
