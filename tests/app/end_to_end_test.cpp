@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -271,6 +273,20 @@ private:
     bool m_held = false;
 };
 
+void writeFile(const FilePath &path, const QByteArray &content)
+{
+    QFile file(path.toString());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
+
+// A fresh profile that opens on the home folder.
+void startOnTheHomeFolder()
+{
+    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
+    // In the file before the program starts and reads it.
+    UserDefaults::shared().flush();
+}
+
 TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
 {
     // A file large enough to be worth a card, in a folder of the home folder, and an
@@ -286,9 +302,7 @@ TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
         QFile file(source.toString());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
-    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
-    // In the file before the program starts and reads it.
-    UserDefaults::shared().flush();
+    startOnTheHomeFolder();
     const FilePath copy = target.child(QByteArray("grande.bin"));
     const FilePath trashed = FilePath(qgetenv("XDG_DATA_HOME")).child(QByteArray("Trash/files/grande.bin"));
 
@@ -373,8 +387,7 @@ TEST_F(EndToEndTest, DeletesAFileAndPutsItBackUnderItsOwnName)
         QFile file(path.toString());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
     }
-    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("homeFolder"));
-    UserDefaults::shared().flush();
+    startOnTheHomeFolder();
 
     start();
     ASSERT_FALSE(HasFatalFailure());
@@ -426,6 +439,85 @@ TEST_F(EndToEndTest, DeletesAFileAndPutsItBackUnderItsOwnName)
         EXPECT_FALSE(after->contains(note.toString())) << qPrintable(after->join(' '));
         EXPECT_TRUE(after->contains(older.toString())) << qPrintable(after->join(' '));
     }
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+}
+
+// A PDF of a few pages, drawn by Qt's own writer.
+void writePdf(const FilePath &path)
+{
+    QPdfWriter writer(path.toString());
+    QPainter painter(&writer);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(200, 400, QStringLiteral("Página %1").arg(page));
+    }
+}
+
+TEST_F(EndToEndTest, QuickLookPassesAPdfByWithTheArrowKeysAndTheProgramLivesOn)
+{
+    writePdf(homeChild("a.pdf"));
+    writePdf(homeChild("b.pdf"));
+    writeFile(homeChild("c.txt"), "texto");
+    startOnTheHomeFolder();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("a.pdf"))));
+    ASSERT_TRUE(keys(QStringLiteral("space")));
+    std::optional<QJsonObject> quickLook;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) { return (quickLook = s.windowTitled("a.pdf")).has_value(); }))
+        << "no Quick Look window";
+
+    // Down while the PDF still loads, then on past the second PDF; then back up to it
+    // and closed while it shows.
+    const QString panel = quickLook->value("id").toString();
+    for (const char *next : {"b.pdf", "c.txt"}) {
+        ASSERT_TRUE(keys(QStringLiteral("Down"), panel));
+        ASSERT_TRUE(waitFor([&](const Snapshot &s) { return s.windowTitled(next).has_value(); })) << next;
+    }
+    ASSERT_TRUE(keys(QStringLiteral("Up"), panel));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.windowTitled("b.pdf").has_value(); }));
+    ASSERT_TRUE(keys(QStringLiteral("space"), panel));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return !s.windowTitled("b.pdf"); }));
+
+    EXPECT_EQ(program.state(), QProcess::Running);
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(EndToEndTest, ACutInOneTabPastedInAnotherMovesTheFile)
+{
+    const FilePath from = homeChild("Origem");
+    const FilePath to = homeChild("Destino");
+    ASSERT_TRUE(QDir().mkpath(from.toString()) && QDir().mkpath(to.toString()));
+    writeFile(from.child(QByteArray("mover.txt")), "conteúdo");
+    startOnTheHomeFolder();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Origem")), 2));
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("mover.txt"))));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+x")));
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        return s.clipboard() == QStringList{from.child(QByteArray("mover.txt")).toString()};
+    }));
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+t")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.tabs() == 2 && s.item("Destino"); }));
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Destino")), 2));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.title() == "Destino"; }));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.item("mover.txt").has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return TestDir::namesIn(from).isEmpty(); }, deadlineMs))
+        << "the original stayed: the paste copied";
+    EXPECT_EQ(TestDir::namesIn(to), QStringList{"mover.txt"});
+    EXPECT_EQ(TestDir::readFile(to.child(QByteArray("mover.txt"))), QByteArray("conteúdo"));
 
     ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(program.waitForFinished(deadlineMs));

@@ -1,6 +1,8 @@
 #include "views/files/details_view.h"
 
+#include "items/file_item.h"
 #include "model/explorer_model.h"
+#include "platform/texts/size_format.h"
 #include "views/adapters/drop_targets.h"
 #include "views/adapters/file_list_model.h"
 #include "views/files/details_delegate.h"
@@ -8,8 +10,11 @@
 #include "views/files/inline_rename.h"
 
 #include <QContextMenuEvent>
-#include <QResizeEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -46,16 +51,12 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(header, &QHeaderView::sectionClicked, &m_list, &FileListModel::sortByColumn);
-    // Columns have a minimum width each; QHeaderView knows one for all.
-    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        const int minimum = FileListModel::minimumWidth(m_list.columnAt(column));
-        if (size < minimum)
-            horizontalHeader()->resizeSection(column, minimum);
-    });
+    connect(
+        header, &QHeaderView::sectionResized, this, [this](int column, int, int size) { columnResized(column, size); });
     connect(&m_list, &FileListModel::sortIndicatorChanged, this, &DetailsView::showSortIndicator);
-    connect(&m_list, &QAbstractItemModel::columnsInserted, this, &DetailsView::applyColumnWidths);
-    connect(&m_list, &QAbstractItemModel::columnsRemoved, this, &DetailsView::applyColumnWidths);
-    applyColumnWidths();
+    connect(&m_list, &QAbstractItemModel::columnsInserted, this, &DetailsView::layOutColumns);
+    connect(&m_list, &QAbstractItemModel::columnsRemoved, this, &DetailsView::layOutColumns);
+    layOutColumns();
     showSortIndicator();
 
     m_inlineRename =
@@ -64,29 +65,92 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
         });
 }
 
-void DetailsView::applyColumnWidths()
+ColumnSpan DetailsView::columnSpan(FileListModel::Column column) const
 {
-    for (int column = 0; column < m_list.columnCount(); ++column)
-        horizontalHeader()->resizeSection(column, FileListModel::idealWidth(m_list.columnAt(column)));
-    fillWidth();
+    using Column = FileListModel::Column;
+    const int index = m_list.columnIndex(column);
+    // The header's own measure counts its margins and the sort mark.
+    const int header = index >= 0 ? horizontalHeader()->sectionSizeHint(index) : 0;
+    const QFontMetrics metrics = fontMetrics();
+    const auto cellWidth = [&](const QString &text) {
+        return metrics.horizontalAdvance(text) + 2 * DetailsDelegate::horizontalPadding + 2;
+    };
+    int content = 0;
+    switch (column) {
+    case Column::modified: {
+        // Two-digit day, month and hour: as wide as a date in this locale gets.
+        FileItem sample;
+        sample.modified = QDateTime(QDate(2026, 12, 28), QTime(23, 58));
+        content = cellWidth(sample.modifiedText());
+        break;
+    }
+    case Column::size:
+        content = cellWidth(formatFileSize(999'900'000'000));
+        break;
+    case Column::kind:
+        content = cellWidth(FileItem::kindText("a.pdf", false));
+        break;
+    case Column::name: // stretches into what the others leave
+    case Column::folder:
+        break;
+    }
+    // Dates and sizes are never cut; names, kinds and places may be, down to the
+    // smallest width the table allows them.
+    const bool whole = column == Column::modified || column == Column::size;
+    ColumnSpan span;
+    span.minimum = std::max({FileListModel::minimumWidth(column), header, whole ? content : 0});
+    span.wanted = std::max({FileListModel::idealWidth(column), content, span.minimum});
+    return span;
+}
+
+void DetailsView::layOutColumns()
+{
+    QList<ColumnSpan> spans;
+    for (int index = 0; index < m_list.columnCount(); ++index) {
+        const FileListModel::Column column = m_list.columnAt(index);
+        ColumnSpan span = columnSpan(column);
+        span.wanted = std::max(m_chosenWidths.value(column, span.wanted), span.minimum);
+        spans.append(span);
+    }
+    const QList<int> widths = fitColumns(spans, viewport()->width(), m_list.columnIndex(FileListModel::Column::name));
+    const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+    for (int index = 0; index < widths.size(); ++index) {
+        if (horizontalHeader()->sectionSize(index) != widths.at(index))
+            horizontalHeader()->resizeSection(index, widths.at(index));
+    }
     showSortIndicator();
 }
 
-void DetailsView::fillWidth()
+void DetailsView::columnResized(int index, int size)
 {
-    QHeaderView *header = horizontalHeader();
-    int others = 0;
-    for (int column = 1; column < header->count(); ++column)
-        others += header->sectionSize(column);
-    const int free = viewport()->width() - others;
-    if (header->count() > 0 && free > header->sectionSize(0))
-        header->resizeSection(0, free);
+    if (m_layingOut)
+        return;
+    const FileListModel::Column column = m_list.columnAt(index);
+    const int minimum = columnSpan(column).minimum;
+    if (column == FileListModel::Column::name) {
+        // The name may be dragged wider than the view: the user asked for the scroll.
+        if (size < minimum)
+            horizontalHeader()->resizeSection(index, minimum);
+        return;
+    }
+    m_chosenWidths.insert(column, std::max(size, minimum));
+    layOutColumns();
 }
 
 void DetailsView::resizeEvent(QResizeEvent *event)
 {
+    // Also called when the viewport alone changes, as when the vertical scroll bar comes.
     QTableView::resizeEvent(event);
-    fillWidth();
+    layOutColumns();
+}
+
+void DetailsView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        verticalHeader()->setDefaultSectionSize(std::max(22, fontMetrics().height() + 8));
+        layOutColumns();
+    }
 }
 
 void DetailsView::showSortIndicator()

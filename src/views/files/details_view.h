@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/fs/file_path.h"
+#include "views/adapters/column_fit.h"
+#include "views/adapters/file_list_model.h"
 
+#include <QMap>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QTableView>
@@ -9,7 +12,6 @@
 namespace qb {
 
 class ExplorerModel;
-class FileListModel;
 class InlineRename;
 
 // The details mode of a browser tab: one row per displayed item under the columns of
@@ -19,6 +21,10 @@ class InlineRename;
 // selected, of that row alone otherwise, and of the folder below the rows. A double
 // click opens the same set. A drag carries the row's item; drops go where
 // dropDestination says for a row, or to the folder shown below the rows.
+//
+// The columns fill the width of the view with no horizontal scrolling while their
+// minimums fit: the name column stretches and gives way first. Their widths come from
+// the view's font, so a larger font never cuts a header or a date.
 class DetailsView final : public QTableView {
     Q_OBJECT
 
@@ -29,6 +35,10 @@ public:
     // acts on.
     QSet<FilePath> itemsAt(const QPoint &position) const;
     InlineRename &inlineRename() const { return *m_inlineRename; }
+    // How narrow a column may get and how wide it would like to be in the view's font:
+    // never narrower than its header with the sort mark, and the date and size columns
+    // as wide as their usual texts.
+    ColumnSpan columnSpan(FileListModel::Column column) const;
 
 Q_SIGNALS:
     void contextMenuRequested(const QSet<FilePath> &items, const QPoint &globalPosition);
@@ -44,17 +54,20 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    // Widens the name column into space the columns leave free on the right.
-    void fillWidth();
-    void applyColumnWidths();
+    void layOutColumns();
+    void columnResized(int index, int size);
     void showSortIndicator();
 
     FileListModel &m_list;
     ExplorerModel &m_model;
     InlineRename *m_inlineRename = nullptr;
     QPersistentModelIndex m_pressed;
+    // Widths the user dragged columns to; the others follow the font.
+    QMap<FileListModel::Column, int> m_chosenWidths;
+    bool m_layingOut = false;
 };
 
 } // namespace qb

@@ -166,9 +166,26 @@ void PreviewPane::showSingle()
         m_rows->addWidget(value, row, 1);
         ++row;
     }
-    // The block takes what it needs, up to its limit; the preview takes the rest.
-    m_infoScroll->setFixedHeight(std::min(m_info->sizeHint().height(), infoMaximumHeight));
+    fitInfoHeight();
     m_stack->setCurrentWidget(m_single);
+}
+
+void PreviewPane::fitInfoHeight()
+{
+    // The block takes what it needs at the pane's width, up to its limit; the preview
+    // takes the rest. Wrapped values need more height in a narrow pane, and a block held
+    // below its need would draw its rows over each other.
+    const int width = std::max(m_single->width(), minimumWidth);
+    m_info->layout()->activate();
+    const int needed = m_info->hasHeightForWidth() ? m_info->heightForWidth(width) : m_info->sizeHint().height();
+    m_infoScroll->setFixedHeight(std::min(needed, infoMaximumHeight));
+}
+
+void PreviewPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_stack->currentWidget() == m_single)
+        fitInfoHeight();
 }
 
 QList<std::pair<QString, QString>> PreviewPane::shownInfoRows() const

@@ -44,10 +44,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
     void showSingle();
+    void fitInfoHeight();
 
     ExplorerModel &m_model;
     QStackedLayout *m_stack = nullptr;

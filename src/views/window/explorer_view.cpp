@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qb {
 
 ExplorerView::ExplorerView(ExplorerModel &model, FolderTree &tree, CommandRegistry &commands, QWidget *parent)
@@ -210,12 +212,26 @@ void ExplorerView::choosePreviewPane()
     const bool wanted = UserDefaults::shared().boolean(QStringLiteral("showPreviewPane")).value_or(false)
         && !m_model.isShowingSpecialPage();
     if (wanted && !m_previewPane) {
+        // The pane's width comes out of the page alone: the sidebar keeps the width it
+        // has (read before the splitter first makes room for the pane), and the page
+        // keeps its minimum, the pane narrowing to its own for that. Before the view is
+        // first laid out its widths mean nothing yet: the sidebar and the pane ask for
+        // their ideal widths, and the page, which stretches, takes the rest.
+        const bool laidOut = m_splitter->isVisible();
+        const int sidebar = laidOut ? m_sidebar->width() : sidebarIdealWidth;
+        int pane = PreviewPane::idealWidth;
+        if (laidOut) {
+            const int handles = m_splitter->handleWidth() * m_splitter->count();
+            const int room = m_splitter->contentsRect().width() - handles - sidebar - pageMinimumWidth;
+            pane = std::clamp(room, PreviewPane::minimumWidth, PreviewPane::idealWidth);
+        }
         m_previewPane = new PreviewPane(m_model, m_splitter);
         m_splitter->addWidget(m_previewPane);
         m_splitter->setStretchFactor(m_splitter->indexOf(m_previewPane), 0);
-        QList<int> sizes = m_splitter->sizes();
-        sizes.last() = PreviewPane::idealWidth;
-        m_splitter->setSizes(sizes);
+        // Shown before its width is set, so that the splitter's own placing of a newly
+        // shown pane comes first and is then corrected.
+        m_previewPane->show();
+        m_splitter->setSizes({sidebar, pageMinimumWidth, pane});
     } else if (!wanted && m_previewPane) {
         delete std::exchange(m_previewPane, nullptr);
     }

@@ -201,3 +201,43 @@ TEST(QuickLookWindow, PagingThroughPdfsWithTheKeysThenClosing)
     EXPECT_FALSE(model.quickLookURL());
     EXPECT_EQ(window.preview().content(), nullptr);
 }
+
+TEST(PreviewPane, LongDetailsWrapInANarrowPaneWithoutDrawingOverEachOther)
+{
+    TestDir dir;
+    const QByteArray deep = "uma pasta com um nome bastante comprido/e outra dentro dela, também comprida";
+    dir.createDir(deep.left(deep.indexOf('/')));
+    dir.createDir(deep);
+    const FilePath file =
+        dir.createFile(deep + "/relatório final do projeto de reforma da sede, versão revisada.txt", "x");
+    ExplorerModel model(dir / deep);
+    PreviewPane pane(model);
+    pane.resize(PreviewPane::idealWidth, 700);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    model.setSelection({file});
+
+    // Shown at its widest, then narrowed: the block follows the pane's width.
+    for (const int width : {int(PreviewPane::maximumWidth), int(PreviewPane::minimumWidth)}) {
+        pane.resize(width, 700);
+        processReadyEvents();
+        QList<QLabel *> texts;
+        for (QLabel *label : pane.infoBlock()->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                texts.append(label);
+        }
+        ASSERT_GE(texts.size(), 5) << "name and two rows at least";
+        for (QLabel *label : texts) {
+            if (label->wordWrap()) {
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << width << " cut: " << qPrintable(label->text());
+            }
+            for (QLabel *other : texts) {
+                const QRect a(label->mapTo(pane.infoBlock(), QPoint()), label->size());
+                const QRect b(other->mapTo(pane.infoBlock(), QPoint()), other->size());
+                EXPECT_TRUE(label == other || !a.intersects(b))
+                    << width << ": " << qPrintable(label->text()) << " over " << qPrintable(other->text());
+            }
+        }
+    }
+}
