@@ -15,7 +15,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_SCREEN
 cmake --build "$build_dir" --target quillbrook_scenes -- -j"${QB_JOBS:-4}"
 scenes="$PWD/$build_dir/tools/screenshots/quillbrook_scenes"
 output="$PWD/build/screenshots"
-mkdir -p "$output"
+mkdir -p "$output" "$output/dark" "$output/scale-2"
 
 work=$(mktemp -d)
 cleanup() {
@@ -32,14 +32,14 @@ if [[ $(id -u) -eq 0 ]]; then
   user=quillbrook-test
   # The same user the test suite runs as, made the way scripts/test.sh makes it.
   id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
-  chown "$user" "$work" "$output"
+  chown "$user" "$work" "$output" "$output/dark" "$output/scale-2"
   run=(runuser -u "$user" --)
 fi
 
 # Xvfb picks a free display itself and writes its number once it accepts clients, so the
 # scenes never land on a display someone else runs.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 if ! read -r -t 30 display_number <"$work/display" || [[ -z "$display_number" ]]; then
   echo "Xvfb did not start" >&2
@@ -54,4 +54,13 @@ env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_C
 "${run[@]}" "${env_vars[@]}" chmod 700 "$work/run"
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures"
 "${run[@]}" "${env_vars[@]}" "$scenes" scenes "$work/fixtures" "$output" "$@"
+# Every scene again under a dark palette (Fusion), in dark/, on fixtures of its own:
+# the scenes change their folders as they go.
+"${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-dark"
+"${run[@]}" "${env_vars[@]}" QB_SCENE_PALETTE=dark "$scenes" scenes "$work/fixtures-dark" "$output/dark" "$@"
+# The main window at twice the size, in scale-2/.
+if [[ $# -eq 0 || " $* " == *" window "* ]]; then
+  "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-scaled"
+  "${run[@]}" "${env_vars[@]}" QT_SCALE_FACTOR=2 "$scenes" scenes "$work/fixtures-scaled" "$output/scale-2" window
+fi
 echo "Screenshots in $output"

@@ -1001,7 +1001,7 @@ Replaced files go to the Trash.</translation>
     </message>
     <message>
         <source>Aqui ficarão a versão do Quillbrook, seus créditos e o idioma da interface.</source>
-        <translation>Quillbrook's version, its credits and the interface language will be here.</translation>
+        <translation>Quillbrook&apos;s version, its credits and the interface language will be here.</translation>
     </message>
     <message>
         <source>Configurações</source>
@@ -1545,15 +1545,15 @@ Replaced files go to the Trash.</translation>
     </message>
     <message>
         <source>rel*2026  foto?.jpg — curingas</source>
-        <translation>rel*2026  foto?.jpg — wildcards</translation>
+        <translation>rep*2026  photo?.jpg — wildcards</translation>
     </message>
     <message>
         <source>contrato OR proposta — um ou outro</source>
-        <translation>contrato OR proposta — either one</translation>
+        <translation>contract OR proposal — either one</translation>
     </message>
     <message>
         <source>contrato -rascunho — excluir palavra</source>
-        <translation>contrato -rascunho — exclude a word</translation>
+        <translation>contract -draft — exclude a word</translation>
     </message>
     <message>
         <source>nome:  conteúdo:  ext:  tipo:  data:  tamanho:</source>
@@ -1588,48 +1588,12 @@ Replaced files go to the Trash.</translation>
         <translation>%1 item selected</translation>
     </message>
     <message>
-        <source>Voltar (Ctrl+[)</source>
-        <translation>Back (Ctrl+[)</translation>
-    </message>
-    <message>
-        <source>Avançar (Ctrl+])</source>
-        <translation>Forward (Ctrl+])</translation>
-    </message>
-    <message>
-        <source>Subir um nível (Ctrl+↑)</source>
-        <translation>Up One Level (Ctrl+↑)</translation>
-    </message>
-    <message>
-        <source>Atualizar (Ctrl+R)</source>
-        <translation>Refresh (Ctrl+R)</translation>
-    </message>
-    <message>
         <source>Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:&gt;10MB  -excluir</source>
         <translation>Searches this folder and all its subfolders, by name and by content. Filters: type:pdf  ext:docx  date:today  size:&gt;10MB  -exclude</translation>
     </message>
     <message>
         <source>Limpar pesquisa (Esc)</source>
         <translation>Clear Search (Esc)</translation>
-    </message>
-    <message>
-        <source>Recortar (Ctrl+X)</source>
-        <translation>Cut (Ctrl+X)</translation>
-    </message>
-    <message>
-        <source>Copiar (Ctrl+C)</source>
-        <translation>Copy (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>Colar (Ctrl+V)</source>
-        <translation>Paste (Ctrl+V)</translation>
-    </message>
-    <message>
-        <source>Renomear (F2) — com vários itens selecionados, renomeia todos de uma vez</source>
-        <translation>Rename (F2) — with several items selected, renames them all at once</translation>
-    </message>
-    <message>
-        <source>Excluir (Delete)</source>
-        <translation>Delete (Delete)</translation>
     </message>
     <message>
         <source>Classificar</source>
@@ -1704,8 +1668,6 @@ Replaced files go to the Trash.</translation>
         <translation>Remember the password forever</translation>
     </message>
     <message>
-        <source>há um ponto de montagem em “%1”</source>
-        <translation>there is a mount point at “%1”</translation>
         <source>Não foi possível gravar as configurações em “%1”.</source>
         <translation>The settings could not be saved in “%1”.</translation>
     </message>
@@ -1732,6 +1694,38 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>%1 — com vários itens selecionados, renomeia todos de uma vez</source>
         <translation>%1 — with several items selected, renames them all at once</translation>
+    </message>
+    <message>
+        <source>há um ponto de montagem em “%1”</source>
+        <translation>there is a mount point at “%1”</translation>
+    </message>
+    <message>
+        <source>%1, novo nome: %2</source>
+        <translation>%1, new name: %2</translation>
+    </message>
+    <message>
+        <source>smb://servidor/pasta</source>
+        <translation>smb://server/folder</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>smb://192.168.1.20/compartilhado (Windows/NAS) · afp://servidor.local · nfs://servidor/exportacao · https://webdav.example.com/arquivos</source>
+        <translation>smb://192.168.1.20/shared (Windows/NAS) · afp://server.local · nfs://server/export · https://webdav.example.com/files</translation>
+    </message>
+    <message>
+        <source>Barra lateral</source>
+        <translation>Sidebar</translation>
+    </message>
+    <message>
+        <source>Abas</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 </TS>

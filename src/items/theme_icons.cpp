@@ -1,9 +1,12 @@
 #include "items/theme_icons.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <QPointer>
 
 #include <array>
 
@@ -188,10 +191,43 @@ bool isOneColour(const QImage &image)
     return true;
 }
 
+bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// Installs the themes again when the application's palette or the desktop's icon
+// theme changes: the fallback's light or dark variant follows the palette, and the
+// symbols are resolved anew. The application's own change arrives before the widgets'
+// changes, so they repaint with the new icons.
+class ThemeFollower final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool paletteChanged = event->type() == QEvent::ApplicationPaletteChange && watched == qGuiApp;
+        const bool themeChanged = event->type() == QEvent::ThemeChange && watched->isWindowType();
+        if (paletteChanged || themeChanged)
+            installIconThemes(isDarkPalette(QGuiApplication::palette()));
+        return false;
+    }
+};
+
+void followThemeChanges()
+{
+    static QPointer<QObject> follower;
+    if (follower || !qGuiApp)
+        return;
+    follower = new ThemeFollower(qGuiApp);
+    qGuiApp->installEventFilter(follower);
+}
+
 } // namespace
 
 void installIconThemes(bool darkPalette)
 {
+    followThemeChanges();
     QStringList paths = QIcon::themeSearchPaths();
     const auto addPath = [&](const QString &path) {
         if (!path.isEmpty() && !paths.contains(path))

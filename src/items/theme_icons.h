@@ -17,7 +17,9 @@
 namespace qb {
 
 // Adds the icon folders and sets the fallback theme ("breeze-dark" for a dark palette).
-// Forgets resolved symbols, so a theme or palette change can call it again.
+// Forgets resolved symbols. From the first call on, it runs again by itself whenever
+// the application's palette or the desktop's icon theme changes, with the fallback's
+// variant chosen by the new palette.
 void installIconThemes(bool darkPalette = false);
 
 // The theme name a symbol resolved to: the first candidate of its row the user's theme

@@ -4,6 +4,7 @@
 //   quillbrook_scenes fixtures <folder>                  makes the fixture folders
 //   quillbrook_scenes scenes <folder> <output> [group…]  saves the scenes (of some groups)
 #include "scene_groups.h"
+#include "scene_support.h"
 
 #include "items/theme_icons.h"
 #include "platform/texts/translations.h"
@@ -49,6 +50,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillbrook"));
     installTranslations();
     installIconThemes();
+    // The dark run of scripts/screenshots.sh: Fusion with a dark palette, from the start.
+    if (qEnvironmentVariable("QB_SCENE_PALETTE") == QLatin1String("dark")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(scenes::darkPalette());
+    }
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 3 && arguments.at(1) == "fixtures")
         return scenes::makeFixtures(arguments.at(2));

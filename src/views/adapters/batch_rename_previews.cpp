@@ -156,6 +156,13 @@ QVariant BatchRenameSheetModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return preview.item.name;
+    case Qt::AccessibleTextRole: {
+        // Read out as one line: the name, the name it gets, and what is wrong with it.
+        QString line = Quillbrook::tr("%1, novo nome: %2").arg(preview.item.name, data(index, NewNameRole).toString());
+        if (preview.problem)
+            line += QLatin1String(", ") + *preview.problem;
+        return line;
+    }
     case NewNameRole:
         return preview.newName ? FilePath::displayText(*preview.newName) : QStringLiteral("—");
     case ProblemRole:

@@ -7,7 +7,10 @@
 namespace qb {
 
 const QString ConnectServerModel::recentsKey = QStringLiteral("recentServers");
-const QString ConnectServerModel::exampleAddress = QStringLiteral("smb://servidor/pasta");
+QString ConnectServerModel::exampleAddress()
+{
+    return Quillbrook::tr("smb://servidor/pasta");
+}
 
 ConnectServerModel::ConnectServerModel(UserDefaults &defaults, Open open, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_open(std::move(open)), m_address(QStringLiteral("smb://"))
@@ -77,7 +80,7 @@ bool ConnectServerModel::connectToServer()
         return false;
     const std::optional<QUrl> url = parseServerAddress(m_address);
     if (!url) {
-        setError(Quillbrook::tr("Endereço inválido. Use, por exemplo, %1").arg(exampleAddress));
+        setError(Quillbrook::tr("Endereço inválido. Use, por exemplo, %1").arg(exampleAddress()));
         return false;
     }
     setError(std::nullopt);

@@ -38,7 +38,8 @@ public:
     static constexpr qsizetype maxRecents = 8;
     static const QString recentsKey;
     // The example the address field shows while empty, also named by the error text.
-    static const QString exampleAddress;
+    // Translated with the rest of the interface.
+    static QString exampleAddress();
 
     ConnectServerModel(UserDefaults &defaults, Open open, QObject *parent = nullptr);
     ~ConnectServerModel() override;

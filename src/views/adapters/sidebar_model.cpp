@@ -112,6 +112,11 @@ int SidebarModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+QVariant SidebarModel::headerData(int, Qt::Orientation, int) const
+{
+    return {};
+}
+
 bool SidebarModel::hasChildren(const QModelIndex &parent) const
 {
     const Item *item = itemOf(parent);

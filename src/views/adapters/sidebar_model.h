@@ -64,6 +64,8 @@ public:
     // without subfolders has none, so its disclosure control goes.
     bool hasChildren(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // None: the list has no column title, and the default one ("1") would be read out.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     RowKind kind(const QModelIndex &index) const;

@@ -7,6 +7,7 @@
 #include "views/files/file_icon.h"
 #include "views/widgets/sheet_chrome.h"
 #include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -72,15 +73,16 @@ public:
             QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, nameWidth));
         x += nameWidth + spacing;
 
-        const QColor tertiary = theme::withOpacity(theme::primaryText(palette), 0.35f);
         painter->drawPixmap(x, middle - iconSide / 2,
-            symbolPixmap(QStringLiteral("arrow.right"), iconSide, painter->device()->devicePixelRatioF(), tertiary));
+            symbolPixmap(QStringLiteral("arrow.right"), iconSide, painter->device()->devicePixelRatioF(),
+                theme::secondaryText(palette)));
         x += arrowWidth + spacing;
 
         if (!keeps)
             font.setWeight(QFont::DemiBold);
         painter->setFont(font);
-        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : theme::errorRed());
+        const QColor red = theme::errorRed(palette.color(QPalette::Base));
+        painter->setPen(problemText.isEmpty() ? theme::primaryText(palette) : red);
         const QRect next(x, rect.top(), nameWidth, rect.height());
         painter->drawText(next, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetrics(font).elidedText(
@@ -89,7 +91,7 @@ public:
 
         if (!problemText.isEmpty()) {
             painter->setFont(captionFont);
-            painter->setPen(theme::errorRed());
+            painter->setPen(red);
             painter->drawText(
                 QRect(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignRight | Qt::AlignVCenter, problemText);
         }
@@ -103,6 +105,11 @@ void labelStepper(QSpinBox *stepper, const QString &text)
     const qsizetype at = text.indexOf(QStringLiteral("%1"));
     stepper->setPrefix(at < 0 ? text : text.left(at));
     stepper->setSuffix(at < 0 ? QString() : text.mid(at + 2));
+    // Named by the words before the number ("Começar em", "Dígitos").
+    QString name = stepper->prefix().trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    stepper->setAccessibleName(name);
 }
 
 } // namespace
@@ -124,10 +131,8 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     titleFont.setWeight(QFont::DemiBold);
     titleText->setFont(titleFont);
-    auto *titleIcon = new QLabel(heading);
-    const int iconSize = QFontMetrics(titleFont).height();
-    titleIcon->setPixmap(symbolPixmap(QStringLiteral("character.cursor.ibeam"), iconSize, devicePixelRatioF(),
-        palette().color(QPalette::WindowText)));
+    auto *titleIcon = new SymbolLabel(
+        QStringLiteral("character.cursor.ibeam"), QFontMetrics(titleFont).height(), theme::primaryText, heading);
     titleRow->addWidget(titleIcon);
     titleRow->addWidget(titleText, 1);
     layout->addWidget(heading);
@@ -141,6 +146,7 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     layout->addWidget(previewTitle);
 
     m_list = new QListView(this);
+    m_list->setAccessibleName(previewTitle->text());
     m_list->setModel(m_sheet);
     m_list->setItemDelegate(new PreviewDelegate(m_list));
     m_list->setUniformItemSizes(true);
@@ -228,8 +234,10 @@ QWidget *BatchRenameSheet::makeRulesForm()
     auto *affixes = new QHBoxLayout;
     m_prefix = new QLineEdit(second);
     m_prefix->setPlaceholderText(Quillbrook::tr("Prefixo"));
+    m_prefix->setAccessibleName(m_prefix->placeholderText());
     m_suffix = new QLineEdit(second);
     m_suffix->setPlaceholderText(Quillbrook::tr("Sufixo"));
+    m_suffix->setAccessibleName(m_suffix->placeholderText());
     affixes->addWidget(m_prefix);
     affixes->addWidget(m_suffix);
     secondForm->addRow(affixes);
@@ -280,7 +288,8 @@ void BatchRenameSheet::showEvaluation()
             .replace(QStringLiteral("%2"), BatchRenameSheetModel::digitsExample(rules.start, rules.digits)));
 
     QPalette status = m_status->palette();
-    status.setColor(QPalette::WindowText, m_sheet->hasProblems() ? theme::errorRed() : theme::secondaryText(palette()));
+    status.setColor(QPalette::WindowText,
+        m_sheet->hasProblems() ? theme::errorRed(theme::windowBackground(palette())) : theme::secondaryText(palette()));
     m_status->setPalette(status);
     m_status->setText(m_sheet->statusText());
     m_rename->setText(m_sheet->renameButtonText());

@@ -22,6 +22,8 @@ void DetailsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     background.text.clear();
     background.icon = QIcon();
     background.state &= ~QStyle::State_HasFocus;
+    // Selected rows carry their text in HighlightedText: the fill is shaded to keep it legible.
+    background.palette.setColor(QPalette::Highlight, theme::selectionFill(option.palette));
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);

@@ -3,6 +3,7 @@
 #include "items/file_item.h"
 #include "model/explorer_model.h"
 #include "platform/texts/size_format.h"
+#include "platform/texts/texts.h"
 #include "views/adapters/drop_targets.h"
 #include "views/adapters/file_list_model.h"
 #include "views/files/details_delegate.h"
@@ -22,6 +23,7 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
     : QTableView(parent), m_list(list), m_model(list.explorer())
 {
     setModel(&m_list);
+    setAccessibleName(Quillbrook::tr("Arquivos"));
     setItemDelegate(new DetailsDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
@@ -224,6 +226,24 @@ void DetailsView::updateGeometries()
     QTableView::updateGeometries();
     if (m_inlineRename)
         m_inlineRename->place();
+}
+
+// Table and grid share one selection: the hidden one of the two keeps still for screen
+// readers, which would otherwise hear of focus moving in a view that is not there.
+void DetailsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (isVisible())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void DetailsView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (isVisible())
+        QTableView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "items/media_types.h"
 #include "items/theme_icons.h"
+#include "platform/texts/texts.h"
 #include "views/widgets/theme.h"
 #include "thumbnails/thumbnail_loader.h"
 
@@ -20,7 +21,11 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(files.size()); }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
+    // Cells show pictures only; screen readers hear the file's name.
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::AccessibleTextRole && index.isValid() ? QVariant(files.at(index.row()).name) : QVariant();
+    }
 
     void reset(const QList<FileItem> &newFiles, const std::optional<FilePath> &newShown)
     {
@@ -112,6 +117,7 @@ FilmstripView::FilmstripView(QWidget *parent) : QListView(parent)
 {
     m_model = new FilmstripModel(this);
     setModel(m_model);
+    setAccessibleName(Quillbrook::tr("Miniaturas"));
     setItemDelegate(new FilmstripDelegate(*this, *m_model));
     setFlow(QListView::LeftToRight);
     setWrapping(false);

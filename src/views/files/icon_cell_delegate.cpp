@@ -82,6 +82,16 @@ QStringList IconCellDelegate::nameLines(const QString &name, const QFontMetrics 
     return {name.left(breakAt), metrics.elidedText(name.mid(breakAt), Qt::ElideMiddle, width)};
 }
 
+QColor IconCellDelegate::selectedFill(const QPalette &palette)
+{
+    return theme::selectionFill(palette);
+}
+
+QColor IconCellDelegate::nameColour(const QPalette &palette, bool selected)
+{
+    return selected ? palette.color(QPalette::HighlightedText) : theme::primaryText(palette);
+}
+
 void IconCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *list = qobject_cast<const FileListModel *>(index.model());
@@ -98,9 +108,7 @@ void IconCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QPainterPath rounded;
     rounded.addRoundedRect(cell, 4, 4);
     if (selected) {
-        painter->fillPath(rounded, theme::withOpacity(theme::accent(palette), 0.22f));
-        painter->setPen(QPen(theme::withOpacity(theme::accent(palette), 0.5f), 1));
-        painter->drawPath(rounded);
+        painter->fillPath(rounded, selectedFill(palette));
     } else if (hover) {
         painter->fillPath(rounded, theme::withOpacity(theme::primaryText(palette), 0.06f));
     }
@@ -119,7 +127,7 @@ void IconCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const std::optional<FilePath> &renaming = list->explorer().inlineRenameURL();
     if (!renaming || *renaming != item.url) {
         const QRect nameArea = nameRect(option.rect);
-        painter->setPen(theme::primaryText(palette));
+        painter->setPen(nameColour(palette, selected));
         painter->setFont(option.font);
         const QStringList lines = nameLines(item.name, option.fontMetrics, nameArea.width());
         int top = nameArea.top();

@@ -38,6 +38,10 @@ public:
     // The name as drawn: one line when it fits, otherwise two, the second losing its
     // middle so that the start and the extension stay visible.
     static QStringList nameLines(const QString &name, const QFontMetrics &metrics, int width);
+    // A selected cell is filled with the selection colour, shaded so that its name in
+    // the selection's text colour can be read and the cell stands out from the grid.
+    static QColor selectedFill(const QPalette &palette);
+    static QColor nameColour(const QPalette &palette, bool selected);
 
 private:
     QAbstractItemView &m_view;

@@ -1,6 +1,7 @@
 #include "views/files/icon_grid_view.h"
 
 #include "model/explorer_model.h"
+#include "platform/texts/texts.h"
 #include "views/adapters/drop_targets.h"
 #include "views/adapters/file_list_model.h"
 #include "views/files/file_drag.h"
@@ -40,6 +41,7 @@ IconGridView::IconGridView(FileListModel &list, QWidget *parent)
 
     setModel(&m_list);
     setModelColumn(0);
+    setAccessibleName(Quillbrook::tr("Arquivos"));
     m_delegate = new IconCellDelegate(*this, this);
     setItemDelegate(m_delegate);
     verticalScrollBar()->setSingleStep(24);
@@ -149,6 +151,24 @@ void IconGridView::updateGeometries()
     QListView::updateGeometries();
     if (m_inlineRename)
         m_inlineRename->place();
+}
+
+// Table and grid share one selection: the hidden one of the two keeps still for screen
+// readers, which would otherwise hear of focus moving in a view that is not there.
+void IconGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (isVisible())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void IconGridView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (isVisible())
+        QListView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 } // namespace qb

@@ -9,6 +9,7 @@
 #include "views/files/filmstrip_view.h"
 #include "views/files/media_player_view.h"
 #include "views/files/zoomable_image.h"
+#include "views/widgets/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,7 @@ public:
     void setFullText(const QString &text)
     {
         m_full = text;
+        setAccessibleName(text);
         setToolTip(QString());
         updateGeometry();
         update();
@@ -268,6 +270,7 @@ QToolButton *MediaViewer::addToolbarButton(
     button->setProperty("symbol", symbol);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(tip);
+    button->setAccessibleName(title.isEmpty() ? toolTipWords(tip) : title);
     button->setIcon(QIcon(symbolPixmap(symbol, 16, devicePixelRatioF(), Qt::white)));
     button->setIconSize({16, 16});
     if (!title.isEmpty()) {

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QStyle>
+#include <QWidgetAction>
 
 namespace qb {
 
@@ -32,9 +35,17 @@ void addEntries(QMenu &menu, const QList<MenuEntry> &entries, const SharedAction
         case MenuEntry::Kind::section:
             menu.addSection(entry.title);
             break;
-        case MenuEntry::Kind::note:
-            menu.addAction(entry.title)->setEnabled(false);
+        case MenuEntry::Kind::note: {
+            // A line to read, not a command: drawn in the menu's text colour, where a
+            // disabled entry's grey could hardly be read, and passed over by the keys.
+            auto *line = new QWidgetAction(&menu);
+            auto *label = new QLabel(entry.title, &menu);
+            label->setContentsMargins(menu.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &menu) + 8, 3, 8, 3);
+            line->setDefaultWidget(label);
+            line->setText(entry.title);
+            menu.addAction(line);
             break;
+        }
         case MenuEntry::Kind::submenu: {
             QMenu *submenu = menu.addMenu(entryIcon(entry, menu), entry.title);
             submenu->menuAction()->setObjectName(entry.command);

@@ -9,6 +9,7 @@
 #include "views/files/file_preview.h"
 #include "views/files/notice_view.h"
 #include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -52,9 +53,7 @@ PreviewPane::PreviewPane(ExplorerModel &model, QWidget *parent) : QWidget(parent
     auto *divider = new QFrame(m_single);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, theme::subtleFill(palette()));
-    divider->setPalette(dividerPalette);
+    followPalette(*divider, QPalette::WindowText, theme::subtleFill);
     single->addWidget(divider);
 
     m_infoScroll = new QScrollArea(m_single);
@@ -148,13 +147,11 @@ void PreviewPane::showSingle()
     }
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 12.0 / 13.0);
-    QPalette secondary = palette();
-    secondary.setColor(QPalette::WindowText, theme::secondaryText(palette()));
     int row = 0;
     for (const PreviewInfoRow &info : previewInfoRows(item)) {
         auto *label = new QLabel(info.label, m_info);
         label->setFont(small);
-        label->setPalette(secondary);
+        followPalette(*label, QPalette::WindowText, theme::secondaryText);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         auto *value = new QLabel(m_info);
         value->setTextFormat(Qt::PlainText);

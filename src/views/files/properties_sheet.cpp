@@ -5,6 +5,7 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/properties_sheet_model.h"
 #include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -133,8 +134,6 @@ QWidget *PropertiesSheet::makeGrid()
     QFont font = grid->font();
     font.setPixelSize(12);
     grid->setFont(font);
-    QPalette secondary = grid->palette();
-    secondary.setColor(QPalette::WindowText, theme::secondaryText(grid->palette()));
     int line = 0;
     for (const PropertyRow &row : m_model->rows()) {
         if (row.isDivider()) {
@@ -142,7 +141,7 @@ QWidget *PropertiesSheet::makeGrid()
             continue;
         }
         auto *label = new QLabel(row.label + QLatin1Char(':'), grid);
-        label->setPalette(secondary);
+        followPalette(*label, QPalette::WindowText, theme::secondaryText);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         QLabel *value = selectableLabel(row.value, grid);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);

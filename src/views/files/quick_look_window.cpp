@@ -4,6 +4,7 @@
 #include "model/explorer_model.h"
 #include "views/files/file_preview.h"
 #include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,9 +30,7 @@ QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     m_name->setFont(nameFont);
     m_kind = new QLabel(this);
     m_kind->setAlignment(Qt::AlignCenter);
-    QPalette kindPalette = palette();
-    kindPalette.setColor(QPalette::WindowText, theme::secondaryText(palette()));
-    m_kind->setPalette(kindPalette);
+    followPalette(*m_kind, QPalette::WindowText, theme::secondaryText);
     layout->addWidget(m_preview, 1);
     layout->addWidget(m_name);
     layout->addWidget(m_kind);

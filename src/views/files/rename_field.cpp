@@ -1,5 +1,7 @@
 #include "views/files/rename_field.h"
 
+#include "platform/texts/texts.h"
+
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -10,6 +12,7 @@ RenameField::RenameField(const QString &text, bool selectWholeName, Qt::Alignmen
 {
     setAlignment(alignment);
     setFrame(true);
+    setAccessibleName(Quillbrook::tr("Nome"));
     // Once the view has placed the field in its window.
     QTimer::singleShot(0, this, &RenameField::focusAndSelect);
 }

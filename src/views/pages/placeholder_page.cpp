@@ -1,6 +1,7 @@
 #include "views/pages/placeholder_page.h"
 
 #include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,9 +24,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, const QString &descriptio
     auto *text = new QLabel(description, this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    QPalette textPalette = text->palette();
-    textPalette.setColor(QPalette::WindowText, theme::secondaryText(palette()));
-    text->setPalette(textPalette);
+    followPalette(*text, QPalette::WindowText, theme::secondaryText);
     layout->addWidget(text);
     layout->addStretch();
 }

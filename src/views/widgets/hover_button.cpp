@@ -1,6 +1,7 @@
 #include "views/widgets/hover_button.h"
 
 #include "items/theme_icons.h"
+#include "views/widgets/accessible_names.h"
 #include "views/widgets/theme.h"
 
 #include <QPainter>
@@ -21,6 +22,12 @@ double HoverButton::fillOpacity() const
     if (isDown())
         return 0.12;
     return m_hover ? 0.07 : 0;
+}
+
+bool HoverButton::event(QEvent *event)
+{
+    nameFromToolTip(*this, *event);
+    return QAbstractButton::event(event);
 }
 
 void HoverButton::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/widgets/contrast.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -68,6 +70,27 @@ inline QColor accent(const QPalette &palette)
 inline QColor errorRed()
 {
     return QColor(220, 50, 47);
+}
+
+// The error red as dark or light as it must be to be read on `background`.
+inline QColor errorRed(const QColor &background)
+{
+    return readableOn(errorRed(), background, textContrast);
+}
+
+// The accent where it marks a state on text or a small symbol (a toggle that is on, the
+// chosen view, a page's badge): the selection colour of a dark palette is too dim to be
+// read as text, so it is shaded until it can be on `background`.
+inline QColor accentText(const QPalette &palette, const QColor &background)
+{
+    return readableOn(accent(palette), background, textContrast);
+}
+
+// The fill of a selected item that carries its text in HighlightedText: the selection
+// colour, shaded until that text can be read on it.
+inline QColor selectionFill(const QPalette &palette)
+{
+    return readableOn(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText), textContrast);
 }
 
 // `colour` at `opacity`, its own alpha aside.

@@ -1,6 +1,7 @@
 #include "views/widgets/tool_button.h"
 
 #include "items/theme_icons.h"
+#include "views/widgets/accessible_names.h"
 #include "views/widgets/theme.h"
 
 #include <QPainter>
@@ -62,14 +63,26 @@ QColor ToolButton::fillColour() const
     return Qt::transparent;
 }
 
+QColor ToolButton::glyphColour() const
+{
+    if (!m_selected)
+        return theme::primaryText(palette());
+    return theme::accentText(palette(), theme::composited(fillColour(), theme::windowBackground(palette())));
+}
+
+bool ToolButton::event(QEvent *event)
+{
+    nameFromToolTip(*this, *event);
+    return QToolButton::event(event);
+}
+
 void ToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.35);
     fillRounded(painter, QRectF(rect()), fillColour());
-    const QColor colour = m_selected ? theme::accent(palette()) : theme::primaryText(palette());
-    const QPixmap pixmap = symbolPixmap(m_symbol, symbolSide(m_compact), devicePixelRatioF(), colour);
+    const QPixmap pixmap = symbolPixmap(m_symbol, symbolSide(m_compact), devicePixelRatioF(), glyphColour());
     const QSizeF shown = pixmap.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), pixmap);
 }
@@ -128,15 +141,26 @@ double LabelButton::fillOpacity() const
     return underMouse() && isEnabled() ? 0.07 : 0;
 }
 
+QColor LabelButton::labelColour() const
+{
+    if (m_accent)
+        return theme::accentText(palette(), theme::windowBackground(palette()));
+    return m_secondary ? theme::secondaryText(palette()) : theme::primaryText(palette());
+}
+
+bool LabelButton::event(QEvent *event)
+{
+    nameFromToolTip(*this, *event);
+    return QToolButton::event(event);
+}
+
 void LabelButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.35);
     fillRounded(painter, QRectF(rect()), theme::withOpacity(theme::primaryText(palette()), float(fillOpacity())));
-    const QColor colour = m_accent ? theme::accent(palette())
-        : m_secondary              ? theme::secondaryText(palette())
-                                   : theme::primaryText(palette());
+    const QColor colour = labelColour();
     QRect area = rect().adjusted(m_padding, 0, -m_padding, 0);
     if (!m_symbol.isEmpty()) {
         const QPixmap pixmap = symbolPixmap(m_symbol, symbolSide(false), devicePixelRatioF(), colour);

@@ -25,8 +25,11 @@ public:
     // The fill drawn now: the accent at 0.15 while selected, else the primary colour at
     // 0.08 under the pointer when enabled, else none (alpha 0).
     QColor fillColour() const;
+    // The symbol's colour: the accent while selected, shaded to be seen on the fill.
+    QColor glyphColour() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -53,8 +56,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     double fillOpacity() const;
+    // The label's colour: the accent (shaded to be read on the bar), the secondary or
+    // the primary text colour.
+    QColor labelColour() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "views/window/command_registry.h"
 #include "views/widgets/hover_button.h"
 #include "views/widgets/tool_button.h"
+#include "views/widgets/theme_following.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -26,9 +27,7 @@ namespace {
 
 QLabel *symbolLabel(const QString &symbol, int side, QWidget &parent)
 {
-    auto *label = new QLabel(&parent);
-    label->setPixmap(symbolPixmap(symbol, side, parent.devicePixelRatioF(), theme::secondaryText(parent.palette())));
-    return label;
+    return new SymbolLabel(symbol, side, theme::secondaryText, &parent);
 }
 
 // A text field drawn inside a FramedBox: no frame or background of its own.
@@ -130,6 +129,7 @@ QWidget *AddressBar::makePathBox()
     auto *fieldLayout = new QHBoxLayout(fieldHolder);
     fieldLayout->setContentsMargins(8, 0, 8, 0);
     m_pathField = plainField(*fieldHolder);
+    m_pathField->setAccessibleName(Quillbrook::tr("Endereço"));
     fieldLayout->addWidget(m_pathField);
     m_pathStack->addWidget(fieldHolder);
     m_pathField->installEventFilter(this);
@@ -147,6 +147,7 @@ QWidget *AddressBar::makeSearchBox()
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(6);
     m_searchField = plainField(*m_searchBox);
+    m_searchField->setAccessibleName(Quillbrook::tr("Pesquisar"));
     layout->addWidget(m_searchField, 1);
     m_spinner = new ActivitySpinner(12, m_searchBox);
     layout->addWidget(m_spinner);

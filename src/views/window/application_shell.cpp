@@ -1,6 +1,7 @@
 #include "views/window/application_shell.h"
 
 #include "platform/texts/texts.h"
+#include "views/window/accessibility.h"
 #include "views/window/browser_window.h"
 #include "views/pages/placeholder_page.h"
 #include "views/window/start_up.h"
@@ -13,6 +14,7 @@ namespace qb {
 ApplicationShell::ApplicationShell(QStringList arguments, QObject *parent)
     : QObject(parent), m_arguments(std::move(arguments))
 {
+    installAccessibility();
 }
 
 ApplicationShell::~ApplicationShell()

@@ -6,7 +6,9 @@
 #include "views/widgets/sheet_chrome.h"
 #include "views/widgets/theme.h"
 #include "views/window/server_password_dialog.h"
+#include "views/widgets/theme_following.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,9 +43,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        auto *icon = new QLabel(this);
-        icon->setPixmap(symbolPixmap(
-            QStringLiteral("server.rack"), rowIconSide, devicePixelRatioF(), theme::secondaryText(palette())));
+        auto *icon = new SymbolLabel(QStringLiteral("server.rack"), rowIconSide, theme::secondaryText, this);
         row->addWidget(icon);
         auto *text = new QLabel(address, this);
         text->setTextFormat(Qt::PlainText);
@@ -85,16 +85,15 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     auto *heading = new QHBoxLayout;
     auto *title = new QLabel(Quillbrook::tr("Conectar a servidor"), this);
     title->setFont(scaledFont(title->font(), 1.3, QFont::DemiBold));
-    auto *titleIcon = new QLabel(this);
-    titleIcon->setPixmap(symbolPixmap(QStringLiteral("server.rack"), QFontMetrics(title->font()).height(),
-        devicePixelRatioF(), palette().color(QPalette::WindowText)));
+    auto *titleIcon =
+        new SymbolLabel(QStringLiteral("server.rack"), QFontMetrics(title->font()).height(), theme::primaryText, this);
     heading->addWidget(titleIcon);
     heading->addWidget(title, 1);
     layout->addLayout(heading);
 
     m_address = new QLineEdit(m_model->address(), this);
     m_address->setAccessibleName(Quillbrook::tr("Endereço"));
-    m_address->setPlaceholderText(ConnectServerModel::exampleAddress);
+    m_address->setPlaceholderText(ConnectServerModel::exampleAddress());
     m_address->setFixedWidth(sheetWidth - 2 * margin);
     connect(m_address, &QLineEdit::textEdited, m_model, &ConnectServerModel::setAddress);
     connect(m_model, &ConnectServerModel::addressChanged, this, [this] {
@@ -104,15 +103,13 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     layout->addWidget(m_address);
 
     auto *examples = new QLabel(Quillbrook::tr("Exemplos: %1")
-                                    .arg(QStringLiteral("smb://192.168.1.20/compartilhado (Windows/NAS) · "
+                                    .arg(Quillbrook::tr("smb://192.168.1.20/compartilhado (Windows/NAS) · "
                                                         "afp://servidor.local · nfs://servidor/exportacao · "
                                                         "https://webdav.example.com/arquivos")),
         this);
     examples->setFont(scaledFont(examples->font(), 0.85, QFont::Normal));
     examples->setWordWrap(true);
-    QPalette secondary = examples->palette();
-    secondary.setColor(QPalette::WindowText, theme::secondaryText(palette()));
-    examples->setPalette(secondary);
+    followPalette(*examples, QPalette::WindowText, theme::secondaryText);
     layout->addWidget(examples);
 
     m_recents = new QWidget(this);
@@ -128,9 +125,8 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
     m_error->setFont(scaledFont(m_error->font(), 0.85, QFont::Normal));
-    QPalette red = m_error->palette();
-    red.setColor(QPalette::WindowText, theme::errorRed());
-    m_error->setPalette(red);
+    followPalette(*m_error, QPalette::WindowText,
+        [](const QPalette &palette) { return theme::errorRed(theme::windowBackground(palette)); });
     layout->addWidget(m_error);
 
     auto *buttons = new QHBoxLayout;
@@ -208,6 +204,11 @@ void ConnectServerSheet::showError()
 {
     m_error->setText(m_model->error().value_or(QString()));
     m_error->setVisible(m_model->error().has_value());
+    // Said by the screen reader at once, wherever the focus is.
+    if (m_model->error()) {
+        QAccessibleEvent alert(m_error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void ConnectServerSheet::askPassword(const PasswordRequest &request)

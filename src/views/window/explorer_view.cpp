@@ -2,6 +2,7 @@
 
 #include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
+#include "views/window/accessibility.h"
 #include "model/folder_tree.h"
 #include "platform/settings/user_defaults.h"
 #include "views/files/file_browser_view.h"
@@ -49,6 +50,7 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegist
     std::unique_ptr<FolderTree> ownTree, QWidget *parent)
     : QWidget(parent), m_model(model), m_ownTree(std::move(ownTree)), m_commands(commands)
 {
+    installAccessibility();
     if (!m_commands) {
         m_commands = new CommandRegistry(*this);
         m_commands->setTab(&m_model);

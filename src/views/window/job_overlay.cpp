@@ -6,6 +6,7 @@
 #include "views/adapters/job_progress.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/hover_button.h"
+#include "views/widgets/theme_following.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -30,11 +31,8 @@ QLabel *smallLabel(QWidget *parent, bool secondary)
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     label->setFont(font);
-    if (secondary) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, theme::secondaryText(label->palette()));
-        label->setPalette(palette);
-    }
+    if (secondary)
+        followPalette(*label, QPalette::WindowText, theme::secondaryText);
     return label;
 }
 
@@ -65,6 +63,7 @@ JobCard::JobCard(FileJob &job, QWidget *parent) : QWidget(parent), m_job(&job)
 
     auto *progress = new QHBoxLayout;
     m_bar = new QProgressBar(this);
+    m_bar->setAccessibleName(job.title());
     m_bar->setRange(0, barSteps);
     m_bar->setTextVisible(false);
     m_bar->setMaximumHeight(8);

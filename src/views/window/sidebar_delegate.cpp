@@ -24,19 +24,6 @@ RowKind kindOf(const QModelIndex &index)
     return index.data(SidebarModel::KindRole).value<RowKind>();
 }
 
-QColor toneColour(Tone tone, const QPalette &palette)
-{
-    switch (tone) {
-    case Tone::accent:
-        return theme::accent(palette);
-    case Tone::folderYellow:
-        return theme::folderYellow();
-    case Tone::secondary:
-        break;
-    }
-    return theme::secondaryText(palette);
-}
-
 bool isPageRow(RowKind kind)
 {
     return kind == RowKind::desk || kind == RowKind::diskUsage || kind == RowKind::monitor
@@ -47,6 +34,27 @@ bool isPageRow(RowKind kind)
 
 SidebarDelegate::SidebarDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {
+}
+
+QColor SidebarDelegate::iconColour(Tone tone, const QPalette &palette, bool selected)
+{
+    // A selected row carries its icons like its text, in the selection's text colour.
+    if (selected)
+        return palette.color(QPalette::HighlightedText);
+    switch (tone) {
+    case Tone::accent:
+        return theme::accentText(palette, palette.color(QPalette::Base));
+    case Tone::folderYellow:
+        return theme::folderYellow();
+    case Tone::secondary:
+        break;
+    }
+    return theme::secondaryText(palette);
+}
+
+QColor SidebarDelegate::rowFill(const QPalette &palette, bool selected)
+{
+    return selected ? theme::selectionFill(palette) : QColor(Qt::transparent);
 }
 
 QRect SidebarDelegate::pinRect(const QRect &rowRect)
@@ -81,16 +89,15 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         return;
     }
 
-    const bool selected = option.state & QStyle::State_Selected;
+    // The open page's row is marked as the selected folder's is: a fill its text and
+    // icon can be read on, and that stands out from the list.
+    const bool selected = (option.state & QStyle::State_Selected)
+        || (isPageRow(kind) && index.data(SidebarModel::HighlightedRole).toBool());
     const QRect row = option.rect.adjusted(0, 1, -2, -1);
     if (selected) {
         QPainterPath shape;
         shape.addRoundedRect(row, 5, 5);
-        painter->fillPath(shape, theme::withOpacity(theme::accent(palette), 0.28f));
-    } else if (isPageRow(kind) && index.data(SidebarModel::HighlightedRole).toBool()) {
-        QPainterPath shape;
-        shape.addRoundedRect(row, 5, 5);
-        painter->fillPath(shape, theme::withOpacity(theme::accent(palette), 0.18f));
+        painter->fillPath(shape, rowFill(palette, true));
     }
     if (m_dropTarget.isValid() && m_dropTarget == index) {
         painter->setPen(QPen(theme::accent(palette), 2));
@@ -102,15 +109,14 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QString symbol = index.data(SidebarModel::SymbolRole).toString();
     const QRect iconRect(row.left() + 4, row.center().y() - iconSize / 2 + 1, iconSize, iconSize);
     if (!symbol.isEmpty())
-        painter->drawPixmap(iconRect, symbolPixmap(symbol, iconSize, ratio, toneColour(tone, palette)));
+        painter->drawPixmap(iconRect, symbolPixmap(symbol, iconSize, ratio, iconColour(tone, palette, selected)));
 
     int textRight = row.right() - 4;
     if (kind == RowKind::pinned) {
         const QRect pin = pinRect(option.rect);
         textRight = pin.left() - 4;
         const bool hover = option.state & QStyle::State_MouseOver;
-        const QColor mark =
-            hover ? theme::secondaryText(palette) : theme::withOpacity(theme::primaryText(palette), 0.35f);
+        const QColor mark = selected ? palette.color(QPalette::HighlightedText) : theme::secondaryText(palette);
         const int side = hover ? 14 : 12;
         const QRect glyph(pin.center().x() - side / 2 + 1, pin.center().y() - side / 2 + 1, side, side);
         painter->drawPixmap(glyph,
@@ -118,7 +124,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     }
     const QRect text(iconRect.right() + 7, row.top(), textRight - iconRect.right() - 7, row.height());
     painter->setFont(option.font);
-    painter->setPen(theme::primaryText(palette));
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : theme::primaryText(palette));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
         option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     painter->restore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/adapters/sidebar_model.h"
+
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
@@ -25,6 +27,11 @@ public:
 
     // Where a pinned row drawn in `rowRect` shows its mark or remove button.
     static QRect pinRect(const QRect &rowRect);
+    // The colour of a row's symbol in `tone`, against the list's background or, for a
+    // selected row, against its fill.
+    static QColor iconColour(SidebarModel::Tone tone, const QPalette &palette, bool selected);
+    // The fill behind a selected row (and the open page's row); none otherwise.
+    static QColor rowFill(const QPalette &palette, bool selected);
 
     static constexpr int rowHeight = 24;
     static constexpr int iconSize = 16;

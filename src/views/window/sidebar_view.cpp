@@ -3,6 +3,7 @@
 #include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/file_list_mime.h"
+#include "platform/texts/texts.h"
 #include "views/adapters/sidebar_model.h"
 #include "views/files/menu_builder.h"
 #include "views/window/sidebar_delegate.h"
@@ -43,6 +44,7 @@ SidebarView::SidebarView(
     : QTreeView(parent), m_model(model), m_quickAccess(quickAccess), m_reveal(std::move(reveal))
 {
     m_rows = new SidebarModel(model, tree, quickAccess, this);
+    setAccessibleName(Quillbrook::tr("Barra lateral"));
     m_delegate = new SidebarDelegate(this);
     setModel(m_rows);
     setItemDelegate(m_delegate);

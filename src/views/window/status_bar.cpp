@@ -6,6 +6,7 @@
 #include "views/widgets/theme.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/tool_button.h"
+#include "views/widgets/theme_following.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,9 +39,7 @@ StatusBar::StatusBar(ExplorerModel &model, QWidget *parent) : QWidget(parent), m
     QFont small = font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() * 0.85));
     setFont(small);
-    QPalette quiet = palette();
-    quiet.setColor(QPalette::WindowText, theme::secondaryText(palette()));
-    setPalette(quiet);
+    followPalette(*this, QPalette::WindowText, theme::secondaryText);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);

@@ -8,6 +8,7 @@
 #include "views/widgets/theme.h"
 #include "views/widgets/hover_button.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -22,11 +23,11 @@ namespace {
 constexpr int itemHeight = 34;
 constexpr int iconSize = 14;
 
-QColor badgeColour(TabBadge::Colour colour, const QPalette &palette)
+QColor badgeTint(TabBadge::Colour colour, const QPalette &palette, const QColor &background)
 {
     switch (colour) {
     case TabBadge::Colour::accent:
-        return theme::accent(palette);
+        return theme::accentText(palette, background);
     case TabBadge::Colour::secondary:
         return theme::secondaryText(palette);
     case TabBadge::Colour::folderYellow:
@@ -40,6 +41,7 @@ QColor badgeColour(TabBadge::Colour colour, const QPalette &palette)
 TabStrip::TabStrip(TabsModel &tabs, QWidget *parent) : QWidget(parent), m_tabs(tabs)
 {
     setFixedHeight(40);
+    setAccessibleName(Quillbrook::tr("Abas"));
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(8, 6, 8, 0);
     m_row->setSpacing(2);
@@ -48,8 +50,13 @@ TabStrip::TabStrip(TabsModel &tabs, QWidget *parent) : QWidget(parent), m_tabs(t
     connect(m_newTab, &QAbstractButton::clicked, this, [this] { m_tabs.newTab(); });
     connect(&m_tabs, &TabsModel::tabsChanged, this, &TabStrip::rebuild);
     connect(&m_tabs, &TabsModel::selectedIDChanged, this, [this] {
-        for (TabItem *item : std::as_const(m_items))
+        for (TabItem *item : std::as_const(m_items)) {
             item->update();
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(item, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     });
     rebuild();
 }
@@ -110,14 +117,31 @@ bool TabItem::isSelected() const
     return m_tabs.selectedID() == m_tab.id();
 }
 
+QColor TabItem::background() const
+{
+    return isSelected() ? theme::windowBackground(palette()) : theme::underPageBackground(palette());
+}
+
+QColor TabItem::badgeColour() const
+{
+    return badgeTint(tabBadge(m_tab).colour, palette(), background());
+}
+
 QString TabItem::title() const
 {
     return m_tab.tabTitle();
 }
 
+void TabItem::select()
+{
+    m_tabs.setSelectedID(m_tab.id());
+}
+
 void TabItem::refresh()
 {
     setToolTip(title());
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     update();
 }
 
@@ -146,8 +170,7 @@ void TabItem::paintEvent(QPaintEvent *)
     }
 
     const TabBadge badge = tabBadge(m_tab);
-    const QPixmap icon =
-        symbolPixmap(badge.symbol, iconSize, devicePixelRatioF(), badgeColour(badge.colour, palette()));
+    const QPixmap icon = symbolPixmap(badge.symbol, iconSize, devicePixelRatioF(), badgeColour());
     int x = 12;
     painter.drawPixmap(QPointF(x, (height() - icon.deviceIndependentSize().height()) / 2), icon);
     x += iconSize + 7;
@@ -164,7 +187,7 @@ void TabItem::paintEvent(QPaintEvent *)
 void TabItem::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_tabs.setSelectedID(m_tab.id());
+        select();
     QWidget::mousePressEvent(event);
 }
 

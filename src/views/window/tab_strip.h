@@ -47,8 +47,14 @@ public:
 
     ExplorerModel &tab() const { return m_tab; }
     bool isSelected() const;
+    // Makes this the window's selected tab, as a click does.
+    void select();
     HoverButton *closeButton() const { return m_close; }
     QString title() const;
+    // What the item is drawn on (besides the faint hover fill), and its page icon's
+    // colour, which must be seen on it.
+    QColor background() const;
+    QColor badgeColour() const;
     // The menu's entries, as the strip shows them on a right click.
     class QMenu *makeMenu();
 

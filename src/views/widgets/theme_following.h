@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <QPalette>
+
+#include <functional>
+
+// Widgets whose colours are computed from the palette (secondary text, the error red,
+// tinted symbols) compute them again when the palette changes, so that a switch from
+// a light to a dark desktop theme shows at once and not after a restart.
+namespace qb {
+
+using PaletteColour = std::function<QColor(const QPalette &)>;
+
+// Sets `role` of `widget`'s palette to `colour` of the palette it inherits, now and
+// after every palette change it receives.
+void followPalette(QWidget &widget, QPalette::ColorRole role, PaletteColour colour);
+
+// A label that shows one symbol, `side` pixels high, in `colour` of its palette; drawn
+// again in the new colour and from the new icon theme when either changes.
+class SymbolLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    SymbolLabel(const QString &symbol, int side, PaletteColour colour, QWidget *parent = nullptr);
+
+    const QString &symbol() const { return m_symbol; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    QString m_symbol;
+    int m_side;
+    PaletteColour m_colour;
+};
+
+} // namespace qb

@@ -1,0 +1,271 @@
+// The window as a screen reader sees it: every control that takes input has a name,
+// tabs are page tabs with a selected state, the icon grid has one item per file, only
+// the file view shown is in the tree, and the program's own windows are windows.
+#include "model/explorer_model.h"
+#include "model/tabs_model.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/adapters/command_ids.h"
+#include "views/adapters/file_list_model.h"
+#include "views/files/batch_rename_sheet.h"
+#include "views/files/details_view.h"
+#include "views/files/file_browser_view.h"
+#include "views/files/icon_grid_view.h"
+#include "views/files/media_viewer.h"
+#include "views/files/properties_sheet.h"
+#include "views/window/application_shell.h"
+#include "views/window/browser_window.h"
+#include "views/window/command_registry.h"
+#include "views/window/connect_server_sheet.h"
+#include "views/window/explorer_view.h"
+#include "views/window/sheet_presenter.h"
+#include "views/window/tab_strip.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "views/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace qb;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+// Roles a user acts on, and so must hear named.
+const std::set<QAccessible::Role> interactiveRoles = {QAccessible::PushButton, QAccessible::CheckBox,
+    QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::SpinBox,
+    QAccessible::Slider, QAccessible::ProgressBar, QAccessible::PageTab, QAccessible::PageTabList, QAccessible::List,
+    QAccessible::Table, QAccessible::Tree, QAccessible::ListItem, QAccessible::TreeItem, QAccessible::ButtonMenu,
+    QAccessible::ButtonDropDown, QAccessible::Link};
+
+QString describe(QAccessibleInterface &iface)
+{
+    QString what = QStringLiteral("role 0x%1").arg(int(iface.role()), 0, 16);
+    if (QObject *object = iface.object())
+        what += QStringLiteral(" %1 \"%2\"").arg(object->metaObject()->className(), object->objectName());
+    return what;
+}
+
+// Walks the accessibility tree under `root` (and every visible widget under it, for the
+// widgets the tree might leave out) and lists the visible controls without a name.
+QStringList unnamedControls(QWidget &root)
+{
+    QStringList problems;
+    std::set<QAccessibleInterface *> seen;
+    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || !iface->isValid() || depth > 40 || !seen.insert(iface).second)
+            return;
+        if (iface->state().invisible)
+            return;
+        if (interactiveRoles.count(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty())
+            problems.append(describe(*iface));
+        if (iface->role() == QAccessible::ColumnHeader && iface->text(QAccessible::Name) == QLatin1String("1"))
+            problems.append(QStringLiteral("a column header \"1\" in ") + describe(*iface->parent()));
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(&root), 0);
+    QList<QWidget *> widgets = root.findChildren<QWidget *>();
+    widgets.prepend(&root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (widget->isVisible())
+            walk(QAccessible::queryAccessibleInterface(widget), 0);
+    }
+    return problems;
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    AccessibilityTest()
+    {
+        dir.createFile("Relatório.txt", QByteArray(1500, 'r'));
+        dir.createFile("notas.md", "n");
+        dir.createDir("Fotos");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save((dir / "praia.png").toString());
+    }
+
+    BrowserWindow &open()
+    {
+        BrowserWindow *window = shell.openBrowserWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        ExplorerModel *tab = window->tabs().newTab(dir.path());
+        window->tabs().closeOtherTabs(tab->id());
+        window->tabs().newTab(dir.path());
+        window->tabs().setSelectedID(tab->id());
+        EXPECT_TRUE(waitUntil([&] { return tab->items().size() == 4; }));
+        return *window;
+    }
+
+    static ExplorerModel &selectedTab(BrowserWindow &window) { return *window.tabs().selected(); }
+
+    TestDir dir;
+    ApplicationShell shell{{}};
+};
+
+TEST_F(AccessibilityTest, EveryControlOfTheWindowHasANameInTheDetailsAndGridModes)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    for (ViewMode mode : {ViewMode::details, ViewMode::largeIcons}) {
+        SCOPED_TRACE(int(mode));
+        tab.setViewMode(mode);
+        tab.setSelection({dir / "notas.md"});
+        EXPECT_EQ(unnamedControls(window), QStringList());
+    }
+    // The inline rename field, and the search box's clear button while a search runs.
+    tab.setSearchText(QStringLiteral("nota"));
+    tab.beginRename(dir / "notas.md");
+    EXPECT_EQ(unnamedControls(window), QStringList());
+}
+
+TEST_F(AccessibilityTest, TabsArePageTabsNamedByTheirTitleWithTheSelectedOneMarked)
+{
+    BrowserWindow &window = open();
+    const QList<TabItem *> items = window.tabStrip().items();
+    ASSERT_EQ(items.size(), 2);
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(&window.tabStrip());
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->role(), QAccessible::PageTabList);
+    for (TabItem *item : items) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), item->tab().tabTitle());
+        EXPECT_EQ(tab->state().selected, item->isSelected());
+        EXPECT_TRUE(tab->state().selectable);
+    }
+    // The press action selects the tab, as a click does.
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(items.at(1));
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.tabs().selectedID(), items.at(1)->tab().id());
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(items.at(0))->state().selected);
+}
+
+TEST_F(AccessibilityTest, TheGridHasOneItemPerFileNamedByItAndOnlyTheShownViewIsInTheTree)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    tab.setViewMode(ViewMode::mediumIcons);
+    FileBrowserView *browser = window.tabView()->browser();
+    ASSERT_TRUE(browser && browser->iconGridView());
+    IconGridView *grid = browser->iconGridView();
+    const FileListModel &list = browser->listModel();
+
+    QAccessibleInterface *gridInterface = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_TRUE(gridInterface);
+    EXPECT_EQ(gridInterface->role(), QAccessible::List);
+    ASSERT_EQ(gridInterface->childCount(), list.rowCount());
+    for (int row = 0; row < list.rowCount(); ++row) {
+        QAccessibleInterface *item = gridInterface->child(row);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), list.item(row).name);
+        EXPECT_EQ(item->parent(), gridInterface);
+        EXPECT_EQ(gridInterface->indexOfChild(item), row);
+    }
+    // Kind, size and date travel in the description, not as items of their own.
+    const int report = *list.rowOf(dir / "Relatório.txt");
+    const QString description = gridInterface->child(report)->text(QAccessible::Description);
+    EXPECT_TRUE(
+        description.contains(list.index(report, list.columnIndex(FileListModel::Column::kind)).data().toString()))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("2 KB"))) << description.toStdString();
+
+    // Selecting shows in the item's state, through the selection the views share.
+    tab.setSelection({dir / "Relatório.txt"});
+    EXPECT_TRUE(gridInterface->child(report)->state().selected);
+
+    // The browser lists the grid and not the table behind it, though the table was built.
+    tab.setViewMode(ViewMode::details);
+    tab.setViewMode(ViewMode::mediumIcons);
+    ASSERT_TRUE(browser->detailsView());
+    QAccessibleInterface *content = QAccessible::queryAccessibleInterface(browser);
+    QList<QObject *> children;
+    for (int i = 0; i < content->childCount(); ++i)
+        children.append(content->child(i)->object());
+    EXPECT_TRUE(children.contains(grid));
+    EXPECT_FALSE(children.contains(browser->detailsView()));
+    EXPECT_EQ(content->indexOfChild(QAccessible::queryAccessibleInterface(browser->detailsView())), -1);
+}
+
+TEST_F(AccessibilityTest, SheetsNameTheirFieldsAndThePreviewReadsOldAndNewNames)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    ExplorerView &view = *window.tabView();
+
+    tab.setSelection({dir / "notas.md", dir / "Relatório.txt"});
+    tab.renameSelection();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() != nullptr; }));
+    BatchRenameSheet *rename = view.sheets().shown<BatchRenameSheet>();
+    EXPECT_EQ(unnamedControls(*rename), QStringList());
+    // The numbering fields too, which show only while numbering.
+    rename->numberingToggle()->setChecked(true);
+    EXPECT_EQ(unnamedControls(*rename), QStringList());
+    rename->numberingToggle()->setChecked(false);
+    QTest::keyClicks(rename->replaceField(), "x");
+    QTest::keyClicks(rename->findField(), "notas");
+    const QModelIndex first = rename->findChild<QListView *>()->model()->index(0, 0);
+    const QString line = first.data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(line.contains(first.data(Qt::DisplayRole).toString())) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("novo nome"))) << line.toStdString();
+    rename->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() == nullptr; }));
+
+    tab.showProperties({dir / "Relatório.txt"});
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() != nullptr; }));
+    EXPECT_EQ(unnamedControls(*view.sheets().shown<PropertiesSheet>()), QStringList());
+    view.sheets().shown<PropertiesSheet>()->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() == nullptr; }));
+
+    tab.setShowConnectServer(true);
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() != nullptr; }));
+    EXPECT_EQ(unnamedControls(*view.sheets().shown<ConnectServerSheet>()), QStringList());
+}
+
+TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWindows)
+{
+    BrowserWindow &window = open();
+    ExplorerView &view = *window.tabView();
+    selectedTab(window).openInViewer(dir / "praia.png");
+    ASSERT_TRUE(view.mediaViewer().viewer());
+    EXPECT_EQ(unnamedControls(*view.mediaViewer().viewer()), QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.mediaViewer().viewer()->nameLabel())->text(QAccessible::Name),
+        QStringLiteral("praia.png"));
+    selectedTab(window).closeViewer();
+
+    for (const char *command : {command::settings, command::about}) {
+        SCOPED_TRACE(command);
+        QAction *action = window.commands().action(QLatin1String(command));
+        ASSERT_TRUE(action);
+        action->trigger();
+        QWidget *shown = QApplication::activeWindow();
+        ASSERT_TRUE(waitUntil([&] {
+            shown = QApplication::activeWindow();
+            return shown && shown != &window;
+        }));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
+        EXPECT_EQ(iface->role(), QAccessible::Window);
+        EXPECT_EQ(iface->text(QAccessible::Name), shown->windowTitle());
+        shown->close();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+} // namespace
