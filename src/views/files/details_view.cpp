@@ -6,10 +6,12 @@
 #include "views/files/details_delegate.h"
 #include "views/files/file_drag.h"
 #include "views/files/inline_rename.h"
+#include "views/widgets/focus_frame.h"
 
 #include <QContextMenuEvent>
 #include <QResizeEvent>
 #include <QHeaderView>
+#include <QPainter>
 
 namespace qb {
 
@@ -147,6 +149,45 @@ void DetailsView::dragMoveEvent(QDragMoveEvent *event)
 void DetailsView::dropEvent(QDropEvent *event)
 {
     droppedOn(*this, m_list, *event, DropSurface::tableRow);
+}
+
+QModelIndex DetailsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // A table's Home and End move along the row's cells; rows are what is chosen here.
+    const int rows = model()->rowCount();
+    if (rows > 0 && (cursorAction == MoveHome || cursorAction == MoveEnd))
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, std::max(0, currentIndex().column()));
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void DetailsView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || selectionModel()->isRowSelected(current.row(), {}))
+        return;
+    // One frame around the whole row: the cells draw none of their own.
+    QPainter painter(viewport());
+    const QRect row(0, rowViewportPosition(current.row()), viewport()->width(), rowHeight(current.row()));
+    paintFocusFrame(painter, QRectF(row), palette(), 3);
+}
+
+void DetailsView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+void DetailsView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DetailsView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DetailsView::scrollContentsBy(int dx, int dy)

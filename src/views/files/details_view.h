@@ -18,7 +18,9 @@ class InlineRename;
 // changes the selection: it asks for the menu of the whole selection when the row is
 // selected, of that row alone otherwise, and of the folder below the rows. A double
 // click opens the same set. A drag carries the row's item; drops go where
-// dropDestination says for a row, or to the folder shown below the rows.
+// dropDestination says for a row, or to the folder shown below the rows. Home and End
+// go to the first and last row; the current row wears a focus frame while the table
+// has the keys and the row is not selected.
 class DetailsView final : public QTableView {
     Q_OBJECT
 
@@ -44,6 +46,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The row's frame spans every cell: these repaint all of it.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Widens the name column into space the columns leave free on the right.

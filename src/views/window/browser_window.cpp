@@ -2,15 +2,53 @@
 
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
+#include "views/window/address_bar.h"
+#include "views/window/command_bar.h"
 #include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
 #include "views/window/job_overlay.h"
+#include "views/window/status_bar.h"
 #include "views/window/tab_strip.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qb {
+
+namespace {
+
+bool isTabStop(const QWidget &widget)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && widget.isVisible() && widget.isEnabled();
+}
+
+// The stops within `area` (itself included), in the window's focus chain order.
+QList<QWidget *> stopsIn(QWidget &area)
+{
+    QList<QWidget *> stops;
+    if (isTabStop(area))
+        stops.append(&area);
+    QWidget *window = area.window();
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (area.isAncestorOf(widget) && isTabStop(*widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// A bar's stops as they stand from left to right.
+QList<QWidget *> leftToRight(QList<QWidget *> stops)
+{
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget *a, const QWidget *b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    return stops;
+}
+
+} // namespace
 
 BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new TabsModel(this))
 {
@@ -63,7 +101,49 @@ void BrowserWindow::showSelectedTab()
     updateTitle();
     m_overlay->place();
     if (hadFocus || isVisible())
-        m_view->setFocus();
+        focusSelectedTab();
+}
+
+void BrowserWindow::focusSelectedTab()
+{
+    if (!m_view)
+        return;
+    // A view just put into the shown window would show only on a later turn of the
+    // event loop, and until then the focus would sit on a control nobody sees.
+    if (isVisible())
+        m_view->show();
+    m_view->focusPage();
+}
+
+QList<QWidget *> BrowserWindow::tabStops() const
+{
+    QList<QWidget *> stops = leftToRight(stopsIn(*m_strip));
+    if (m_view) {
+        for (QWidget *area : m_view->focusAreas()) {
+            const bool bar =
+                area == m_view->addressBar() || area == m_view->commandBar() || area == m_view->statusBar();
+            stops += bar ? leftToRight(stopsIn(*area)) : stopsIn(*area);
+        }
+    }
+    stops += stopsIn(*m_overlay);
+    return stops;
+}
+
+bool BrowserWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = tabStops();
+    if (stops.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const QWidget *focused = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype index = 0; index < stops.size() && focused; ++index) {
+        if (stops.at(index) == focused || stops.at(index)->isAncestorOf(focused))
+            at = index;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void BrowserWindow::updateTitle()
@@ -76,6 +156,8 @@ void BrowserWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // Otherwise the first widget of the chain, the sidebar, would take the keys.
+        focusSelectedTab();
         Q_EMIT firstShown();
     }
 }

@@ -67,6 +67,13 @@ public:
     CommandBar *commandBar() const { return m_commandBar; }
     StatusBar *statusBar() const { return m_statusBar; }
 
+    // Gives the keyboard to the page: the file view on its current item, or the page
+    // shown instead of it.
+    void focusPage();
+    // The parts Tab walks through, in the order it visits them: the address bar, the
+    // command bar, the sidebar, the page, the preview pane and the status bar.
+    QList<QWidget *> focusAreas() const;
+
 private:
     ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegistry *commands, std::unique_ptr<FolderTree> ownTree,
         QWidget *parent);
