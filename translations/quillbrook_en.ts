@@ -1152,12 +1152,24 @@ Replaced files go to the Trash.</translation>
         <translation>Check for Updates…</translation>
     </message>
     <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Abrir a barra de menus</source>
+        <translation>Open the Menu Bar</translation>
+    </message>
+    <message>
+        <source>Abrir o menu de contexto</source>
+        <translation>Open the Context Menu</translation>
     </message>
     <message>
         <source>%1 (sem contar pastas)</source>

@@ -90,6 +90,10 @@ inline constexpr char permissions[] = "help.permissions";
 inline constexpr char website[] = "help.website";
 inline constexpr char checkUpdates[] = "help.checkUpdates";
 inline constexpr char about[] = "help.about";
+// Keys that open a menu where the keyboard is: the focused control's context menu, and
+// the window's menu bar.
+inline constexpr char contextMenu[] = "window.contextMenu";
+inline constexpr char menuBar[] = "window.menuBar";
 
 // Identifiers of the entries of the submenus above.
 inline QString searchFilter(const QString &token)

@@ -9,9 +9,11 @@
 #include "views/files/details_delegate.h"
 #include "views/files/file_drag.h"
 #include "views/files/inline_rename.h"
+#include "views/widgets/focus_frame.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 
@@ -215,6 +217,39 @@ void DetailsView::dropEvent(QDropEvent *event)
     droppedOn(*this, m_list, *event, DropSurface::tableRow);
 }
 
+QModelIndex DetailsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // A table's Home and End move along the row's cells; rows are what is chosen here.
+    const int rows = model()->rowCount();
+    if (rows > 0 && (cursorAction == MoveHome || cursorAction == MoveEnd))
+        return model()->index(cursorAction == MoveHome ? 0 : rows - 1, std::max(0, currentIndex().column()));
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void DetailsView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || selectionModel()->isRowSelected(current.row(), {}))
+        return;
+    // One frame around the whole row: the cells draw none of their own.
+    QPainter painter(viewport());
+    const QRect row(0, rowViewportPosition(current.row()), viewport()->width(), rowHeight(current.row()));
+    paintFocusFrame(painter, QRectF(row), palette(), 3);
+}
+
+void DetailsView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DetailsView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
 void DetailsView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
@@ -236,6 +271,8 @@ void DetailsView::currentChanged(const QModelIndex &current, const QModelIndex &
         QTableView::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
+    // The focus frame spans the whole row, which the cells alone would not repaint.
+    viewport()->update();
 }
 
 void DetailsView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -20,7 +20,9 @@ class InlineRename;
 // changes the selection: it asks for the menu of the whole selection when the row is
 // selected, of that row alone otherwise, and of the folder below the rows. A double
 // click opens the same set. A drag carries the row's item; drops go where
-// dropDestination says for a row, or to the folder shown below the rows.
+// dropDestination says for a row, or to the folder shown below the rows. Home and End
+// go to the first and last row; the current row wears a focus frame while the table
+// has the keys and the row is not selected.
 //
 // The columns fill the width of the view with no horizontal scrolling while their
 // minimums fit: the name column stretches and gives way first. Their widths come from
@@ -57,6 +59,11 @@ protected:
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The row's frame spans every cell: these repaint all of it.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void layOutColumns();

@@ -15,6 +15,7 @@
 #include "views/files/notice_view.h"
 #include "views/files/quick_look_window.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -45,6 +46,13 @@ FileBrowserView::FileBrowserView(ExplorerModel &model, QWidget *parent)
     m_model.setApplicationChooser(m_chooser.get());
 
     connect(m_list, &FileListModel::updated, this, &FileBrowserView::refreshContent);
+    // After the selection bridge has shown the tab's selection.
+    connect(m_list, &FileListModel::updated, this, &FileBrowserView::placeCurrentItem);
+    connect(&m_model, &ExplorerModel::currentURLChanged, this, [this] {
+        m_leftFolder = m_listedFolder;
+        m_listedFolder = m_model.currentURL();
+    });
+    m_listedFolder = m_model.currentURL();
     for (const auto signal : {&ExplorerModel::viewModeChanged, &ExplorerModel::loadErrorChanged,
              &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::trashNeedsFinderChanged,
              &ExplorerModel::isSearchActiveChanged, &ExplorerModel::isSearchingChanged,
@@ -52,6 +60,7 @@ FileBrowserView::FileBrowserView(ExplorerModel &model, QWidget *parent)
              &ExplorerModel::currentURLChanged})
         connect(&m_model, signal, this, &FileBrowserView::refreshContent);
     refreshContent();
+    placeCurrentItem();
 }
 
 FileBrowserView::~FileBrowserView()
@@ -108,14 +117,28 @@ void FileBrowserView::refreshContent()
         break;
     }
     if (m_stack->currentWidget() != shown) {
-        const bool hadFocus = m_stack->currentWidget() && m_stack->currentWidget()->hasFocus();
+        const QWidget *focused = QApplication::focusWidget();
+        const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
         m_stack->setCurrentWidget(shown);
+        // Whoever focuses the browser focuses what it shows: the container itself
+        // would take the keys and do nothing with them.
+        setFocusProxy(shown);
         m_bridge->showModelSelection();
         if (hadFocus)
-            shown->setFocus();
+            shown->setFocus(Qt::OtherFocusReason);
     }
     if (kindChanged)
         Q_EMIT contentChanged();
+}
+
+void FileBrowserView::placeCurrentItem()
+{
+    // A listing that replaced the rows leaves no current item; one that kept them keeps
+    // it where the user put it.
+    if (m_list->rowCount() == 0 || m_selection->currentIndex().isValid())
+        return;
+    const std::optional<int> row = m_leftFolder ? m_list->rowOf(*m_leftFolder) : std::nullopt;
+    m_selection->setCurrentIndex(m_list->index(row.value_or(0), 0), QItemSelectionModel::NoUpdate);
 }
 
 bool FileBrowserView::openSelection()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QItemSelectionModel;
 class QMenu;
@@ -34,7 +35,12 @@ class SelectionBridge;
 //
 // Around the content: Space (Quick Look, always taken) and Return (opens the selection;
 // with nothing selected the key travels on), drops on the empty area (refused during a
-// search), the context menus, and the Quick Look window. The commands' keys and the
+// search), the context menus, and the Quick Look window.
+//
+// Focusing the view focuses what it shows (the table, the grid or the notice). Each
+// folder listed puts the current item on the folder just left when it is listed there
+// (after Up or Back), else on the lone selected item, else on the first item, so the
+// arrow keys always start from somewhere. The commands' keys and the
 // context menus' shared entries come from the window's registry of actions.
 class FileBrowserView final : public QWidget {
     Q_OBJECT
@@ -82,6 +88,7 @@ protected:
 
 private:
     void refreshContent();
+    void placeCurrentItem();
     void showContextMenu(const QSet<FilePath> &items, const QPoint &globalPosition);
     void runNoticeAction(const QString &command);
     DetailsView &details();
@@ -99,6 +106,9 @@ private:
     QuickLookWindow *m_quickLook = nullptr;
     std::unique_ptr<ApplicationChooserDialog> m_chooser;
     BrowserContent m_content;
+    std::optional<FilePath> m_listedFolder; // the folder the tab shows
+    std::optional<FilePath> m_leftFolder; // the one it showed before
+
     RevealItems m_reveal;
     SharedActions m_sharedActions;
 };

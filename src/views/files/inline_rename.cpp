@@ -30,6 +30,10 @@ void InlineRename::follow()
     if (!row) {
         // Ended, or the item is not shown (yet): no field.
         if (m_field) {
+            // Hiding the focused field would pass the keys to the next control in the
+            // window, the sidebar or a bar: they go back to the list it renamed in.
+            if (m_field->hasFocus())
+                m_view.setFocus(Qt::OtherFocusReason);
             m_field->hide();
             m_field->deleteLater();
             m_field = nullptr;

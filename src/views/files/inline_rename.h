@@ -19,7 +19,8 @@ class RenameField;
 // takes it away when the rename ends. The field is bound to the tab's renameText;
 // committing runs commitRename, cancelling cancelRename. Folders select their whole
 // name, files their name without the extension. `fieldRect` places the field for an
-// index in viewport coordinates; the view calls place() when its rows move.
+// index in viewport coordinates; the view calls place() when its rows move. When the
+// rename ends, a field that had the keys gives them back to the view.
 class InlineRename final : public QObject {
     Q_OBJECT
 

@@ -37,6 +37,7 @@ const QString viewerStyle = QStringLiteral(
     "QToolButton[viewerButton=\"true\"] { color: white; background: rgba(255, 255, 255, 25); border: none;"
     " border-radius: 5px; padding: 5px 8px; }"
     "QToolButton[viewerButton=\"true\"]:pressed { background: rgba(255, 255, 255, 64); }"
+    "QToolButton[viewerButton=\"true\"]:focus { border: 2px solid white; padding: 3px 6px; }"
     "QLabel { color: white; }");
 
 // A one-line label that cuts its text in the middle.
@@ -268,7 +269,7 @@ QToolButton *MediaViewer::addToolbarButton(
     auto *button = new QToolButton(toolbar);
     button->setProperty("viewerButton", true);
     button->setProperty("symbol", symbol);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(tip);
     button->setAccessibleName(title.isEmpty() ? toolTipWords(tip) : title);
     button->setIcon(QIcon(symbolPixmap(symbol, 16, devicePixelRatioF(), Qt::white)));
@@ -389,6 +390,20 @@ void MediaViewer::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { refresh(false); });
 }
 
+bool MediaViewer::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops{this};
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()
+            && widget->isEnabled())
+            stops.append(widget);
+    }
+    const qsizetype at = std::max<qsizetype>(0, stops.indexOf(QApplication::focusWidget()));
+    const qsizetype count = stops.size();
+    stops.at((at + (next ? 1 : count - 1)) % count)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 MediaViewerOverlay::MediaViewerOverlay(ExplorerModel &model, QWidget &host)
     : QObject(&host), m_model(model), m_host(host)
 {
@@ -419,6 +434,7 @@ void MediaViewerOverlay::follow()
         animation->start(QAbstractAnimation::DeleteWhenStopped);
     };
     if (m_model.viewerURL() && !m_viewer) {
+        m_returnFocus = QApplication::focusWidget();
         m_viewer = new MediaViewer(m_model, &m_host);
         m_viewer->setGeometry(m_host.rect());
         m_viewer->show();
@@ -435,6 +451,12 @@ void MediaViewerOverlay::follow()
     } else if (!m_model.viewerURL() && m_viewer) {
         MediaViewer *leaving = m_viewer;
         m_viewer = nullptr;
+        // Before the leaving viewer lets go of the focus, which would pass it on to
+        // whatever follows it in the chain.
+        if (leaving->isAncestorOf(QApplication::focusWidget()) || leaving->hasFocus()) {
+            QWidget *back = m_returnFocus && m_returnFocus->isVisible() ? m_returnFocus.data() : &m_host;
+            back->setFocus(Qt::OtherFocusReason);
+        }
         // Playback stops at once; the picture fades.
         if (auto *player = qobject_cast<MediaPlayerView *>(leaving->mediaView())) {
             player->stop();

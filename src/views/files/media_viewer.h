@@ -22,7 +22,8 @@ class MediaViewerState;
 // button on its sides, and the filmstrip. Keys: Left and Right page, Escape and
 // Ctrl+. close, "+" or "=", "-" and "0" zoom; each is taken here and goes no further.
 // Paging past either end sounds the alert. Everything that changes the files, the
-// selection or the file shown goes through the tab's model.
+// selection or the file shown goes through the tab's model. While it is open, Tab
+// walks the viewer and its toolbar's buttons only, never the tab hidden behind it.
 class MediaViewer final : public QWidget {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget *makeToolbar();
@@ -70,7 +72,9 @@ private:
 };
 
 // Shows a MediaViewer over `host` (the tab's whole view) while the model's viewerURL is
-// set, fading it in and out in 0.15 s, and keeps it covering the host.
+// set, fading it in and out in 0.15 s, and keeps it covering the host. The viewer takes
+// the keyboard when it opens and hands it back to where it was when it closes (the
+// host's focus proxy when that is gone).
 class MediaViewerOverlay final : public QObject {
     Q_OBJECT
 
@@ -89,6 +93,7 @@ private:
     ExplorerModel &m_model;
     QWidget &m_host;
     QPointer<MediaViewer> m_viewer;
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace qb

@@ -21,6 +21,9 @@ constexpr int symbolSize = 48;
 
 NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
 {
+    // It stands for the folder's items while there are none: the keys that act on
+    // the folder (Space, the menu key) still need somewhere to go.
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 

@@ -17,6 +17,8 @@ QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model)
 {
     resize(560, 480);
+    // Nothing in it takes the keys: the window itself does, for paging and closing.
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     m_preview = new FilePreview(this);
@@ -42,8 +44,12 @@ void QuickLookWindow::follow()
 {
     const std::optional<FilePath> &shown = m_model.quickLookURL();
     if (!shown) {
+        const bool wasActive = isActiveWindow();
         m_preview->close();
         hide();
+        // The keys go back to the window it was opened from, on the control they left.
+        if (wasActive && parentWidget())
+            parentWidget()->window()->activateWindow();
         return;
     }
     std::optional<FileItem> item;
@@ -66,6 +72,8 @@ void QuickLookWindow::follow()
     if (!isVisible()) {
         show();
         raise();
+        // The window's own keys (paging, closing) need the focus once it is active.
+        setFocus(Qt::OtherFocusReason);
         activateWindow();
     }
 }

@@ -13,7 +13,7 @@ class FilePreview;
 // while it is set, on the item it names: its contents (FilePreview), name and kind;
 // hiding or closing it stops what it plays. Left and Right (and Up and Down) page through the tab's
 // quickLookURLs and write the item shown back; Space, Escape or closing the window
-// clear quickLookURL.
+// clear quickLookURL, and the window it was opened from takes the keys again.
 class QuickLookWindow final : public QWidget {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "items/theme_icons.h"
 #include "views/widgets/accessible_names.h"
+#include "views/widgets/focus_frame.h"
 #include "views/widgets/theme.h"
 
 #include <QPainter>
@@ -14,7 +15,8 @@ HoverButton::HoverButton(const QString &symbol, int symbolSize, QSize frame, QWi
 {
     setFixedSize(frame);
     setCursor(Qt::ArrowCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, pressed with Space; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 double HoverButton::fillOpacity() const
@@ -43,6 +45,8 @@ void HoverButton::paintEvent(QPaintEvent *)
     const QPixmap symbol = symbolPixmap(m_symbol, m_symbolSize, devicePixelRatioF(), colour);
     const QSizeF shown = symbol.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), symbol);
+    if (hasFocus())
+        paintFocusFrame(painter, QRectF(rect()), palette());
 }
 
 void HoverButton::enterEvent(QEnterEvent *event)

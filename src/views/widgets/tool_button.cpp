@@ -2,6 +2,7 @@
 
 #include "items/theme_icons.h"
 #include "views/widgets/accessible_names.h"
+#include "views/widgets/focus_frame.h"
 #include "views/widgets/theme.h"
 
 #include <QPainter>
@@ -33,7 +34,8 @@ ToolButton::ToolButton(const QString &symbol, bool compact, QWidget *parent)
     : QToolButton(parent), m_symbol(symbol), m_compact(compact)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, pressed with Space; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
 }
 
@@ -85,6 +87,8 @@ void ToolButton::paintEvent(QPaintEvent *)
     const QPixmap pixmap = symbolPixmap(m_symbol, symbolSide(m_compact), devicePixelRatioF(), glyphColour());
     const QSizeF shown = pixmap.deviceIndependentSize();
     painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), pixmap);
+    if (hasFocus())
+        paintFocusFrame(painter, QRectF(rect()), palette());
 }
 
 LabelButton::LabelButton(const QString &symbol, const QString &text, int horizontalPadding, QWidget *parent)
@@ -92,7 +96,8 @@ LabelButton::LabelButton(const QString &symbol, const QString &text, int horizon
 {
     setText(text);
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, pressed with Space; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setPopupMode(QToolButton::InstantPopup);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -171,6 +176,8 @@ void LabelButton::paintEvent(QPaintEvent *)
     painter.setPen(colour);
     painter.drawText(
         area, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(text(), Qt::ElideMiddle, area.width()));
+    if (hasFocus())
+        paintFocusFrame(painter, QRectF(rect()), palette());
 }
 
 } // namespace qb

@@ -168,9 +168,10 @@ bool AddressBar::eventFilter(QObject *watched, QEvent *event)
 {
     const bool isPath = watched == m_pathField;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        if (isPath)
+        if (isPath) {
             endPathEditing();
-        else
+            Q_EMIT pathEditingFinished();
+        } else
             m_model.clearSearch();
         return true;
     }
@@ -213,6 +214,7 @@ void AddressBar::commitPath()
 {
     const QString typed = m_pathField->text();
     endPathEditing();
+    Q_EMIT pathEditingFinished();
     m_model.goToTypedPath(typed);
 }
 

@@ -54,6 +54,10 @@ public:
     ActivitySpinner *searchSpinner() const { return m_spinner; }
     HoverButton *clearSearchButton() const { return m_clear; }
 
+Q_SIGNALS:
+    // Return or Escape ended the path's editing: the keys go back to the page.
+    void pathEditingFinished();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

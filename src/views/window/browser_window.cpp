@@ -2,16 +2,54 @@
 
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
+#include "views/window/address_bar.h"
+#include "views/window/command_bar.h"
 #include "views/window/command_registry.h"
 #include "views/window/explorer_view.h"
 #include "views/window/job_overlay.h"
+#include "views/window/status_bar.h"
 #include "views/window/tab_strip.h"
 
 #include <QApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qb {
+
+namespace {
+
+bool isTabStop(const QWidget &widget)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && widget.isVisible() && widget.isEnabled();
+}
+
+// The stops within `area` (itself included), in the window's focus chain order.
+QList<QWidget *> stopsIn(QWidget &area)
+{
+    QList<QWidget *> stops;
+    if (isTabStop(area))
+        stops.append(&area);
+    QWidget *window = area.window();
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (area.isAncestorOf(widget) && isTabStop(*widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// A bar's stops as they stand from left to right.
+QList<QWidget *> leftToRight(QList<QWidget *> stops)
+{
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget *a, const QWidget *b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    return stops;
+}
+
+} // namespace
 
 BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new TabsModel(this))
 {
@@ -89,11 +127,8 @@ void BrowserWindow::showSelectedTab()
         m_titleConnections[next++] = connect(selected, signal, this, &BrowserWindow::updateTitle);
     updateTitle();
     m_overlay->place();
-    // The focus goes back where it was in this tab, or to its page the first time.
-    if (hadFocus || isVisible()) {
-        QWidget *last = view->focusWidget();
-        (last ? last : view->page())->setFocus();
-    }
+    if (hadFocus || isVisible())
+        focusSelectedTab();
 }
 
 void BrowserWindow::dropClosedTabViews()
@@ -103,6 +138,52 @@ void BrowserWindow::dropClosedTabViews()
         if (!m_tabs->tabs().contains(&view->model()))
             delete view;
     }
+}
+
+void BrowserWindow::focusSelectedTab()
+{
+    ExplorerView *view = tabView();
+    if (!view)
+        return;
+    // A view just put into the shown window would show only on a later turn of the
+    // event loop, and until then the focus would sit on a control nobody sees.
+    if (isVisible())
+        view->show();
+    // The focus goes back where it was in this tab, or to its page the first time.
+    if (QWidget *last = view->focusWidget())
+        last->setFocus();
+    else
+        view->focusPage();
+}
+
+QList<QWidget *> BrowserWindow::tabStops() const
+{
+    QList<QWidget *> stops = leftToRight(stopsIn(*m_strip));
+    if (ExplorerView *view = tabView()) {
+        for (QWidget *area : view->focusAreas()) {
+            const bool bar = area == view->addressBar() || area == view->commandBar() || area == view->statusBar();
+            stops += bar ? leftToRight(stopsIn(*area)) : stopsIn(*area);
+        }
+    }
+    stops += stopsIn(*m_overlay);
+    return stops;
+}
+
+bool BrowserWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = tabStops();
+    if (stops.isEmpty())
+        return QMainWindow::focusNextPrevChild(next);
+    const QWidget *focused = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype index = 0; index < stops.size() && focused; ++index) {
+        if (stops.at(index) == focused || stops.at(index)->isAncestorOf(focused))
+            at = index;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void BrowserWindow::updateTitle()
@@ -115,6 +196,8 @@ void BrowserWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // Otherwise the first widget of the chain, the sidebar, would take the keys.
+        focusSelectedTab();
         Q_EMIT firstShown();
     }
 }

@@ -40,12 +40,24 @@ public:
     // The window's actions; the tab commands act on the selected tab.
     CommandRegistry &commands() const { return *m_commands; }
 
+    // Gives the keyboard to the selected tab's page (its file view, on the current
+    // item): after the tab changes and when the window first shows.
+    void focusSelectedTab();
+    // Where Tab stops, in order: the tabs and the new-tab button, the tab view's parts
+    // (ExplorerView::focusAreas), then the job cards; within a bar, left to right.
+    // Only what can be seen and used now.
+    QList<QWidget *> tabStops() const;
+
 Q_SIGNALS:
     // The window came on screen for the first time.
     void firstShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Tab and Shift+Tab walk tabStops, wrapping at either end, so that widgets made
+    // later (a new tab, the table, the crumbs of each folder) take their place on screen
+    // rather than the end of the chain.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showSelectedTab();

@@ -11,9 +11,11 @@
 #include "views/adapters/command_ids.h"
 #include "views/adapters/command_states.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -174,6 +176,15 @@ void CommandRegistry::addFileCommands()
         onTab(command::selectAll, [](ExplorerModel &tab) { tab.selectAll(); }));
     add(command::clearSelection, Quillbrook::tr("Limpar seleção"), {},
         onTab(command::clearSelection, [](ExplorerModel &tab) { tab.setSelection({}); }));
+    // Checked while the tab lists hidden items; the view menus show this same action.
+    QAction *hidden =
+        add(command::showHidden, Quillbrook::tr("Itens ocultos"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
+            if (m_tab)
+                m_tab->setShowHidden(!m_tab->showHidden());
+        });
+    hidden->setCheckable(true);
+    add(command::contextMenu, Quillbrook::tr("Abrir o menu de contexto"),
+        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] { openContextMenu(m_host); });
     add(command::openInTerminal, Quillbrook::tr("Abrir no Terminal"), {},
         onTab(command::openInTerminal, [](ExplorerModel &tab) { tab.openInTerminal(); }));
     add(command::properties, Quillbrook::tr("Propriedades"),
@@ -237,12 +248,18 @@ void CommandRegistry::buildMenuBar(QMenuBar &bar)
                 menu->addSeparator();
         }
     };
-    fill(bar.addMenu(Quillbrook::tr("Arquivo")),
+    // The letters after "&" open the menus with Alt, and Alt alone shows them.
+    fill(bar.addMenu(Quillbrook::tr("&Arquivo")),
         {command::newWindow, command::newTab, command::closeTab, "", command::nextTab, command::previousTab, "",
             command::connectServer, "", command::quit});
-    fill(bar.addMenu(Quillbrook::tr("Editar")), {command::undo, command::redo, "", command::settings});
-    fill(bar.addMenu(Quillbrook::tr("Ajuda")),
+    fill(bar.addMenu(Quillbrook::tr("&Editar")), {command::undo, command::redo, "", command::settings});
+    fill(bar.addMenu(Quillbrook::tr("Aj&uda")),
         {command::permissions, "", command::website, "", command::checkUpdates, "", command::about});
+    QPointer<QMenuBar> menus(&bar);
+    add(command::menuBar, Quillbrook::tr("Abrir a barra de menus"), {QKeySequence(Qt::Key_F10)}, [menus] {
+        if (menus && !menus->actions().isEmpty())
+            menus->setActiveAction(menus->actions().constFirst());
+    });
 }
 
 QAction *CommandRegistry::action(const QString &id) const
@@ -260,6 +277,8 @@ void CommandRegistry::setTab(ExplorerModel *tab)
     m_tab = tab;
     if (tab) {
         m_tabConnections.append(connect(tab, &QObject::destroyed, this, [this] { setTab(nullptr); }));
+        m_tabConnections.append(
+            connect(tab, &ExplorerModel::showHiddenChanged, this, &CommandRegistry::updateHiddenState));
         for (auto signal : {&ExplorerModel::selectionChanged, &ExplorerModel::currentURLChanged,
                  &ExplorerModel::pageChanged, &ExplorerModel::isSearchActiveChanged, &ExplorerModel::itemsChanged,
                  &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::backStackChanged,
@@ -272,6 +291,7 @@ void CommandRegistry::setTab(ExplorerModel *tab)
     }
     updateStates();
     updatePasteState();
+    updateHiddenState();
 }
 
 void CommandRegistry::attachFileArea(QWidget &area)
@@ -296,6 +316,13 @@ void CommandRegistry::updatePasteState()
 {
     m_actions[QLatin1String(command::paste)]->setEnabled(
         m_tab && commandEnabled(QLatin1String(command::paste), *m_tab));
+}
+
+void CommandRegistry::updateHiddenState()
+{
+    QAction *hidden = m_actions.value(QLatin1String(command::showHidden));
+    hidden->setEnabled(m_tab != nullptr);
+    hidden->setChecked(m_tab && m_tab->showHidden());
 }
 
 QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)
@@ -329,6 +356,20 @@ void CommandRegistry::undo(QWidget &window)
 void CommandRegistry::redo()
 {
     editText(false);
+}
+
+void CommandRegistry::openContextMenu(QWidget &window)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != window.window())
+        return;
+    QPoint position = target->rect().center();
+    if (auto *list = qobject_cast<QAbstractItemView *>(target); list && list->currentIndex().isValid())
+        position = list->viewport()->mapTo(list, list->visualRect(list->currentIndex()).center());
+    // Sent as the keyboard's request, which lists answer for their current item and
+    // scroll areas hand to the view itself rather than its viewport.
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, position, target->mapToGlobal(position));
+    QCoreApplication::sendEvent(target, &event);
 }
 
 } // namespace qb

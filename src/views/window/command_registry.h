@@ -55,7 +55,7 @@ public:
     void attachFileArea(QWidget &area);
 
     // The window's own commands (tabs, windows, settings, help), and its menu bar of
-    // "Arquivo", "Editar" and "Ajuda".
+    // "Arquivo", "Editar" and "Ajuda", whose first menu F10 opens.
     void addWindowCommands(TabsModel &tabs, ApplicationCommands commands);
     void buildMenuBar(QMenuBar &bar);
 
@@ -69,12 +69,17 @@ public:
     static void undo(QWidget &window);
     static void redo();
 
+    // The Menu key and Shift+F10: the context menu of the focused control in `window`,
+    // at its current item when it is a list, else at its middle.
+    static void openContextMenu(QWidget &window);
+
 private:
     QAction *add(const char *id, const QString &text, const QList<QKeySequence> &keys, std::function<void()> run,
         const QString &symbol = {});
     void addFileCommands();
     void updateStates();
     void updatePasteState();
+    void updateHiddenState();
 
     QWidget &m_host;
     ExplorerModel *m_tab = nullptr; // let go of when it is destroyed

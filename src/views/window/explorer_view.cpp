@@ -93,6 +93,7 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegist
     divider();
     layout->addWidget(m_statusBar);
 
+    connect(m_addressBar, &AddressBar::pathEditingFinished, this, &ExplorerView::focusPage);
     connect(&m_model, &ExplorerModel::pageChanged, this, &ExplorerView::choosePage);
     // Whichever way a folder was reached (the path field, the sidebar, the history), the
     // keys go to its files.
@@ -105,11 +106,6 @@ ExplorerView::ExplorerView(ExplorerModel &model, FolderTree *tree, CommandRegist
             choosePreviewPane();
     });
     m_mediaViewer = new MediaViewerOverlay(m_model, *this);
-    // Back from the viewer, the keys go to the files again.
-    connect(&m_model, &ExplorerModel::viewerURLChanged, this, [this] {
-        if (!m_model.viewerURL() && page())
-            page()->setFocus(Qt::OtherFocusReason);
-    });
     m_sheets = new SheetPresenter(m_model, *this);
 }
 
@@ -127,6 +123,21 @@ QWidget *ExplorerView::sidebar() const
 QWidget *ExplorerView::page() const
 {
     return m_pages->currentWidget();
+}
+
+void ExplorerView::focusPage()
+{
+    if (QWidget *shown = page())
+        shown->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget *> ExplorerView::focusAreas() const
+{
+    QList<QWidget *> areas{m_addressBar, m_commandBar, m_sidebar, m_pages};
+    if (m_previewPane)
+        areas.append(m_previewPane);
+    areas.append(m_statusBar);
+    return areas;
 }
 
 FileBrowserView *ExplorerView::browser() const
@@ -149,8 +160,10 @@ void ExplorerView::choosePage()
     }
     const bool hadFocus = m_pages->currentWidget() && m_pages->currentWidget()->hasFocus();
     m_pages->setCurrentWidget(shown);
+    // Focusing the tab's view focuses its page.
+    setFocusProxy(shown);
     if (hadFocus || page == ExplorerModel::Page::files)
-        shown->setFocus();
+        shown->setFocus(Qt::OtherFocusReason);
     choosePreviewPane();
 }
 

@@ -75,6 +75,13 @@ public:
     int sidebarWidth() const;
     void setSidebarWidth(int width);
 
+    // Gives the keyboard to the page: the file view on its current item, or the page
+    // shown instead of it.
+    void focusPage();
+    // The parts Tab walks through, in the order it visits them: the address bar, the
+    // command bar, the sidebar, the page, the preview pane and the status bar.
+    QList<QWidget *> focusAreas() const;
+
 Q_SIGNALS:
     // The user dragged the sidebar's edge to this width.
     void sidebarWidthDragged(int width);

@@ -3,6 +3,7 @@
 #include "items/theme_icons.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/sidebar_model.h"
+#include "views/widgets/focus_frame.h"
 #include "views/widgets/theme.h"
 
 #include <QAbstractItemView>
@@ -99,6 +100,9 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         shape.addRoundedRect(row, 5, 5);
         painter->fillPath(shape, rowFill(palette, true));
     }
+    // The row the keys act on, which need not be the folder shown.
+    if (option.state & QStyle::State_HasFocus)
+        paintFocusFrame(*painter, QRectF(row), palette, 5);
     if (m_dropTarget.isValid() && m_dropTarget == index) {
         painter->setPen(QPen(theme::accent(palette), 2));
         painter->setBrush(Qt::NoBrush);

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -157,9 +158,44 @@ void SidebarView::mousePressEvent(QMouseEvent *event)
     QTreeView::mousePressEvent(event);
 }
 
+QItemSelectionModel::SelectionFlags SidebarView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Selecting a row opens it: walking the list must not open every row on the way.
+    if (event && event->type() == QEvent::KeyPress)
+        return QItemSelectionModel::NoUpdate;
+    return QTreeView::selectionCommand(index, event);
+}
+
+void SidebarView::keyboardSearch(const QString &search)
+{
+    // A list that selects one row selects what type-ahead finds; one that selects
+    // nothing only moves the current row there.
+    const SelectionMode mode = selectionMode();
+    setSelectionMode(NoSelection);
+    QTreeView::keyboardSearch(search);
+    setSelectionMode(mode);
+}
+
+void SidebarView::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && m_rows->kind(current) != RowKind::section) {
+            m_rows->activate(current);
+            event->accept();
+            return;
+        }
+    }
+    QTreeView::keyPressEvent(event);
+}
+
 void SidebarView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QList<MenuEntry> entries = m_rows->menuEntries(indexAt(event->pos()), m_reveal);
+    // From the keyboard the menu is the current row's.
+    const QModelIndex index = event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
+    const QList<MenuEntry> entries = m_rows->menuEntries(index, m_reveal);
     if (entries.isEmpty())
         return;
     std::unique_ptr<QMenu> menu(buildMenu(entries, this));

@@ -19,6 +19,10 @@ class SidebarModel;
 // the middle, without navigating again. It takes files dropped on its rows (Ctrl or
 // Alt forces a copy), reorders pinned folders by drag, follows the disclosure of the
 // window's shared tree, and offers each row's context menu.
+//
+// From the keyboard, the arrows and typed letters only move the current row (drawn
+// with a focus frame); Return, Enter and Space open it, Left and Right fold and unfold,
+// and the menu key opens its menu.
 class SidebarView final : public QTreeView {
     Q_OBJECT
 
@@ -37,6 +41,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event = nullptr) const override;
+    void keyboardSearch(const QString &search) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

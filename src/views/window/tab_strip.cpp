@@ -5,12 +5,14 @@
 #include "model/tabs_model.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/tab_badge.h"
+#include "views/widgets/focus_frame.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/hover_button.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,7 +105,9 @@ TabItem::TabItem(TabsModel &tabs, ExplorerModel &tab, QWidget *parent) : QWidget
     setMinimumWidth(120);
     setMaximumWidth(240);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
     m_close = new HoverButton(QStringLiteral("xmark"), 10, {18, 18}, this);
+    m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setToolTip(Quillbrook::tr("Fechar aba (Ctrl+W)"));
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_tabs.closeTab(m_tab.id()); });
     for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged,
@@ -182,6 +186,18 @@ void TabItem::paintEvent(QPaintEvent *)
     const QRect textArea(x, 0, std::max(0, textRight - x), height());
     painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
         painter.fontMetrics().elidedText(title(), Qt::ElideRight, textArea.width()));
+    if (hasFocus())
+        paintFocusFrame(painter, QRectF(rect()), palette(), 7);
+}
+
+void TabItem::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        m_tabs.setSelectedID(m_tab.id());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TabItem::mousePressEvent(QMouseEvent *event)

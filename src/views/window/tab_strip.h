@@ -39,6 +39,8 @@ private:
 };
 
 // One tab of the strip: its page icon, its title cut at the end, its close button.
+// Reached with Tab; the keys close it with Ctrl+W once selected, so its close button is
+// left out of the Tab order.
 class TabItem final : public QWidget {
     Q_OBJECT
 
@@ -65,6 +67,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Return, Enter and Space select the tab.
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -55,6 +55,10 @@ protected:
     // Types `text` into the path field and presses Return.
     void typePath(const QString &text)
     {
+        // The offscreen platform leaves no window active after an alert closes, where a
+        // window manager gives the activation back.
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         address().beginPathEditing();
         ASSERT_TRUE(waitUntil([&] { return address().pathField()->hasFocus(); }));
         address().pathField()->clear();
