@@ -1739,5 +1739,17 @@ Replaced files go to the Trash.</translation>
         <source>Abas</source>
         <translation>Tabs</translation>
     </message>
+    <message>
+        <source>Item anterior</source>
+        <translation>Previous item</translation>
+    </message>
+    <message>
+        <source>Próximo item</source>
+        <translation>Next item</translation>
+    </message>
+    <message>
+        <source>Carregando imagem</source>
+        <translation>Loading image</translation>
+    </message>
 </context>
 </TS>

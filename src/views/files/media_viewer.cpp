@@ -171,6 +171,9 @@ MediaViewer::MediaViewer(ExplorerModel &model, QWidget *parent) : QWidget(parent
     m_mediaArea = area;
     m_previous = new ChevronButton(QStringLiteral("chevron.left"), area);
     m_next = new ChevronButton(QStringLiteral("chevron.right"), area);
+    // Drawn as symbols only: screen readers need their words.
+    m_previous->setAccessibleName(Quillbrook::tr("Item anterior"));
+    m_next->setAccessibleName(Quillbrook::tr("Próximo item"));
     area->previous = m_previous;
     area->next = m_next;
     connect(m_previous, &QAbstractButton::clicked, this, [this] { step(-1); });

@@ -123,6 +123,7 @@ ZoomableImage::ZoomableImage(const FilePath &path, double zoom, QWidget *parent)
     auto *busy = new QProgressBar(loading);
     busy->setRange(0, 0);
     busy->setTextVisible(false);
+    busy->setAccessibleName(Quillbrook::tr("Carregando imagem"));
     busy->setFixedWidth(160);
     loadingLayout->addStretch();
     loadingLayout->addWidget(busy, 0, Qt::AlignCenter);

@@ -128,20 +128,21 @@ TEST_F(TabViews, ATabComesBackScrolledAndSizedAsItWasLeft)
     ASSERT_TRUE(waitUntil([&] { return table->isVisible() && table->model()->rowCount() == entries; }));
     table->scrollTo(table->model()->index(50'000, 0), QAbstractItemView::PositionAtTop);
     ASSERT_EQ(topRow(*table), 50'000);
-    const int width = table->horizontalHeader()->sectionSize(0) + 80;
-    table->horizontalHeader()->resizeSection(0, width);
+    // A column beside the name: the name column is the one that gives way to fit.
+    const int width = table->horizontalHeader()->sectionSize(1) + 80;
+    table->horizontalHeader()->resizeSection(1, width);
 
     tabs.setSelectedID(second->id());
     DetailsView *otherTable = window.viewOf(*second)->browser()->detailsView();
     ASSERT_TRUE(waitUntil([&] { return otherTable->isVisible(); }));
     EXPECT_EQ(topRow(*otherTable), 0) << "the other tab scrolls on its own";
-    EXPECT_NE(otherTable->horizontalHeader()->sectionSize(0), width);
+    EXPECT_NE(otherTable->horizontalHeader()->sectionSize(1), width);
 
     tabs.setSelectedID(first->id());
     ASSERT_TRUE(waitUntil([&] { return table->isVisible(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(topRow(*table), 50'000);
-    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), width);
+    EXPECT_EQ(table->horizontalHeader()->sectionSize(1), width);
 }
 
 TEST_F(TabViews, TheSidebarWidthDraggedInOneTabIsEveryTabs)
