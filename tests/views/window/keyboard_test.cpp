@@ -100,6 +100,15 @@ protected:
         })) << folder.toString().toStdString();
     }
 
+    // Starts the program in `folder` and waits for its window and the folder's `rows` rows.
+    void openWindowIn(const FilePath &folder, int rows)
+    {
+        startIn(folder);
+        window = shell.openBrowserWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        waitForListing(folder, rows);
+    }
+
     // The keys are on the selected tab's table, on `row`; Down and Up move its current
     // row there and back.
     void expectKeysOnTable(int row)
@@ -175,12 +184,8 @@ TEST_F(KeyboardTest, EveryStepOfAWalkWithoutMouseLeavesTheKeysOnAVisibleControlT
     const FilePath home = homeFolder();
     for (const char *name : {"first.txt", "second.txt"})
         QFile(home.child(QByteArray(name)).toString()).open(QIODevice::WriteOnly);
-    startIn(dir.path());
-
     // Start: the keys are on the first item of the files, not on the sidebar.
-    window = shell.openBrowserWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    waitForListing(dir.path(), 3);
+    ASSERT_NO_FATAL_FAILURE(openWindowIn(dir.path(), 3));
     expectKeysOnTable(0);
 
     // Ctrl+L, a folder typed, Return.
@@ -278,10 +283,7 @@ TEST_F(KeyboardTest, TheViewerKeepsTabInsideItAndGivesTheKeysBackWhenItCloses)
     TestDir dir;
     writeImage(dir / "one.png", Qt::red);
     writeImage(dir / "two.png", Qt::blue);
-    startIn(dir.path());
-    window = shell.openBrowserWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    waitForListing(dir.path(), 2);
+    ASSERT_NO_FATAL_FAILURE(openWindowIn(dir.path(), 2));
     press(Qt::Key_End);
     press(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return window->tabView()->mediaViewer().viewer() != nullptr; }));
@@ -316,10 +318,7 @@ TEST_F(KeyboardTest, TabReachesTheTabsTheBarsTheCrumbsAndTheViewButtonsInScreenO
     const FilePath folder = dir.createDir("Folder");
     dir.createFile("Folder/a.txt", "a");
     dir.createFile("Folder/b.txt", "b");
-    startIn(folder);
-    window = shell.openBrowserWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    waitForListing(folder, 2);
+    ASSERT_NO_FATAL_FAILURE(openWindowIn(folder, 2));
     expectKeysOnTable(0);
     press(Qt::Key_Home); // something selected: the bar's file buttons are on
     ASSERT_EQ(tab().selection().size(), 1);
@@ -382,10 +381,7 @@ TEST_F(KeyboardTest, KeysForHiddenItemsTheMenuBarAndTheSidebarsRows)
     dir.createFile("Folder/Plans/plan.txt", "p");
     dir.createFile("Folder/a.txt", "a");
     dir.createFile("Folder/.hidden", "h");
-    startIn(folder);
-    window = shell.openBrowserWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    waitForListing(folder, 2);
+    ASSERT_NO_FATAL_FAILURE(openWindowIn(folder, 2));
 
     // Ctrl+H lists hidden items and the menus' entry shows it checked; again hides them.
     QAction *hidden = window->commands().action(QLatin1String(command::showHidden));

@@ -45,6 +45,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *window;
     }
+    // Leaves `window` with two new tabs on `folder` and no other.
+    static std::pair<ExplorerModel *, ExplorerModel *> twoTabsOn(BrowserWindow &window, const FilePath &folder)
+    {
+        TabsModel &tabs = window.tabs();
+        ExplorerModel *first = tabs.newTab(folder);
+        tabs.closeOtherTabs(first->id());
+        return {first, tabs.newTab(folder)};
+    }
     // Counts the pages a view builds from now on.
     static std::shared_ptr<int> countPagesBuilt(ExplorerView &view)
     {
@@ -63,9 +71,7 @@ TEST_F(TabViews, SwitchingTabsBuildsNothingAndAPageSwitchAnnouncesOnce)
     dir.createFile("a.txt", "a");
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
-    ExplorerModel *folderTab = tabs.newTab(dir.path());
-    tabs.closeOtherTabs(folderTab->id());
-    ExplorerModel *deskTab = tabs.newTab(dir.path());
+    auto [folderTab, deskTab] = twoTabsOn(window, dir.path());
     deskTab->showHomePage();
     ExplorerView *folderView = window.viewOf(*folderTab);
     ExplorerView *deskView = window.viewOf(*deskTab);
@@ -116,9 +122,7 @@ TEST_F(TabViews, ATabComesBackScrolledAndSizedAsItWasLeft)
     }
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
-    ExplorerModel *first = tabs.newTab(dir.path());
-    tabs.closeOtherTabs(first->id());
-    ExplorerModel *second = tabs.newTab(dir.path());
+    auto [first, second] = twoTabsOn(window, dir.path());
     for (ExplorerModel *tab : {first, second})
         ASSERT_TRUE(waitUntil([&] { return tab->currentItems().size() == entries; }, 60'000));
 
@@ -150,9 +154,7 @@ TEST_F(TabViews, TheSidebarWidthDraggedInOneTabIsEveryTabs)
     TestDir dir;
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
-    ExplorerModel *first = tabs.newTab(dir.path());
-    tabs.closeOtherTabs(first->id());
-    ExplorerModel *second = tabs.newTab(dir.path());
+    auto [first, second] = twoTabsOn(window, dir.path());
     tabs.setSelectedID(first->id());
     ExplorerView *view = window.tabView();
     ASSERT_TRUE(waitUntil([&] { return view->sidebar()->width() == ExplorerView::sidebarIdealWidth; }));
@@ -182,9 +184,7 @@ TEST_F(TabViews, TheQuestionsOfACoveredTabWaitForItsReturn)
     destination.createFile("a.txt", "old");
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
-    ExplorerModel *owner = tabs.newTab(destination.path());
-    tabs.closeOtherTabs(owner->id());
-    ExplorerModel *other = tabs.newTab(destination.path());
+    auto [owner, other] = twoTabsOn(window, destination.path());
     tabs.setSelectedID(owner->id());
     ExplorerView *ownerView = window.tabView();
 
