@@ -69,6 +69,11 @@ public:
     static void undo(QWidget &window);
     static void redo();
 
+Q_SIGNALS:
+    // An action was made for this command id (the window's commands come after the
+    // window's widgets).
+    void added(const QString &id);
+
 private:
     QAction *add(const char *id, const QString &text, const QList<QKeySequence> &keys, std::function<void()> run,
         const QString &symbol = {});
