@@ -97,6 +97,8 @@ void ExplorerModel::setTrashNeedsFinder(bool needsFinder)
 
 void ExplorerModel::setShowHidden(bool show)
 {
+    if (m_showHidden == show)
+        return;
     m_showHidden = show;
     reload();
     if (m_isSearchActive)
@@ -131,19 +133,19 @@ void ExplorerModel::setSortOrder(const QList<SortComparator> &order)
 
 void ExplorerModel::setSearchText(const QString &text)
 {
-    const bool changed = text != m_searchText;
+    if (text == m_searchText)
+        return;
     m_searchText = text;
-    if (changed) {
-        ++m_displayVersion;
-        reactToSearchText();
-    }
+    ++m_displayVersion;
+    reactToSearchText();
     Q_EMIT searchTextChanged();
-    if (changed)
-        Q_EMIT displayedItemsChanged();
+    Q_EMIT displayedItemsChanged();
 }
 
 void ExplorerModel::setSearchSubfolders(bool include)
 {
+    if (m_searchSubfolders == include)
+        return;
     m_searchSubfolders = include;
     if (m_isSearchActive)
         runSearch();
@@ -152,6 +154,8 @@ void ExplorerModel::setSearchSubfolders(bool include)
 
 void ExplorerModel::setSearchContents(bool include)
 {
+    if (m_searchContents == include)
+        return;
     m_searchContents = include;
     if (m_isSearchActive)
         runSearch();

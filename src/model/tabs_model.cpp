@@ -75,6 +75,8 @@ void TabsModel::setTabs(const QList<ExplorerModel *> &tabs, const std::optional<
 
 void TabsModel::setSelectedID(const QUuid &id)
 {
+    if (m_selectedID == id)
+        return;
     m_selectedID = id;
     Q_EMIT selectedIDChanged();
 }

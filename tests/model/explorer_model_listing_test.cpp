@@ -218,7 +218,7 @@ TEST(ExplorerModelListing, OnlyAChangedSearchTextBumpsTheDisplayVersion)
     const qint64 before = model.displayVersion();
     model.setSearchText(QString());
     EXPECT_EQ(model.displayVersion(), before);
-    EXPECT_EQ(text.count(), 1);
+    EXPECT_EQ(text.count(), 0) << "the same text is no change";
     model.setSearchText("rel");
     EXPECT_EQ(model.displayVersion(), before + 1);
     model.setSortOrder(model.sortOrder());

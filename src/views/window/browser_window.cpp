@@ -60,13 +60,14 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new 
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_strip = new TabStrip(*m_tabs, central);
+    // Before the strip, whose tooltips read the keys of its commands.
+    m_commands = new CommandRegistry(*this);
+    m_strip = new TabStrip(*m_tabs, *m_commands, central);
     column->addWidget(m_strip);
     m_views = new QStackedWidget(central);
     column->addWidget(m_views, 1);
     setCentralWidget(central);
     m_overlay = new JobOverlay(*this);
-    m_commands = new CommandRegistry(*this);
 
     // Each window answers its own model only: the last tab of this strip closes this
     // window.

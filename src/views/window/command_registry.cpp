@@ -105,6 +105,7 @@ QAction *CommandRegistry::add(const char *id, const QString &text, const QList<Q
         connect(action, &QAction::triggered, this, std::move(run));
     m_actions.insert(name, action);
     m_ids.append(name);
+    Q_EMIT added(name);
     return action;
 }
 

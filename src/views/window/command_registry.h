@@ -73,6 +73,11 @@ public:
     // at its current item when it is a list, else at its middle.
     static void openContextMenu(QWidget &window);
 
+Q_SIGNALS:
+    // An action was made for this command id (the window's commands come after the
+    // window's widgets).
+    void added(const QString &id);
+
 private:
     QAction *add(const char *id, const QString &text, const QList<QKeySequence> &keys, std::function<void()> run,
         const QString &symbol = {});

@@ -4,12 +4,15 @@
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "platform/texts/texts.h"
+#include "views/adapters/command_ids.h"
 #include "views/adapters/tab_badge.h"
 #include "views/widgets/focus_frame.h"
-#include "views/widgets/theme.h"
 #include "views/widgets/hover_button.h"
+#include "views/widgets/theme.h"
+#include "views/window/command_registry.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,7 +43,8 @@ QColor badgeTint(TabBadge::Colour colour, const QPalette &palette, const QColor 
 
 } // namespace
 
-TabStrip::TabStrip(TabsModel &tabs, QWidget *parent) : QWidget(parent), m_tabs(tabs)
+TabStrip::TabStrip(TabsModel &tabs, const CommandRegistry &commands, QWidget *parent)
+    : QWidget(parent), m_tabs(tabs), m_commands(commands)
 {
     setFixedHeight(40);
     setAccessibleName(Quillbrook::tr("Abas"));
@@ -48,9 +52,9 @@ TabStrip::TabStrip(TabsModel &tabs, QWidget *parent) : QWidget(parent), m_tabs(t
     m_row->setContentsMargins(8, 6, 8, 0);
     m_row->setSpacing(2);
     m_newTab = new HoverButton(QStringLiteral("plus"), 14, {28, 26}, this);
-    m_newTab->setToolTip(Quillbrook::tr("Nova aba (Ctrl+T)"));
     connect(m_newTab, &QAbstractButton::clicked, this, [this] { m_tabs.newTab(); });
     connect(&m_tabs, &TabsModel::tabsChanged, this, &TabStrip::rebuild);
+    connect(&m_commands, &CommandRegistry::added, this, &TabStrip::showKeysInTooltips);
     connect(&m_tabs, &TabsModel::selectedIDChanged, this, [this] {
         for (TabItem *item : std::as_const(m_items)) {
             item->update();
@@ -91,6 +95,20 @@ void TabStrip::rebuild()
     m_row->addWidget(m_newTab, 0, Qt::AlignVCenter | Qt::AlignLeft);
     m_row->addStretch(1);
     m_row->invalidate();
+    showKeysInTooltips();
+}
+
+void TabStrip::showKeysInTooltips()
+{
+    // The registry's tooltips: its text and its key, as the system writes keys.
+    const auto tooltip = [this](const char *id) {
+        const QAction *action = m_commands.action(QLatin1String(id));
+        return action ? action->toolTip() : QString();
+    };
+    m_newTab->setToolTip(tooltip(command::newTab));
+    const QString close = tooltip(command::closeTab);
+    for (TabItem *item : std::as_const(m_items))
+        item->closeButton()->setToolTip(close);
 }
 
 void TabStrip::paintEvent(QPaintEvent *)
@@ -108,7 +126,6 @@ TabItem::TabItem(TabsModel &tabs, ExplorerModel &tab, QWidget *parent) : QWidget
     setFocusPolicy(Qt::TabFocus);
     m_close = new HoverButton(QStringLiteral("xmark"), 10, {18, 18}, this);
     m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setToolTip(Quillbrook::tr("Fechar aba (Ctrl+W)"));
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_tabs.closeTab(m_tab.id()); });
     for (auto signal : {&ExplorerModel::currentURLChanged, &ExplorerModel::pageChanged,
              &ExplorerModel::isSearchActiveChanged, &ExplorerModel::searchTextChanged})

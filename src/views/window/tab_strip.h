@@ -6,6 +6,7 @@ class QHBoxLayout;
 
 namespace qb {
 
+class CommandRegistry;
 class HoverButton;
 class TabItem;
 class TabsModel;
@@ -15,12 +16,13 @@ class TabsModel;
 // button. A click selects, the item's close button (shown on the selected item and
 // under the pointer) closes, and each item's menu opens, duplicates and closes tabs.
 // The strip keeps nothing of its own: it redraws from the model on every change.
-// The desktop's own title bar stays above it, so the rest of the row is plain.
+// The desktop's own title bar stays above it, so the rest of the row is plain. The
+// buttons' tooltips name the keys of the window's new-tab and close-tab commands.
 class TabStrip final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TabStrip(TabsModel &tabs, QWidget *parent = nullptr);
+    TabStrip(TabsModel &tabs, const CommandRegistry &commands, QWidget *parent = nullptr);
 
     TabsModel &tabs() const { return m_tabs; }
     QList<TabItem *> items() const { return m_items; }
@@ -31,8 +33,10 @@ protected:
 
 private:
     void rebuild();
+    void showKeysInTooltips();
 
     TabsModel &m_tabs;
+    const CommandRegistry &m_commands;
     QHBoxLayout *m_row = nullptr;
     HoverButton *m_newTab = nullptr;
     QList<TabItem *> m_items;

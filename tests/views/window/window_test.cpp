@@ -217,6 +217,26 @@ TEST_F(WindowTest, TheNewTabButtonFollowsTheLastTab)
     }
 }
 
+TEST_F(WindowTest, TheStripsTooltipsNameTheKeysOfTheirCommands)
+{
+    BrowserWindow &window = open();
+    window.tabs().newTab();
+    TabStrip &strip = window.tabStrip();
+    const QString newTabKey = QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText);
+    const QString closeKey = QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText);
+    EXPECT_EQ(strip.newTabButton()->toolTip(), QStringLiteral("Nova aba (%1)").arg(newTabKey));
+    ASSERT_EQ(strip.items().size(), 2);
+    for (const TabItem *item : strip.items())
+        EXPECT_EQ(item->closeButton()->toolTip(), QStringLiteral("Fechar aba (%1)").arg(closeKey));
+
+    // A key given to the command shows in the tooltip.
+    QAction *newTab = window.commands().action(QLatin1String(command::newTab));
+    newTab->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    newTab->setToolTip(CommandRegistry::withKey(newTab->text(), newTab->shortcut()));
+    window.tabs().newTab();
+    EXPECT_EQ(strip.newTabButton()->toolTip(), newTab->toolTip());
+}
+
 TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
 {
     TestDir dir;
