@@ -58,9 +58,13 @@ env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_C
 # the scenes change their folders as they go.
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-dark"
 "${run[@]}" "${env_vars[@]}" QB_SCENE_PALETTE=dark "$scenes" scenes "$work/fixtures-dark" "$output/dark" "$@"
-# The main window at twice the size, in scale-2/.
-if [[ $# -eq 0 || " $* " == *" window "* ]]; then
+# The main window and the tab's layout at twice the size, in scale-2/.
+scaled=()
+for group in window layout; do
+  [[ $# -eq 0 || " $* " == *" $group "* ]] && scaled+=("$group")
+done
+if [[ ${#scaled[@]} -gt 0 ]]; then
   "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-scaled"
-  "${run[@]}" "${env_vars[@]}" QT_SCALE_FACTOR=2 "$scenes" scenes "$work/fixtures-scaled" "$output/scale-2" window
+  "${run[@]}" "${env_vars[@]}" QT_SCALE_FACTOR=2 "$scenes" scenes "$work/fixtures-scaled" "$output/scale-2" "${scaled[@]}"
 fi
 echo "Screenshots in $output"

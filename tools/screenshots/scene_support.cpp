@@ -97,6 +97,8 @@ QPalette darkPalette()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::ToolTipBase, QColor(55, 55, 58));
     palette.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    // Hints in empty fields: the text at half strength, as dark themes give them.
+    palette.setColor(QPalette::PlaceholderText, QColor(230, 230, 230, 128));
     return palette;
 }
 

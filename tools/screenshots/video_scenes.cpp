@@ -19,13 +19,16 @@ namespace qb::scenes {
 
 namespace {
 
-// A few seconds of GStreamer's moving test pattern, encoded as a camera or the web would.
-bool writeVideo(const QString &path, const QString &encoder)
+// A few seconds of GStreamer's moving ball, encoded as a camera or the web would. The
+// ball moves over a coloured ground: on the pattern's own black ground, the frame a
+// thumbnail takes a second in is black, and the filmstrip's cell looks empty.
+bool writeVideo(const QString &path, const QString &encoder, QRgb ground)
 {
-    const QString pipeline = QStringLiteral(
-        "videotestsrc pattern=ball num-buffers=150 ! video/x-raw,width=640,height=360,framerate=25/1 ! %1 ! "
-        "filesink location=\"%2\"")
-                                 .arg(encoder, path);
+    const QString pipeline =
+        QStringLiteral("videotestsrc pattern=ball background-color=%3 num-buffers=150 ! "
+                       "video/x-raw,width=640,height=360,framerate=25/1 ! %1 ! filesink location=\"%2\"")
+            .arg(encoder, path)
+            .arg(ground);
     QStringList arguments{QStringLiteral("-q")};
     arguments += QProcess::splitCommand(pipeline);
     const bool made = QProcess::execute(QStringLiteral("gst-launch-1.0"), arguments) == 0;
@@ -43,8 +46,8 @@ bool takeVideoScenes(const QString &root, const QString &output)
     const QString folder = root + "/Vídeos";
     QDir().mkpath(folder);
     const QString playing = folder + "/Passeio de bicicleta.mp4";
-    if (!writeVideo(playing, QStringLiteral("x264enc ! mp4mux"))
-        || !writeVideo(folder + "/Pôr do sol.webm", QStringLiteral("vp9enc ! webmmux")))
+    if (!writeVideo(playing, QStringLiteral("x264enc ! mp4mux"), qRgb(31, 111, 139))
+        || !writeVideo(folder + "/Pôr do sol.webm", QStringLiteral("vp9enc ! webmmux"), qRgb(192, 80, 42)))
         return false;
     writePicture(folder + "/Praia.jpg", {1200, 800}, QColor(255, 140, 60), QColor(90, 40, 140));
 
