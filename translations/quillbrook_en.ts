@@ -1032,10 +1032,6 @@ Replaced files go to the Trash.</translation>
         <translation>Charts of processor, memory, disk and network use and the process list will be here.</translation>
     </message>
     <message>
-        <source>Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes.</source>
-        <translation>Pinned folders, favourites, applications, disks and recent files will be here.</translation>
-    </message>
-    <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
@@ -1086,14 +1082,6 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Mover para a Lixeira</source>
         <translation>Move to Trash</translation>
-    </message>
-    <message>
-        <source>Nova aba (Ctrl+T)</source>
-        <translation>New Tab (Ctrl+T)</translation>
-    </message>
-    <message>
-        <source>Fechar aba (Ctrl+W)</source>
-        <translation>Close Tab (Ctrl+W)</translation>
     </message>
     <message>
         <source>Nova aba</source>
@@ -1750,6 +1738,122 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Carregando imagem</source>
         <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Solte para adicionar à Mesa de trabalho</source>
+        <translation>Drop to add to the Desk</translation>
+    </message>
+    <message>
+        <source>Pastas → Acesso rápido · Apps → Apps · Arquivos → Favoritos</source>
+        <translation>Folders → Quick Access · Apps → Apps · Files → Favorites</translation>
+    </message>
+    <message>
+        <source>Boa noite</source>
+        <translation>Good evening</translation>
+    </message>
+    <message>
+        <source>Bom dia</source>
+        <translation>Good morning</translation>
+    </message>
+    <message>
+        <source>Boa tarde</source>
+        <translation>Good afternoon</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rolagem</source>
+        <translation>Scroll</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>Ver todas as seções numa rolagem ou uma seção por aba</source>
+        <translation>See every section in one scroll or one section per tab</translation>
+    </message>
+    <message>
+        <source>Crie uma seção sua e arraste arquivos, pastas e apps para ela</source>
+        <translation>Make a section of your own and drag files, folders and apps into it</translation>
+    </message>
+    <message>
+        <source>Clique duplo para renomear · arraste para reordenar · solte itens aqui</source>
+        <translation>Double-click to rename · drag to reorder · drop items here</translation>
+    </message>
+    <message>
+        <source>Todas as seções</source>
+        <translation>All sections</translation>
+    </message>
+    <message>
+        <source>Renomear seção</source>
+        <translation>Rename Section</translation>
+    </message>
+    <message>
+        <source>Nova seção depois desta</source>
+        <translation>New Section After This One</translation>
+    </message>
+    <message>
+        <source>Excluir seção</source>
+        <translation>Delete Section</translation>
+    </message>
+    <message>
+        <source>Seções</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Tudo</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nome da seção</source>
+        <translation>Section name</translation>
+    </message>
+    <message>
+        <source>Arraste para mudar a ordem das seções</source>
+        <translation>Drag to change the order of the sections</translation>
+    </message>
+    <message>
+        <source>Clique duplo para renomear</source>
+        <translation>Double-click to rename</translation>
+    </message>
+    <message>
+        <source>Voltar ao nome original (%1)</source>
+        <translation>Back to the Original Name (%1)</translation>
+    </message>
+    <message>
+        <source>Nova seção abaixo</source>
+        <translation>New Section Below</translation>
+    </message>
+    <message>
+        <source>Excluir seção…</source>
+        <translation>Delete Section…</translation>
+    </message>
+    <message>
+        <source>Excluir a seção “%1”?</source>
+        <translation>Delete the section “%1”?</translation>
+    </message>
+    <message>
+        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
+        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
+    </message>
+    <message>
+        <source>%1 livres de %2</source>
+        <translation>%1 free of %2</translation>
+    </message>
+    <message>
+        <source>Arraste arquivos para cá para tê-los sempre à mão.</source>
+        <translation>Drag files here to keep them at hand.</translation>
+    </message>
+    <message>
+        <source>Os arquivos que você abrir aparecerão aqui.</source>
+        <translation>The files you open will show here.</translation>
+    </message>
+    <message>
+        <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
+        <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,14 @@ constexpr SymbolRow symbolTable[] = {
     {"plus.magnifyingglass", {"zoom-in"}},
     {"square.stack.3d.up", {"dialog-layers", "edit-select-all", "document-multiple"}},
     {"arrow.up.left.and.arrow.down.right", {"view-fullscreen"}},
+    // The desk page.
+    {"clock.fill", {"document-open-recent"}},
+    {"line.3.horizontal", {"list-drag-handle", "drag-handle", "open-menu"}},
+    {"list.bullet.below.rectangle", {"view-continuous", "view-pages-continuous"}},
+    {"plus.rectangle.on.rectangle", {"tab-new", "list-add"}},
+    {"rectangle.split.3x1", {"view-paged", "view-file-columns"}},
+    {"square.grid.3x3.fill", {"view-app-grid", "applications-other"}},
+    {"star.fill", {"starred", "emblem-favorite"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

@@ -287,6 +287,46 @@ void startOnTheHomeFolder()
     UserDefaults::shared().flush();
 }
 
+TEST_F(EndToEndTest, AFreshProfileOpensOnTheDeskWhosePinnedFolderOpensInTheTab)
+{
+    // Nothing stored: no settings at all. The home folder holds the standard documents
+    // folder, which the desk pins by default.
+    const FilePath documents = homeChild("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents.toString()));
+    writeFile(documents.child(QByteArray("leia.txt")), "leia");
+    ASSERT_FALSE(QFile::exists(UserDefaults::shared().filePath()));
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The window opens on the desk: its greeting, and the pinned folder's row.
+    const auto deskShown = [](const Snapshot &s) { return !s.widgets(QStringLiteral("qb::HomeView")).isEmpty(); };
+    ASSERT_TRUE(waitFor(deskShown)) << "the window did not open on the desk";
+    std::optional<Area> row;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        bool greeted = false;
+        for (const QJsonObject &label : s.widgets(QStringLiteral("QLabel")))
+            greeted = greeted || label["name"].toString() == QLatin1String("deskGreeting");
+        for (const QJsonObject &button : s.widgets(QStringLiteral("qb::LabelButton"))) {
+            // The standard place's name, in the program's language.
+            if (button["text"].toString() == QLatin1String("Documentos")
+                || button["text"].toString() == QLatin1String("Documents"))
+                row = areaOf(button["rect"]);
+        }
+        return greeted && row;
+    })) << "no greeting or no pinned documents folder";
+
+    // The pinned folder opens in the tab, in place of the desk.
+    ASSERT_TRUE(click(*row));
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) { return !deskShown(s) && s.item("leia.txt"); }));
+    EXPECT_EQ(look().title(), QStringLiteral("Documents"));
+
+    // Back leaves it for the folder the desk stood on (the home folder), as the history
+    // keeps it; the desk is one click away in the sidebar.
+    ASSERT_TRUE(keys(QStringLiteral("alt+Left")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.item("Documents").has_value(); }));
+}
+
 TEST_F(EndToEndTest, OpensAFolderCopiesAFileIntoAnotherTabAndUndoesIt)
 {
     // A file large enough to be worth a card, in a folder of the home folder, and an

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-std::optional<QString> userNameForUid(quint32 uid)
+std::optional<UserNames> userNamesForUid(quint32 uid)
 {
     const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size_t(suggested > 0 ? suggested : 1024));
@@ -22,7 +22,19 @@ std::optional<QString> userNameForUid(quint32 uid)
     }
     if (!found || !found->pw_name || !*found->pw_name)
         return std::nullopt;
-    return QString::fromUtf8(found->pw_name);
+    return UserNames{QString::fromUtf8(found->pw_name), fullNameOfComment(QByteArray(found->pw_gecos))};
+}
+
+QString fullNameOfComment(const QByteArray &comment)
+{
+    const qsizetype comma = comment.indexOf(',');
+    return QString::fromUtf8(comma < 0 ? comment : comment.left(comma));
+}
+
+std::optional<QString> userNameForUid(quint32 uid)
+{
+    const std::optional<UserNames> names = userNamesForUid(uid);
+    return names ? std::optional<QString>(names->login) : std::nullopt;
 }
 
 } // namespace qb

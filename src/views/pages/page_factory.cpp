@@ -2,6 +2,7 @@
 
 #include "platform/texts/texts.h"
 #include "views/files/file_browser_view.h"
+#include "views/pages/desk/home_view.h"
 #include "views/pages/placeholder_page.h"
 
 namespace qb {
@@ -25,9 +26,7 @@ QWidget *buildPage(ExplorerModel::Page page, const PageContext &context, QWidget
     case ExplorerModel::Page::files:
         return buildFileBrowser(context, parent);
     case ExplorerModel::Page::desk:
-        return new PlaceholderPage(Quillbrook::tr("Mesa de trabalho"),
-            Quillbrook::tr("Aqui ficarão as pastas fixadas, os favoritos, os aplicativos, os discos e os recentes."),
-            parent);
+        return new HomeView(context.model, parent);
     case ExplorerModel::Page::diskUsage:
         return new PlaceholderPage(Quillbrook::tr("Uso do disco"),
             Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."), parent);

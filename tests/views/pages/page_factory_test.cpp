@@ -1,8 +1,9 @@
 // The page factory builds each page a tab can show: the file browser with the
-// window's actions and edit keys, the others under their own titles.
+// window's actions and edit keys, the desk, the others under their own titles.
 #include "model/explorer_model.h"
 #include "support/test_dir.h"
 #include "views/files/file_browser_view.h"
+#include "views/pages/desk/home_view.h"
 #include "views/pages/page_factory.h"
 #include "views/pages/placeholder_page.h"
 
@@ -31,8 +32,11 @@ TEST(PageFactory, EachPageGetsItsOwnWidget)
         },
         [&](QWidget &area) { fileAreas.append(&area); }};
 
+    std::unique_ptr<QWidget> desk(buildPage(ExplorerModel::Page::desk, context, &parent));
+    EXPECT_NE(qobject_cast<HomeView *>(desk.get()), nullptr);
+    EXPECT_EQ(desk->parentWidget(), &parent);
+
     const std::vector<std::pair<ExplorerModel::Page, QString>> pages{
-        {ExplorerModel::Page::desk, QStringLiteral("Mesa de trabalho")},
         {ExplorerModel::Page::diskUsage, QStringLiteral("Uso do disco")},
         {ExplorerModel::Page::monitor, QStringLiteral("Monitor")},
     };

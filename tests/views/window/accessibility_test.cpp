@@ -1,8 +1,10 @@
 // The window as a screen reader sees it: every control that takes input has a name,
 // tabs are page tabs with a selected state, the icon grid has one item per file, only
 // the file view shown is in the tree, and the program's own windows are windows.
+#include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
+#include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/command_ids.h"
@@ -13,6 +15,8 @@
 #include "views/files/icon_grid_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/desk/desk_tab_chip.h"
+#include "views/pages/desk/home_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -39,6 +43,7 @@
 
 using namespace qb;
 using qb::test::TestDir;
+using qb::test::waitForPostedCall;
 using qb::test::waitUntil;
 
 namespace {
@@ -130,6 +135,26 @@ TEST_F(AccessibilityTest, EveryControlOfTheWindowHasANameInTheDetailsAndGridMode
     tab.setSearchText(QStringLiteral("nota"));
     tab.beginRename(dir / "notas.md");
     EXPECT_EQ(unnamedControls(window), QStringList());
+}
+
+TEST_F(AccessibilityTest, EveryControlOfTheDeskHasANameInBothLayouts)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    QuickAccessStore::shared().addSection();
+    tab.showHomePage();
+    for (const bool tabs : {false, true}) {
+        SCOPED_TRACE(tabs ? "tabs" : "scrolling");
+        UserDefaults::shared().setBool(QStringLiteral("deskLayoutTabs"), tabs);
+        ASSERT_TRUE(waitForPostedCall());
+        auto *desk = qobject_cast<HomeView *>(window.tabView()->page());
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(unnamedControls(window), QStringList());
+        // A section tab or title line renaming its section (the new one renames at once).
+        if (tabs)
+            desk->chip(QuickAccessStore::shared().sectionOrder().first())->beginRename();
+        EXPECT_EQ(unnamedControls(window), QStringList());
+    }
 }
 
 TEST_F(AccessibilityTest, TabsArePageTabsNamedByTheirTitleWithTheSelectedOneMarked)

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "desk/desk_payload.h"
+#include "disk/volume_info.h"
+#include "platform/fs/file_path.h"
+#include "views/pages/desk/desk_keys.h"
+#include "views/pages/desk/section_rows.h"
+
+#include <QHash>
+#include <QScrollArea>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QHBoxLayout;
+class QTimer;
+class QVBoxLayout;
+
+namespace qb {
+
+class DeskDropOverlay;
+class DeskDropTarget;
+class DeskPageHeader;
+class DeskTabChip;
+class ExplorerModel;
+class HoverButton;
+class QuickAccessStore;
+class RecentFiles;
+class SectionHeader;
+
+// The desk: the page a tab shows on its home page. A column of at most 1100 pixels,
+// centred, holds the greeting header, the row of section tabs (tabbed layout only) and
+// the sections shown, each with its title line and a plain list of its entries.
+//
+// The layout, the selected tab and whether recents show are user defaults that every
+// desk in every window follows at once. What the page draws is rebuilt from the event
+// loop after the store, the recents, the volumes or those settings change, so that the
+// widget a change came from (a drop, a rename field) is never deleted under itself.
+// While on screen the page counts itself as a viewer of the recent files (when the
+// user went through the permissions window, or disk access is granted), and keeps its
+// volumes fresh: every 5 seconds (taken only when their number or a free space
+// changed), and at once after files changed, the program became active, or a volume
+// was mounted or unmounted.
+class HomeView final : public QScrollArea {
+    Q_OBJECT
+
+public:
+    using VolumeLoader = std::function<std::vector<VolumeInfo>()>;
+    static constexpr int columnWidth = 1100;
+    static constexpr int volumeRefreshMs = 5000;
+
+    explicit HomeView(ExplorerModel &model, QWidget *parent = nullptr);
+    ~HomeView() override;
+
+    // The sections drawn, in page order.
+    QStringList visibleKeys() const;
+    SectionLook sectionLook(const QString &key) const;
+    // The widget of a section drawn now, or null.
+    QWidget *sectionView(const QString &key) const;
+    SectionHeader *sectionHeader(const QString &key) const;
+
+    // "Nova seção" of the header: a new section first in the order, shown selected in
+    // the tabbed layout, its title in editing.
+    void addSection();
+    // The row's add button: a new section after the selected one (after the last one
+    // shown while "Tudo" is selected), selected.
+    void addSectionTab();
+    // Selects a section's tab, or "Tudo" with "all".
+    void selectTab(const QString &key);
+
+    // Where drops land (through the page's drop targets).
+    void dropOnPage(const QList<FilePath> &files);
+    void dropFiles(const QList<FilePath> &files, const QString &key);
+    void dropDeskPayload(const DeskPayload &payload, const QString &key, const std::optional<FilePath> &before);
+
+    // The volumes the "Discos" section lists.
+    const std::vector<VolumeInfo> &volumes() const { return m_volumes; }
+    // Replaces loadVolumes (tests script the volumes); reads them at once.
+    void setVolumeLoader(VolumeLoader loader);
+    // Takes a fresh list unconditionally.
+    void reloadVolumes();
+    // Takes a fresh list only when its length or a free space differs.
+    void refreshVolumes();
+
+    DeskPageHeader &header() const { return *m_header; }
+    QWidget &tabRow() const;
+    DeskTabChip &allTab() const { return *m_allChip; }
+    DeskTabChip *chip(const QString &key) const;
+    // The section tabs in row order, "Tudo" first.
+    QList<DeskTabChip *> chips() const;
+    HoverButton &addTabButton() const { return *m_addTab; }
+    DeskDropTarget &pageTarget() const { return *m_pageTarget; }
+    DeskDropOverlay &dropOverlay() const { return *m_overlay; }
+    // The rows a section lists now.
+    QList<SectionRow> rows(const QString &key) const;
+    // Whether the page counts itself among the recents' viewers.
+    bool isOnScreen() const { return m_onScreen; }
+
+Q_SIGNALS:
+    // After `volumes` was assigned.
+    void volumesChanged();
+    // After the page was drawn again.
+    void refreshed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    class SectionView;
+
+    void scheduleRefresh();
+    void refresh();
+    void refreshTabRow(const QStringList &visibleSections, const DeskLayout &layout);
+    void refreshSections(const QStringList &keys);
+    SectionView *makeSection(const QString &key);
+    void serveRenameRequest(const DeskLayout &layout);
+    void orderFocus();
+    void openRow(const SectionRow &row);
+
+    void handleAppear();
+    void handleDisappear();
+    // Counts in when the user went through the permissions window or has disk access.
+    void countInWhenAllowed();
+    void assignVolumes(std::vector<VolumeInfo> volumes);
+
+    ExplorerModel &m_model;
+    QuickAccessStore &m_store;
+    RecentFiles &m_recents;
+    VolumeLoader m_loadVolumes;
+    std::vector<VolumeInfo> m_volumes;
+    bool m_onScreen = false;
+
+    QWidget *m_column;
+    QVBoxLayout *m_columnLayout;
+    DeskPageHeader *m_header;
+    QScrollArea *m_tabScroll;
+    QHBoxLayout *m_tabLayout;
+    DeskTabChip *m_allChip;
+    HoverButton *m_addTab;
+    std::map<QString, DeskTabChip *> m_chips;
+    std::map<QString, SectionView *> m_sections;
+    QStringList m_chipOrder;
+    QStringList m_shownKeys;
+    DeskDropTarget *m_pageTarget;
+    DeskDropOverlay *m_overlay;
+    QTimer *m_refresh;
+    QTimer *m_volumeTimer;
+};
+
+} // namespace qb
