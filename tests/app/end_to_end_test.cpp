@@ -135,6 +135,26 @@ public:
         }
         return std::nullopt;
     }
+    // A widget of this class whose text (a button's text or tooltip, which may name
+    // its key after it) starts with this text.
+    std::optional<QJsonObject> widget(const QString &className, const QString &text) const
+    {
+        for (const QJsonObject &found : widgets(className)) {
+            if (found["text"].toString().startsWith(text))
+                return found;
+        }
+        return std::nullopt;
+    }
+    bool isSelected(const QString &text) const
+    {
+        for (const QJsonValue &widget : mainWindow().value("widgets").toArray()) {
+            for (const QJsonValue &entry : widget["items"].toArray()) {
+                if (entry["text"].toString() == text)
+                    return entry["selected"].toBool();
+            }
+        }
+        return false;
+    }
     int jobCards() const { return int(widgets(QStringLiteral("qb::JobCard")).size()); }
     int tabs() const { return int(widgets(QStringLiteral("qb::TabItem")).size()); }
 
@@ -202,6 +222,24 @@ protected:
         std::optional<Area> area;
         EXPECT_TRUE(waitFor([&](const Snapshot &s) { return (area = s.item(text)).has_value(); }))
             << "no item " << qPrintable(text);
+        return area.value_or(Area{});
+    }
+
+    // An item that may lie below the fold of the view of this class (the sidebar, whose
+    // folder tree opens down to the home folder): the wheel scrolls the view down, as a
+    // person would, until the item shows.
+    Area scrollToItem(const QString &viewClass, const QString &text)
+    {
+        std::optional<Area> area;
+        for (int turn = 0; turn < 40 && !(area = look().item(text)); ++turn) {
+            const QList<QJsonObject> views = look().widgets(viewClass);
+            if (views.isEmpty())
+                break;
+            const Area view = areaOf(views.first()["rect"]);
+            xdotool({QStringLiteral("mousemove"), QString::number(view.centreX()), QString::number(view.centreY()),
+                QStringLiteral("click"), QStringLiteral("5")});
+        }
+        EXPECT_TRUE(area.has_value()) << "no item " << qPrintable(text);
         return area.value_or(Area{});
     }
 
@@ -561,6 +599,44 @@ TEST_F(EndToEndTest, ACutInOneTabPastedInAnotherMovesTheFile)
 
     ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(program.waitForFinished(deadlineMs));
+}
+
+TEST_F(EndToEndTest, OnTheMonitorPageTheBarCannotTrashTheHiddenSelection)
+{
+    const FilePath file = homeChild("fica.txt");
+    writeFile(file, "fica");
+    startOnTheHomeFolder();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("fica.txt"))));
+    // The bar's trash button, in the language the program runs in.
+    const auto trashButton = [](const Snapshot &s) {
+        std::optional<QJsonObject> button = s.widget(QStringLiteral("qb::ToolButton"), QStringLiteral("Excluir"));
+        return button ? button : s.widget(QStringLiteral("qb::ToolButton"), QStringLiteral("Delete"));
+    };
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        const std::optional<QJsonObject> button = trashButton(s);
+        return button && (*button)["enabled"].toBool();
+    })) << "the bar's trash button is not enabled for a shown selection";
+
+    ASSERT_TRUE(click(scrollToItem(QStringLiteral("qb::SidebarView"), QStringLiteral("Monitor"))));
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        const std::optional<QJsonObject> button = trashButton(s);
+        return !s.item("fica.txt") && button && !(*button)["enabled"].toBool();
+    })) << "the bar's trash button stays enabled on the monitor page";
+    // The key does nothing there either.
+    ASSERT_TRUE(keys(QStringLiteral("Delete")));
+
+    // Back in the folder, the file is there and still selected.
+    ASSERT_TRUE(keys(QStringLiteral("alt+Left")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.isSelected("fica.txt"); }));
+    EXPECT_EQ(TestDir::readFile(file), QByteArray("fica"));
+    EXPECT_EQ(look().jobCards(), 0);
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+    EXPECT_EQ(TestDir::readFile(file), QByteArray("fica"));
 }
 
 } // namespace

@@ -58,7 +58,12 @@ const QHash<QString, Rule> &rules()
             [](const ExplorerModel &tab) {
                 return commandBar::showsEmptyTrash(tab) && commandBar::canEmptyTrash(tab);
             }},
-        {command::goBack, [](const ExplorerModel &tab) { return !tab.backStack().isEmpty(); }},
+        // Back first leaves a page or a search, history or not: without it, a tab opened
+        // on the monitor would have no key or button back to its folder.
+        {command::goBack,
+            [](const ExplorerModel &tab) {
+                return !showsFiles(tab) || tab.isSearchActive() || !tab.backStack().isEmpty();
+            }},
         {command::goForward, [](const ExplorerModel &tab) { return !tab.forwardStack().isEmpty(); }},
         {command::goUp, [](const ExplorerModel &tab) { return !tab.currentURL().isRoot(); }},
     };

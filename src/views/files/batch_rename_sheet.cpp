@@ -250,6 +250,9 @@ QWidget *BatchRenameSheet::makeRulesForm()
 
     for (QLineEdit *field : {m_baseName, m_find, m_replace, m_prefix, m_suffix})
         connect(field, &QLineEdit::textChanged, this, &BatchRenameSheet::rulesEdited);
+    // The prefix and suffix fields have no label but their hints.
+    for (QLineEdit *field : {m_baseName, m_prefix, m_suffix})
+        followHintColour(*field);
     for (QCheckBox *toggle : {m_numbering, m_regex, m_caseSensitive})
         connect(toggle, &QCheckBox::toggled, this, &BatchRenameSheet::rulesEdited);
     for (QSpinBox *stepper : {m_start, m_digits})

@@ -40,6 +40,7 @@ public:
     QSpinBox *startStepper() const { return m_start; }
     QSpinBox *digitsStepper() const { return m_digits; }
     QLineEdit *prefixField() const { return m_prefix; }
+    QLineEdit *suffixField() const { return m_suffix; }
     QLabel *statusLabel() const { return m_status; }
     QPushButton *renameButton() const { return m_rename; }
     QListView *previewList() const { return m_list; }

@@ -1,6 +1,7 @@
 #include "views/widgets/theme_following.h"
 
 #include "items/theme_icons.h"
+#include "views/widgets/theme.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,6 +54,11 @@ private:
 void followPalette(QWidget &widget, QPalette::ColorRole role, PaletteColour colour)
 {
     new PaletteFollower(widget, role, std::move(colour));
+}
+
+void followHintColour(QLineEdit &field)
+{
+    followPalette(field, QPalette::PlaceholderText, theme::secondaryText);
 }
 
 SymbolLabel::SymbolLabel(const QString &symbol, int side, PaletteColour colour, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 #include <functional>
@@ -15,6 +16,10 @@ using PaletteColour = std::function<QColor(const QPalette &)>;
 // Sets `role` of `widget`'s palette to `colour` of the palette it inherits, now and
 // after every palette change it receives.
 void followPalette(QWidget &widget, QPalette::ColorRole role, PaletteColour colour);
+
+// Draws the hint of an empty field in the secondary text colour, which reads in every
+// palette: dark palettes may leave the hint colour at a light theme's grey.
+void followHintColour(QLineEdit &field);
 
 // A label that shows one symbol, `side` pixels high, in `colour` of its palette; drawn
 // again in the new colour and from the new icon theme when either changes.

@@ -94,6 +94,7 @@ ConnectServerSheet::ConnectServerSheet(ConnectServerModel::Open open, QWidget *p
     m_address = new QLineEdit(m_model->address(), this);
     m_address->setAccessibleName(Quillbrook::tr("Endereço"));
     m_address->setPlaceholderText(ConnectServerModel::exampleAddress());
+    followHintColour(*m_address);
     m_address->setFixedWidth(sheetWidth - 2 * margin);
     connect(m_address, &QLineEdit::textEdited, m_model, &ConnectServerModel::setAddress);
     connect(m_model, &ConnectServerModel::addressChanged, this, [this] {

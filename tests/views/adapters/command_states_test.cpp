@@ -109,6 +109,42 @@ TEST(CommandStates, FollowTheSelectionThePlaceAndThePage)
     }
 }
 
+TEST(CommandStates, BackLeavesAPageOrASearchWhateverTheHistory)
+{
+    TestDir dir;
+    const FilePath sub = dir.createDir("sub");
+    dir.createFile("notes.txt", "n");
+    struct Case {
+        const char *situation;
+        std::function<void(ExplorerModel &)> arrange;
+        bool canGoBack;
+    };
+    const Case cases[] = {
+        {"a fresh tab", [](ExplorerModel &) {}, false},
+        {"a folder opened from another", [&](ExplorerModel &tab) { tab.navigate(sub); }, true},
+        {"the monitor", [](ExplorerModel &tab) { tab.showMonitorPage(); }, true},
+        {"the desk", [](ExplorerModel &tab) { tab.showHomePage(); }, true},
+        {"the analyser", [&](ExplorerModel &tab) { tab.showDiskUsage(dir.path()); }, true},
+        {"a search",
+            [](ExplorerModel &tab) {
+                tab.setSearchText(QStringLiteral("notes"));
+                tab.runSearch();
+            },
+            true},
+    };
+    for (const Case &c : cases) {
+        ExplorerModel tab(dir.path());
+        c.arrange(tab);
+        EXPECT_EQ(commandEnabled(QLatin1String(command::goBack), tab), c.canGoBack) << c.situation;
+        // And Back does take the tab out: a fresh tab back on its folder's file list.
+        if (c.canGoBack && tab.backStack().isEmpty()) {
+            tab.goBack();
+            EXPECT_FALSE(commandEnabled(QLatin1String(command::goBack), tab)) << c.situation;
+            EXPECT_EQ(tab.page(), ExplorerModel::Page::files) << c.situation;
+        }
+    }
+}
+
 TEST(CommandStates, PastingFollowsTheClipboardAndTheTrashTakesOnlyACut)
 {
     TestDir dir;

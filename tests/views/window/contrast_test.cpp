@@ -10,6 +10,7 @@
 #include "support/wait.h"
 #include "views/adapters/menu_entry.h"
 #include "views/adapters/sidebar_model.h"
+#include "views/files/batch_rename_sheet.h"
 #include "views/files/icon_cell_delegate.h"
 #include "views/files/menu_builder.h"
 #include "views/widgets/contrast.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -107,6 +109,7 @@ protected:
     ContrastTest()
     {
         dir.createFile("a.txt", "a");
+        dir.createFile("b.txt", "b");
         QApplication::setPalette(GetParam() ? darkPalette() : lightPalette());
         UserDefaults::shared().setBool(QStringLiteral("showPreviewPane"), true);
         window = shell.openBrowserWindow();
@@ -217,6 +220,36 @@ TEST_P(ContrastTest, ErrorsAndMenuNotesAreReadable)
     EXPECT_GE(
         theme::contrastRatio(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window)),
         theme::textContrast);
+}
+
+TEST_P(ContrastTest, HintsInEmptyFieldsCanBeRead)
+{
+    // A field's hint on the field itself: the prefix and suffix fields have no other label.
+    const auto expectReadableHint = [](const QLineEdit *field) {
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(field->text().isEmpty());
+        const QPalette &colours = field->palette();
+        const QColor hint = theme::composited(colours.color(QPalette::PlaceholderText), colours.color(QPalette::Base));
+        EXPECT_GE(theme::contrastRatio(hint, colours.color(QPalette::Base)), theme::textContrast)
+            << field->placeholderText().toStdString();
+    };
+    ExplorerView &view = *window->tabView();
+    ExplorerModel &tab = *window->tabs().selected();
+    tab.setSelection({dir / "a.txt", dir / "b.txt"});
+    tab.renameSelection();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() != nullptr; }));
+    BatchRenameSheet *rename = view.sheets().shown<BatchRenameSheet>();
+    expectReadableHint(rename->prefixField());
+    expectReadableHint(rename->suffixField());
+    expectReadableHint(rename->baseNameField());
+    rename->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() == nullptr; }));
+
+    tab.setShowConnectServer(true);
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() != nullptr; }));
+    QLineEdit *address = view.sheets().shown<ConnectServerSheet>()->addressField();
+    address->clear();
+    expectReadableHint(address);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::Values(false, true),
