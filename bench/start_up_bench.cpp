@@ -3,7 +3,8 @@
 // of 100 files, and the memory the process holds then (Pss, its fair share of shared
 // pages, from /proc/PID/smaps_rollup). Beside it, an installed file manager of the
 // desktop, started the same way on the same folder. Every run has a fresh home
-// folder, so no settings or caches are carried over.
+// folder, so no settings or caches are carried over. Then the same for a new user's
+// start on the desk, with pinned folders and favourites stored.
 //
 // "First paint" is the first damage the X server reports on a top-level window of the
 // process: the moment its pixels first change on screen.
@@ -12,6 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -284,5 +288,44 @@ int main(int argc, char *argv[])
         QStringLiteral("processor time until the first paint, median of %1; load average %2")
             .arg(ourCpu.size())
             .arg(QString::fromLatin1(loadAverage())));
+
+    // A new user's start: no start page stored, so the window opens on the desk, which
+    // lists 10 pinned folders and 20 favourites. (The volumes are the machine's own.)
+    const QByteArray deskFolder = bench::scratchFolder("start-up-desk");
+    QJsonArray pinned;
+    QJsonArray favorites;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray child = deskFolder + "/pasta " + QByteArray::number(i);
+        QDir().mkpath(QFile::decodeName(child));
+        pinned.append(QFile::decodeName(child));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray file = deskFolder + "/nota " + QByteArray::number(i) + ".txt";
+        QFile favorite(QFile::decodeName(file));
+        if (favorite.open(QIODevice::WriteOnly))
+            favorite.write("nota");
+        favorites.append(QFile::decodeName(file));
+    }
+    const QByteArray deskDefaults =
+        QJsonDocument(QJsonObject{{"quickAccessPinned", pinned}, {"favoriteFiles", favorites}}).toJson();
+    std::vector<double> deskSeconds;
+    std::vector<double> deskPss;
+    for (int run = 0; run < bench::runsPerFigure; ++run) {
+        QTemporaryDir home;
+        QDir().mkpath(home.path() + QStringLiteral("/.config/Quillbrook"));
+        QFile defaults(home.path() + QStringLiteral("/.config/Quillbrook/defaults.json"));
+        if (defaults.open(QIODevice::WriteOnly))
+            defaults.write(deskDefaults);
+        defaults.close();
+        const Launch launch = watch.launch(QB_PROGRAM, {}, freshEnvironment(home, server.name()));
+        if (launch.seconds >= 0)
+            deskSeconds.push_back(launch.seconds);
+        if (launch.pss >= 0)
+            deskPss.push_back(launch.pss);
+    }
+    bench::reportValue("start-up-desk", median(deskSeconds), "s",
+        QStringLiteral("first paint on the desk, fresh profile, median of %1; target 0.25 s").arg(deskSeconds.size()));
+    bench::reportValue("start-up-pss-desk", median(deskPss), "MiB",
+        QStringLiteral("Pss at the first paint on the desk, median of %1; target 60 MiB").arg(deskPss.size()));
     return 0;
 }

@@ -30,6 +30,7 @@ const SceneGroup sceneGroups[] = {
     {"bars", scenes::takeBarScenes},
     {"video", scenes::takeVideoScenes},
     {"layout", scenes::takeLayoutScenes},
+    {"desk", scenes::takeDeskScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

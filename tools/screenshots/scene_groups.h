@@ -15,5 +15,6 @@ bool takeWindowScenes(const QString &root, const QString &output);
 bool takeBarScenes(const QString &root, const QString &output);
 bool takeVideoScenes(const QString &root, const QString &output);
 bool takeLayoutScenes(const QString &root, const QString &output);
+bool takeDeskScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes
