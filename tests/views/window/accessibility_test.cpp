@@ -1,6 +1,7 @@
 // The window as a screen reader sees it: every control that takes input has a name,
 // tabs are page tabs with a selected state, the icon grid has one item per file, only
 // the file view shown is in the tree, and the program's own windows are windows.
+#include "disk/disk_usage_model.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "support/test_dir.h"
@@ -13,6 +14,7 @@
 #include "views/files/icon_grid_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/analyser/disk_usage_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -266,6 +268,21 @@ TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWind
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+}
+
+TEST_F(AccessibilityTest, EveryControlOfTheDiskUsagePageHasAName)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    tab.showDiskUsage(dir.path());
+    const DiskUsageModel &usage = DiskUsageModel::shared();
+    ASSERT_TRUE(waitUntil([&] { return usage.state() != DiskUsageModel::State::scanning && usage.result(); }, 30000));
+    auto *page = qobject_cast<DiskUsageView *>(window.tabView()->page());
+    ASSERT_TRUE(page);
+    // With a selection, so that its bar shows too.
+    page->select(dir / "notas.md", 1, Qt::NoModifier);
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    DiskUsageModel::waitForBackgroundWork();
 }
 
 } // namespace
