@@ -6,8 +6,8 @@
 //
 // It connects to the local socket named by QUILLBROOK_WINDOW_PROBE and answers every
 // line "snapshot" with one line of JSON: the visible top-level windows with every
-// visible widget inside them (class, global rectangle, text), the items each item
-// view shows, the focused widget and the files on the clipboard.
+// visible widget inside them (class, global rectangle, text, whether it is enabled),
+// the items each item view shows, the focused widget and the files on the clipboard.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -39,30 +40,38 @@ QString textOf(const QWidget &widget)
     return widget.toolTip();
 }
 
-// The rows an item view shows now, first column, with where they are on screen.
+// The rows an item view shows now, first column, with where they are on screen; a
+// tree's rows under its expanded rows too (the sidebar's rows sit under their sections).
+void appendItems(const QAbstractItemView &view, const QModelIndex &parent, QJsonArray &items)
+{
+    const QAbstractItemModel *model = view.model();
+    const auto *tree = qobject_cast<const QTreeView *>(&view);
+    const QRect visible = view.viewport()->rect();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QRect area = view.visualRect(index).intersected(visible);
+        if (!area.isEmpty()) {
+            items.append(QJsonObject{{"text", index.data(Qt::DisplayRole).toString()},
+                {"rect", rectangle(area, *view.viewport())},
+                {"selected", view.selectionModel() && view.selectionModel()->isSelected(index)}});
+        }
+        if (tree && tree->isExpanded(index))
+            appendItems(view, index, items);
+    }
+}
+
 QJsonArray itemsOf(const QAbstractItemView &view)
 {
     QJsonArray items;
-    const QAbstractItemModel *model = view.model();
-    if (!model)
-        return items;
-    const QRect visible = view.viewport()->rect();
-    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
-        const QModelIndex index = model->index(row, 0, view.rootIndex());
-        const QRect area = view.visualRect(index).intersected(visible);
-        if (area.isEmpty())
-            continue;
-        items.append(
-            QJsonObject{{"text", index.data(Qt::DisplayRole).toString()}, {"rect", rectangle(area, *view.viewport())},
-                {"selected", view.selectionModel() && view.selectionModel()->isSelected(index)}});
-    }
+    if (view.model())
+        appendItems(view, view.rootIndex(), items);
     return items;
 }
 
 QJsonObject widgetEntry(const QWidget &widget)
 {
     QJsonObject entry{{"class", QString::fromLatin1(widget.metaObject()->className())}, {"name", widget.objectName()},
-        {"rect", rectangle(widget.rect(), widget)}, {"text", textOf(widget)}};
+        {"rect", rectangle(widget.rect(), widget)}, {"text", textOf(widget)}, {"enabled", widget.isEnabled()}};
     if (const auto *view = qobject_cast<const QAbstractItemView *>(&widget))
         entry.insert("items", itemsOf(*view));
     return entry;
