@@ -107,7 +107,7 @@ CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, Q
     m_legend->setHorizontalSpacing(8);
     m_legend->setVerticalSpacing(4);
     m_legend->setColumnMinimumWidth(0, 18);
-    m_legend->setColumnStretch(2, 1);
+    m_legend->setColumnStretch(1, 1);
     m_legend->setColumnMinimumWidth(4, 36);
     int row = 0;
     for (const Entry &entry : std::as_const(m_entries)) {
@@ -115,7 +115,13 @@ CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, Q
         m_legend->addWidget(new SymbolLabel(
                                 symbol(entry.first), 14, [tint](const QPalette &) { return tint; }, this),
             row, 0, Qt::AlignCenter);
-        m_legend->addWidget(label(title(entry.first), 12, QFont::Normal, this), row, 1);
+        // The pane may be narrower than a long title: the title gives way, not the
+        // sizes and shares beside it.
+        QLabel *name = label(title(entry.first), 12, QFont::Normal, this);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 8);
+        name->setToolTip(name->text());
+        m_legend->addWidget(name, row, 1);
         QLabel *size = label(formatFileSize(entry.second), 12, QFont::Medium, this);
         size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_legend->addWidget(size, row, 3);
