@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-charts-dev qt6-multimedia-dev
+  # Qt Charts' CMake package asks for Qt OpenGL's, which qt6-base-dev leaves out
+  libqt6opengl6-dev
   # PDF previews (optional at build time: without it PDF files show their icon)
   qt6-pdf-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n

@@ -1024,10 +1024,6 @@ Replaced files go to the Trash.</translation>
         <translation>Disk Details…</translation>
     </message>
     <message>
-        <source>Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias.</source>
-        <translation>A map of what takes up disk space, by folder and by category, will be here.</translation>
-    </message>
-    <message>
         <source>Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos.</source>
         <translation>Charts of processor, memory, disk and network use and the process list will be here.</translation>
     </message>
@@ -1838,6 +1834,224 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
         <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
+        <source>Analisar…</source>
+        <translation>Analyse…</translation>
+    </message>
+    <message>
+        <source>Analisar novamente</source>
+        <translation>Analyse Again</translation>
+    </message>
+    <message>
+        <source>Analisado %1</source>
+        <translation>Analysed %1</translation>
+    </message>
+    <message>
+        <source>Analisar este disco</source>
+        <translation>Analyse This Disk</translation>
+    </message>
+    <message>
+        <source>Pasta atual (%1)</source>
+        <translation>Current Folder (%1)</translation>
+    </message>
+    <message>
+        <source>Disco inteiro: %1</source>
+        <translation>Whole Disk: %1</translation>
+    </message>
+    <message>
+        <source>Escolher pasta…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Escolher pasta</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>Analisar</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Mover %1 itens para a Lixeira</source>
+        <translation>Move %1 Items to the Trash</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 (%2) vão para a Lixeira. O espaço só é liberado de verdade quando a Lixeira for esvaziada. Dá para desfazer com Ctrl+Z.</source>
+        <translation>%1 (%2) will go to the Trash. The space is only really freed when the Trash is emptied. You can undo this with Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1 vão para a Lixeira. O espaço só é liberado de verdade quando a Lixeira for esvaziada. Dá para desfazer com Ctrl+Z.</source>
+        <translation>%1 will go to the Trash. The space is only really freed when the Trash is emptied. You can undo this with Ctrl+Z.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>o disco inteiro</source>
+        <translation>the whole disk</translation>
+    </message>
+    <message>
+        <source>agora</source>
+        <translation>just now</translation>
+    </message>
+    <message>
+        <source>há %1 minuto</source>
+        <translation>%1 minute ago</translation>
+    </message>
+    <message>
+        <source>há %1 minutos</source>
+        <translation>%1 minutes ago</translation>
+    </message>
+    <message>
+        <source>há %1 hora</source>
+        <translation>%1 hour ago</translation>
+    </message>
+    <message>
+        <source>há %1 horas</source>
+        <translation>%1 hours ago</translation>
+    </message>
+    <message>
+        <source>ontem</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>há %1 dia</source>
+        <translation>%1 day ago</translation>
+    </message>
+    <message>
+        <source>há %1 dias</source>
+        <translation>%1 days ago</translation>
+    </message>
+    <message>
+        <source>há %1 semana</source>
+        <translation>%1 week ago</translation>
+    </message>
+    <message>
+        <source>há %1 semanas</source>
+        <translation>%1 weeks ago</translation>
+    </message>
+    <message>
+        <source>há %1 mês</source>
+        <translation>%1 month ago</translation>
+    </message>
+    <message>
+        <source>há %1 meses</source>
+        <translation>%1 months ago</translation>
+    </message>
+    <message>
+        <source>há %1 ano</source>
+        <translation>%1 year ago</translation>
+    </message>
+    <message>
+        <source>há %1 anos</source>
+        <translation>%1 years ago</translation>
+    </message>
+    <message>
+        <source>Outros itens menores (%1 arquivos)</source>
+        <translation>Other smaller items (%1 files)</translation>
+    </message>
+    <message>
+        <source>%1 arq.</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>Por tipo</source>
+        <translation>By Kind</translation>
+    </message>
+    <message>
+        <source>Gráfico por tipo</source>
+        <translation>Chart by kind</translation>
+    </message>
+    <message>
+        <source>no total</source>
+        <translation>in total</translation>
+    </message>
+    <message>
+        <source>Descubra o que ocupa espaço</source>
+        <translation>Find Out What Takes Up Space</translation>
+    </message>
+    <message>
+        <source>Escolha um disco acima ou uma pasta em “Analisar…”.</source>
+        <translation>Choose a disk above or a folder in “Analyse…”.</translation>
+    </message>
+    <message>
+        <source>Analisar a pasta pessoal</source>
+        <translation>Analyse the Home Folder</translation>
+    </message>
+    <message>
+        <source>Análise em %1 s. Tamanhos = espaço ocupado no disco.</source>
+        <translation>Analysed in %1 s. Sizes = space taken on disk.</translation>
+    </message>
+    <message>
+        <source>Itens da pasta</source>
+        <translation>Folder items</translation>
+    </message>
+    <message>
+        <source>%1 — %2 arquivos</source>
+        <translation>%1 — %2 files</translation>
+    </message>
+    <message>
+        <source>Mostrar a pasta em nova aba</source>
+        <translation>Show the Folder in a New Tab</translation>
+    </message>
+    <message>
+        <source>Mover para a Lixeira…</source>
+        <translation>Move to Trash…</translation>
+    </message>
+    <message>
+        <source>Maiores arquivos</source>
+        <translation>Largest Files</translation>
+    </message>
+    <message>
+        <source>Mostrar menos</source>
+        <translation>Show Less</translation>
+    </message>
+    <message>
+        <source>Mostrar mais</source>
+        <translation>Show More</translation>
+    </message>
+    <message>
+        <source>%1 arquivos — %2</source>
+        <translation>%1 files — %2</translation>
+    </message>
+    <message>
+        <source>Analisando %1…</source>
+        <translation>Analysing %1…</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Atualizando a análise… %1</source>
+        <translation>Updating the analysis… %1</translation>
+    </message>
+    <message>
+        <source>Mover para a Lixeira (Ctrl+Delete)</source>
+        <translation>Move to Trash (Ctrl+Delete)</translation>
+    </message>
+    <message>
+        <source>Limpar seleção (Esc)</source>
+        <translation>Clear Selection (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 pasta(s) do sistema ou de outros usuários não puderam ser lidas por falta de permissão e não entram nos totais.</source>
+        <translation>%1 folder(s) of the system or of other users could not be read for lack of permission and are not in the totals.</translation>
+    </message>
+    <message>
+        <source>Ver quais pastas</source>
+        <translation>Show which folders</translation>
+    </message>
+    <message>
+        <source>Clique para analisar o disco inteiro</source>
+        <translation>Click to analyse the whole disk</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco: marca, modelo, saúde, partições e swap</source>
+        <translation>Disk details: brand, model, health, partitions and swap</translation>
     </message>
     <message>
         <source>%1 livres de %2</source>

@@ -71,6 +71,18 @@ constexpr SymbolRow symbolTable[] = {
     {"trash.slash", {"trash-empty", "user-trash"}},
     {"xmark", {"window-close", "edit-clear"}},
     {"xmark.circle.fill", {"window-close", "dialog-cancel", "process-stop"}},
+    // The disk-usage analyser and its file categories.
+    {"app.fill", {"application-x-executable", "applications-other"}},
+    {"archivebox.fill", {"package-x-generic", "application-x-archive"}},
+    {"chart.pie", {"office-chart-pie", "office-chart-ring"}},
+    {"checkmark.circle.fill", {"emblem-default", "emblem-ok", "checkmark"}},
+    {"clock.arrow.circlepath", {"edit-clear-history", "edit-clear-all"}},
+    {"doc.text.fill", {"folder-documents", "text-x-generic", "x-office-document"}},
+    {"film.fill", {"folder-videos", "video-x-generic", "camera-video"}},
+    {"hammer.fill", {"tools", "applications-engineering", "applications-development"}},
+    {"photo.fill", {"folder-pictures", "image-x-generic", "camera-photo"}},
+    {"questionmark.folder.fill", {"question", "dialog-question", "unknown"}},
+    {"scope", {"crosshairs", "find-location"}},
     // The media viewer, its filmstrip and the preview pane.
     {"arrow.up.forward.app", {"document-open", "system-run"}},
     {"chevron.left", {"go-previous"}},

@@ -5,6 +5,7 @@
 #include "platform/settings/user_defaults.h"
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_location.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -637,6 +638,64 @@ TEST_F(EndToEndTest, OnTheMonitorPageTheBarCannotTrashTheHiddenSelection)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(program.waitForFinished(deadlineMs));
     EXPECT_EQ(TestDir::readFile(file), QByteArray("fica"));
+}
+
+TEST_F(EndToEndTest, TheDiskUsageRowShowsTheScanThenTheAnalysedHome)
+{
+    const FilePath photos = homeChild("Fotos");
+    ASSERT_TRUE(QDir().mkpath(photos.toString()) && QDir().mkpath(homeChild("Documentos").toString()));
+    writeFile(photos.child(QByteArray("praia.jpg")), QByteArray(300000, 'p'));
+    writeFile(homeChild("Documentos/relatorio.pdf"), QByteArray(100000, 'r'));
+    // A file system of the test's own deep in the home folder, whose answers it can
+    // hold back: while it does, the scan cannot end and its view stays on screen. Deep,
+    // so that nothing but the scan looks at it.
+    const FilePath share = homeChild("Arquivo/antigo/Rede");
+    ASSERT_TRUE(QDir().mkpath(share.toString()));
+    qb::test::HangingMount mount(share, {QByteArray("dentro")});
+    startOnTheHomeFolder();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.item("Fotos").has_value(); }));
+    // The sidebar's folder tree is open down to the home folder, which may push the row
+    // ("Uso do disco", in the machine's language) out of sight: the wheel brings it back,
+    // as a person would scroll to it.
+    const QList<QJsonObject> sidebars = look().widgets(QStringLiteral("qb::SidebarView"));
+    ASSERT_FALSE(sidebars.isEmpty());
+    const Area sidebar = areaOf(sidebars.first()["rect"]);
+    for (int turn = 0; turn < 200 && !look().item(QStringLiteral("Disk Usage")); ++turn) {
+        ASSERT_TRUE(xdotool(
+            {QStringLiteral("mousemove"), QString::number(sidebar.centreX()), QString::number(sidebar.centreY()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("5")}));
+    }
+    const Area diskUsageRow = waitForItem(QStringLiteral("Disk Usage"));
+    if (mount.isMounted())
+        mount.hang();
+    ASSERT_TRUE(click(diskUsageRow));
+    if (mount.isMounted()) {
+        EXPECT_TRUE(waitFor([](const Snapshot &s) { return !s.widgets("qb::ScanningView").isEmpty(); }))
+            << "no scanning view";
+        mount.release();
+    }
+    // The rows of the analyser's lists, not the sidebar's or the hidden file list's.
+    const auto analysedRows = [](const Snapshot &s) {
+        QStringList rows;
+        for (const QJsonObject &list : s.widgets(QStringLiteral("qb::AnalyserList"))) {
+            for (const QJsonValue &row : list["items"].toArray())
+                rows.append(row["text"].toString());
+        }
+        return rows;
+    };
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        const QStringList rows = analysedRows(s);
+        return rows.contains(QStringLiteral("Fotos")) && rows.contains(QStringLiteral("Documentos"))
+            && rows.contains(QStringLiteral("praia.jpg"));
+    })) << "no analysis of the home folder";
+    EXPECT_TRUE(look().widgets("qb::ScanningView").isEmpty());
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
 } // namespace

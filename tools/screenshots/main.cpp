@@ -31,6 +31,7 @@ const SceneGroup sceneGroups[] = {
     {"video", scenes::takeVideoScenes},
     {"layout", scenes::takeLayoutScenes},
     {"desk", scenes::takeDeskScenes},
+    {"analyser", scenes::takeAnalyserScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

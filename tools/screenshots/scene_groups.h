@@ -16,5 +16,6 @@ bool takeBarScenes(const QString &root, const QString &output);
 bool takeVideoScenes(const QString &root, const QString &output);
 bool takeLayoutScenes(const QString &root, const QString &output);
 bool takeDeskScenes(const QString &root, const QString &output);
+bool takeAnalyserScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

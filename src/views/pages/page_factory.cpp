@@ -1,7 +1,9 @@
 #include "views/pages/page_factory.h"
 
+#include "disk/disk_usage_model.h"
 #include "platform/texts/texts.h"
 #include "views/files/file_browser_view.h"
+#include "views/pages/analyser/disk_usage_view.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/placeholder_page.h"
 
@@ -28,8 +30,8 @@ QWidget *buildPage(ExplorerModel::Page page, const PageContext &context, QWidget
     case ExplorerModel::Page::desk:
         return new HomeView(context.model, parent);
     case ExplorerModel::Page::diskUsage:
-        return new PlaceholderPage(Quillbrook::tr("Uso do disco"),
-            Quillbrook::tr("Aqui ficará o mapa do que ocupa espaço no disco, por pastas e por categorias."), parent);
+        return new DiskUsageView(
+            context.model, context.model.diskUsage() ? *context.model.diskUsage() : DiskUsageModel::shared(), parent);
     case ExplorerModel::Page::monitor:
         return new PlaceholderPage(Quillbrook::tr("Monitor"),
             Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."),

@@ -3,6 +3,7 @@
 #include "model/explorer_model.h"
 #include "support/test_dir.h"
 #include "views/files/file_browser_view.h"
+#include "views/pages/analyser/disk_usage_view.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/page_factory.h"
 #include "views/pages/placeholder_page.h"
@@ -37,7 +38,6 @@ TEST(PageFactory, EachPageGetsItsOwnWidget)
     EXPECT_EQ(desk->parentWidget(), &parent);
 
     const std::vector<std::pair<ExplorerModel::Page, QString>> pages{
-        {ExplorerModel::Page::diskUsage, QStringLiteral("Uso do disco")},
         {ExplorerModel::Page::monitor, QStringLiteral("Monitor")},
     };
     for (const auto &[page, title] : pages) {
@@ -48,6 +48,8 @@ TEST(PageFactory, EachPageGetsItsOwnWidget)
         EXPECT_EQ(placeholder->title(), title);
         EXPECT_EQ(built->parentWidget(), &parent);
     }
+    std::unique_ptr<QWidget> analyser(buildPage(ExplorerModel::Page::diskUsage, context, &parent));
+    EXPECT_NE(qobject_cast<DiskUsageView *>(analyser.get()), nullptr);
     EXPECT_TRUE(fileAreas.isEmpty()) << "only a file area takes the edit keys";
 
     std::unique_ptr<QWidget> files(buildPage(ExplorerModel::Page::files, context, &parent));

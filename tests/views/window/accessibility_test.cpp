@@ -2,6 +2,7 @@
 // tabs are page tabs with a selected state, the icon grid has one item per file, only
 // the file view shown is in the tree, and the program's own windows are windows.
 #include "desk/quick_access_store.h"
+#include "disk/disk_usage_model.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "platform/settings/user_defaults.h"
@@ -17,6 +18,7 @@
 #include "views/files/properties_sheet.h"
 #include "views/pages/desk/desk_tab_chip.h"
 #include "views/pages/desk/home_view.h"
+#include "views/pages/analyser/disk_usage_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -291,6 +293,21 @@ TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWind
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+}
+
+TEST_F(AccessibilityTest, EveryControlOfTheDiskUsagePageHasAName)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    tab.showDiskUsage(dir.path());
+    const DiskUsageModel &usage = DiskUsageModel::shared();
+    ASSERT_TRUE(waitUntil([&] { return usage.state() != DiskUsageModel::State::scanning && usage.result(); }, 30000));
+    auto *page = qobject_cast<DiskUsageView *>(window.tabView()->page());
+    ASSERT_TRUE(page);
+    // With a selection, so that its bar shows too.
+    page->select(dir / "notas.md", 1, Qt::NoModifier);
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    DiskUsageModel::waitForBackgroundWork();
 }
 
 } // namespace

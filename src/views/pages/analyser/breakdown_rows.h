@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+
+namespace qb {
+
+class AnalyserSelection;
+class DiskNode;
+class DiskUsageModel;
+
+// The rows of the folder breakdown: one per child of the node the analysis shows, in
+// the tree's order, then the row of the smaller items when the node has any. Made
+// anew whenever the shown node, the result or its revision changes, so a row never
+// outlives the tree it points into.
+class BreakdownRows final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { NodeRole = Qt::UserRole + 1, ShareRole, OtherRowRole, SizeRole };
+
+    explicit BreakdownRows(DiskUsageModel &usage, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    // The child of a row; null for the row of smaller items.
+    DiskNode *node(const QModelIndex &index) const;
+
+    // Whether `node` has anything to drill into: a folder with a child or with
+    // smaller items.
+    static bool canDrillInto(const DiskNode &node);
+    // child size ÷ parent size, 0 when the parent is empty.
+    static double share(const DiskNode &child, const DiskNode &parent);
+
+private:
+    void rebuild();
+
+    DiskUsageModel &m_usage;
+    DiskNode *m_shown = nullptr;
+    int m_children = 0;
+    bool m_otherRow = false;
+};
+
+// Paints one breakdown row: icon, name with its drill-in chevron, share bar, share,
+// size and file count; the selection's fill under a selected row.
+class BreakdownDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    BreakdownDelegate(const AnalyserSelection &selection, QObject *parent = nullptr);
+
+    static constexpr int rowHeight = 40;
+    // The share bar's width for a share, in a bar `full` wide: never below 2.
+    static double barWidth(double share, double full);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    void paintOtherRow(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    const AnalyserSelection &m_selection;
+};
+
+} // namespace qb

@@ -1,0 +1,152 @@
+#include "views/pages/analyser/category_chart.h"
+
+#include "platform/texts/size_format.h"
+#include "platform/texts/texts.h"
+#include "views/pages/analyser/analyser_style.h"
+#include "views/pages/analyser/analyser_texts.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/theme_following.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+QLabel *label(const QString &text, qreal points, QFont::Weight weight, QWidget *parent)
+{
+    auto *made = new QLabel(text, parent);
+    made->setFont(analyser::sizedFont(made->font(), points, weight));
+    return made;
+}
+
+} // namespace
+
+QList<CategoryChart::Entry> CategoryChart::entriesOf(const std::map<DiskCategory, qint64> &categories)
+{
+    QList<Entry> entries;
+    for (const auto &[category, bytes] : categories) {
+        if (bytes > 0)
+            entries.append({category, bytes});
+    }
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.second > b.second; });
+    return entries;
+}
+
+CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, QWidget *parent)
+    : QWidget(parent), m_entries(entriesOf(categories))
+{
+    for (const Entry &entry : std::as_const(m_entries))
+        m_total += entry.second;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto *heading = new QLabel(Quillbrook::tr("Por tipo"), this);
+    heading->setFont(analyser::headlineFont(heading->font()));
+    layout->addWidget(heading);
+
+    m_series = new QPieSeries;
+    m_series->setHoleSize(0.6);
+    m_series->setPieSize(1.0);
+    for (const Entry &entry : std::as_const(m_entries)) {
+        QPieSlice *slice = m_series->append(title(entry.first), double(entry.second));
+        slice->setColor(color(entry.first));
+        // The gap between sectors is the page's own background.
+        slice->setBorderColor(theme::textBackground(palette()));
+        slice->setBorderWidth(1);
+    }
+    auto *chart = new QChart;
+    chart->addSeries(m_series);
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    m_chartView = new QChartView(chart, this);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setFixedHeight(170);
+    m_chartView->setFrameShape(QFrame::NoFrame);
+    m_chartView->setStyleSheet(QStringLiteral("background: transparent"));
+    m_chartView->setFocusPolicy(Qt::NoFocus);
+    m_chartView->setAccessibleName(Quillbrook::tr("Gráfico por tipo"));
+
+    // The total sits in the ring's hole, over the chart.
+    auto *ring = new QWidget(this);
+    auto *overlay = new QGridLayout(ring);
+    overlay->setContentsMargins(0, 0, 0, 0);
+    overlay->addWidget(m_chartView, 0, 0);
+    auto *centre = new QWidget(ring);
+    centre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *centreLayout = new QVBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->setSpacing(0);
+    m_totalLabel = label(formatFileSize(m_total), 15, QFont::DemiBold, centre);
+    m_totalLabel->setAlignment(Qt::AlignCenter);
+    QLabel *caption = label(Quillbrook::tr("no total"), font().pointSizeF() * 0.85, QFont::Normal, centre);
+    caption->setAlignment(Qt::AlignCenter);
+    followPalette(*caption, QPalette::WindowText, theme::secondaryText);
+    centreLayout->addStretch();
+    centreLayout->addWidget(m_totalLabel);
+    centreLayout->addWidget(caption);
+    centreLayout->addStretch();
+    overlay->addWidget(centre, 0, 0, Qt::AlignCenter);
+    layout->addWidget(ring);
+
+    m_legend = new QGridLayout;
+    m_legend->setHorizontalSpacing(8);
+    m_legend->setVerticalSpacing(4);
+    m_legend->setColumnMinimumWidth(0, 18);
+    m_legend->setColumnStretch(1, 1);
+    m_legend->setColumnMinimumWidth(4, 36);
+    int row = 0;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        const QColor tint = color(entry.first);
+        m_legend->addWidget(new SymbolLabel(
+                                symbol(entry.first), 14, [tint](const QPalette &) { return tint; }, this),
+            row, 0, Qt::AlignCenter);
+        // The pane may be narrower than a long title: the title gives way, not the
+        // sizes and shares beside it.
+        QLabel *name = label(title(entry.first), 12, QFont::Normal, this);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 8);
+        name->setToolTip(name->text());
+        m_legend->addWidget(name, row, 1);
+        QLabel *size = label(formatFileSize(entry.second), 12, QFont::Medium, this);
+        size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_legend->addWidget(size, row, 3);
+        QLabel *share = label(analyser::percentText(entry.second, m_total), 11, QFont::Normal, this);
+        share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        followPalette(*share, QPalette::WindowText, theme::secondaryText);
+        m_legend->addWidget(share, row, 4);
+        ++row;
+    }
+    layout->addLayout(m_legend);
+}
+
+QStringList CategoryChart::legendLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_legend->rowCount(); ++row) {
+        QStringList cells;
+        for (int column : {1, 3, 4}) {
+            if (QLayoutItem *item = m_legend->itemAtPosition(row, column))
+                cells.append(static_cast<QLabel *>(item->widget())->text());
+        }
+        if (!cells.isEmpty())
+            lines.append(cells.join(u'|'));
+    }
+    return lines;
+}
+
+} // namespace qb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "disk/disk_category.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <map>
+#include <utility>
+
+class QChartView;
+class QGridLayout;
+class QLabel;
+class QPieSeries;
+
+namespace qb {
+
+// How the analysed space divides among the file categories: a ring (its hole 0.6 of
+// its radius, the total inside) and a legend row per category with its size and
+// share. Categories without bytes appear in neither.
+class CategoryChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    using Entry = std::pair<DiskCategory, qint64>;
+
+    explicit CategoryChart(const std::map<DiskCategory, qint64> &categories, QWidget *parent = nullptr);
+
+    // The categories with more than 0 bytes, largest first (equal sizes in the map's
+    // order).
+    static QList<Entry> entriesOf(const std::map<DiskCategory, qint64> &categories);
+
+    const QList<Entry> &entries() const { return m_entries; }
+    qint64 total() const { return m_total; }
+    QPieSeries *series() const { return m_series; }
+    QLabel *totalLabel() const { return m_totalLabel; }
+    // The legend's rows, as "title|size|share" for each, in order.
+    QStringList legendLines() const;
+
+private:
+    QList<Entry> m_entries;
+    qint64 m_total = 0;
+    QChartView *m_chartView = nullptr;
+    QPieSeries *m_series = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QGridLayout *m_legend = nullptr;
+};
+
+} // namespace qb
