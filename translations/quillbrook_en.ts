@@ -1751,5 +1751,41 @@ Replaced files go to the Trash.</translation>
         <source>Carregando imagem</source>
         <translation>Loading image</translation>
     </message>
+    <message>
+        <source>Livre no contêiner: %1</source>
+        <translation>Free in container: %1</translation>
+    </message>
+    <message>
+        <source>Arquivos de swap (%1, %2)</source>
+        <translation>Swap files (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Disco físico</source>
+        <translation>Physical Disk</translation>
+    </message>
+    <message>
+        <source>Partições — %1</source>
+        <translation>Partitions — %1</translation>
+    </message>
+    <message>
+        <source>Swap (memória virtual)</source>
+        <translation>Swap (Virtual Memory)</translation>
+    </message>
+    <message>
+        <source>Atividade</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco</source>
+        <translation>Disk Details</translation>
+    </message>
+    <message>
+        <source>Lendo informações do disco…</source>
+        <translation>Reading disk information…</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco — %1</source>
+        <translation>Disk Details — %1</translation>
+    </message>
 </context>
 </TS>

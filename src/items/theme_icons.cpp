@@ -84,6 +84,12 @@ constexpr SymbolRow symbolTable[] = {
     {"plus.magnifyingglass", {"zoom-in"}},
     {"square.stack.3d.up", {"dialog-layers", "edit-select-all", "document-multiple"}},
     {"arrow.up.left.and.arrow.down.right", {"view-fullscreen"}},
+    // The disk-details sheet.
+    {"cylinder.split.1x2", {"drive-harddisk", "drive-partition"}},
+    {"internaldrive", {"drive-harddisk"}},
+    {"memorychip", {"media-flash-memory-stick", "media-flash"}},
+    {"rectangle.split.3x1.fill", {"drive-multipartition", "drive-multidisk", "drive-harddisk"}},
+    {"waveform.path.ecg", {"office-chart-line", "view-statistics"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

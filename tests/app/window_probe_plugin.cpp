@@ -7,7 +7,8 @@
 // It connects to the local socket named by QUILLBROOK_WINDOW_PROBE and answers every
 // line "snapshot" with one line of JSON: the visible top-level windows with every
 // visible widget inside them (class, global rectangle, text), the items each item
-// view shows, the focused widget and the files on the clipboard.
+// view shows (a tree's under its expanded rows too), the items of an open menu, the
+// focused widget and the files on the clipboard.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,8 +19,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -39,22 +42,43 @@ QString textOf(const QWidget &widget)
     return widget.toolTip();
 }
 
-// The rows an item view shows now, first column, with where they are on screen.
+// The rows under `parent` an item view shows now, first column, with where they are
+// on screen; in a tree, the rows under each expanded row follow it.
+void addItems(const QAbstractItemView &view, const QModelIndex &parent, QJsonArray &items)
+{
+    const QAbstractItemModel *model = view.model();
+    const auto *tree = qobject_cast<const QTreeView *>(&view);
+    const QRect visible = view.viewport()->rect();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QRect area = view.visualRect(index).intersected(visible);
+        if (!area.isEmpty()) {
+            items.append(QJsonObject{{"text", index.data(Qt::DisplayRole).toString()},
+                {"rect", rectangle(area, *view.viewport())},
+                {"selected", view.selectionModel() && view.selectionModel()->isSelected(index)}});
+        }
+        if (tree && tree->isExpanded(index))
+            addItems(view, index, items);
+    }
+}
+
 QJsonArray itemsOf(const QAbstractItemView &view)
 {
     QJsonArray items;
-    const QAbstractItemModel *model = view.model();
-    if (!model)
-        return items;
-    const QRect visible = view.viewport()->rect();
-    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
-        const QModelIndex index = model->index(row, 0, view.rootIndex());
-        const QRect area = view.visualRect(index).intersected(visible);
-        if (area.isEmpty())
-            continue;
-        items.append(
-            QJsonObject{{"text", index.data(Qt::DisplayRole).toString()}, {"rect", rectangle(area, *view.viewport())},
-                {"selected", view.selectionModel() && view.selectionModel()->isSelected(index)}});
+    if (view.model())
+        addItems(view, view.rootIndex(), items);
+    return items;
+}
+
+// The entries of an open menu, by their text, with where they are on screen.
+QJsonArray itemsOf(const QMenu &menu)
+{
+    QJsonArray items;
+    for (QAction *action : menu.actions()) {
+        if (action->isVisible() && !action->isSeparator()) {
+            items.append(QJsonObject{{"text", action->text()}, {"rect", rectangle(menu.actionGeometry(action), menu)},
+                {"selected", menu.activeAction() == action}});
+        }
     }
     return items;
 }
@@ -65,6 +89,8 @@ QJsonObject widgetEntry(const QWidget &widget)
         {"rect", rectangle(widget.rect(), widget)}, {"text", textOf(widget)}};
     if (const auto *view = qobject_cast<const QAbstractItemView *>(&widget))
         entry.insert("items", itemsOf(*view));
+    if (const auto *menu = qobject_cast<const QMenu *>(&widget))
+        entry.insert("items", itemsOf(*menu));
     return entry;
 }
 

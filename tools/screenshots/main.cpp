@@ -29,6 +29,7 @@ const SceneGroup sceneGroups[] = {
     {"window", scenes::takeWindowScenes},
     {"bars", scenes::takeBarScenes},
     {"video", scenes::takeVideoScenes},
+    {"diskinfo", scenes::takeDiskInfoScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

@@ -14,5 +14,6 @@ bool takeSheetScenes(const QString &root, const QString &output);
 bool takeWindowScenes(const QString &root, const QString &output);
 bool takeBarScenes(const QString &root, const QString &output);
 bool takeVideoScenes(const QString &root, const QString &output);
+bool takeDiskInfoScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

@@ -13,6 +13,7 @@
 #include "views/files/icon_grid_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/disk_info/disk_info_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "views/qt_printers.h"
 
@@ -236,6 +238,25 @@ TEST_F(AccessibilityTest, SheetsNameTheirFieldsAndThePreviewReadsOldAndNewNames)
     tab.setShowConnectServer(true);
     ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() != nullptr; }));
     EXPECT_EQ(unnamedControls(*view.sheets().shown<ConnectServerSheet>()), QStringList());
+}
+
+TEST_F(AccessibilityTest, TheDiskDetailsSheetNamesEveryControlOfTheRootVolumesReport)
+{
+    BrowserWindow &window = open();
+    ExplorerView &view = *window.tabView();
+    selectedTab(window).setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), FilePath("/")});
+    DiskInfoView *sheet = nullptr;
+    // The whole report of this machine: its disks, partitions, volumes and swap files.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sheet = view.sheets().shown<DiskInfoView>();
+            return sheet && !sheet->isLoading();
+        },
+        60000));
+    EXPECT_EQ(unnamedControls(*sheet), QStringList());
+    for (QToolButton *disclosure : sheet->findChildren<QToolButton *>())
+        disclosure->setChecked(true);
+    EXPECT_EQ(unnamedControls(*sheet), QStringList());
 }
 
 TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWindows)
