@@ -2068,6 +2068,40 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
         <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
+        <source>Livre no contêiner: %1</source>
+        <translation>Free in container: %1</translation>
+    </message>
+    <message>
+        <source>Arquivos de swap (%1, %2)</source>
+        <translation>Swap files (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Disco físico</source>
+        <translation>Physical Disk</translation>
+    </message>
+    <message>
+        <source>Partições — %1</source>
+        <translation>Partitions — %1</translation>
+    </message>
+    <message>
+        <source>Swap (memória virtual)</source>
+        <translation>Swap (Virtual Memory)</translation>
+    </message>
+    <message>
+        <source>Atividade</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco</source>
+        <translation>Disk Details</translation>
+    </message>
+    <message>
+        <source>Lendo informações do disco…</source>
+        <translation>Reading disk information…</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco — %1</source>
+        <translation>Disk Details — %1</translation>
     </message>
 </context>
 </TS>

@@ -104,6 +104,12 @@ constexpr SymbolRow symbolTable[] = {
     {"rectangle.split.3x1", {"view-paged", "view-file-columns"}},
     {"square.grid.3x3.fill", {"view-app-grid", "applications-other"}},
     {"star.fill", {"starred", "emblem-favorite"}},
+    // The disk-details sheet.
+    {"cylinder.split.1x2", {"drive-harddisk", "drive-partition"}},
+    {"internaldrive", {"drive-harddisk"}},
+    {"memorychip", {"media-flash-memory-stick", "media-flash"}},
+    {"rectangle.split.3x1.fill", {"drive-multipartition", "drive-multidisk", "drive-harddisk"}},
+    {"waveform.path.ecg", {"office-chart-line", "view-statistics"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

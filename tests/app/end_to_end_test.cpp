@@ -156,6 +156,17 @@ public:
         }
         return false;
     }
+    // An entry of the open menu, by its text.
+    std::optional<Area> menuItem(const QString &text) const
+    {
+        for (const QJsonValue &window : m_data.value("windows").toArray()) {
+            for (const QJsonValue &entry : window["items"].toArray()) {
+                if (entry["text"].toString() == text)
+                    return areaOf(entry["rect"]);
+            }
+        }
+        return std::nullopt;
+    }
     int jobCards() const { return int(widgets(QStringLiteral("qb::JobCard")).size()); }
     int tabs() const { return int(widgets(QStringLiteral("qb::TabItem")).size()); }
 
@@ -566,6 +577,60 @@ TEST_F(EndToEndTest, QuickLookPassesAPdfByWithTheArrowKeysAndTheProgramLivesOn)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(program.waitForFinished(deadlineMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// Whether `window` shows a widget with this text.
+bool showsText(const QJsonObject &window, const QString &text)
+{
+    for (const QJsonValue &widget : window.value("widgets").toArray()) {
+        if (widget["text"].toString() == text)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(EndToEndTest, DiskDetailsFromTheRootVolumesMenuShowTheReportAndEscapeClosesThem)
+{
+    startOnTheHomeFolder();
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // On "/" the sidebar brings the root volume's row into view (on the home folder it
+    // would show the way down to it, deep in the temporary folder); the row's menu.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+l")));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("/")}));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    // The program speaks the machine's language: its texts in either.
+    std::optional<Area> root;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        return (root = s.item("Computador")) || (root = s.item("Computer"));
+    })) << "no root volume in the sidebar";
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(root->centreX()),
+        QString::number(root->centreY()), QStringLiteral("click"), QStringLiteral("3")}));
+    std::optional<Area> entry;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        return (entry = s.menuItem("Detalhes do disco…")) || (entry = s.menuItem("Disk Details…"));
+    })) << "no disk details in the volume's menu";
+    ASSERT_TRUE(click(*entry));
+
+    // The sheet comes, and the report of this machine's root volume fills it.
+    std::optional<QJsonObject> sheet;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        sheet = s.windowOfClass(QStringLiteral("qb::DiskInfoView"));
+        return sheet && showsText(*sheet, QStringLiteral("/"));
+    })) << "no report on the sheet";
+    // Titled by the volume once the report is there.
+    EXPECT_TRUE(sheet->value("title").toString().contains(QStringLiteral(" — ")))
+        << qPrintable(sheet->value("title").toString());
+
+    ASSERT_TRUE(keys(QStringLiteral("Escape"), sheet->value("id").toString()));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return !s.windowOfClass(QStringLiteral("qb::DiskInfoView")); }))
+        << "Escape left the sheet open";
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -7,7 +7,8 @@
 // It connects to the local socket named by QUILLBROOK_WINDOW_PROBE and answers every
 // line "snapshot" with one line of JSON: the visible top-level windows with every
 // visible widget inside them (class, global rectangle, text, whether it is enabled),
-// the items each item view shows, the focused widget and the files on the clipboard.
+// the items each item view shows (a tree's under its expanded rows too), the items of
+// an open menu, the focused widget and the files on the clipboard.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QTreeView>
@@ -68,12 +70,27 @@ QJsonArray itemsOf(const QAbstractItemView &view)
     return items;
 }
 
+// The entries of an open menu, by their text, with where they are on screen.
+QJsonArray itemsOf(const QMenu &menu)
+{
+    QJsonArray items;
+    for (QAction *action : menu.actions()) {
+        if (action->isVisible() && !action->isSeparator()) {
+            items.append(QJsonObject{{"text", action->text()}, {"rect", rectangle(menu.actionGeometry(action), menu)},
+                {"selected", menu.activeAction() == action}});
+        }
+    }
+    return items;
+}
+
 QJsonObject widgetEntry(const QWidget &widget)
 {
     QJsonObject entry{{"class", QString::fromLatin1(widget.metaObject()->className())}, {"name", widget.objectName()},
         {"rect", rectangle(widget.rect(), widget)}, {"text", textOf(widget)}, {"enabled", widget.isEnabled()}};
     if (const auto *view = qobject_cast<const QAbstractItemView *>(&widget))
         entry.insert("items", itemsOf(*view));
+    if (const auto *menu = qobject_cast<const QMenu *>(&widget))
+        entry.insert("items", itemsOf(*menu));
     return entry;
 }
 

@@ -32,6 +32,7 @@ const SceneGroup sceneGroups[] = {
     {"layout", scenes::takeLayoutScenes},
     {"desk", scenes::takeDeskScenes},
     {"analyser", scenes::takeAnalyserScenes},
+    {"diskinfo", scenes::takeDiskInfoScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

@@ -17,5 +17,6 @@ bool takeVideoScenes(const QString &root, const QString &output);
 bool takeLayoutScenes(const QString &root, const QString &output);
 bool takeDeskScenes(const QString &root, const QString &output);
 bool takeAnalyserScenes(const QString &root, const QString &output);
+bool takeDiskInfoScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

@@ -4,6 +4,7 @@
 #include "views/adapters/file_context_menu.h"
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/disk_info/disk_info_view.h"
 #include "views/window/connect_server_sheet.h"
 
 namespace qb {
@@ -24,6 +25,9 @@ SheetPresenter::SheetPresenter(ExplorerModel &model, QWidget &view) : QObject(&v
         &ExplorerModel::setShowConnectServer, [&model](QWidget &parent) {
             return new ConnectServerSheet([&model](const FilePath &folder) { model.navigate(folder); }, &parent);
         });
+    addSheet<ExplorerModel, DiskInfoTarget>(model, &ExplorerModel::diskInfoTargetChanged,
+        &ExplorerModel::diskInfoTarget, &ExplorerModel::setDiskInfoTarget,
+        [](const DiskInfoTarget &target, QWidget &parent) { return new DiskInfoView(target.url, &parent); });
 }
 
 SheetPresenter::~SheetPresenter()

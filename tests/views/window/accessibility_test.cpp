@@ -19,6 +19,7 @@
 #include "views/pages/desk/desk_tab_chip.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
+#include "views/pages/disk_info/disk_info_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "views/qt_printers.h"
 
@@ -263,6 +265,25 @@ TEST_F(AccessibilityTest, SheetsNameTheirFieldsAndThePreviewReadsOldAndNewNames)
     tab.setShowConnectServer(true);
     ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() != nullptr; }));
     EXPECT_EQ(unnamedControls(*view.sheets().shown<ConnectServerSheet>()), QStringList());
+}
+
+TEST_F(AccessibilityTest, TheDiskDetailsSheetNamesEveryControlOfTheRootVolumesReport)
+{
+    BrowserWindow &window = open();
+    ExplorerView &view = *window.tabView();
+    selectedTab(window).setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), FilePath("/")});
+    DiskInfoView *sheet = nullptr;
+    // The whole report of this machine: its disks, partitions, volumes and swap files.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            sheet = view.sheets().shown<DiskInfoView>();
+            return sheet && !sheet->isLoading();
+        },
+        60000));
+    EXPECT_EQ(unnamedControls(*sheet), QStringList());
+    for (QToolButton *disclosure : sheet->findChildren<QToolButton *>())
+        disclosure->setChecked(true);
+    EXPECT_EQ(unnamedControls(*sheet), QStringList());
 }
 
 TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWindows)

@@ -1,6 +1,6 @@
-// The tab's sheets as the window presents them: the properties sheet and the
-// batch-rename sheet on real folders, opened from the tab's requests and closed by
-// their buttons or by clearing the request.
+// The tab's sheets as the window presents them: the properties sheet, the
+// batch-rename sheet and the disk-details sheet on real folders, opened from the tab's
+// requests and closed by their buttons or keys or by clearing the request.
 #include "model/explorer_model.h"
 #include "platform/fs/file_status.h"
 #include "support/test_dir.h"
@@ -9,6 +9,7 @@
 #include "views/adapters/properties_sheet_model.h"
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/disk_info/disk_info_view.h"
 #include "views/window/explorer_view.h"
 #include "views/window/sheet_presenter.h"
 
@@ -126,6 +127,28 @@ TEST_F(SheetsTest, ClearingThePropertiesRequestClosesTheSheetAndStopsItsWalk)
     auto *again = waitForSheet<PropertiesSheet>();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->model().urls(), QList<FilePath>({dir / "b.txt"}));
+}
+
+TEST_F(SheetsTest, TheDiskDetailsSheetShowsForEachRequestAndEscapeClearsTheRequest)
+{
+    model.setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), dir.path()});
+    QPointer<DiskInfoView> first = waitForSheet<DiskInfoView>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(first->state().url(), dir.path());
+
+    // Asked again for the same place: a fresh sheet, which loads afresh.
+    model.setDiskInfoTarget(DiskInfoTarget{QUuid::createUuid(), dir.path()});
+    ASSERT_TRUE(waitUntil([&] {
+        DiskInfoView *shown = view.sheets().shown<DiskInfoView>();
+        return shown && shown != first.data();
+    }));
+    DiskInfoView *second = view.sheets().shown<DiskInfoView>();
+    EXPECT_TRUE(second->isLoading() || second->state().report());
+
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(model.diskInfoTarget());
+    EXPECT_TRUE(waitUntil([&] { return view.sheets().shown<DiskInfoView>() == nullptr; }));
 }
 
 TEST_F(SheetsTest, ShowingALoneItemInItsFolderKeepsTheSheetOpen)
