@@ -1088,14 +1088,6 @@ Replaced files go to the Trash.</translation>
         <translation>Move to Trash</translation>
     </message>
     <message>
-        <source>Nova aba (Ctrl+T)</source>
-        <translation>New Tab (Ctrl+T)</translation>
-    </message>
-    <message>
-        <source>Fechar aba (Ctrl+W)</source>
-        <translation>Close Tab (Ctrl+W)</translation>
-    </message>
-    <message>
         <source>Nova aba</source>
         <translation>New Tab</translation>
     </message>
@@ -1112,44 +1104,8 @@ Replaced files go to the Trash.</translation>
         <translation>Close Other Tabs</translation>
     </message>
     <message>
-        <source>Nova janela</source>
-        <translation>New Window</translation>
-    </message>
-    <message>
-        <source>Próxima aba</source>
-        <translation>Next Tab</translation>
-    </message>
-    <message>
-        <source>Aba anterior</source>
-        <translation>Previous Tab</translation>
-    </message>
-    <message>
         <source>Conectar a servidor…</source>
         <translation>Connect to Server…</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Refazer</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Configurações…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Permissões do Quillbrook…</source>
-        <translation>Quillbrook Permissions…</translation>
-    </message>
-    <message>
-        <source>Site do Quillbrook</source>
-        <translation>Quillbrook Website</translation>
-    </message>
-    <message>
-        <source>Verificar atualizações…</source>
-        <translation>Check for Updates…</translation>
     </message>
     <message>
         <source>&amp;Arquivo</source>
@@ -1750,6 +1706,58 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Carregando imagem</source>
         <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>&amp;Refazer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Nova janela</source>
+        <translation>&amp;New Window</translation>
+    </message>
+    <message>
+        <source>Nova &amp;aba</source>
+        <translation>New &amp;Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar aba</source>
+        <translation>&amp;Close Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Próxima aba</source>
+        <translation>Ne&amp;xt Tab</translation>
+    </message>
+    <message>
+        <source>Aba an&amp;terior</source>
+        <translation>&amp;Previous Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Conectar a servidor…</source>
+        <translation>Connect to &amp;Server…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações…</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>&amp;Permissões do Quillbrook…</source>
+        <translation>Quillbrook &amp;Permissions…</translation>
+    </message>
+    <message>
+        <source>&amp;Site do Quillbrook</source>
+        <translation>Quillbrook &amp;Website</translation>
+    </message>
+    <message>
+        <source>&amp;Verificar atualizações…</source>
+        <translation>Check for &amp;Updates…</translation>
+    </message>
+    <message>
+        <source>S&amp;obre o Quillbrook</source>
+        <translation>&amp;About Quillbrook</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The window as a screen reader sees it: every control that takes input has a name,
 // tabs are page tabs with a selected state, the icon grid has one item per file, only
 // the file view shown is in the tree, and the program's own windows are windows.
+#include "accessibility_dump.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "support/test_dir.h"
@@ -24,6 +25,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QImage>
@@ -38,6 +40,7 @@
 #include <set>
 
 using namespace qb;
+using qb::test::accessibilityDump;
 using qb::test::TestDir;
 using qb::test::waitUntil;
 
@@ -265,6 +268,51 @@ TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWind
         shown->close();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+// The dumps people read when they check the tree by ear: the window, the table, the
+// grid and the properties sheet, each holding what a screen reader must say there.
+// QB_ACCESSIBILITY_DUMP names a file to write them to.
+TEST_F(AccessibilityTest, TheTreeDumpReadsTheWindowTheTableTheGridAndTheSheet)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    ExplorerView &view = *window.tabView();
+    FileBrowserView &browser = *view.browser();
+    tab.setSelection({dir / "notas.md"});
+    QStringList dumps;
+    const auto take = [&](const char *title, QWidget &root, int childrenShown) {
+        const QString text = accessibilityDump(root, childrenShown);
+        dumps.append(QStringLiteral("### %1\n```\n%2\n```").arg(QLatin1String(title), text));
+        return text;
+    };
+
+    const QString main = take("Main window", window, 12);
+    EXPECT_TRUE(main.contains(QStringLiteral("PageTabList"))) << main.toStdString();
+
+    ASSERT_TRUE(browser.detailsView());
+    const QString table = take("Details table", *browser.detailsView(), 16);
+    EXPECT_TRUE(table.contains(QStringLiteral("Table"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("\"notas.md\""))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("selected"))) << table.toStdString();
+
+    tab.setViewMode(ViewMode::mediumIcons);
+    ASSERT_TRUE(browser.iconGridView());
+    const QString grid = take("Icon grid", *browser.iconGridView(), 8);
+    const FileListModel &list = browser.listModel();
+    for (int row = 0; row < list.rowCount(); ++row)
+        EXPECT_TRUE(grid.contains(QStringLiteral("ListItem \"%1\" — ").arg(list.item(row).name))) << grid.toStdString();
+
+    tab.showProperties({dir / "Relatório.txt"});
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() != nullptr; }));
+    const QString sheet = take("Properties sheet", *view.sheets().shown<PropertiesSheet>(), 12);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Relatório.txt"))) << sheet.toStdString();
+
+    if (const QString path = qEnvironmentVariable("QB_ACCESSIBILITY_DUMP"); !path.isEmpty()) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(dumps.join(QLatin1String("\n\n")).toUtf8() + '\n');
     }
 }
 
