@@ -1096,44 +1096,8 @@ Replaced files go to the Trash.</translation>
         <translation>Close Other Tabs</translation>
     </message>
     <message>
-        <source>Nova janela</source>
-        <translation>New Window</translation>
-    </message>
-    <message>
-        <source>Próxima aba</source>
-        <translation>Next Tab</translation>
-    </message>
-    <message>
-        <source>Aba anterior</source>
-        <translation>Previous Tab</translation>
-    </message>
-    <message>
         <source>Conectar a servidor…</source>
         <translation>Connect to Server…</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Refazer</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Configurações…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Permissões do Quillbrook…</source>
-        <translation>Quillbrook Permissions…</translation>
-    </message>
-    <message>
-        <source>Site do Quillbrook</source>
-        <translation>Quillbrook Website</translation>
-    </message>
-    <message>
-        <source>Verificar atualizações…</source>
-        <translation>Check for Updates…</translation>
     </message>
     <message>
         <source>&amp;Arquivo</source>
@@ -2102,6 +2066,56 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Detalhes do disco — %1</source>
         <translation>Disk Details — %1</translation>
+        <source>&amp;Refazer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Nova janela</source>
+        <translation>&amp;New Window</translation>
+    </message>
+    <message>
+        <source>Nova &amp;aba</source>
+        <translation>New &amp;Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar aba</source>
+        <translation>&amp;Close Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Próxima aba</source>
+        <translation>Ne&amp;xt Tab</translation>
+    </message>
+    <message>
+        <source>Aba an&amp;terior</source>
+        <translation>&amp;Previous Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Conectar a servidor…</source>
+        <translation>Connect to &amp;Server…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações…</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>&amp;Permissões do Quillbrook…</source>
+        <translation>Quillbrook &amp;Permissions…</translation>
+    </message>
+    <message>
+        <source>&amp;Site do Quillbrook</source>
+        <translation>Quillbrook &amp;Website</translation>
+    </message>
+    <message>
+        <source>&amp;Verificar atualizações…</source>
+        <translation>Check for &amp;Updates…</translation>
+    </message>
+    <message>
+        <source>S&amp;obre o Quillbrook</source>
+        <translation>&amp;About Quillbrook</translation>
     </message>
 </context>
 </TS>

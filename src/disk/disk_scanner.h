@@ -42,6 +42,7 @@ bool isExcludedFromScan(const FilePath &path);
 // and once more at the end with the totals of the result. A cancelled scan (`cancel`
 // set) returns neither result nor error; a root that cannot be opened or read returns
 // its error.
-ScanOutcome performScan(const FilePath &root, const CancelFlag &cancel, const ScanReport &report, int threads = 0);
+[[nodiscard]] ScanOutcome performScan(
+    const FilePath &root, const CancelFlag &cancel, const ScanReport &report, int threads = 0);
 
 } // namespace qb

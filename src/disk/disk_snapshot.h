@@ -86,7 +86,7 @@ FilePath snapshotPath(const FilePath &folder);
 
 // Writes `snapshot` to `file` whole or not at all (replaceFileContents: the path's bytes
 // as they are, whatever the data folder is called); false when it failed.
-bool writeSnapshot(const DiskSnapshot &snapshot, const FilePath &file);
+[[nodiscard]] bool writeSnapshot(const DiskSnapshot &snapshot, const FilePath &file);
 // The snapshot in `file`; none when there is none, it cannot be read or decoded.
 std::optional<DiskSnapshot> readSnapshot(const FilePath &file);
 

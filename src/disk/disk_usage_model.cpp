@@ -1,5 +1,6 @@
 #include "disk/disk_usage_model.h"
 
+#include "disk/disk_logging.h"
 #include "disk/disk_snapshot.h"
 #include "operations/file_operations.h"
 #include "platform/desktop/mounted_volumes.h"
@@ -295,7 +296,10 @@ void DiskUsageModel::saveSnapshot()
         return;
     const DiskSnapshot snapshot = DiskSnapshot::fromResult(*m_result, *m_scannedAt);
     const FilePath file = snapshotPath(m_root);
-    snapshotPool()->start([snapshot, file] { writeSnapshot(snapshot, file); });
+    snapshotPool()->start([snapshot, file] {
+        if (!writeSnapshot(snapshot, file))
+            qCWarning(diskLog, "the snapshot %s could not be saved", file.c_str());
+    });
 }
 
 void DiskUsageModel::waitForBackgroundWork()

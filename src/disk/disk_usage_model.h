@@ -95,7 +95,7 @@ public:
     // and any folder holding one of them; a folder holding any other mount point, a
     // bind mount of the same file system included, is refused by the trash with the
     // mount named. Returns the message for the user when the item stayed where it was.
-    std::optional<QString> moveToTrash(const FilePath &item);
+    [[nodiscard]] std::optional<QString> moveToTrash(const FilePath &item);
 
     // The node of the tree below `node` whose address is `url`.
     static DiskNode *findNode(const FilePath &url, DiskNode *node);

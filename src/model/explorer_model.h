@@ -41,10 +41,10 @@ class SearchEngine;
 // disk usage, monitor) that can replace the file list.
 //
 // Main thread only. Every published field is a Q_PROPERTY whose NOTIFY signal is
-// emitted after every assignment, also when the new value equals the old one, once
-// the store and its effect (listed at the setter) are done; the three page fields
-// (showHome, showMonitor, diskUsage) notify only when their value changes. Views read the fields,
-// call the operations and assign the fields marked "set by views".
+// emitted when an assignment changes its value, once the store and its effect (listed
+// at the setter) are done; setting a field to the value it holds is no change and
+// emits nothing. Views read the fields, call the operations and assign the fields
+// marked "set by views".
 //
 // The class is split by concern over several files: explorer_model.cpp (state,
 // construction, listing), explorer_model_navigation.cpp, explorer_model_display.cpp,
@@ -441,7 +441,7 @@ public:
     // copied. Alt or Ctrl held forces a copy. A drop on the Trash moves the items to
     // the trash instead. The moves run first, then the copies, each finished as a
     // paste is. Returns false when nothing was taken, so the view can refuse the drop.
-    bool drop(const QList<FilePath> &paths, const FilePath &folder, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool drop(const QList<FilePath> &paths, const FilePath &folder, Qt::KeyboardModifiers modifiers);
 
     // ===== New items and renaming ==============================================
 
@@ -558,9 +558,13 @@ Q_SIGNALS:
     void alertMessageChanged();
 
 private:
-    // Stores a published field and notifies, whether or not the value changed.
+    // Stores a published field and notifies when its value changed. An equal value
+    // is left alone: a reload that finds the folder as it was, or a selection set
+    // again, costs the views no redraw.
     template <typename Field, typename Value> void assign(Field &field, Value &&value, void (ExplorerModel::*notify)())
     {
+        if (field == value)
+            return;
         field = std::forward<Value>(value);
         Q_EMIT(this->*notify)();
     }
@@ -570,6 +574,9 @@ private:
     template <typename Field, typename Value>
     void assignDisplayed(Field &field, Value &&value, void (ExplorerModel::*notify)(), bool listReplaced)
     {
+        // An equal list keeps its records, so the rows the display refers to stay valid.
+        if (field == value)
+            return;
         field = std::forward<Value>(value);
         ++m_displayVersion;
         if (listReplaced)

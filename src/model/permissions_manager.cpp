@@ -1,5 +1,6 @@
 #include "model/permissions_manager.h"
 
+#include "model/model_logging.h"
 #include "platform/desktop/applications.h"
 #include "platform/trash/trash_location.h"
 
@@ -100,7 +101,10 @@ void PermissionsManager::requestAllMissing()
     const auto diskAccess = [this] {
         if (m_fullDiskAccess != PermissionStatus::granted) {
             setOpenedDiskSettings(true);
-            openFullDiskAccessSettings();
+            // The permissions window that asked has no place for an error: the folder
+            // not showing is what the user sees, and the record says why.
+            if (const std::optional<QString> failure = openFullDiskAccessSettings())
+                qCWarning(modelLog, "the disk-access help could not be shown: %s", qUtf8Printable(*failure));
         }
     };
     const auto terminalThenDisk = [this, diskAccess] {
@@ -160,11 +164,14 @@ void PermissionsManager::setRequesting(bool requesting)
     Q_EMIT requestingChanged();
 }
 
-bool openFullDiskAccessSettings()
+std::optional<QString> openFullDiskAccessSettings()
 {
     ensureHomeTrash();
     const FilePath folders[] = {homeTrashFolder().parent()};
-    return openWithDefaultApplications(folders).empty();
+    const std::vector<OpenFailure> failures = openWithDefaultApplications(folders);
+    if (failures.empty())
+        return std::nullopt;
+    return failures.front().message;
 }
 
 } // namespace qb

@@ -3,10 +3,12 @@
 #include "model/permission_status.h"
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace qb {
 
@@ -84,7 +86,7 @@ public:
     // Starts a new instance of the program (its own executable, no arguments) and,
     // once it has started, asks this one to quit. Returns whether it started; when it
     // did not, this instance keeps running.
-    bool relaunch();
+    [[nodiscard]] bool relaunch();
     // The command relaunch starts; by default the running executable.
     void setRelaunchCommand(const QString &program, const QStringList &arguments);
 
@@ -113,8 +115,8 @@ private:
 
 // The nearest Linux has to the system's disk-access settings: repairs a missing home
 // trash, then shows the folder that holds it (with the default application for
-// folders), where its permissions can be put right. Returns whether it was shown.
-// Does not touch openedDiskSettings.
-bool openFullDiskAccessSettings();
+// folders), where its permissions can be put right. Nothing when it was shown, else
+// the text for the user. Does not touch openedDiskSettings.
+[[nodiscard]] std::optional<QString> openFullDiskAccessSettings();
 
 } // namespace qb

@@ -103,7 +103,7 @@ public:
     // started at the row's start time. Nothing on success (the signal was delivered;
     // whether the process ends shows in a later sample), else the text for the user.
     // Reads and changes nothing of the monitor.
-    std::optional<QString> terminate(const ProcessRow &row, bool force) const;
+    [[nodiscard]] std::optional<QString> terminate(const ProcessRow &row, bool force) const;
 
 Q_SIGNALS:
     void cpuChanged();

@@ -35,7 +35,7 @@ struct ClaimedAddress {
     FilePath address; // the address claimed, or the one whose claim failed
     std::optional<FsError> error; // set when nothing was claimed
 };
-ClaimedAddress claimUniqueAddress(const NameParts &parts, const FilePath &folder, const Claim &claim);
+[[nodiscard]] ClaimedAddress claimUniqueAddress(const NameParts &parts, const FilePath &folder, const Claim &claim);
 
 // A hidden address in `folder` that no other item has: ".quillbrook-" and a random
 // identifier. Items wait there while names are exchanged among them.

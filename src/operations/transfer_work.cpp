@@ -185,9 +185,10 @@ void TransferWork::copyTheRest(const CancelFlag &flag, CopyProgress &progress, c
     std::vector<CopyPair> pairs;
     for (Plan &plan : m_copyPlans) {
         // A replaced item that cannot go to the trash stays, and its copy then fails on
-        // it. A cancelled job leaves it where it is.
+        // it. A cancelled job leaves it where it is. The failure is already among the
+        // errors, and the pair keeps its place so that outcomes match plans by index.
         if (plan.replace && !plan.trashedExisting && !flag.isCancelled())
-            trashExisting(plan);
+            (void)trashExisting(plan);
         pairs.push_back(CopyPair{plan.source, plan.destination});
     }
     takeCopyOutcomes(measureAndCopy(pairs, m_move, flag, progress, measured));

@@ -55,7 +55,7 @@ private:
     void moveWithinVolume(const CancelFlag &flag);
     void copyTheRest(const CancelFlag &flag, CopyProgress &progress, const Measured &measured);
     void takeCopyOutcomes(const std::vector<CopyOutcome> &outcomes);
-    bool trashExisting(Plan &plan);
+    [[nodiscard]] bool trashExisting(Plan &plan);
     void bringBackReplaced(const Plan &plan);
 
     FilePath m_folder;

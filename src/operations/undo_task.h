@@ -50,7 +50,7 @@ private:
     void runStepsInBackground();
     void undoStep(const UndoStep &step);
     bool isHeldByPendingStep(const FilePath &address) const;
-    bool setAside(const UndoStep &step, bool outOfTrash);
+    [[nodiscard]] bool setAside(const UndoStep &step, bool outOfTrash);
     void takeSetAsideAddresses();
     bool touchesQueued(const UndoStep &step) const;
     void runQueuedCopies();

@@ -183,9 +183,9 @@ struct SearchQuery {
     // Reads the value of a filter key (lower case, without accents) into the query.
     // False when the key means nothing or the value cannot be read; the parser then
     // keeps the whole token as a search term.
-    bool applyFilter(const QString &key, const QString &value, const QDate &today);
-    bool applyDate(const QString &value, const QDate &today);
-    bool applySize(const QString &value);
+    [[nodiscard]] bool applyFilter(const QString &key, const QString &value, const QDate &today);
+    [[nodiscard]] bool applyDate(const QString &value, const QDate &today);
+    [[nodiscard]] bool applySize(const QString &value);
 
     // The kind a word names ("imagem", "Vídeo", "code" …), compared ignoring case and
     // accents; none for any other word.

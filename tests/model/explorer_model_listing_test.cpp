@@ -186,7 +186,7 @@ TEST(ExplorerModelListing, AWatchedFolderReplacedByAnotherIsWatchedAtItsPath)
         << "the watch stayed on the folder that moved away";
 }
 
-TEST(ExplorerModelListing, EveryAssignmentNotifiesAlsoWhenTheValueIsUnchanged)
+TEST(ExplorerModelListing, AnAssignmentOfTheValueHeldNotifiesNothing)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
@@ -194,8 +194,8 @@ TEST(ExplorerModelListing, EveryAssignmentNotifiesAlsoWhenTheValueIsUnchanged)
     QSignalSpy alert(&model, &ExplorerModel::alertMessageChanged);
     model.setSelection({});
     model.setAlertMessage(std::nullopt);
-    EXPECT_EQ(selection.count(), 1);
-    EXPECT_EQ(alert.count(), 1);
+    EXPECT_EQ(selection.count(), 0);
+    EXPECT_EQ(alert.count(), 0);
 }
 
 TEST(ExplorerModelListing, AssigningShowHiddenRelistsTheFolder)
@@ -222,6 +222,8 @@ TEST(ExplorerModelListing, OnlyAChangedSearchTextBumpsTheDisplayVersion)
     model.setSearchText("rel");
     EXPECT_EQ(model.displayVersion(), before + 1);
     model.setSortOrder(model.sortOrder());
+    EXPECT_EQ(model.displayVersion(), before + 1) << "the same order is no change";
+    model.setSortOrder({comparator(SortField::size, SortOrder::reverse)});
     EXPECT_EQ(model.displayVersion(), before + 2);
 }
 

@@ -65,7 +65,7 @@ public:
     // sets the invalid-address error and is left as typed. An accepted one clears the
     // error, is remembered and starts the mount. Returns whether it was accepted; false
     // also while a mount runs.
-    bool connectToServer();
+    [[nodiscard]] bool connectToServer();
 
 Q_SIGNALS:
     void addressChanged();

@@ -56,7 +56,7 @@ public:
     bool hasNext() const;
     // Shows the file `delta` entries away (-1 or +1). False, and nothing changes, when
     // that goes past either end of the list: the view then sounds the alert.
-    bool step(int delta);
+    [[nodiscard]] bool step(int delta);
 
     // The toolbar's delete: hands the file shown to the model's moveToTrash, and moves
     // on only once the file has really left its place (trashDone, or at once when the

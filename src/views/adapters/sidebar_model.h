@@ -107,7 +107,8 @@ public:
     // symlink to a folder counts) and refuses files alone; a folder or pinned row hands
     // them to the tab's drop (Ctrl or Alt in `modifiers` forces a copy). Returns
     // whether the drop was taken.
-    bool dropFiles(const QModelIndex &index, const QList<FilePath> &paths, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool dropFiles(
+        const QModelIndex &index, const QList<FilePath> &paths, Qt::KeyboardModifiers modifiers);
     // Moves the pinned rows at `rows` to `destination` (a row of the section before the
     // move), as the user's drag asks.
     void movePinnedRows(const QList<int> &rows, int destination);

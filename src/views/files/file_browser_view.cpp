@@ -202,7 +202,8 @@ void FileBrowserView::runNoticeAction(const QString &command)
     if (command == QLatin1String(command::emptyTrash)) {
         m_model.setConfirmEmptyTrash(true);
     } else if (command == QLatin1String(command::showTrashFolder)) {
-        openFullDiskAccessSettings();
+        if (const std::optional<QString> failure = openFullDiskAccessSettings())
+            m_model.setAlertMessage(*failure);
     } else if (command == QLatin1String(command::requestTrashAccess)) {
         QPointer<ExplorerModel> model(&m_model);
         PermissionsManager::shared().requestFinder([model] {

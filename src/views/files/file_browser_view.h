@@ -73,7 +73,7 @@ public:
     QMenu *contextMenu(const QSet<FilePath> &items);
 
     // Return: opens the selection; false (the key travels on) when nothing is selected.
-    bool openSelection();
+    [[nodiscard]] bool openSelection();
 
 Q_SIGNALS:
     // After the content changed kind (notice, table, grid, empty state).

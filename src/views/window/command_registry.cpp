@@ -58,6 +58,14 @@ bool editText(bool undo)
     return false;
 }
 
+// The undo title names the operation it takes back, so it changes with every
+// operation; its first letter, the same in every one, opens it from the Edit menu. An
+// "&" of the operation's own title is written as it stands.
+QString undoMenuText()
+{
+    return u'&' + FileOperations::shared().undoTitle().replace(u'&', QLatin1String("&&"));
+}
+
 QString renameTitle(qsizetype count)
 {
     return count < 2 ? Quillbrook::tr("Renomear")
@@ -195,13 +203,13 @@ void CommandRegistry::addFileCommands()
         onTab(command::emptyTrash, [](ExplorerModel &tab) { tab.setConfirmEmptyTrash(true); }),
         QStringLiteral("trash.slash"));
 
-    QAction *undoAction = add(command::undo, FileOperations::shared().undoTitle(), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        [this] { undo(*m_host.window()); });
+    QAction *undoAction =
+        add(command::undo, undoMenuText(), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(*m_host.window()); });
     connect(&FileOperations::shared(), &FileOperations::undoStackChanged, undoAction, [undoAction] {
-        undoAction->setText(FileOperations::shared().undoTitle());
+        undoAction->setText(undoMenuText());
         undoAction->setToolTip(withKey(undoAction->text(), undoAction->shortcut()));
     });
-    add(command::redo, Quillbrook::tr("Refazer"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [] { redo(); });
+    add(command::redo, Quillbrook::tr("&Refazer"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [] { redo(); });
 
     // Icons of the bars' buttons, which the menus never showed beside these entries.
     for (const char *id : {command::goBack, command::goForward, command::goUp, command::reload, command::cut,
@@ -212,31 +220,31 @@ void CommandRegistry::addFileCommands()
 
 void CommandRegistry::addWindowCommands(TabsModel &tabs, ApplicationCommands commands)
 {
-    add(command::newWindow, Quillbrook::tr("Nova janela"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, commands.newWindow);
-    add(command::newTab, Quillbrook::tr("Nova aba"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&tabs] { tabs.newTab(); });
-    add(command::closeTab, Quillbrook::tr("Fechar aba"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+    add(command::newWindow, Quillbrook::tr("&Nova janela"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, commands.newWindow);
+    add(command::newTab, Quillbrook::tr("Nova &aba"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, [&tabs] { tabs.newTab(); });
+    add(command::closeTab, Quillbrook::tr("&Fechar aba"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
         [&tabs] { tabs.closeTab(tabs.selectedID()); });
-    add(command::nextTab, Quillbrook::tr("Próxima aba"), {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+    add(command::nextTab, Quillbrook::tr("&Próxima aba"), {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
         [&tabs] { tabs.selectRelative(+1); });
-    add(command::previousTab, Quillbrook::tr("Aba anterior"),
+    add(command::previousTab, Quillbrook::tr("Aba an&terior"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)},
         [&tabs] { tabs.selectRelative(-1); });
-    add(command::connectServer, Quillbrook::tr("Conectar a servidor…"), {QKeySequence(Qt::CTRL | Qt::Key_K)},
+    add(command::connectServer, Quillbrook::tr("&Conectar a servidor…"), {QKeySequence(Qt::CTRL | Qt::Key_K)},
         [&tabs] { tabs.selected()->setShowConnectServer(true); });
-    add(command::quit, Quillbrook::tr("Sair"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands.quit);
-    add(command::settings, Quillbrook::tr("Configurações…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    add(command::quit, Quillbrook::tr("&Sair"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands.quit);
+    add(command::settings, Quillbrook::tr("&Configurações…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
         commands.showSettings);
-    add(command::permissions, Quillbrook::tr("Permissões do Quillbrook…"), {}, commands.showPermissions);
+    add(command::permissions, Quillbrook::tr("&Permissões do Quillbrook…"), {}, commands.showPermissions);
     // Handed to xdg-open, a missing browser would be told only on its error output: GIO
     // says whether a browser takes the address, and the tab tells the user when none does.
-    add(command::website, Quillbrook::tr("Site do Quillbrook"), {}, [&tabs] {
+    add(command::website, Quillbrook::tr("&Site do Quillbrook"), {}, [&tabs] {
         const std::optional<QString> failure = openWebAddress(QString::fromLatin1(websiteAddress));
         if (ExplorerModel *tab = tabs.selected(); failure && tab)
             tab->setAlertMessage(*failure);
     });
     // Updates come with the system's packages: there is no updater that could check.
-    add(command::checkUpdates, Quillbrook::tr("Verificar atualizações…"), {}, {})->setEnabled(false);
-    add(command::about, Quillbrook::tr("Sobre o Quillbrook"), {}, commands.showAbout);
+    add(command::checkUpdates, Quillbrook::tr("&Verificar atualizações…"), {}, {})->setEnabled(false);
+    add(command::about, Quillbrook::tr("S&obre o Quillbrook"), {}, commands.showAbout);
 }
 
 void CommandRegistry::buildMenuBar(QMenuBar &bar)
@@ -328,9 +336,23 @@ void CommandRegistry::updateHiddenState()
 
 QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)
 {
+    const QString shown = withoutMnemonic(text);
     if (key.isEmpty())
-        return text;
-    return Quillbrook::tr("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+        return shown;
+    return Quillbrook::tr("%1 (%2)").arg(shown, key.toString(QKeySequence::NativeText));
+}
+
+QString CommandRegistry::withoutMnemonic(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&&" is an ampersand written out; a single "&" only marks the next letter.
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
+        shown.append(text.at(i));
+    }
+    return shown;
 }
 
 void CommandRegistry::undo(QWidget &window)

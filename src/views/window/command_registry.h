@@ -55,13 +55,18 @@ public:
     void attachFileArea(QWidget &area);
 
     // The window's own commands (tabs, windows, settings, help), and its menu bar of
-    // "Arquivo", "Editar" and "Ajuda", whose first menu F10 opens.
+    // "Arquivo", "Editar" and "Ajuda", whose first menu F10 opens. Their texts carry
+    // the letter ("&") that picks them in their menu.
     void addWindowCommands(TabsModel &tabs, ApplicationCommands commands);
     void buildMenuBar(QMenuBar &bar);
 
     // "Recortar (Ctrl+X)": a text followed by the key, written as the system writes
     // keys; the text alone when there is no key.
+    // A menu text's "&" marking its letter is left out.
     static QString withKey(const QString &text, const QKeySequence &key);
+    // A menu text as written elsewhere: without the "&" that marks its letter ("&&"
+    // stays one "&").
+    static QString withoutMnemonic(const QString &text);
 
     // Undo: typing in the focused text field when there is one, else the newest file
     // operation (a beep when there is none; an alert when it could not be taken back

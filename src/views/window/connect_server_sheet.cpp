@@ -194,7 +194,8 @@ void ConnectServerSheet::showRecents()
             address, [this, address] { m_model->setAddress(address); },
             [this, address] {
                 m_model->setAddress(address);
-                m_model->connectToServer();
+                // A refusal is shown by the model's error, which the sheet follows.
+                (void)m_model->connectToServer();
             },
             m_recents));
     }

@@ -3,6 +3,7 @@
 // the file view shown is in the tree, and the program's own windows are windows.
 #include "desk/quick_access_store.h"
 #include "disk/disk_usage_model.h"
+#include "accessibility_dump.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "platform/settings/user_defaults.h"
@@ -31,6 +32,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QImage>
@@ -46,6 +48,7 @@
 #include <set>
 
 using namespace qb;
+using qb::test::accessibilityDump;
 using qb::test::TestDir;
 using qb::test::waitForPostedCall;
 using qb::test::waitUntil;
@@ -329,6 +332,51 @@ TEST_F(AccessibilityTest, EveryControlOfTheDiskUsagePageHasAName)
     page->select(dir / "notas.md", 1, Qt::NoModifier);
     EXPECT_EQ(unnamedControls(window), QStringList());
     DiskUsageModel::waitForBackgroundWork();
+}
+
+// The dumps people read when they check the tree by ear: the window, the table, the
+// grid and the properties sheet, each holding what a screen reader must say there.
+// QB_ACCESSIBILITY_DUMP names a file to write them to.
+TEST_F(AccessibilityTest, TheTreeDumpReadsTheWindowTheTableTheGridAndTheSheet)
+{
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    ExplorerView &view = *window.tabView();
+    FileBrowserView &browser = *view.browser();
+    tab.setSelection({dir / "notas.md"});
+    QStringList dumps;
+    const auto take = [&](const char *title, QWidget &root, int childrenShown) {
+        const QString text = accessibilityDump(root, childrenShown);
+        dumps.append(QStringLiteral("### %1\n```\n%2\n```").arg(QLatin1String(title), text));
+        return text;
+    };
+
+    const QString main = take("Main window", window, 12);
+    EXPECT_TRUE(main.contains(QStringLiteral("PageTabList"))) << main.toStdString();
+
+    ASSERT_TRUE(browser.detailsView());
+    const QString table = take("Details table", *browser.detailsView(), 16);
+    EXPECT_TRUE(table.contains(QStringLiteral("Table"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("\"notas.md\""))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("selected"))) << table.toStdString();
+
+    tab.setViewMode(ViewMode::mediumIcons);
+    ASSERT_TRUE(browser.iconGridView());
+    const QString grid = take("Icon grid", *browser.iconGridView(), 8);
+    const FileListModel &list = browser.listModel();
+    for (int row = 0; row < list.rowCount(); ++row)
+        EXPECT_TRUE(grid.contains(QStringLiteral("ListItem \"%1\" — ").arg(list.item(row).name))) << grid.toStdString();
+
+    tab.showProperties({dir / "Relatório.txt"});
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() != nullptr; }));
+    const QString sheet = take("Properties sheet", *view.sheets().shown<PropertiesSheet>(), 12);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Relatório.txt"))) << sheet.toStdString();
+
+    if (const QString path = qEnvironmentVariable("QB_ACCESSIBILITY_DUMP"); !path.isEmpty()) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(dumps.join(QLatin1String("\n\n")).toUtf8() + '\n');
+    }
 }
 
 } // namespace

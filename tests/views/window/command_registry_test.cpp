@@ -6,6 +6,8 @@
 #include "operations/file_operations.h"
 #include "platform/desktop/file_list_mime.h"
 #include "platform/fs/file_status.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/texts/translations.h"
 #include "platform/trash/trash.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 
 #include "views/qt_printers.h"
@@ -35,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -312,4 +316,67 @@ TEST_F(CommandRegistryTest, OnAPageTheFileCommandsAreOffAndTheSelectionWaits)
         EXPECT_EQ(tab->selection(), QSet<FilePath>{file});
     }
     EXPECT_TRUE(window->tabView()->commandBar()->deleteButton()->isEnabled());
+}
+
+// The letters that pick an item in an open menu: one per item, none used twice in a
+// menu, in every language shipped; the texts written elsewhere (tooltips) carry no "&".
+TEST(CommandRegistryMenus, EveryMenuItemHasItsOwnLetterInEveryLanguage)
+{
+    const auto letterOf = [](const QString &text) -> std::optional<QChar> {
+        std::optional<QChar> letter;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != u'&')
+                continue;
+            if (text.at(i + 1) != u'&') {
+                if (letter)
+                    return std::nullopt; // two marks: neither is sure to work
+                letter = text.at(i + 1).toLower();
+            }
+            ++i;
+        }
+        return letter;
+    };
+    for (const char *language : {"pt-BR", "en"}) {
+        SCOPED_TRACE(language);
+        UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QLatin1String(language));
+        installTranslations();
+        QWidget host;
+        TabsModel tabs;
+        CommandRegistry registry(host);
+        registry.addWindowCommands(tabs, {});
+        QMenuBar bar(&host);
+        registry.buildMenuBar(bar);
+        for (QAction *title : bar.actions()) {
+            ASSERT_TRUE(title->menu());
+            SCOPED_TRACE(title->text().toStdString());
+            QSet<QChar> letters;
+            for (QAction *item : title->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const std::optional<QChar> letter = letterOf(item->text());
+                ASSERT_TRUE(letter) << item->text().toStdString();
+                EXPECT_FALSE(letters.contains(*letter)) << item->text().toStdString();
+                letters.insert(*letter);
+                EXPECT_FALSE(CommandRegistry::withKey(item->text(), item->shortcut()).contains(u'&'))
+                    << item->toolTip().toStdString();
+                EXPECT_FALSE(item->toolTip().contains(u'&')) << item->toolTip().toStdString();
+            }
+        }
+    }
+    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("pt-BR"));
+    installTranslations();
+}
+
+TEST(CommandRegistryMenus, TextsWithoutTheirLetterMarks)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"&Nova aba", "Nova aba"},
+        {"S&obre o Quillbrook", "Sobre o Quillbrook"},
+        {"&Desfazer Renomear “a&&b”", "Desfazer Renomear “a&b”"},
+        {"Sem marca", "Sem marca"},
+        {"fim&", "fim"},
+        {"", ""},
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(CommandRegistry::withoutMnemonic(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
 }
