@@ -172,7 +172,10 @@ TEST(QuitWhileASizingHangs, ExitsAtOnceAndTouchesNothingLater)
     QElapsedTimer quitting;
     quitting.start();
     ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_LT(quitting.elapsed(), 1000) << "quitting waited for the hung call";
+    // The call stays hung until the mount is released below, so any bound well short of
+    // the wait above tells "quit at once" from "waited"; a loaded machine needs the room
+    // to start and stop a sanitized process.
+    EXPECT_LT(quitting.elapsed(), 5000) << "quitting waited for the hung call";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
 
