@@ -163,6 +163,8 @@ void TabDialogs::confirm(const QString &title, const QString &text, const QStrin
         clear();
         if (box->clickedButton() == action)
             act();
+        // Only one confirmation shows at a time; one asked meanwhile has waited for this.
+        QTimer::singleShot(0, this, &TabDialogs::presentAll);
     });
     m_confirmation = box;
     box->open();

@@ -377,6 +377,34 @@ TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
     }));
 }
 
+TEST_F(WindowTest, AConfirmationAskedWhileAnotherShowsFollowsIt)
+{
+    TestDir dir;
+    const FilePath file = dir.createFile("nota.txt", "x");
+    BrowserWindow &window = open();
+    ExplorerModel *tab = window.tabs().newTab(dir.path());
+    TabDialogs &dialogs = window.tabView()->dialogs();
+
+    tab->setConfirmEmptyTrash(true);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.confirmationDialog() != nullptr; }));
+    // Whatever the window queued while opening has run before the second question.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    tab->setConfirmTrashURLs(QSet<FilePath>{file});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.confirmationDialog()->text(), QStringLiteral("Esvaziar a Lixeira?"));
+    button(*dialogs.confirmationDialog(), QStringLiteral("Cancelar"))->click();
+    EXPECT_FALSE(tab->confirmEmptyTrash());
+
+    ASSERT_TRUE(waitUntil([&] {
+        return dialogs.confirmationDialog() != nullptr
+            && dialogs.confirmationDialog()->informativeText() == QStringLiteral("“nota.txt” vai para a Lixeira.");
+    }));
+    button(*dialogs.confirmationDialog(), QStringLiteral("Cancelar"))->click();
+    EXPECT_FALSE(tab->confirmTrashURLs().has_value());
+    EXPECT_TRUE(pathExists(file));
+}
+
 TEST_F(WindowTest, PutBackAsksWithAFolderDialogOfTheWindowAndBringsTheItemHome)
 {
     TestDir dir;
