@@ -825,7 +825,10 @@ TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChose
 
     std::optional<QJsonObject> confirm;
     ASSERT_TRUE(waitFor([&](const Snapshot &s) {
-        const std::optional<QJsonObject> question = s.windowOfClass(QStringLiteral("qb::FramedMessageBox"));
+        // A message box of its own class or a plain one, whichever the build names.
+        std::optional<QJsonObject> question = s.windowOfClass(QStringLiteral("QMessageBox"));
+        if (!question)
+            question = s.windowOfClass(QStringLiteral("qb::FramedMessageBox"));
         return question && (confirm = endButton(*question));
     })) << "no question before ending the process";
     ASSERT_TRUE(click(areaOf((*confirm)["rect"])));
