@@ -1024,10 +1024,6 @@ Replaced files go to the Trash.</translation>
         <translation>Disk Details…</translation>
     </message>
     <message>
-        <source>Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos.</source>
-        <translation>Charts of processor, memory, disk and network use and the process list will be here.</translation>
-    </message>
-    <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
@@ -2116,6 +2112,242 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>S&amp;obre o Quillbrook</source>
         <translation>&amp;About Quillbrook</translation>
+    </message>
+    <message>
+        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhes do disco — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Uso total</source>
+        <translation>Total Use</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Ocioso</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Processos</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Processos e threads aparecem depois de abrir a aba Processos uma vez.</source>
+        <translation>Processes and threads appear after the Processes tab has been opened once.</translation>
+    </message>
+    <message>
+        <source>%1 núcleos — uso nos últimos 90 segundos</source>
+        <translation>%1 cores — use over the last 90 seconds</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Conectada</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <source>Comprimida</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Arquivos em cache</source>
+        <translation>Cached Files</translation>
+    </message>
+    <message>
+        <source>Swap usado</source>
+        <translation>Swap Used</translation>
+    </message>
+    <message>
+        <source>A memória está apertada: o sistema está comprimindo e usando o disco (swap). Feche apps que não está usando — veja quem mais consome na aba Processos, ordenando por Memória.</source>
+        <translation>Memory is tight: the system is compressing and using the disk (swap). Quit apps you are not using — see which use the most in the Processes tab, sorted by Memory.</translation>
+    </message>
+    <message>
+        <source>%1 em uso de %2</source>
+        <translation>%1 in use of %2</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Leitura e gravação de todos os discos</source>
+        <translation>Reads and writes of all disks</translation>
+    </message>
+    <message>
+        <source>Leitura</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Gravação</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Ver o que ocupa espaço</source>
+        <translation>See What Takes Up Space</translation>
+    </message>
+    <message>
+        <source>Rede</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Todas as conexões (Wi-Fi, cabo, VPN)</source>
+        <translation>All connections (Wi-Fi, cable, VPN)</translation>
+    </message>
+    <message>
+        <source>Recebido</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Recebendo ↓</source>
+        <translation>Receiving ↓</translation>
+    </message>
+    <message>
+        <source>Enviando ↑</source>
+        <translation>Sending ↑</translation>
+    </message>
+    <message>
+        <source>Conectada (sistema)</source>
+        <translation>Wired (system)</translation>
+    </message>
+    <message>
+        <source>Desempenho</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Ligado há %1</source>
+        <translation>Up for %1</translation>
+    </message>
+    <message>
+        <source>%1 núcleos</source>
+        <translation>%1 cores</translation>
+    </message>
+    <message>
+        <source>L %1 · G %2</source>
+        <translation>R %1 · W %2</translation>
+    </message>
+    <message>
+        <source>↓ %1 · ↑ %2</source>
+        <translation>↓ %1 · ↑ %2</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>% CPU</source>
+        <translation>% CPU</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Meus processos</source>
+        <translation>My Processes</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Buscar processo ou PID</source>
+        <translation>Search process or PID</translation>
+    </message>
+    <message>
+        <source>Abrir local</source>
+        <translation>Open Location</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Forçar</source>
+        <translation>Force Quit</translation>
+    </message>
+    <message>
+        <source>Lendo processos…</source>
+        <translation>Reading processes…</translation>
+    </message>
+    <message>
+        <source>CPU:</source>
+        <translation>CPU:</translation>
+    </message>
+    <message>
+        <source>Memória:</source>
+        <translation>Memory:</translation>
+    </message>
+    <message>
+        <source>Caminhos de processos de outros usuários só aparecem com privilégios de administrador.</source>
+        <translation>Paths of other users’ processes show only with administrator privileges.</translation>
+    </message>
+    <message>
+        <source>Processos: %1</source>
+        <translation>Processes: %1</translation>
+    </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Threads: %1</translation>
+    </message>
+    <message>
+        <source>Forçar encerramento</source>
+        <translation>Force Quit</translation>
+    </message>
+    <message>
+        <source>Abrir local em nova aba</source>
+        <translation>Open Location in New Tab</translation>
+    </message>
+    <message>
+        <source>Forçar o encerramento?</source>
+        <translation>Force quit?</translation>
+    </message>
+    <message>
+        <source>Encerrar processo?</source>
+        <translation>Quit process?</translation>
+    </message>
+    <message>
+        <source>“%1” será fechado imediatamente. Trabalho não salvo será perdido.</source>
+        <translation>“%1” will be closed at once. Unsaved work will be lost.</translation>
+    </message>
+    <message>
+        <source>“%1” será solicitado a fechar (o app pode pedir para salvar).</source>
+        <translation>“%1” will be asked to close (the app may ask to save).</translation>
+    </message>
+    <message>
+        <source>Quillbrook</source>
+        <translation>Quillbrook</translation>
     </message>
 </context>
 </TS>

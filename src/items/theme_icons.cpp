@@ -110,6 +110,14 @@ constexpr SymbolRow symbolTable[] = {
     {"memorychip", {"media-flash-memory-stick", "media-flash"}},
     {"rectangle.split.3x1.fill", {"drive-multipartition", "drive-multidisk", "drive-harddisk"}},
     {"waveform.path.ecg", {"office-chart-line", "view-statistics"}},
+    // The system monitor.
+    {"cpu", {"cpu", "computer"}},
+    {"exclamationmark.triangle.fill", {"dialog-warning", "emblem-important"}},
+    {"gearshape", {"emblem-system", "preferences-system", "configure"}},
+    {"list.bullet.rectangle", {"view-process-all", "view-list", "view-list-details"}},
+    {"network", {"network-wired", "network-workgroup", "preferences-system-network"}},
+    {"xmark.circle", {"application-exit", "process-stop"}},
+    {"xmark.octagon.fill", {"process-stop", "dialog-cancel"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

@@ -763,4 +763,85 @@ TEST_F(EndToEndTest, TheDiskUsageRowShowsTheScanThenTheAnalysedHome)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
 }
 
+TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChosenProcessOnly)
+{
+    // Two children of the test under names of their own: copies of sleep.
+    const FilePath target = homeChild("alvo-e2e");
+    const FilePath bystander = homeChild("outro-e2e");
+    for (const FilePath &copy : {target, bystander}) {
+        ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), copy.toString()));
+        ASSERT_TRUE(QFile::setPermissions(copy.toString(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QProcess ending;
+    QProcess staying;
+    ending.start(target.toString(), {QStringLiteral("600")});
+    staying.start(bystander.toString(), {QStringLiteral("600")});
+    ASSERT_TRUE(ending.waitForStarted(deadlineMs) && staying.waitForStarted(deadlineMs));
+    startOnTheHomeFolder();
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click(scrollToItem(QStringLiteral("qb::SidebarView"), QStringLiteral("Monitor"))));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.widgets(QStringLiteral("qb::SectionCard")).size() == 4; }))
+        << "the monitor row does not show the performance page";
+
+    // The processes tab, in the language the program runs in.
+    std::optional<QJsonObject> processesTab;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        return (processesTab = s.widget(QStringLiteral("QToolButton"), QStringLiteral("Processos")))
+            || (processesTab = s.widget(QStringLiteral("QToolButton"), QStringLiteral("Processes")));
+    }));
+    ASSERT_TRUE(click(areaOf((*processesTab)["rect"])));
+    std::optional<QJsonObject> search;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        for (const QJsonObject &field : s.widgets(QStringLiteral("QLineEdit"))) {
+            if (field["name"].toString() == QLatin1String("processSearch"))
+                search = field;
+        }
+        return search.has_value();
+    })) << "no processes tab";
+    ASSERT_TRUE(click(areaOf((*search)["rect"])));
+    ASSERT_TRUE(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}));
+    ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("e2e")}));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.item("alvo-e2e") && s.item("outro-e2e"); }))
+        << "the children are not listed";
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("alvo-e2e"))));
+
+    const auto endButton = [](const QJsonObject &window) -> std::optional<QJsonObject> {
+        for (const QJsonValue &widget : window["widgets"].toArray()) {
+            const QString text = widget["text"].toString();
+            if (widget["class"].toString() == QLatin1String("QPushButton")
+                && (text == QLatin1String("Encerrar") || text == QLatin1String("Quit")))
+                return widget.toObject();
+        }
+        return std::nullopt;
+    };
+    std::optional<QJsonObject> button;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        button = endButton(s.mainWindow());
+        return button && (*button)["enabled"].toBool() && s.isSelected("alvo-e2e");
+    })) << "the selected process cannot be ended";
+    ASSERT_TRUE(click(areaOf((*button)["rect"])));
+
+    std::optional<QJsonObject> confirm;
+    ASSERT_TRUE(waitFor([&](const Snapshot &s) {
+        // A message box of its own class or a plain one, whichever the build names.
+        std::optional<QJsonObject> question = s.windowOfClass(QStringLiteral("QMessageBox"));
+        if (!question)
+            question = s.windowOfClass(QStringLiteral("qb::FramedMessageBox"));
+        return question && (confirm = endButton(*question));
+    })) << "no question before ending the process";
+    ASSERT_TRUE(click(areaOf((*confirm)["rect"])));
+
+    ASSERT_TRUE(ending.waitForFinished(deadlineMs)) << "the chosen process still runs";
+    EXPECT_EQ(ending.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(staying.state(), QProcess::Running) << "another process was ended too";
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+    staying.kill();
+    staying.waitForFinished(deadlineMs);
+}
+
 } // namespace

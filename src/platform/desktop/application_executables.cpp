@@ -29,9 +29,12 @@ QByteArray resolveProgram(const char *binary)
 
 } // namespace
 
-QHash<QByteArray, QString> shownApplicationExecutables()
+namespace {
+
+// Calls `visit` with the resolved executable of each shown application that runs
+// outside a terminal, in the registry's order.
+template <typename Visit> void forEachShownApplication(Visit visit)
 {
-    QHash<QByteArray, QString> names;
     const glib::ObjectList apps(g_app_info_get_all());
     for (GList *node = apps.get(); node; node = node->next) {
         GAppInfo *app = G_APP_INFO(node->data);
@@ -41,11 +44,36 @@ QHash<QByteArray, QString> shownApplicationExecutables()
             continue;
         const char *binary = g_app_info_get_executable(app);
         const QByteArray path = binary && *binary ? resolveProgram(binary) : QByteArray();
-        const char *name = g_app_info_get_name(app);
-        if (!path.isEmpty() && name && *name && !names.contains(path))
-            names.insert(path, QString::fromUtf8(name));
+        if (!path.isEmpty())
+            visit(path, app);
     }
+}
+
+} // namespace
+
+QHash<QByteArray, QString> shownApplicationExecutables()
+{
+    QHash<QByteArray, QString> names;
+    forEachShownApplication([&names](const QByteArray &path, GAppInfo *app) {
+        const char *name = g_app_info_get_name(app);
+        if (name && *name && !names.contains(path))
+            names.insert(path, QString::fromUtf8(name));
+    });
     return names;
+}
+
+QHash<QByteArray, QString> shownApplicationIcons()
+{
+    QHash<QByteArray, QString> icons;
+    forEachShownApplication([&icons](const QByteArray &path, GAppInfo *app) {
+        GIcon *icon = g_app_info_get_icon(app);
+        if (!icon || icons.contains(path))
+            return;
+        const glib::CharPtr text(g_icon_to_string(icon));
+        if (text && *text.get())
+            icons.insert(path, QString::fromUtf8(text.get()));
+    });
+    return icons;
 }
 
 QByteArray applicationFoldersStamp()

@@ -16,6 +16,11 @@ namespace qb {
 // applicationFoldersStamp changes. Safe from any thread.
 QHash<QByteArray, QString> shownApplicationExecutables();
 
+// The icons of the same applications by their executable: a theme icon name, or the
+// absolute path of an image. Applications without an icon are left out. Reads every
+// application entry, like shownApplicationExecutables.
+QHash<QByteArray, QString> shownApplicationIcons();
+
 // A value that changes when an application is installed or removed (the modification
 // times of the XDG application folders). The registry notices such a change a moment
 // later than the folders show it: read the applications again on the next occasion too.

@@ -9,4 +9,8 @@ namespace qb {
 // trailing zeros dropped ("1,5 MB", "2 GB", "Zero KB", "1 byte").
 QString formatFileSize(qint64 bytes);
 
+// A byte count as memory is shown: the same units, digits and texts as formatFileSize,
+// but counted in binary steps (1 KB = 1024 bytes, 1 GB = 1024³ bytes).
+QString formatMemorySize(qint64 bytes);
+
 } // namespace qb

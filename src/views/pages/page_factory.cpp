@@ -1,11 +1,11 @@
 #include "views/pages/page_factory.h"
 
 #include "disk/disk_usage_model.h"
-#include "platform/texts/texts.h"
+#include "monitor/system_monitor.h"
 #include "views/files/file_browser_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
 #include "views/pages/desk/home_view.h"
-#include "views/pages/placeholder_page.h"
+#include "views/pages/monitor/monitor_view.h"
 
 namespace qb {
 
@@ -33,9 +33,7 @@ QWidget *buildPage(ExplorerModel::Page page, const PageContext &context, QWidget
         return new DiskUsageView(
             context.model, context.model.diskUsage() ? *context.model.diskUsage() : DiskUsageModel::shared(), parent);
     case ExplorerModel::Page::monitor:
-        return new PlaceholderPage(Quillbrook::tr("Monitor"),
-            Quillbrook::tr("Aqui ficarão os gráficos de processador, memória, disco e rede e a lista de processos."),
-            parent);
+        return new MonitorView(context.model, SystemMonitor::shared(), parent);
     }
     return nullptr;
 }

@@ -25,3 +25,22 @@ TEST(SizeFormat, FileStyleInTheUsersLocale)
     for (const auto &c : cases)
         EXPECT_EQ(qb::formatFileSize(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
 }
+
+TEST(SizeFormat, MemoryStyleCountsInBinarySteps)
+{
+    const struct {
+        qint64 bytes;
+        const char *text;
+    } cases[] = {
+        {0, "Zero KB"},
+        {1023, "1.023 bytes"},
+        {1024, "1 KB"},
+        {1'048'576, "1 MB"},
+        {1'572'864, "1,5 MB"},
+        {600'000'001, "572,2 MB"},
+        {8'589'934'592, "8 GB"},
+        {17'179'869'184 + 536'870'912, "16,5 GB"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(qb::formatMemorySize(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+}

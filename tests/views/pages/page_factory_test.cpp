@@ -1,12 +1,12 @@
 // The page factory builds each page a tab can show: the file browser with the
-// window's actions and edit keys, the desk, the others under their own titles.
+// window's actions and edit keys, the desk, the analyser and the monitor.
 #include "model/explorer_model.h"
 #include "support/test_dir.h"
 #include "views/files/file_browser_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/page_factory.h"
-#include "views/pages/placeholder_page.h"
+#include "views/pages/monitor/monitor_view.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,17 +37,9 @@ TEST(PageFactory, EachPageGetsItsOwnWidget)
     EXPECT_NE(qobject_cast<HomeView *>(desk.get()), nullptr);
     EXPECT_EQ(desk->parentWidget(), &parent);
 
-    const std::vector<std::pair<ExplorerModel::Page, QString>> pages{
-        {ExplorerModel::Page::monitor, QStringLiteral("Monitor")},
-    };
-    for (const auto &[page, title] : pages) {
-        SCOPED_TRACE(title.toStdString());
-        std::unique_ptr<QWidget> built(buildPage(page, context, &parent));
-        auto *placeholder = qobject_cast<PlaceholderPage *>(built.get());
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->title(), title);
-        EXPECT_EQ(built->parentWidget(), &parent);
-    }
+    std::unique_ptr<QWidget> monitor(buildPage(ExplorerModel::Page::monitor, context, &parent));
+    EXPECT_NE(qobject_cast<MonitorView *>(monitor.get()), nullptr);
+    EXPECT_EQ(monitor->parentWidget(), &parent);
     std::unique_ptr<QWidget> analyser(buildPage(ExplorerModel::Page::diskUsage, context, &parent));
     EXPECT_NE(qobject_cast<DiskUsageView *>(analyser.get()), nullptr);
     EXPECT_TRUE(fileAreas.isEmpty()) << "only a file area takes the edit keys";

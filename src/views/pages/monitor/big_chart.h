@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAreaSeries;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+
+namespace qb {
+
+// A pane's chart of the last 90 seconds (Qt Charts): per series an area at 0.25 over a
+// line of width 2, zeros in front of a young history, the time axis marked "88 s",
+// "43 s" and "agora", the value axis on the right from 0 to the given top, or to
+// 1.15 × the largest value (at least 1). Each sample replaces every series' points in
+// one call; changes are animated only while a history still fills the window.
+class BigChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Series {
+        QString name;
+        QColor color;
+    };
+    using Format = std::function<QString(double)>;
+
+    BigChart(const QList<Series> &series, std::optional<double> maxValue, Format format, QWidget *parent = nullptr);
+
+    // One list of values per series, oldest first.
+    void setValues(const QList<QList<double>> &values);
+
+    double top() const { return m_top; }
+    // The points drawn for series `index`: the padded window.
+    QList<QPointF> points(int index) const;
+    // The time axis' labels with their positions, and the value axis' labels.
+    QList<std::pair<QString, double>> timeMarks() const;
+    QStringList valueLabels() const;
+    QChart *chart() const { return m_chart; }
+
+private:
+    void setTop(double top);
+
+    QList<Series> m_series;
+    std::optional<double> m_maxValue;
+    Format m_format;
+    QChart *m_chart;
+    QChartView *m_view;
+    QList<QLineSeries *> m_lines;
+    QList<QLineSeries *> m_areaEdges;
+    QCategoryAxis *m_timeAxis;
+    QCategoryAxis *m_valueAxis;
+    double m_top = 0;
+    qsizetype m_lastCount = -1;
+};
+
+// The marks of a value axis from 0 to `top`: steps of 1, 2 or 5 times a power of ten,
+// about four of them.
+QList<double> valueMarks(double top);
+
+} // namespace qb

@@ -1,0 +1,226 @@
+// The performance tab: the shared section setting, the cards' figures and sparklines,
+// and the detail panes with their charts, tiles and volume rows.
+#include "views/pages/monitor/performance_view.h"
+
+#include "disk/disk_info_target.h"
+#include "model/explorer_model.h"
+#include "monitor_fixture.h"
+#include "platform/settings/user_defaults.h"
+#include "platform/texts/size_format.h"
+#include "support/test_dir.h"
+#include "views/pages/monitor/big_chart.h"
+#include "views/pages/monitor/detail_panes.h"
+#include "views/pages/monitor/memory_composition.h"
+#include "views/pages/monitor/monitor_texts.h"
+#include "views/pages/monitor/monitor_widgets.h"
+#include "views/pages/monitor/section_card.h"
+#include "views/widgets/theme.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::TestDir;
+
+namespace {
+
+class PerformancePage : public ::testing::Test {
+protected:
+    void SetUp() override { UserDefaults::shared().remove(QLatin1String(PerformanceView::sectionKey)); }
+
+    TestDir m_dir;
+    ExplorerModel m_model{m_dir.path()};
+    test::FedMonitor m_fed;
+    SystemMonitor &m_monitor = m_fed.monitor;
+};
+
+using Section = PerformanceView::Section;
+
+} // namespace
+
+TEST_F(PerformancePage, SectionIsSharedAndUnknownValuesReadAsCpu)
+{
+    UserDefaults::shared().setString(QLatin1String(PerformanceView::sectionKey), QStringLiteral("gpu"));
+    PerformanceView page(m_model, m_monitor);
+    PerformanceView other(m_model, m_monitor);
+    EXPECT_EQ(page.section(), Section::cpu);
+    EXPECT_TRUE(page.card(Section::cpu)->isSelected());
+    EXPECT_NE(qobject_cast<CpuDetail *>(page.detail()), nullptr);
+
+    page.card(Section::memory)->click();
+    EXPECT_EQ(UserDefaults::shared().string(QLatin1String(PerformanceView::sectionKey)), QStringLiteral("memory"));
+    EXPECT_TRUE(page.card(Section::memory)->isSelected());
+    EXPECT_FALSE(page.card(Section::cpu)->isSelected());
+    EXPECT_NE(qobject_cast<MemoryDetail *>(page.detail()), nullptr);
+    EXPECT_NE(qobject_cast<MemoryDetail *>(other.detail()), nullptr) << "every page follows";
+
+    const SectionCard *memory = page.card(Section::memory);
+    EXPECT_EQ(memory->fillColour(), theme::withOpacity(monitor::memoryColor(), 0.12f));
+    EXPECT_EQ(memory->edgeColour(), theme::withOpacity(monitor::memoryColor(), 0.7f));
+    EXPECT_EQ(memory->edgeWidth(), 1.5);
+    EXPECT_EQ(page.card(Section::cpu)->edgeWidth(), 1.0);
+}
+
+TEST_F(PerformancePage, CardsReadEachSample)
+{
+    PerformanceView page(m_model, m_monitor);
+    EXPECT_EQ(page.card(Section::memory)->value(), QStringLiteral("0%")) << "a total of 0";
+    EXPECT_TRUE(page.card(Section::disk)->history().isEmpty());
+
+    Sampler::Snapshot snapshot =
+        test::sample({0.123, 0.05}, {.total = 16LL << 30, .app = 4LL << 30, .wired = 2LL << 30}, {0.5, 0});
+    m_monitor.apply(snapshot);
+    snapshot.disk = {0.2, 0};
+    m_monitor.apply(snapshot);
+    snapshot.disk = {0, 0};
+    snapshot.network = {1536.9, 1000};
+    m_monitor.apply(snapshot);
+
+    EXPECT_EQ(page.card(Section::cpu)->value(), QStringLiteral("17%"));
+    EXPECT_EQ(page.card(Section::cpu)->detail(), QStringLiteral("%1 núcleos").arg(m_monitor.coreCount()));
+    EXPECT_EQ(page.card(Section::memory)->value(), QStringLiteral("38%"));
+    EXPECT_EQ(page.card(Section::memory)->detail(), QStringLiteral("6 GB de 16 GB"));
+    EXPECT_EQ(page.card(Section::disk)->history(), (QList<double>{0.5, 0.2, 0})) << "divided by 1, not by 0.5";
+    EXPECT_EQ(page.card(Section::network)->value(), QStringLiteral("3 KB/s"));
+    EXPECT_EQ(page.card(Section::network)->detail(), QStringLiteral("↓ 2 KB/s · ↑ 1 KB/s"));
+    EXPECT_EQ(page.card(Section::cpu)->history().size(), 3);
+}
+
+TEST_F(PerformancePage, ChartsPadTheirWindowAndScaleToTheData)
+{
+    BigChart chart(
+        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}}, std::nullopt, monitor::formatRate);
+    EXPECT_DOUBLE_EQ(chart.top(), 1.15) << "before any sample";
+    QList<double> ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append(i * 1'000'000.0);
+    chart.setValues({ten, {3.0}});
+    const QList<QPointF> points = chart.points(0);
+    ASSERT_EQ(points.size(), 60);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(points[i], QPointF(i, 0)) << i;
+    EXPECT_EQ(points[50], QPointF(50, 1'000'000));
+    EXPECT_EQ(points[59], QPointF(59, 10'000'000));
+    EXPECT_EQ(chart.points(1)[59], QPointF(59, 3));
+    EXPECT_DOUBLE_EQ(chart.top(), 11'500'000);
+    EXPECT_EQ(chart.timeMarks(),
+        (QList<std::pair<QString, double>>{
+            {QStringLiteral("88 s"), 0}, {QStringLiteral("43 s"), 30}, {QStringLiteral("agora"), 59}}));
+    EXPECT_EQ(chart.valueLabels().first(), monitor::formatRate(0));
+
+    BigChart percent({{QStringLiteral("c"), Qt::red}}, 1.0, monitor::formatPercent);
+    percent.setValues({{0.2, 3.5}});
+    EXPECT_DOUBLE_EQ(percent.top(), 1.0) << "fixed, whatever the values";
+    EXPECT_EQ(percent.valueLabels().last(), QStringLiteral("100%"));
+}
+
+TEST_F(PerformancePage, ValueMarksAreRoundSteps)
+{
+    EXPECT_EQ(valueMarks(1.0), (QList<double>{0, 0.5, 1.0}));
+    EXPECT_EQ(valueMarks(11.5), (QList<double>{0, 5, 10}));
+    EXPECT_EQ(valueMarks(1.15), (QList<double>{0, 0.5, 1.0}));
+}
+
+TEST_F(PerformancePage, CpuPaneTiles)
+{
+    CpuDetail pane(m_monitor);
+    EXPECT_EQ(pane.tile(QStringLiteral("Processos"))->value(), QStringLiteral("—"));
+    m_monitor.apply(test::withProcesses(
+        {ProcessRow{.pid = 1, .threads = 1200}, ProcessRow{.pid = 2, .threads = -1}}, test::sample({0.7, 0.4})));
+    EXPECT_EQ(pane.header()->value(), QStringLiteral("110%"));
+    EXPECT_EQ(pane.tile(QStringLiteral("Ocioso"))->value(), QStringLiteral("0%"));
+    EXPECT_EQ(pane.tile(QStringLiteral("Processos"))->value(), QStringLiteral("2"));
+    EXPECT_EQ(pane.tile(QStringLiteral("Threads"))->value(), QStringLiteral("1.200"));
+    EXPECT_FALSE(pane.note()->isHidden()) << "the note stays once processes are counted";
+    EXPECT_DOUBLE_EQ(pane.chart()->top(), 1.0);
+}
+
+TEST_F(PerformancePage, MemoryPanePressureAndSwap)
+{
+    MemoryDetail pane(m_monitor);
+    const QColor base = pane.palette().color(QPalette::Base);
+    const struct {
+        int level;
+        const char *text;
+        monitor::Tone tone;
+        bool warns;
+    } cases[] = {
+        {1, "Normal", monitor::Tone::green, false},
+        {2, "Aviso", monitor::Tone::orange, true},
+        {4, "Crítica", monitor::Tone::red, true},
+    };
+    for (const auto &c : cases) {
+        m_monitor.apply(test::sample({}, {.total = 1000, .swapUsed = 4'000'000'000, .pressureLevel = c.level}));
+        StatTile *pressure = pane.tile(QStringLiteral("Pressão de memória"));
+        EXPECT_EQ(pressure->value(), QString::fromUtf8(c.text));
+        EXPECT_EQ(pressure->valueColour(), monitor::toneColour(c.tone, pane.palette(), base)) << c.level;
+        EXPECT_EQ(pane.warning()->isHidden(), !c.warns) << c.level;
+        EXPECT_FALSE(pane.tile(QStringLiteral("Swap usado"))->valueColour().isValid()) << "exactly 4 GB is primary";
+    }
+    m_monitor.apply(test::sample({}, {.total = 1000, .swapUsed = 4'000'000'001}));
+    EXPECT_EQ(pane.tile(QStringLiteral("Swap usado"))->valueColour(),
+        monitor::toneColour(monitor::Tone::orange, pane.palette(), base));
+    EXPECT_EQ(pane.tile(QStringLiteral("Swap usado"))->value(), formatMemorySize(4'000'000'001));
+}
+
+TEST_F(PerformancePage, CompositionBarSharesTheTotal)
+{
+    const MemorySample memory{.total = 1000, .app = 500, .wired = 100, .compressed = 0, .cached = 200};
+    const QList<QRectF> parts = CompositionBar::segments(memory, 200, 22);
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_DOUBLE_EQ(parts[0].width(), 100);
+    EXPECT_DOUBLE_EQ(parts[1].width(), 20);
+    EXPECT_DOUBLE_EQ(parts[2].width(), 0);
+    EXPECT_DOUBLE_EQ(parts[3].width(), 40);
+    EXPECT_DOUBLE_EQ(parts[1].left(), 101) << "one pixel between parts";
+    for (const QRectF &part : CompositionBar::segments(MemorySample{.total = 0, .app = 5}, 200, 22))
+        EXPECT_DOUBLE_EQ(part.width(), 0);
+}
+
+TEST_F(PerformancePage, DiskPaneVolumesAndItsWaysOut)
+{
+    const auto volume = [](const char *name, qint64 total, qint64 free) {
+        VolumeInfo made;
+        made.url = FilePath::fromString(QStringLiteral("/mnt/") + QString::fromUtf8(name));
+        made.name = QString::fromUtf8(name);
+        made.total = total;
+        made.free = free;
+        return made;
+    };
+    DiskDetail pane(m_model, m_monitor, {volume("noventa", 1000, 100), volume("cheio", 1000, 99)});
+    ASSERT_EQ(pane.volumeRows().size(), 2);
+    EXPECT_EQ(DiskDetail::barColour(DiskDetail::usedFraction(pane.volumeRows()[0].volume)), monitor::diskColor());
+    EXPECT_EQ(DiskDetail::barColour(DiskDetail::usedFraction(pane.volumeRows()[1].volume)), monitor::red());
+    EXPECT_EQ(DiskDetail::usedFraction(volume("vazio", 0, 0)), 0.0);
+    EXPECT_EQ(DiskDetail::usedFraction(volume("estranho", 10, 20)), 0.0);
+    EXPECT_EQ(pane.volumeRows()[0].bar->value(), 900);
+
+    pane.volumeRows()[0].details->click();
+    const std::optional<DiskInfoTarget> first = m_model.diskInfoTarget();
+    pane.volumeRows()[0].details->click();
+    ASSERT_TRUE(first && m_model.diskInfoTarget());
+    EXPECT_EQ(m_model.diskInfoTarget()->url, FilePath::fromString(QStringLiteral("/mnt/noventa")));
+    EXPECT_NE(m_model.diskInfoTarget()->id, first->id) << "every click is a new request";
+
+    m_model.showMonitorPage();
+    pane.analyseButton()->click();
+    EXPECT_EQ(m_model.page(), ExplorerModel::Page::diskUsage);
+}
+
+TEST_F(PerformancePage, DiskAndNetworkPanesFollowTheRates)
+{
+    DiskDetail disk(m_model, m_monitor, {});
+    NetworkDetail network(m_monitor);
+    EXPECT_DOUBLE_EQ(disk.chart()->top(), 1.15);
+    m_monitor.apply(test::sample({}, {}, {10'000'000, 2'000}, {3'000, 500}));
+    EXPECT_DOUBLE_EQ(disk.chart()->top(), 11'500'000);
+    EXPECT_EQ(disk.header()->value(), monitor::formatRate(10'002'000));
+    EXPECT_EQ(disk.tile(QStringLiteral("Gravação"))->value(), QStringLiteral("2 KB/s"));
+    EXPECT_EQ(network.tile(QStringLiteral("Recebendo ↓"))->value(), QStringLiteral("3 KB/s"));
+    EXPECT_EQ(network.tile(QStringLiteral("Enviando ↑"))->value(), QStringLiteral("500 bytes/s"));
+    EXPECT_EQ(network.chart()->points(1)[59].y(), 500);
+}

@@ -1,0 +1,330 @@
+// The processes tab: which rows it lists, how their figures are drawn, a selection that
+// outlives samples and processes, and the requests to end a process.
+#include "views/pages/monitor/processes_view.h"
+
+#include "model/explorer_model.h"
+#include "monitor_fixture.h"
+#include "support/child_process.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+#include "views/pages/monitor/monitor_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+#include <unistd.h>
+
+using namespace qb;
+using qb::test::ChildProcess;
+using qb::test::TestDir;
+using qb::test::waitUntil;
+
+namespace {
+
+const QString me = QStringLiteral("ana");
+
+ProcessRow row(qint32 pid, const QString &name, double cpu = 0, qint64 memory = 0)
+{
+    return {.pid = pid,
+        .name = name,
+        .user = me,
+        .path = QStringLiteral("/usr/bin/") + name,
+        .cpu = cpu,
+        .memory = memory,
+        .threads = 1};
+}
+
+QList<qint32> pidsOf(const QList<ProcessRow> &rows)
+{
+    QList<qint32> pids;
+    for (const ProcessRow &shown : rows)
+        pids.append(shown.pid);
+    return pids;
+}
+
+class ProcessesPage : public ::testing::Test {
+protected:
+    void publish(const QList<ProcessRow> &rows, Sampler::Snapshot snapshot = {})
+    {
+        m_monitor.apply(test::withProcesses(rows, snapshot));
+    }
+
+    TestDir m_dir;
+    ExplorerModel m_model{m_dir.path()};
+    test::FedMonitor m_fed;
+    SystemMonitor &m_monitor = m_fed.monitor;
+};
+
+} // namespace
+
+TEST_F(ProcessesPage, SearchMatchesNamesAndPidPrefixesAsTyped)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    page.setScope(ProcessScope::all);
+    publish({row(12, QStringLiteral("init")), row(120, QStringLiteral("bash")), row(1234, QStringLiteral("vim")),
+        row(512, QStringLiteral("x")), row(9, QStringLiteral("app12d")), row(33, QStringLiteral("Safari")),
+        row(44, QStringLiteral("Web Content"))});
+
+    const struct {
+        const char *search;
+        QList<qint32> pids;
+    } cases[] = {
+        {"12", {9, 12, 120, 1234}},
+        {"SAFARI", {33}},
+        {" ", {44}},
+        {"", {9, 12, 33, 44, 120, 512, 1234}},
+        {"zzz", {}},
+    };
+    page.table()->sortByColumn(ProcessTableModel::pidColumn, Qt::AscendingOrder);
+    for (const auto &c : cases) {
+        page.setSearch(QString::fromUtf8(c.search));
+        EXPECT_EQ(pidsOf(page.rows()), c.pids) << c.search;
+    }
+}
+
+TEST_F(ProcessesPage, ScopesAndAFooterOfTheWholeSample)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    ProcessRow app = row(1, QStringLiteral("editor"));
+    app.isApp = true;
+    ProcessRow other = row(2, QStringLiteral("daemon"));
+    other.user = QStringLiteral("root");
+    ProcessRow unknown = row(3, QStringLiteral("kthread"));
+    unknown.user = QStringLiteral("—");
+    unknown.threads = -1;
+    ProcessRow mine = row(4, QStringLiteral("shell"));
+    mine.threads = 5;
+    publish({app, other, unknown, mine}, test::sample({0.2, 0.05}));
+    page.table()->sortByColumn(ProcessTableModel::pidColumn, Qt::AscendingOrder);
+
+    EXPECT_EQ(pidsOf(page.rows()), (QList<qint32>{1, 4})) << "mine by default";
+    page.setScope(ProcessScope::apps);
+    EXPECT_EQ(pidsOf(page.rows()), QList<qint32>{1});
+    page.setScope(ProcessScope::all);
+    EXPECT_EQ(pidsOf(page.rows()), (QList<qint32>{1, 2, 3, 4}));
+
+    page.setScope(ProcessScope::apps);
+    page.setSearch(QStringLiteral("nada"));
+    EXPECT_TRUE(page.rows().isEmpty());
+    EXPECT_FALSE(page.isWaiting()) << "a search that hides every row shows an empty table";
+    const QStringList footer = page.footerTexts();
+    EXPECT_EQ(footer[0], QStringLiteral("25%"));
+    EXPECT_EQ(footer[2], QStringLiteral("Processos: 4"));
+    EXPECT_EQ(footer[3], QStringLiteral("Threads: 7"));
+}
+
+TEST_F(ProcessesPage, WaitsForAProcessSample)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    EXPECT_TRUE(page.isWaiting());
+    m_monitor.apply({});
+    EXPECT_TRUE(page.isWaiting()) << "a sample without processes";
+    publish({});
+    EXPECT_TRUE(page.isWaiting()) << "a process list that could not be read";
+    publish({row(1, QStringLiteral("a"))});
+    EXPECT_FALSE(page.isWaiting());
+}
+
+TEST_F(ProcessesPage, CellsAndTheirColours)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    ProcessRow unknown = row(5, QStringLiteral("u"), -1, -1);
+    unknown.threads = -1;
+    publish({row(1, QStringLiteral("calm"), 30.0, 600'000'000), row(2, QStringLiteral("busy"), 80.0, 600'000'001),
+        row(3, QStringLiteral("hot"), 80.1, 1'600'000'001), unknown});
+    const ProcessTableModel &model = page.model();
+    const auto cell = [&](qint32 pid, int column, int role) {
+        return model.index(model.rowOf(pid), column).data(role);
+    };
+    const QColor orange =
+        monitor::toneColour(monitor::Tone::orange, qApp->palette(), qApp->palette().color(QPalette::Base));
+    const QColor red = monitor::toneColour(monitor::Tone::red, qApp->palette(), qApp->palette().color(QPalette::Base));
+
+    EXPECT_FALSE(cell(1, ProcessTableModel::cpuColumn, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(cell(1, ProcessTableModel::memoryColumn, Qt::ForegroundRole).isValid());
+    EXPECT_EQ(cell(2, ProcessTableModel::cpuColumn, Qt::ForegroundRole).value<QColor>(), orange);
+    EXPECT_EQ(cell(2, ProcessTableModel::memoryColumn, Qt::ForegroundRole).value<QColor>(), orange);
+    EXPECT_EQ(cell(3, ProcessTableModel::cpuColumn, Qt::ForegroundRole).value<QColor>(), red);
+    EXPECT_EQ(cell(3, ProcessTableModel::memoryColumn, Qt::ForegroundRole).value<QColor>(), red);
+    EXPECT_FALSE(cell(5, ProcessTableModel::cpuColumn, Qt::ForegroundRole).isValid());
+
+    EXPECT_EQ(cell(2, ProcessTableModel::cpuColumn, Qt::DisplayRole).toString(), QStringLiteral("80.0"));
+    EXPECT_EQ(cell(5, ProcessTableModel::cpuColumn, Qt::DisplayRole).toString(), QStringLiteral("—"));
+    EXPECT_EQ(cell(5, ProcessTableModel::memoryColumn, Qt::DisplayRole).toString(), QStringLiteral("—"));
+    EXPECT_EQ(cell(5, ProcessTableModel::threadsColumn, Qt::DisplayRole).toString(), QStringLiteral("—"));
+    EXPECT_EQ(cell(1, ProcessTableModel::memoryColumn, Qt::DisplayRole).toString(), QStringLiteral("572,2 MB"))
+        << "memory in binary units";
+    EXPECT_FALSE(cell(1, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(cell(5, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().isNull())
+        << "a process without a program path still has its gear";
+}
+
+TEST_F(ProcessesPage, SelectionSortAndScrollSurviveSamples)
+{
+    QList<ProcessRow> rows;
+    for (int i = 1; i <= 300; ++i)
+        rows.append(row(i, QStringLiteral("p%1").arg(i), double(i % 50)));
+    publish(rows);
+    ProcessesView page(m_model, m_monitor, me);
+    page.resize(900, 400);
+    page.show();
+    QTableView *table = page.table();
+    table->sortByColumn(ProcessTableModel::nameColumn, Qt::AscendingOrder);
+    const QModelIndex chosen = page.filter().mapFromSource(page.model().index(page.model().rowOf(150), 0));
+    table->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_EQ(page.selection(), 150);
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
+    const int scrolled = table->verticalScrollBar()->value();
+
+    for (int sample = 0; sample < 10; ++sample) {
+        for (ProcessRow &each : rows)
+            each.cpu = double((each.pid * 7 + sample) % 97);
+        // One process ends and one starts in every sample.
+        rows.removeFirst();
+        rows.append(row(1000 + sample, QStringLiteral("novo%1").arg(sample)));
+        publish(rows);
+        EXPECT_EQ(page.selection(), 150);
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().data(ProcessTableModel::pidRole).toInt(), 150);
+        EXPECT_EQ(table->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), ProcessTableModel::nameColumn);
+    }
+    EXPECT_EQ(page.model().rowCount(), 300);
+}
+
+TEST_F(ProcessesPage, SelectedProcessThatEndsDisablesTheButtons)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    ProcessRow pathless = row(2, QStringLiteral("kernel"));
+    pathless.path.clear();
+    publish({row(1, QStringLiteral("a")), pathless});
+    EXPECT_FALSE(page.terminateButton()->isEnabled());
+
+    page.select(1);
+    EXPECT_TRUE(page.openButton()->isEnabled());
+    EXPECT_TRUE(page.terminateButton()->isEnabled());
+    EXPECT_TRUE(page.forceButton()->isEnabled());
+
+    page.setSearch(QStringLiteral("kernel"));
+    EXPECT_EQ(page.selectedRow()->pid, 1) << "a hidden row stays the selected one";
+    EXPECT_TRUE(page.terminateButton()->isEnabled());
+    page.setSearch({});
+
+    publish({pathless});
+    EXPECT_EQ(page.selection(), 1) << "the pid outlives its row";
+    EXPECT_FALSE(page.selectedRow());
+    for (QPushButton *button : {page.openButton(), page.terminateButton(), page.forceButton()})
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+
+    page.select(2);
+    EXPECT_FALSE(page.openButton()->isEnabled()) << "no program path, no folder to open";
+    EXPECT_TRUE(page.terminateButton()->isEnabled());
+}
+
+TEST_F(ProcessesPage, ContextMenuFollowsTheRow)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    ProcessRow pathless = row(2, QStringLiteral("kernel"));
+    pathless.path.clear();
+    publish({row(1, QStringLiteral("a")), pathless});
+    const auto titles = [&](const QList<qint32> &pids) {
+        std::unique_ptr<QMenu> menu(page.contextMenu(pids, nullptr));
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    };
+    EXPECT_EQ(titles({1}),
+        (QStringList{QStringLiteral("Encerrar"), QStringLiteral("Forçar encerramento"), QStringLiteral("-"),
+            QStringLiteral("Abrir local em nova aba"), QStringLiteral("Copiar caminho")}));
+    EXPECT_EQ(titles({2}),
+        (QStringList{QStringLiteral("Encerrar"), QStringLiteral("Forçar encerramento"), QStringLiteral("-")}));
+    EXPECT_TRUE(titles({}).isEmpty());
+    EXPECT_TRUE(titles({99}).isEmpty());
+}
+
+TEST_F(ProcessesPage, OpenLocationAndCopyPath)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    const ProcessRow editor = row(1, QStringLiteral("editor"));
+    page.openLocation(editor) /* no handler: nothing happens */;
+    QList<FilePath> opened;
+    m_model.setOpenInNewTab([&](const FilePath &folder) {
+        opened.append(folder);
+        return nullptr;
+    });
+    page.openLocation(editor);
+    EXPECT_EQ(opened, QList<FilePath>{FilePath::fromString(QStringLiteral("/usr/bin"))});
+    page.copyPath(editor);
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("/usr/bin/editor"));
+}
+
+TEST_F(ProcessesPage, ConfirmedEndingSignalsThatProcessOnly)
+{
+    ChildProcess target({"wait"});
+    ChildProcess bystander({"wait"});
+    Sampler sampler;
+    const QList<ProcessRow> sampled = sampler.sample(true).processes.value();
+    publish(sampled);
+    ProcessesView page(m_model, m_monitor, me);
+    const auto found =
+        std::find_if(sampled.begin(), sampled.end(), [&](const ProcessRow &each) { return each.pid == target.pid(); });
+    ASSERT_NE(found, sampled.end());
+
+    page.requestTerminate(*found, false);
+    ASSERT_NE(page.confirmation(), nullptr);
+    EXPECT_EQ(page.confirmation()->text(), QStringLiteral("Encerrar processo?"));
+    EXPECT_TRUE(page.confirmation()->informativeText().contains(found->name));
+    // Cancelled: nothing happens.
+    page.confirmation()->escapeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page.confirmation() == nullptr; }));
+    EXPECT_FALSE(page.pendingRequest());
+    EXPECT_TRUE(target.isRunning());
+
+    page.requestTerminate(*found, false);
+    ASSERT_NE(page.confirmation(), nullptr);
+    QAbstractButton *end = nullptr;
+    for (QAbstractButton *button : page.confirmation()->buttons()) {
+        if (page.confirmation()->buttonRole(button) == QMessageBox::DestructiveRole)
+            end = button;
+    }
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->text(), QStringLiteral("Encerrar"));
+    end->click();
+    EXPECT_EQ(target.waitForEnd(), SIGTERM);
+    EXPECT_TRUE(bystander.isRunning());
+    EXPECT_EQ(page.errorAlert(), nullptr);
+}
+
+TEST_F(ProcessesPage, FailedRequestShowsTheMonitorsMessage)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    // The first process belongs to another user: the request is refused.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may signal every process";
+    Sampler sampler;
+    const QList<ProcessRow> sampled = sampler.sample(true).processes.value();
+    const auto init =
+        std::find_if(sampled.begin(), sampled.end(), [](const ProcessRow &each) { return each.pid == 1; });
+    ASSERT_NE(init, sampled.end());
+    ASSERT_NE(init->user, me);
+    page.terminateConfirmed(*init, false);
+    ASSERT_NE(page.errorAlert(), nullptr);
+    EXPECT_EQ(page.errorAlert()->windowTitle(), QStringLiteral("Quillbrook"));
+    EXPECT_EQ(page.errorAlert()->informativeText(), m_monitor.terminate(*init, false).value_or(QString()));
+}
