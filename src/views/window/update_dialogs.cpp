@@ -36,8 +36,12 @@ UpdateDialogs::~UpdateDialogs()
 
 void UpdateDialogs::present(QDialog *dialog)
 {
-    // One at a time: a newer message replaces the one still on screen.
-    delete m_dialog.data();
+    // One at a time: a newer message replaces the one still on screen. Later, as the
+    // old one may be the dialog whose button led here.
+    if (m_dialog) {
+        m_dialog->hide();
+        m_dialog->deleteLater();
+    }
     m_dialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(Quillbrook::tr("Atualização do Quillbrook"));

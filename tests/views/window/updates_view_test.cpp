@@ -10,6 +10,10 @@
 #include "support/wait.h"
 #include "updates/app_image_move.h"
 #include "updates/updater.h"
+#include "views/adapters/command_ids.h"
+#include "views/window/application_shell.h"
+#include "views/window/browser_window.h"
+#include "views/window/command_registry.h"
 #include "views/window/move_offer.h"
 #include "views/window/update_commands.h"
 #include "views/window/update_dialogs.h"
@@ -210,6 +214,25 @@ TEST(UpdateDialogs, AFoundUpdateShowsItsNotesAsPlainTextAndItsPageOpensOnAccept)
     EXPECT_EQ(opened, QList<QUrl>{announcement().page});
 }
 
+TEST(UpdateDialogs, APageThatCannotOpenIsToldInPlaceOfTheOffer)
+{
+    QList<QUrl> opened;
+    Updater::Configuration configuration = packagedBuild(&opened);
+    configuration.openPage = [](const QUrl &) { return std::optional<QString>(QStringLiteral("sem navegador")); };
+    Updater updater(configuration);
+    UpdateDialogs dialogs(updater);
+    Q_EMIT updater.updateFound(announcement(), true);
+    QPointer<QDialog> offer = dialogs.dialog();
+    ASSERT_NE(offer, nullptr);
+    // The failure comes while the offer's own button is still being handled.
+    offer->findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
+    auto *box = qobject_cast<QMessageBox *>(dialogs.dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->informativeText(), QStringLiteral("sem navegador"));
+    test::processReadyEvents();
+    EXPECT_EQ(offer, nullptr);
+}
+
 TEST(UpdateDialogs, AnswersAndFailuresAreToldInTheirOwnWords)
 {
     QList<QUrl> opened;
@@ -271,4 +294,18 @@ TEST(UpdateCommands, TheCheckFollowsTheUpdaterAndTheSwitchItsSetting)
     ASSERT_TRUE(test::waitForPostedCall());
     EXPECT_FALSE(check2.isEnabled());
     EXPECT_FALSE(automatic2.isEnabled());
+}
+
+TEST(UpdateCommands, TheDefaultBuildsMenuKeepsBothOff)
+{
+    ApplicationShell shell{{}};
+    BrowserWindow *window = shell.openBrowserWindow();
+    ASSERT_TRUE(test::waitForPostedCall());
+    ASSERT_FALSE(Updater::shared().hasFeed()); // built without a feed
+    for (const char *id : {command::checkUpdates, command::automaticUpdates}) {
+        SCOPED_TRACE(id);
+        QAction *action = window->commands().action(QLatin1String(id));
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled());
+    }
 }
