@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,7 +27,10 @@ bool offerMoveToApplicationsIfNeeded(QWidget *parent, const std::function<void()
     alert.setText(Quillbrook::tr("Mover o Quillbrook para a pasta Aplicativos?"));
     alert.setInformativeText(Quillbrook::tr("Assim ele aparece no menu de aplicativos e se atualiza sozinho. "
                                             "Fora da pasta Aplicativos, ele fica onde foi baixado."));
-    alert.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    if (const QIcon icon = QApplication::windowIcon(); !icon.isNull())
+        alert.setIconPixmap(icon.pixmap(64, 64));
+    else
+        alert.setIcon(QMessageBox::Question);
     QPushButton *move = alert.addButton(Quillbrook::tr("Mover para Aplicativos"), QMessageBox::AcceptRole);
     alert.addButton(Quillbrook::tr("Agora não"), QMessageBox::RejectRole);
     alert.setDefaultButton(move);
