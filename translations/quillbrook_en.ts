@@ -1792,8 +1792,6 @@ Replaced files go to the Trash.</translation>
         <translation>Delete the section “%1”?</translation>
     </message>
     <message>
-        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
-        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
         <source>Analisar…</source>
         <translation>Analyse…</translation>
     </message>
@@ -2026,8 +2024,6 @@ Replaced files go to the Trash.</translation>
         <translation>The files you open will show here.</translation>
     </message>
     <message>
-        <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
-        <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
         <source>Livre no contêiner: %1</source>
         <translation>Free in container: %1</translation>
     </message>
@@ -2060,8 +2056,6 @@ Replaced files go to the Trash.</translation>
         <translation>Reading disk information…</translation>
     </message>
     <message>
-        <source>Detalhes do disco — %1</source>
-        <translation>Disk Details — %1</translation>
         <source>&amp;Refazer</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -2348,6 +2342,136 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Quillbrook</source>
         <translation>Quillbrook</translation>
+        <source>A cópia anterior não pôde ir para a Lixeira.</source>
+        <translation>The previous copy could not be moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>O arquivo baixado não confere com a atualização anunciada.</source>
+        <translation>The downloaded file does not match the announced update.</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor de atualizações não pôde ser lida.</source>
+        <translation>The update server’s answer could not be read.</translation>
+    </message>
+    <message>
+        <source>O endereço de atualizações não usa uma conexão segura (https).</source>
+        <translation>The update address does not use a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>O servidor de atualizações respondeu com o código %1.</source>
+        <translation>The update server answered with code %1.</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor de atualizações é grande demais.</source>
+        <translation>The update server’s answer is too large.</translation>
+    </message>
+    <message>
+        <source>O anúncio da atualização não indica onde obtê-la.</source>
+        <translation>The update announcement does not say where to get it.</translation>
+    </message>
+    <message>
+        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
+        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
+    </message>
+    <message>
+        <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
+        <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
+    </message>
+    <message>
+        <source>Detalhes do disco — %1</source>
+        <translation>Disk Details — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Instalar atualizações automaticamente</source>
+        <translation>&amp;Install Updates Automatically</translation>
+    </message>
+    <message>
+        <source>Mover o Quillbrook para a pasta Aplicativos?</source>
+        <translation>Move Quillbrook to the Applications folder?</translation>
+    </message>
+    <message>
+        <source>Assim ele aparece no menu de aplicativos e se atualiza sozinho. Fora da pasta Aplicativos, ele fica onde foi baixado.</source>
+        <translation>It then shows in the applications menu and updates itself. Outside the Applications folder, it stays where it was downloaded.</translation>
+    </message>
+    <message>
+        <source>Mover para Aplicativos</source>
+        <translation>Move to Applications</translation>
+    </message>
+    <message>
+        <source>Agora não</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>Não perguntar de novo</source>
+        <translation>Don’t ask again</translation>
+    </message>
+    <message>
+        <source>Não foi possível mover o Quillbrook.</source>
+        <translation>Quillbrook could not be moved.</translation>
+    </message>
+    <message>
+        <source>Copie o Quillbrook para a pasta Applications da sua pasta pessoal e abra-o de lá.</source>
+        <translation>Copy Quillbrook into the Applications folder of your home folder and open it from there.</translation>
+    </message>
+    <message>
+        <source>Você está usando a versão mais recente.</source>
+        <translation>You’re up to date.</translation>
+    </message>
+    <message>
+        <source>O Quillbrook %1 é a versão mais recente disponível.</source>
+        <translation>Quillbrook %1 is the newest version available.</translation>
+    </message>
+    <message>
+        <source>Não foi possível procurar atualizações.</source>
+        <translation>Could not check for updates.</translation>
+    </message>
+    <message>
+        <source>Não foi possível instalar a atualização.</source>
+        <translation>Could not install the update.</translation>
+    </message>
+    <message>
+        <source>Atualização do Quillbrook</source>
+        <translation>Quillbrook Update</translation>
+    </message>
+    <message>
+        <source>Uma nova versão do Quillbrook está disponível!</source>
+        <translation>A new version of Quillbrook is available!</translation>
+    </message>
+    <message>
+        <source>O Quillbrook %1 está disponível — você tem a versão %2.</source>
+        <translation>Quillbrook %1 is available — you have version %2.</translation>
+    </message>
+    <message>
+        <source>Notas da versão</source>
+        <translation>Release notes</translation>
+    </message>
+    <message>
+        <source>Instalar atualização</source>
+        <translation>Install Update</translation>
+    </message>
+    <message>
+        <source>Abrir página de download</source>
+        <translation>Open Download Page</translation>
+    </message>
+    <message>
+        <source>O Quillbrook %1 foi instalado.</source>
+        <translation>Quillbrook %1 has been installed.</translation>
+    </message>
+    <message>
+        <source>Reinicie o Quillbrook para usar a nova versão.</source>
+        <translation>Restart Quillbrook to use the new version.</translation>
+    </message>
+    <message>
+        <source>Reiniciar agora</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Mais tarde</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
+        <translation>The new version opens the next time you open Quillbrook.</translation>
     </message>
 </context>
 </TS>

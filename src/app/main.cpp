@@ -1,6 +1,7 @@
 #include "items/theme_icons.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/translations.h"
+#include "updates/updater.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     qb::installTranslations();
     qb::installIconThemes(QApplication::palette().color(QPalette::Window).lightness() < 128);
 
+    // Checks at start and every hour, when this build has a feed at all.
+    qb::Updater::shared().startSchedule();
     qb::ApplicationShell shell(QCoreApplication::arguments());
     qb::BrowserWindow *window = shell.openBrowserWindow();
     // What went wrong with the settings file is said once, when nothing else is running.

@@ -34,6 +34,7 @@ const SceneGroup sceneGroups[] = {
     {"analyser", scenes::takeAnalyserScenes},
     {"diskinfo", scenes::takeDiskInfoScenes},
     {"monitor", scenes::takeMonitorScenes},
+    {"updater", scenes::takeUpdaterScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

@@ -19,5 +19,6 @@ bool takeDeskScenes(const QString &root, const QString &output);
 bool takeAnalyserScenes(const QString &root, const QString &output);
 bool takeDiskInfoScenes(const QString &root, const QString &output);
 bool takeMonitorScenes(const QString &root, const QString &output);
+bool takeUpdaterScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

@@ -100,19 +100,19 @@ VolumeEvents::VolumeEvents()
 
 void ejectVolume(const FilePath &root)
 {
-    const glib::ObjectList mounts(g_volume_monitor_get_mounts(volumeMonitor()));
-    for (GList *item = mounts.get(); item; item = item->next) {
-        GMount *mount = G_MOUNT(item->data);
-        glib::ObjectPtr<GFile> mountRoot{g_mount_get_root(mount)};
-        const glib::CharPtr path{g_file_get_path(mountRoot.get())};
-        if (!path || FilePath(QByteArray(path.get())).standardized() != root)
-            continue;
-        if (g_mount_can_eject(mount))
-            g_mount_eject_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
-        else if (g_mount_can_unmount(mount))
-            g_mount_unmount_with_operation(mount, G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
+    glib::ObjectPtr<GFile> file{g_file_new_for_path(root.c_str())};
+    glib::ObjectPtr<GMount> mount{g_file_find_enclosing_mount(file.get(), nullptr, nullptr)};
+    if (!mount)
         return;
-    }
+    // A folder inside a volume finds that volume too: only its exact root takes it out.
+    glib::ObjectPtr<GFile> mountRoot{g_mount_get_root(mount.get())};
+    const glib::CharPtr path{g_file_get_path(mountRoot.get())};
+    if (!path || FilePath(QByteArray(path.get())).standardized() != root)
+        return;
+    if (g_mount_can_eject(mount.get()))
+        g_mount_eject_with_operation(mount.get(), G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
+    else if (g_mount_can_unmount(mount.get()))
+        g_mount_unmount_with_operation(mount.get(), G_MOUNT_UNMOUNT_NONE, nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace qb

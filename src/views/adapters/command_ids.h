@@ -89,6 +89,7 @@ inline constexpr char settings[] = "app.settings";
 inline constexpr char permissions[] = "help.permissions";
 inline constexpr char website[] = "help.website";
 inline constexpr char checkUpdates[] = "help.checkUpdates";
+inline constexpr char automaticUpdates[] = "help.automaticUpdates";
 inline constexpr char about[] = "help.about";
 // Keys that open a menu where the keyboard is: the focused control's context menu, and
 // the window's menu bar.

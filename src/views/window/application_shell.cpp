@@ -6,13 +6,16 @@
 #include "views/pages/placeholder_page.h"
 #include "views/window/start_up.h"
 #include "views/window/command_registry.h"
+#include "views/window/move_offer.h"
+#include "views/window/update_dialogs.h"
+#include "updates/updater.h"
 
 #include <QApplication>
 
 namespace qb {
 
 ApplicationShell::ApplicationShell(QStringList arguments, QObject *parent)
-    : QObject(parent), m_arguments(std::move(arguments))
+    : QObject(parent), m_arguments(std::move(arguments)), m_updateDialogs(new UpdateDialogs(Updater::shared(), this))
 {
     installAccessibility();
 }
@@ -36,11 +39,14 @@ BrowserWindow *ApplicationShell::openBrowserWindow()
     commands.quit = [] { QApplication::closeAllWindows(); };
     window->commands().addWindowCommands(window->tabs(), std::move(commands));
     window->commands().buildMenuBar(*window->menuBar());
-    connect(window, &BrowserWindow::firstShown, this, [this] {
-        StartUp::run(m_arguments, [self = QPointer(this)] {
-            if (self)
-                self->showPermissions();
-        });
+    connect(window, &BrowserWindow::firstShown, this, [this, shown = QPointer<QWidget>(window)] {
+        StartUp::run(
+            m_arguments,
+            [self = QPointer(this)] {
+                if (self)
+                    self->showPermissions();
+            },
+            [shown] { return offerMoveToApplicationsIfNeeded(shown, [] { QApplication::closeAllWindows(); }); });
     });
     m_windows.removeAll(nullptr);
     m_windows.append(window);

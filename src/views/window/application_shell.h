@@ -9,6 +9,7 @@
 namespace qb {
 
 class BrowserWindow;
+class UpdateDialogs;
 
 // The program's windows: any number of browser windows, each with its own menus, and
 // one each of the permissions, About and settings windows (asking for one that is
@@ -29,12 +30,15 @@ public:
     void showAbout();
     void showSettings();
     QWidget *permissionsWindow() const { return m_permissions; }
+    // What the updater tells, shown over the active window.
+    UpdateDialogs &updateDialogs() const { return *m_updateDialogs; }
 
 private:
     void showSingle(
         QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description);
 
     QStringList m_arguments;
+    UpdateDialogs *m_updateDialogs;
     QList<QPointer<BrowserWindow>> m_windows;
     QPointer<QWidget> m_permissions;
     QPointer<QWidget> m_about;

@@ -7,9 +7,11 @@
 #include "operations/undo_action.h"
 #include "platform/desktop/applications.h"
 #include "platform/texts/texts.h"
+#include "updates/updater.h"
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
 #include "views/adapters/command_states.h"
+#include "views/window/update_commands.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -242,8 +244,9 @@ void CommandRegistry::addWindowCommands(TabsModel &tabs, ApplicationCommands com
         if (ExplorerModel *tab = tabs.selected(); failure && tab)
             tab->setAlertMessage(*failure);
     });
-    // Updates come with the system's packages: there is no updater that could check.
-    add(command::checkUpdates, Quillbrook::tr("&Verificar atualizações…"), {}, {})->setEnabled(false);
+    UpdateCommands::attach(*add(command::checkUpdates, Quillbrook::tr("&Verificar atualizações…"), {}, {}),
+        *add(command::automaticUpdates, Quillbrook::tr("&Instalar atualizações automaticamente"), {}, {}),
+        Updater::shared());
     add(command::about, Quillbrook::tr("S&obre o Quillbrook"), {}, commands.showAbout);
 }
 
@@ -263,7 +266,8 @@ void CommandRegistry::buildMenuBar(QMenuBar &bar)
             command::connectServer, "", command::quit});
     fill(bar.addMenu(Quillbrook::tr("&Editar")), {command::undo, command::redo, "", command::settings});
     fill(bar.addMenu(Quillbrook::tr("Aj&uda")),
-        {command::permissions, "", command::website, "", command::checkUpdates, "", command::about});
+        {command::permissions, "", command::website, "", command::checkUpdates, command::automaticUpdates, "",
+            command::about});
     QPointer<QMenuBar> menus(&bar);
     add(command::menuBar, Quillbrook::tr("Abrir a barra de menus"), {QKeySequence(Qt::Key_F10)}, [menus] {
         if (menus && !menus->actions().isEmpty())

@@ -26,7 +26,7 @@ bool StartUp::hasRun()
 std::optional<FilePath> StartUp::ejectRequest(const QStringList &arguments)
 {
     const qsizetype at = arguments.indexOf(QStringLiteral("--eject-volume"));
-    if (at < 0 || at + 1 >= arguments.size() || arguments.at(at + 1).isEmpty())
+    if (at < 0 || at + 1 >= arguments.size() || !arguments.at(at + 1).startsWith(u'/'))
         return std::nullopt;
     return FilePath(QFile::encodeName(arguments.at(at + 1))).standardized();
 }
@@ -42,7 +42,8 @@ QList<FilePath> StartUp::keptMounts()
     return kept;
 }
 
-bool StartUp::run(const QStringList &arguments, std::function<void()> openPermissions)
+bool StartUp::run(
+    const QStringList &arguments, std::function<void()> openPermissions, const std::function<bool()> &offerMove)
 {
     // Set before any step, so that a window appearing meanwhile repeats none of them.
     if (didRunStartUp)
@@ -53,6 +54,8 @@ bool StartUp::run(const QStringList &arguments, std::function<void()> openPermis
         volume && mayEjectVolume(*volume, mountedVolumes(), keptMounts())) {
         QTimer::singleShot(ejectDelay, qApp, [root = *volume] { ejectVolume(root); });
     }
+    if (offerMove && offerMove())
+        return true;
     if (UserDefaults::shared().boolean(QStringLiteral("permissionsNeverShow")).value_or(false))
         return true;
     if (PermissionsManager::hasFullDiskAccess())

@@ -14,9 +14,11 @@ namespace qb {
 //   1. "--eject-volume <path>": ejects that volume 2 s later, but only when the path is
 //      exactly the root of a volume that can be taken out, and neither "/" nor the
 //      mount of the home folder or of the program itself;
-//   2. unless the "permissionsNeverShow" setting is on or the home Trash can be read,
+//   2. makes the offer to move a self-contained build into ~/Applications
+//      (`offerMove`), and stops there when it returns true: the moved copy started
+//      and this process quits;
+//   3. unless the "permissionsNeverShow" setting is on or the home Trash can be read,
 //      opens the permissions window 0.6 s later.
-// (A copy of the program is never moved anywhere: packages install it.)
 class StartUp final {
 public:
     static constexpr int ejectDelay = 2000; // milliseconds
@@ -24,10 +26,12 @@ public:
 
     // Runs the steps the first time it is called; later calls do nothing and return
     // false.
-    static bool run(const QStringList &arguments, std::function<void()> openPermissions);
+    static bool run(const QStringList &arguments, std::function<void()> openPermissions,
+        const std::function<bool()> &offerMove = {});
     static bool hasRun();
 
-    // The path after "--eject-volume", standardized; none without one.
+    // The path after the first "--eject-volume", standardized; none without one, or
+    // when it is not an absolute path.
     static std::optional<FilePath> ejectRequest(const QStringList &arguments);
     // The mounts never ejected on request: those of the home folder and the program.
     static QList<FilePath> keptMounts();

@@ -4,6 +4,7 @@
 #include "model/tabs_model.h"
 #include "operations/file_job.h"
 #include "operations/file_operations.h"
+#include "platform/desktop/mounted_volumes.h"
 #include "platform/fs/file_status.h"
 #include "operations/operations_helpers.h"
 #include "support/fake_programs.h"
@@ -631,12 +632,39 @@ TEST(WindowHelp, TheWebsiteWithoutABrowserIsToldInTheTab)
     ASSERT_TRUE(waitUntil([&] { return window->tabView()->dialogs().alertDialog() != nullptr; }));
 }
 
-TEST(StartUpArguments, TheEjectRequestIsThePathAfterItsFlag)
+TEST(StartUpArguments, OnlyTheExactRootOfARemovableVolumeIsEverEjected)
 {
     EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "--eject-volume", "/media/ana/PENDRIVE/"}),
         std::optional(FilePath("/media/ana/PENDRIVE")));
-    EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "--eject-volume"}), std::nullopt);
-    EXPECT_EQ(StartUp::ejectRequest({"quillbrook", "/media/ana"}), std::nullopt);
+    const std::vector<MountedVolume> volumes{
+        {FilePath("/"), QStringLiteral("Computador"), false, false},
+        {FilePath("/media/ana/PENDRIVE"), QStringLiteral("PENDRIVE"), true, false},
+        {FilePath("/media/ana/CASA"), QStringLiteral("CASA"), true, false},
+        {FilePath("/mnt/dados"), QStringLiteral("dados"), false, false},
+    };
+    const QList<FilePath> kept{FilePath("/media/ana/CASA")}; // say the home folder lies there
+    struct Row {
+        QStringList arguments;
+        bool ejected;
+    };
+    const Row rows[] = {
+        {{"quillbrook", "--eject-volume", "/media/ana/PENDRIVE"}, true},
+        {{"quillbrook", "--eject-volume", "/media/ana/PENDRIVE", "--eject-volume", "/"}, true}, // the first counts
+        {{"quillbrook", "--eject-volume"}, false}, // last: nothing follows it
+        {{"quillbrook", "/media/ana/PENDRIVE", "--eject-volume"}, false},
+        {{"quillbrook", "/media/ana/PENDRIVE"}, false}, {{"quillbrook", "--eject-volume", ""}, false},
+        {{"quillbrook", "--eject-volume", "media/ana/PENDRIVE"}, false}, // relative
+        {{"quillbrook", "--eject-volume", "/"}, false},
+        {{"quillbrook", "--eject-volume", "/media/ana/PENDRIVE/Fotos"}, false}, // inside, not the root
+        {{"quillbrook", "--eject-volume", "/media/ana/CASA"}, false}, // holds the home folder
+        {{"quillbrook", "--eject-volume", "/mnt/dados"}, false}, // cannot be taken out
+        {{"quillbrook", "--eject-volume", "/media/ana/OUTRO"}, false}, // not mounted
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+        const std::optional<FilePath> request = StartUp::ejectRequest(row.arguments);
+        EXPECT_EQ(request && mayEjectVolume(*request, volumes, kept), row.ejected);
+    }
 }
 
 } // namespace
