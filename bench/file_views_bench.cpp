@@ -4,6 +4,7 @@
 // thumbnail work left); what switching views, sorting by size and scrolling to the end
 // cost; and the process's proportional memory (Pss) with the folder in the grid.
 #include "bench_support.h"
+#include "listing_wait.h"
 #include "paint_wait.h"
 
 #include "items/theme_icons.h"
@@ -37,6 +38,7 @@ double firstPaint(const QByteArray &folder, ViewMode mode)
     QElapsedTimer timer;
     timer.start();
     ExplorerModel model{FilePath(folder)};
+    bench::waitForListing(model);
     model.setViewMode(mode);
     FileBrowserView browser(model);
     browser.resize(1200, 800);
@@ -79,6 +81,7 @@ int main(int argc, char *argv[])
     const auto timed = [](const std::function<void()> &work) { return [work] { return bench::timeOnce(work); }; };
     const auto listAlone = timed([&] {
         ExplorerModel model{FilePath(folder)};
+        bench::waitForListing(model);
         model.displayedRows();
     });
     const bench::PairRuns listing = bench::timePair(bench::runsPerFigure, listAlone, [&] {
@@ -97,6 +100,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     ExplorerModel model{FilePath(folder)};
+    bench::waitForListing(model);
     model.setViewMode(ViewMode::mediumIcons);
     FileBrowserView browser(model);
     browser.resize(1200, 800);

@@ -3,6 +3,7 @@
 // the disclosed folder with nothing changed, beside `ls -1` of the same folder (which
 // lists and sorts the names too).
 #include "bench_support.h"
+#include "listing_wait.h"
 #include "paint_wait.h"
 
 #include "desk/quick_access_store.h"
@@ -45,6 +46,8 @@ struct Sidebar {
     {
         tree.reloadRoots();
         tree.roots().first()->setExpanded(true);
+        bench::waitForChildren(*tree.roots().first());
+        bench::waitForListing(tab);
         view = std::make_unique<SidebarView>(tab, tree, QuickAccessStore::shared());
         view->resize(260, 700);
         view->show();
@@ -82,6 +85,7 @@ int main(int argc, char *argv[])
             Sidebar sidebar{FilePath(volume)};
             return bench::timeOnce([&] {
                 sidebar.bigFolder()->setExpanded(true);
+                bench::waitForChildren(*sidebar.bigFolder());
                 bench::waitForPaint(sidebar.view->viewport());
             });
         },
@@ -90,12 +94,14 @@ int main(int argc, char *argv[])
 
     Sidebar sidebar{FilePath(volume)};
     sidebar.bigFolder()->setExpanded(true);
+    bench::waitForChildren(*sidebar.bigFolder());
     bench::waitForPaint(sidebar.view->viewport());
     const bench::PairRuns refresh = bench::timePair(
         bench::runsPerFigure,
         [&] {
             return bench::timeOnce([&] {
                 sidebar.bigFolder()->loadChildren(false);
+                bench::waitForChildren(*sidebar.bigFolder());
                 bench::waitForPaint(sidebar.view->viewport());
             });
         },

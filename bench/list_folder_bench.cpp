@@ -10,8 +10,11 @@
 // - re-sorting by another field and filtering by a typed name, which reuse the keys
 //   of the first sort and are compared with that first sort.
 #include "bench_support.h"
+#include "listing_wait.h"
 
 #include "model/explorer_model.h"
+#include "platform/fs/directory_listing.h"
+#include "platform/fs/parallel_chunks.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,11 +40,13 @@ void reportMemory(const FilePath &folder)
 {
     {
         ExplorerModel warmUp{folder};
+        bench::waitForListing(warmUp);
         shownCount(warmUp);
     }
     const qint64 residentBefore = bench::residentBytes();
     const qint64 before = bench::heapInUse();
     ExplorerModel model{folder};
+    bench::waitForListing(model);
     const qint64 listed = bench::heapInUse();
     shownCount(model);
     const qint64 shown = bench::heapInUse();
@@ -54,6 +59,20 @@ void reportMemory(const FilePath &folder)
                        "displayed rows and sort keys %2 B")
             .arg(double(listed - before) / count, 0, 'f', 0)
             .arg(double(shown - listed) / count, 0, 'f', 0));
+}
+
+// The folder's records, read and built on the calling thread by the same parallel
+// listing the tab's worker runs.
+qsizetype listedInPlace(const FilePath &folder)
+{
+    const DirectoryListing listing = listDirectory(folder, {.includeHidden = false});
+    QList<FileItem> records(qsizetype(listing.entries.size()));
+    runInChunks(listing.entries.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            records[qsizetype(i)] =
+                FileItem::fromStatus(folder.child(listing.entries[i].name), listing.entries[i].status);
+    });
+    return records.size();
 }
 
 // The locale of the tab's names, for the peers: Qt's own setting does not reach them.
@@ -72,13 +91,26 @@ int main(int argc, char *argv[])
     reportMemory(FilePath(folder));
 
     ExplorerModel model{FilePath(folder)};
+    bench::waitForListing(model);
     qsizetype shown = 0;
     const auto listOurs = [&] {
         return bench::timeOnce([&] {
             model.reload();
+            bench::waitForListing(model);
             shown = shownCount(model);
         });
     };
+    // The listing on its worker beside the same listing made where it is asked for, as
+    // the tab did before it listed on a worker: the handing over costs next to nothing.
+    const bench::PairRuns handedOver = bench::timePair(
+        bench::runsPerFigure,
+        [&] {
+            return bench::timeOnce([&] {
+                model.reload();
+                bench::waitForListing(model);
+            });
+        },
+        [&] { return bench::timeOnce([&] { listedInPlace(FilePath(folder)); }); });
     const bench::PairRuns listing = bench::timePair(bench::runsPerFigure, listOurs, [&] {
         // The facts a record holds (name, type, size, time, mode), read with one
         // stat per entry, then sorted by name as the tab sorts.
@@ -100,6 +132,7 @@ int main(int argc, char *argv[])
     // reuse: it is what they are measured against.
     const bench::Runs firstSort = bench::timeRuns(bench::runsPerFigure, [&] {
         model.reload();
+        bench::waitForListing(model);
         return bench::timeOnce([&] { shownCount(model); });
     });
 
@@ -126,6 +159,7 @@ int main(int argc, char *argv[])
         return seconds / std::size(typed);
     });
 
+    bench::reportPair("tab-list-on-worker-100k", handedOver.ours, "listing in place", handedOver.tool);
     bench::reportPair("tab-list-and-display-100k", listing.ours, "find -printf | sort", listing.tool);
     bench::reportPair("tab-list-and-display-100k-vs-ls", withLs.ours, "ls -l", withLs.tool);
     bench::reportPair("tab-resort-100k", resort, "first sort", firstSort);

@@ -4,6 +4,7 @@
 // runs (results keep arriving while the user types). The folder's goal is at most
 // 50 ms per keystroke.
 #include "bench_support.h"
+#include "listing_wait.h"
 
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
@@ -62,6 +63,7 @@ struct Typing {
 Typing typeInto(const QByteArray &folder, const QString &text, const std::function<void(ExplorerModel &)> &before)
 {
     ExplorerModel model{FilePath(folder)};
+    bench::waitForListing(model);
     ExplorerView view(model);
     view.resize(1200, 800);
     view.show();

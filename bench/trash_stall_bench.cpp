@@ -2,6 +2,7 @@
 // event loop of the main thread watched all along: the longest gap between two of its
 // ticks, which is how long the window could not answer (the goal is 50 ms at most).
 #include "bench_support.h"
+#include "listing_wait.h"
 
 #include "model/explorer_model.h"
 #include "operations/file_operations.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     bench::settle();
 
     ExplorerModel tab{FilePath(folder)};
+    bench::waitForListing(tab);
     const Watched trashed = watchMainThread([&] { tab.moveToTrash(files, true); });
     const Watched undone = watchMainThread([] { FileOperations::shared().undo(); });
 

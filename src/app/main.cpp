@@ -1,4 +1,5 @@
 #include "items/theme_icons.h"
+#include "platform/fs/detached_work.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/translations.h"
 #include "updates/updater.h"
@@ -12,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char *argv[])
+namespace {
+
+int runApplication(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -47,4 +50,19 @@ int main(int argc, char *argv[])
         &qb::UserDefaults::shared(), &qb::UserDefaults::noticeChanged, window, sayDefaultsNotice, Qt::QueuedConnection);
     QTimer::singleShot(0, window, sayDefaultsNotice);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int status = runApplication(argc, argv);
+    // Quitting never waits for a worker, which may be held by a mount that does not
+    // answer or be just finishing its work: while one runs, the process leaves without
+    // destroying the shared objects it may still use.
+    if (qb::detachedWorkRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "items/start_page.h"
 
 #include "platform/fs/file_status.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/raw_values.h"
 #include "platform/texts/texts.h"
@@ -50,7 +51,14 @@ std::optional<FilePath> lastFolderURL()
     if (!raw || raw->isEmpty())
         return std::nullopt;
     const FilePath path = FilePath::fromString(*raw);
-    if (!pathExists(path))
+    // The window waits for this answer before it shows, and the folder may be on a
+    // mount that does not answer: without an answer it is taken as there, and its tab
+    // shows it as a folder still being listed.
+    const std::optional<bool> exists = askMounts<bool>(
+        QByteArrayLiteral("lastFolder"), {path}, windowAnswerLimit, [](const FilePath &folder) -> std::optional<bool> {
+            return pathExists(folder);
+        }).front();
+    if (exists == false)
         return std::nullopt;
     return path;
 }

@@ -23,7 +23,8 @@ QString title(StartPage page);
 StartPage currentStartPage();
 
 // The "lastFolder" setting when something exists at that path (any entry, not only a
-// folder), otherwise nothing.
+// folder), otherwise nothing. A path whose mount does not answer within
+// windowAnswerLimit counts as existing.
 std::optional<FilePath> lastFolderURL();
 // Stores `folder` as the "lastFolder" setting: the folder last reached by navigation
 // in any tab of any window (the last writer wins).

@@ -4,6 +4,7 @@
 #include "disk/disk_usage_model.h"
 #include "model/folder_watcher.h"
 #include "operations/trash_items.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/files_changed.h"
 #include "platform/fs/parallel_chunks.h"
@@ -20,7 +21,8 @@ namespace qb {
 
 ExplorerModel::ExplorerModel(const FilePath &path, QObject *parent)
     : QObject(parent), m_id(QUuid::createUuid()), m_currentURL(path.standardized()), m_searchDebounce(new QTimer(this)),
-      m_engine(std::make_unique<SearchEngine>()), m_watcher(std::make_unique<FolderWatcher>())
+      m_engine(std::make_unique<SearchEngine>()), m_watcher(std::make_unique<FolderWatcher>()),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     m_searchDebounce->setSingleShot(true);
     m_searchDebounce->setInterval(searchTypingDelayMs);
@@ -47,10 +49,15 @@ ExplorerModel::ExplorerModel(const FilePath &path, QObject *parent)
     // Ends with the model, whose connections go with it.
     connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &ExplorerModel::filesChanged);
 
+    nameTrail();
     reload();
 }
 
-ExplorerModel::~ExplorerModel() = default;
+ExplorerModel::~ExplorerModel()
+{
+    // A listing still under way (a hung mount's) finds nobody to deliver to.
+    m_returnPath->close();
+}
 
 FilePath ExplorerModel::trashURL()
 {
@@ -67,7 +74,11 @@ QString ExplorerModel::trimmedSpacesAndTabs(const QString &text)
 
 void ExplorerModel::setCurrentURL(const FilePath &path)
 {
-    assign(m_currentURL, path, &ExplorerModel::currentURLChanged);
+    if (path == m_currentURL)
+        return;
+    m_currentURL = path;
+    nameTrail();
+    Q_EMIT currentURLChanged();
 }
 
 void ExplorerModel::setItems(QList<FileItem> items)
@@ -290,34 +301,44 @@ static QString listingErrorText(const FsError &error, const QString &folderName)
     return Quillbrook::tr("Não foi possível abrir a pasta “%1”: %2").arg(folderName, error.message);
 }
 
-namespace {
-
-struct Listing {
+// What one listing found: the records, or why the folder could not be read.
+struct FolderListing {
     QList<FileItem> items;
     std::optional<FsError> error;
 };
 
+namespace {
+
+using Listing = FolderListing;
+using RowsReady = std::function<void(QList<FileItem> rows)>;
+
 // Below this many entries per extra thread, records are built on the calling thread.
 constexpr size_t recordsPerThread = 4096;
 
-Listing listFolder(const FilePath &folder, bool showHidden)
+QList<FileItem> recordsOf(const FilePath &folder, const std::vector<DirectoryEntry> &entries)
 {
-    const DirectoryListing listing = listDirectory(folder, {.includeHidden = showHidden});
+    // The records of a large folder are built by several threads, each its own part.
+    QList<FileItem> records;
+    // Reserved first: growing an empty list rounds its room up to a power of two.
+    records.reserve(qsizetype(entries.size()));
+    records.resize(qsizetype(entries.size()));
+    FileItem *record = records.data();
+    runInChunks(entries.size(), recordsPerThread, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            record[i] = FileItem::fromStatus(folder.child(entries[i].name), entries[i].status);
+    });
+    return records;
+}
+
+// `rowsReady` hears of the rows read so far while a slow folder is read.
+Listing listFolder(const FilePath &folder, bool showHidden, const RowsReady &rowsReady)
+{
+    const DirectoryListing listing = listDirectory(folder,
+        {.includeHidden = showHidden,
+            .onProgress = [&](const std::vector<DirectoryEntry> &soFar) { rowsReady(recordsOf(folder, soFar)); }});
     if (listing.error)
         return {{}, listing.error};
-    // The records of a large folder are built by several threads, each its own part.
-    Listing listed;
-    // Reserved first: growing an empty list rounds its room up to a power of two.
-    listed.items.reserve(qsizetype(listing.entries.size()));
-    listed.items.resize(qsizetype(listing.entries.size()));
-    FileItem *records = listed.items.data();
-    runInChunks(listing.entries.size(), recordsPerThread, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            const DirectoryEntry &entry = listing.entries[i];
-            records[i] = FileItem::fromStatus(folder.child(entry.name), entry.status);
-        }
-    });
-    return listed;
+    return {recordsOf(folder, listing.entries), std::nullopt};
 }
 
 // The Trash shows what every trash holds, as a desktop's Trash does: the home trash
@@ -326,6 +347,8 @@ Listing listFolder(const FilePath &folder, bool showHidden)
 // never an empty Trash.
 Listing listTrash(bool showHidden)
 {
+    // A new account has no home trash yet: showing it empty beats an error.
+    ensureHomeTrash();
     Listing listed;
     std::vector<FileItem> items = trashFileItems(&listed.error);
     if (listed.error)
@@ -341,14 +364,54 @@ Listing listTrash(bool showHidden)
 
 void ExplorerModel::reload()
 {
-    // A new account has no home trash yet: showing it empty beats an error.
-    if (m_currentURL == trashURL())
-        ensureHomeTrash();
+    const quint64 generation = ++m_listingGeneration;
+    // Rows of the folder left behind must not show under the new folder's address.
+    // Rows read so far show only in a tab emptied for them: listing the shown folder
+    // again keeps its full rows until the new full list replaces them.
+    m_showsRowsSoFar = m_listedURL != m_currentURL;
+    if (m_showsRowsSoFar) {
+        m_listedURL = m_currentURL;
+        setItems({});
+        setLoadError(std::nullopt);
+        setLoadErrorIsPermission(false);
+    }
+    setIsListing(true);
 
-    Listing listing = m_currentURL == trashURL() ? listTrash(m_showHidden) : listFolder(m_currentURL, m_showHidden);
+    const FilePath folder = m_currentURL;
+    const bool showHidden = m_showHidden;
+    const bool trash = folder == trashURL();
+    // The worker holds nothing of the model: it reaches back through the return path
+    // only, which the model closes when it goes.
+    startDetached([path = m_returnPath, self = QPointer(this), generation, folder, showHidden, trash] {
+        const RowsReady rowsReady = [&](QList<FileItem> rows) {
+            path->post([self, generation, rows = std::move(rows)]() mutable {
+                if (self)
+                    self->receiveRows(generation, std::move(rows));
+            });
+        };
+        auto listing =
+            std::make_shared<Listing>(trash ? listTrash(showHidden) : listFolder(folder, showHidden, rowsReady));
+        path->post([self, generation, listing] {
+            if (self)
+                self->finishListing(generation, *listing);
+        });
+    });
+}
+
+void ExplorerModel::receiveRows(quint64 generation, QList<FileItem> rows)
+{
+    if (generation == m_listingGeneration && m_showsRowsSoFar)
+        setItems(std::move(rows));
+}
+
+void ExplorerModel::finishListing(quint64 generation, FolderListing &listing)
+{
+    // A result for a folder (or a setting) the tab has left since.
+    if (generation != m_listingGeneration)
+        return;
     if (listing.error) {
         setItems({});
-        setLoadError(listingErrorText(*listing.error, displayName(m_currentURL)));
+        setLoadError(listingErrorText(*listing.error, folderName(m_currentURL)));
     } else {
         setItems(std::move(listing.items));
         setLoadError(std::nullopt);
@@ -371,6 +434,16 @@ void ExplorerModel::reload()
                 self->reload();
         });
     }
+    setIsListing(false);
+    Q_EMIT listingFinished();
+}
+
+void ExplorerModel::setIsListing(bool listing)
+{
+    if (listing == m_isListing)
+        return;
+    m_isListing = listing;
+    Q_EMIT isListingChanged();
 }
 
 void ExplorerModel::keepSelectedAmong(const QList<FileItem> &items)

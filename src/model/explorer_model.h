@@ -10,6 +10,7 @@
 #include "platform/fs/file_path.h"
 #include "platform/fs/fs_error.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -32,7 +33,10 @@ namespace qb {
 class DiskUsageModel;
 class FolderChooser;
 struct FileList;
+struct FolderListing;
+struct TypedPathAnswer;
 class FolderWatcher;
+class ReturnPath;
 class SearchEngine;
 
 // The model of one browser tab: the folder it shows and its listing, the history,
@@ -158,7 +162,18 @@ public:
     // when it is missing, and lists the items of every trash (the home trash and those
     // of the mounted volumes) under the names they had before they were trashed; each
     // item's path is its entry in its own trash.
+    //
+    // The folder is read on a worker, so a folder that takes long (a slow or hung
+    // mount) never holds up the window: reload returns at once with isListing true,
+    // and the rows come in as their stats arrive (items, in the kernel's order), the
+    // last delivery setting the error fields, the selection and the watch, then
+    // listingFinished. Moving to another folder empties items at once and shows the
+    // rows as they come; listing the same folder again keeps the old rows until the
+    // whole new list replaces them. A later reload supersedes
+    // an earlier one, whose deliveries are dropped.
     void reload();
+    // A listing is under way (the view shows a busy indicator when it lasts).
+    bool isListing() const { return m_isListing; }
     // The files-changed notice: lists the folder again and, during a search, drops
     // the results whose files are gone, from the results and from the selection
     // (results are not read again).
@@ -190,13 +205,24 @@ public:
     // application as open() opens files (a failure named in alertMessage, nothing
     // noted in the recent files); a missing path sets alertMessage quoting the text
     // as typed.
+    //
+    // The path is read on a worker (its mount may hang): the tab acts when the answer
+    // comes, or, when none has come within mountAnswerLimit, goes to the path as to a
+    // folder, showing its listing under way. A later typed path supersedes one still
+    // unanswered.
     void goToTypedPath(const QString &text);
+    // A typed path waits for its answer.
+    bool isOpeningTypedPath() const { return m_isOpeningTypedPath; }
 
     // The folders from "/" down to currentURL.
     QList<FilePath> breadcrumbs() const;
     // The name shown for a folder: "Lixeira" for the Trash, the root label for "/",
     // the volume's name for a mount root, otherwise the last path component.
     static QString displayName(const FilePath &path);
+    // displayName of a folder on the way to currentURL (a crumb, the tab's title),
+    // worked out once when the tab moves there, so redrawing asks nothing anew;
+    // displayName for any other folder.
+    QString folderName(const FilePath &folder) const;
     // Title of the tab strip and the window.
     QString tabTitle() const;
     // The folder column of a search result at `path`: relative to the searched
@@ -556,6 +582,9 @@ Q_SIGNALS:
     void confirmEmptyTrashChanged();
     void showConnectServerChanged();
     void alertMessageChanged();
+    void isListingChanged();
+    // The listing that reload started has delivered its last rows.
+    void listingFinished();
 
 private:
     // Stores a published field and notifies when its value changed. An equal value
@@ -640,6 +669,10 @@ private:
 
     // Drops from the selection what `items` does not hold.
     void keepSelectedAmong(const QList<FileItem> &items);
+    void receiveRows(quint64 generation, QList<FileItem> rows);
+    void finishListing(quint64 generation, FolderListing &listing);
+    void setIsListing(bool listing);
+    void answerTypedPath(quint64 question, const QString &text, const TypedPathAnswer &answer);
 
     // Search steps (explorer_model_search.cpp).
     void reactToSearchText();
@@ -752,6 +785,17 @@ private:
     // Watching the folder shown
     std::unique_ptr<FolderWatcher> m_watcher;
     std::optional<FilePath> m_watchedURL;
+
+    // Listing on a worker
+    std::shared_ptr<ReturnPath> m_returnPath; // the workers' way back, closed with the model
+    quint64 m_listingGeneration = 0; // the newest reload; older deliveries are dropped
+    bool m_isListing = false;
+    FilePath m_listedURL; // the folder `items` came from
+    bool m_showsRowsSoFar = false; // the listing under way shows its rows as they come
+    QHash<FilePath, QString> m_trailNames; // folderName of currentURL and the folders above it
+    quint64 m_typedPathQuestion = 0; // the newest typed path; older answers are dropped
+    bool m_isOpeningTypedPath = false;
+    void nameTrail();
 };
 
 } // namespace qb

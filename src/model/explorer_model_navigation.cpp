@@ -4,10 +4,13 @@
 #include "items/start_page.h"
 #include "platform/desktop/folder_names.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/displayed_path.h"
 #include "platform/fs/file_status.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/texts/texts.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace qb {
@@ -85,32 +88,80 @@ void ExplorerModel::goUp()
     setSelection({child});
 }
 
+// What a typed path names, as read on a worker.
+struct TypedPathAnswer {
+    enum class Entry { missing, folder, file, ambiguous };
+    FilePath path; // the entry meant: a name typed as it shows is matched to the one on disk
+    Entry entry = Entry::missing;
+};
+
+namespace {
+
+// `mayBeShownName`: the text holds U+FFFD, so a component may stand for a name that is
+// not UTF-8 as it shows. Reads the disk, which may hang: never on the main thread.
+TypedPathAnswer readTypedPath(FilePath path, bool mayBeShownName)
+{
+    using Entry = TypedPathAnswer::Entry;
+    if (mayBeShownName && !pathExists(path)) {
+        const DisplayedPathMatch match = findDisplayedPath(path.toString());
+        if (match.ambiguous)
+            return {path, Entry::ambiguous};
+        if (match.path)
+            path = *match.path;
+    }
+    const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
+    if (!status || status->type == EntryType::symlink) // a dangling link leads nowhere
+        return {path, Entry::missing};
+    return {path, status->isDirectory() ? Entry::folder : Entry::file};
+}
+
+} // namespace
+
 void ExplorerModel::goToTypedPath(const QString &text)
 {
+    const quint64 question = ++m_typedPathQuestion;
     const QString expanded = expandTilde(trimmedSpacesAndTabs(text));
-    if (!expanded.isEmpty()) {
-        // A relative path is taken from the working directory, never from the tab's folder.
-        FilePath path = FilePath::fromString(expanded).standardized();
-        if (!pathExists(path) && expanded.contains(QChar::ReplacementCharacter)) {
-            // Text copied from how a name that is not UTF-8 shows: find the name it shows.
-            const DisplayedPathMatch match = findDisplayedPath(path.toString());
-            if (match.ambiguous) {
-                setAlertMessage(Quillbrook::tr("Mais de um item aparece como “%1”. Abra-o pela lista de arquivos.")
-                                    .arg(text.trimmed()));
-                return;
-            }
-            if (match.path)
-                path = *match.path;
-        }
-        const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
-        const bool danglingLink = status && status->type == EntryType::symlink;
-        if (status && !danglingLink) {
-            if (status->isDirectory())
-                navigate(path);
-            else
-                m_opener.openFiles(std::span<const FilePath>(&path, 1));
-            return;
-        }
+    if (expanded.isEmpty()) {
+        answerTypedPath(question, text, {});
+        return;
+    }
+    // A relative path is taken from the working directory, never from the tab's folder.
+    const FilePath path = FilePath::fromString(expanded).standardized();
+    const bool mayBeShownName = expanded.contains(QChar::ReplacementCharacter);
+    m_isOpeningTypedPath = true;
+    runDetached(
+        m_returnPath, [path, mayBeShownName] { return readTypedPath(path, mayBeShownName); },
+        [self = QPointer(this), question, text](const TypedPathAnswer &answer) {
+            if (self)
+                self->answerTypedPath(question, text, answer);
+        });
+    // A path whose mount does not answer is taken as a folder: its tab then shows the
+    // listing under way, and the listing's error if it is none.
+    QTimer::singleShot(mountAnswerLimit, this, [this, question, path] {
+        answerTypedPath(question, QString(), {path, TypedPathAnswer::Entry::folder});
+    });
+}
+
+void ExplorerModel::answerTypedPath(quint64 question, const QString &text, const TypedPathAnswer &answer)
+{
+    // An answer for a path typed before the last one, or one the limit has answered.
+    if (question != m_typedPathQuestion)
+        return;
+    ++m_typedPathQuestion;
+    m_isOpeningTypedPath = false;
+    switch (answer.entry) {
+    case TypedPathAnswer::Entry::folder:
+        navigate(answer.path);
+        return;
+    case TypedPathAnswer::Entry::file:
+        m_opener.openFiles(std::span<const FilePath>(&answer.path, 1));
+        return;
+    case TypedPathAnswer::Entry::ambiguous:
+        setAlertMessage(
+            Quillbrook::tr("Mais de um item aparece como “%1”. Abra-o pela lista de arquivos.").arg(text.trimmed()));
+        return;
+    case TypedPathAnswer::Entry::missing:
+        break;
     }
     setAlertMessage(
         Quillbrook::tr("O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.").arg(text));
@@ -137,6 +188,23 @@ QString ExplorerModel::displayName(const FilePath &path)
     return folderDisplayName(path);
 }
 
+void ExplorerModel::nameTrail()
+{
+    m_trailNames.clear();
+    // One look at the volumes for the whole trail.
+    const std::vector<MountedVolume> volumes = mountedVolumes();
+    for (const FilePath &folder : breadcrumbs())
+        m_trailNames.insert(folder, folder == trashURL() ? displayName(folder) : folderDisplayName(folder, volumes));
+    // Inside the Trash the crumbs start at the Trash itself.
+    m_trailNames.insert(trashURL(), displayName(trashURL()));
+}
+
+QString ExplorerModel::folderName(const FilePath &folder) const
+{
+    const auto found = m_trailNames.constFind(folder);
+    return found != m_trailNames.cend() ? *found : displayName(folder);
+}
+
 QString ExplorerModel::tabTitle() const
 {
     switch (page()) {
@@ -150,8 +218,8 @@ QString ExplorerModel::tabTitle() const
         break;
     }
     if (m_isSearchActive)
-        return Quillbrook::tr("Resultados da pesquisa em %1").arg(displayName(m_currentURL));
-    return displayName(m_currentURL);
+        return Quillbrook::tr("Resultados da pesquisa em %1").arg(folderName(m_currentURL));
+    return folderName(m_currentURL);
 }
 
 QString ExplorerModel::locationText(const FilePath &path) const
@@ -159,7 +227,7 @@ QString ExplorerModel::locationText(const FilePath &path) const
     const FilePath parent = path.parent();
     const FilePath &root = m_currentURL;
     if (parent == root)
-        return displayName(root);
+        return folderName(root);
     if (root.isRoot())
         return parent.toString();
     const QByteArray prefix = root.bytes() + '/';

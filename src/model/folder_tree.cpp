@@ -1,12 +1,14 @@
 #include "model/folder_tree.h"
 
 #include "platform/desktop/folder_names.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/name_collation.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -32,11 +34,19 @@ FolderNode::FolderNode(const FilePath &path, const QString &name, const QString 
 {
 }
 
+FolderNode::~FolderNode()
+{
+    // A listing still under way (a hung mount's) finds nobody to deliver to.
+    if (m_returnPath)
+        m_returnPath->close();
+}
+
 void FolderNode::setExpanded(bool expanded)
 {
     m_isExpanded = expanded;
     followChangesWhileShown();
-    if (expanded && !m_isListed)
+    // One listing at a time: a reveal may have started it already.
+    if (expanded && !m_isListed && !m_isLoading)
         loadChildren(false);
     Q_EMIT isExpandedChanged();
 }
@@ -85,16 +95,21 @@ void FolderNode::watchedFolderChanged()
     loadChildren(false);
 }
 
-void FolderNode::loadChildren(bool includeHidden)
+struct ListedSubfolder {
+    QByteArray name;
+    QCollatorSortKey key;
+    bool onThisDevice;
+};
+
+namespace {
+
+// The subfolders of `folder`, sorted by their names on disk, as the rest of the
+// program sorts names. Runs on a worker: the folder may be on a mount that hangs.
+std::vector<ListedSubfolder> readSubfolders(const FilePath &folder, bool includeHidden)
 {
-    struct Subfolder {
-        QByteArray name;
-        QCollatorSortKey key;
-        bool onThisDevice;
-    };
-    std::vector<Subfolder> subfolders;
-    const DirectoryListing listing = listDirectory(m_url, {.includeHidden = includeHidden});
-    const std::optional<FileStatus> self = statPath(m_url, FollowLinks::yes);
+    std::vector<ListedSubfolder> subfolders;
+    const DirectoryListing listing = listDirectory(folder, {.includeHidden = includeHidden});
+    const std::optional<FileStatus> self = statPath(folder, FollowLinks::yes);
     if (!listing.error) {
         for (const DirectoryEntry &entry : listing.entries) {
             if (entry.status.isDirectory()) {
@@ -103,17 +118,38 @@ void FolderNode::loadChildren(bool includeHidden)
             }
         }
     }
-    // Sorted by the names on disk, as the rest of the program sorts names.
     std::stable_sort(subfolders.begin(), subfolders.end(),
-        [](const Subfolder &a, const Subfolder &b) { return a.key.compare(b.key) < 0; });
+        [](const ListedSubfolder &a, const ListedSubfolder &b) { return a.key.compare(b.key) < 0; });
+    return subfolders;
+}
 
+} // namespace
+
+void FolderNode::loadChildren(bool includeHidden)
+{
+    const quint64 generation = ++m_listingGeneration;
+    m_isLoading = true;
+    if (!m_returnPath)
+        m_returnPath = std::make_shared<ReturnPath>(this);
+    runDetached(
+        m_returnPath, [folder = m_url, includeHidden] { return readSubfolders(folder, includeHidden); },
+        [node = QPointer<FolderNode>(this), generation](const std::vector<ListedSubfolder> &subfolders) {
+            // Only the newest listing counts: an older one may have read the folder
+            // before a change the newer one saw.
+            if (node && generation == node->m_listingGeneration)
+                node->takeChildren(subfolders);
+        });
+}
+
+void FolderNode::takeChildren(const std::vector<ListedSubfolder> &subfolders)
+{
     QHash<FilePath, FolderNode *> present;
     for (FolderNode *child : std::as_const(m_children))
         present.insert(child->url(), child);
 
     QList<FolderNode *> children;
     children.reserve(qsizetype(subfolders.size()));
-    for (const Subfolder &subfolder : subfolders) {
+    for (const ListedSubfolder &subfolder : subfolders) {
         const FilePath path = m_url.child(subfolder.name).standardized();
         FolderNode *node = present.value(path);
         if (!node) {
@@ -128,8 +164,19 @@ void FolderNode::loadChildren(bool includeHidden)
     const QList<FolderNode *> previous = m_children;
     m_children = children;
     m_isListed = true;
+    m_isLoading = false;
     Q_EMIT childrenChanged();
     dropLater(previous, m_children);
+    if (auto *tree = this->tree())
+        tree->continueReveal(this);
+}
+
+FolderTree *FolderNode::tree() const
+{
+    QObject *above = parent();
+    while (above && !qobject_cast<FolderTree *>(above))
+        above = above->parent();
+    return qobject_cast<FolderTree *>(above);
 }
 
 FolderTree::FolderTree(VolumeSource volumes, QObject *parent) : QObject(parent), m_volumes(std::move(volumes))
@@ -173,6 +220,7 @@ void FolderTree::reloadRoots()
 
 FolderNode *FolderTree::reveal(const FilePath &folder)
 {
+    m_pendingReveal.reset();
     const QByteArray path = folder.standardized().bytes();
     FolderNode *root = nullptr;
     qsizetype rootLength = -1;
@@ -194,8 +242,13 @@ FolderNode *FolderTree::reveal(const FilePath &folder)
     for (const QByteArray &piece : rest.split('/')) {
         if (piece.isEmpty())
             continue;
-        if (!current->isListed())
-            current->loadChildren(false);
+        if (!current->isListed()) {
+            // The way on is known once this node is listed; the reveal goes on then.
+            if (!current->isLoading())
+                current->loadChildren(false);
+            m_pendingReveal = folder;
+            return current;
+        }
         const auto children = current->children();
         const auto found = std::find_if(children.cbegin(), children.cend(),
             [&](FolderNode *child) { return child->url().lastComponentBytes() == piece; });
@@ -206,6 +259,18 @@ FolderNode *FolderTree::reveal(const FilePath &folder)
         current = *found;
     }
     return current;
+}
+
+void FolderTree::continueReveal(FolderNode *listed)
+{
+    if (!m_pendingReveal)
+        return;
+    const QByteArray path = m_pendingReveal->standardized().bytes();
+    const QByteArray &nodePath = listed->url().bytes();
+    if (path != nodePath && !path.startsWith(listed->url().isRoot() ? nodePath : QByteArray(nodePath + '/')))
+        return;
+    const FilePath folder = *m_pendingReveal;
+    Q_EMIT revealed(reveal(folder));
 }
 
 } // namespace qb

@@ -10,9 +10,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace qb {
+
+class FolderTree;
+class ReturnPath;
+struct ListedSubfolder;
 
 // One folder or volume of the sidebar's tree. Its subfolders are listed lazily: the
 // first time the node is disclosed, passed through by FolderTree::reveal, or
@@ -36,6 +42,7 @@ class FolderNode final : public QObject {
 
 public:
     FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent = nullptr);
+    ~FolderNode() override;
 
     // Standardized address; the node's identity.
     const FilePath &url() const { return m_url; }
@@ -58,8 +65,13 @@ public:
     bool isFollowingChanges() const { return m_watcher.isWatching(); }
 
     // Lists the subfolders again (hidden ones only with `includeHidden`). Files are
-    // left out; an unreadable folder lists as having no subfolders.
+    // left out; an unreadable folder lists as having no subfolders. The folder is read
+    // on a worker (it may be on a mount that hangs): the children change, and
+    // childrenChanged comes, when the listing is done; a newer listing supersedes an
+    // older one still under way.
     void loadChildren(bool includeHidden);
+    // A listing is under way.
+    bool isLoading() const { return m_isLoading; }
 
 Q_SIGNALS:
     // Emitted once per listing, also when nothing changed. Dropped nodes are deleted
@@ -79,6 +91,8 @@ private:
     // Deletes, later, the nodes of `previous` that are not in `kept`.
     static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept);
     void watchedFolderChanged();
+    void takeChildren(const std::vector<ListedSubfolder> &subfolders);
+    FolderTree *tree() const;
 
     FolderWatcher m_watcher;
     bool m_following = false; // whether it should watch; the watch itself may fail
@@ -88,6 +102,9 @@ private:
     QList<FolderNode *> m_children;
     bool m_isListed = false;
     bool m_isExpanded = false;
+    bool m_isLoading = false;
+    quint64 m_listingGeneration = 0;
+    std::shared_ptr<ReturnPath> m_returnPath; // made with the first listing, closed with the node
 };
 
 // The tree of mounted volumes and their folders in a window's sidebar, shared by the
@@ -115,7 +132,13 @@ public:
     // way (the node found keeps its own expansion). Stops at the nearest listed
     // ancestor when a name is missing (a hidden or vanished folder). Nothing when no
     // volume contains the folder.
+    //
+    // A node on the way that was never listed is listed on a worker: reveal returns
+    // that node for now, and goes on once its children come, then emits revealed with
+    // the node found. A later reveal replaces one still going on.
     FolderNode *reveal(const FilePath &folder);
+    // A reveal waits for a listing on its way.
+    bool isRevealing() const { return m_pendingReveal.has_value(); }
 
     // Symbol names of the rows' icons.
     static QString folderSymbol();
@@ -123,12 +146,18 @@ public:
 
 Q_SIGNALS:
     void rootsChanged();
+    // A reveal that waited for a listing has gone on, to this node (see reveal).
+    void revealed(qb::FolderNode *node);
 
 private:
     FolderNode *volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present);
 
+    friend class FolderNode;
+    void continueReveal(FolderNode *listed);
+
     VolumeSource m_volumes;
     QList<FolderNode *> m_roots;
+    std::optional<FilePath> m_pendingReveal;
 };
 
 } // namespace qb

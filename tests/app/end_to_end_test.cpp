@@ -10,6 +10,7 @@
 #include "support/wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -842,6 +843,33 @@ TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChose
     ASSERT_TRUE(program.waitForFinished(deadlineMs));
     staying.kill();
     staying.waitForFinished(deadlineMs);
+}
+
+// A share gone to sleep is the last folder: the window still comes, with the folder's
+// name, other tabs work, and quitting does not wait for the share.
+TEST_F(EndToEndTest, StartsInAHungFolderOpensAHomeTabAndQuitsAtOnce)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("rede"), {"Arquivo"}, {"Arquivo/velho.txt"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath hung = mount.path().child(QByteArrayLiteral("Arquivo"));
+    ASSERT_TRUE(QFile(homeChild("casa.txt").toString()).open(QIODevice::WriteOnly));
+    UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("lastFolder"));
+    UserDefaults::shared().setString(QStringLiteral("lastFolder"), hung.toString());
+    UserDefaults::shared().flush();
+    mount.hang();
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.title() == QLatin1String("Arquivo"); }));
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }, deadlineMs)) << "the program never asked";
+    // A new tab on the home folder lists it while the share still hangs.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+t")));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.tabs() == 2 && s.item("casa.txt"); }));
+    EXPECT_GT(mount.blockedCalls(), 0);
+    QElapsedTimer quitting;
+    quitting.start();
+    EXPECT_LT(quitting.elapsed(), 1000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "support/zip_fixtures.h"
+#include "support/listing_wait.h"
 
 #include <QFile>
 
@@ -37,6 +38,7 @@ TEST(ExplorerModelArchives, OneFolderIsPackedWithItselfAtTheTopUnderAFreeName)
     dir.createFile("Fotos/praia.jpg", "sol");
     dir.createFile("Fotos.zip", "an older archive");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.compress({dir / "Fotos"});
     ASSERT_TRUE(waitForJob(model));
     const FilePath archive = dir / "Fotos (2).zip";
@@ -61,6 +63,7 @@ TEST(ExplorerModelArchives, AnItemWithAFullLengthNameGetsAnArchiveNameThatFits)
     const QByteArray name = "x" + QByteArray("ç").repeated(125) + ".pdf"; // 255 bytes
     dir.createFile(name, "data");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.compress({dir / name});
     ASSERT_TRUE(waitForJob(model));
     EXPECT_FALSE(model.alertMessage());
@@ -79,6 +82,7 @@ TEST(ExplorerModelArchives, SeveralItemsAreNamedAfterTheFirstByName)
     dir.createFile("c/.DS_Store", "settings");
     dir.createFile("c/d.txt", "d");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.compress({dir / "b.png", dir / "c", dir / "a.txt"});
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.selection(), QSet<FilePath>{dir / "a.zip"});
@@ -93,6 +97,7 @@ TEST(ExplorerModelArchives, ItemsOfOneNameFromDifferentFoldersGetDistinctEntries
     dir.createFile("x/nota.txt", "from x");
     dir.createFile("y/nota.txt", "from y");
     ExplorerModel model(dir / "x");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.compress({dir / "x/nota.txt", dir / "y/nota.txt"});
     ASSERT_TRUE(waitForJob(model));
     EXPECT_FALSE(model.alertMessage());
@@ -107,6 +112,7 @@ TEST(ExplorerModelArchives, NamesThatLookLikeOptionsArePlainFilesAndNothingRuns)
     dir.createFile("-T", "test");
     dir.createFile("--unzip-command=touch pwned", "command");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.compress({dir / "-T", dir / "--unzip-command=touch pwned"});
     ASSERT_TRUE(waitForJob(model));
     const FilePath archive = dir / "--unzip-command=touch pwned.zip";
@@ -126,6 +132,7 @@ TEST(ExplorerModelArchives, AFailedArchiveLeavesNothingAndSaysSo)
     if (::access(secret.c_str(), R_OK) == 0)
         GTEST_SKIP() << "running with a user that reads everything";
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     model.compress({dir / "docs"});
     ASSERT_TRUE(waitForJob(model));
@@ -141,6 +148,7 @@ TEST(ExplorerModelArchives, ExtractsIntoAFreshFolderBesideTheArchive)
     qb::test::writeZip(
         dir / "x.zip", {{Type::folder, "fotos/", {}}, {Type::file, "fotos/a.txt", "a"}, {Type::file, "b.txt", "b"}});
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.extract(dir / "x.zip");
     ASSERT_TRUE(waitForJob(model));
     const FilePath folder = dir / "x (2)";
@@ -158,6 +166,7 @@ TEST(ExplorerModelArchives, ADamagedArchiveShowsTheAlertAndLeavesNoFolder)
     TestDir dir;
     dir.createFile("x.zip", QByteArray(2048, '\x7f'));
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     model.extract(dir / "x.zip");
     ASSERT_TRUE(waitForJob(model));
@@ -172,6 +181,7 @@ TEST(ExplorerModelArchives, AnArchiveWithABrokenEntryLeavesNoFolder)
     dir.createFile(
         "x.zip", qb::test::craftZip({{"good.txt", "whole"}, {"bad.txt", QByteArray(5000, 'b'), true, 0xBADC0DE}}));
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.extract(dir / "x.zip");
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “x.zip”."));
@@ -192,6 +202,7 @@ TEST(ExplorerModelArchives, AnArchiveTooLargeForTheFreeSpaceSaysSo)
     file.write(qb::test::craftZip({{"zeros.bin", QByteArray(16 << 20, '\0'), true}}));
     file.close();
     ExplorerModel model(small);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.extract(archive);
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não há espaço livre suficiente para extrair “bomba.zip”."));
@@ -207,6 +218,7 @@ TEST(ExplorerModelArchives, AHostileArchiveStaysInsideItsNewFolder)
         {{Type::file, "fine.txt", "fine"}, {Type::file, "../x", "up"}, {Type::file, (dir / "abs").bytes(), "absolute"},
             {Type::symlink, "link", outside.bytes()}, {Type::file, "link/escaped", "through"}});
     ExplorerModel model(work);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.extract(work.child(QByteArray("evil.zip")));
     ASSERT_TRUE(waitForJob(model));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Não foi possível extrair “evil.zip”."));

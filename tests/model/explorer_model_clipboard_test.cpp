@@ -7,6 +7,7 @@
 #include "support/other_file_system.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -67,11 +68,13 @@ protected:
 TEST_F(ExplorerModelCutAndPaste, APasteMovesTheItemsTheClipboardMarksAsCutThenCopies)
 {
     ExplorerModel model(from);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.cut(setOf({a, b}));
     EXPECT_EQ(model.cutURLs(), setOf({a, b}));
     EXPECT_TRUE(model.canPaste());
 
     model.navigate(to);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.paste();
     EXPECT_TRUE(model.cutURLs().isEmpty());
     ASSERT_TRUE(waitForSelection(model, setOf({to.child(QByteArray("a.txt")), to.child(QByteArray("b.txt"))})));
@@ -81,6 +84,7 @@ TEST_F(ExplorerModelCutAndPaste, APasteMovesTheItemsTheClipboardMarksAsCutThenCo
     // The clipboard still names the old places: the second paste is a copy of
     // items that are gone, and says so for each.
     model.navigate(from);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.paste();
     ASSERT_TRUE(waitUntil([&] { return model.alertMessage().has_value(); }, 15000));
     EXPECT_EQ(model.alertMessage()->split('\n').size(), 2) << qPrintable(*model.alertMessage());
@@ -90,11 +94,13 @@ TEST_F(ExplorerModelCutAndPaste, APasteMovesTheItemsTheClipboardMarksAsCutThenCo
 TEST_F(ExplorerModelCutAndPaste, OtherContentCopiesAndKeepsTheCut)
 {
     ExplorerModel first(from);
+    EXPECT_TRUE(qb::test::waitForListing(first));
 
     // Only A put back on the clipboard from elsewhere: a copy, and the cut stays.
     first.cut(setOf({a, b}));
     putForeignFiles({a}, false);
     first.navigate(to);
+    EXPECT_TRUE(qb::test::waitForListing(first));
     first.paste();
     ASSERT_TRUE(waitForSelection(first, setOf({to.child(QByteArray("a.txt"))})));
     EXPECT_TRUE(pathExists(a));
@@ -135,7 +141,9 @@ TEST_F(ExplorerModelCutAndPaste, ACutInOneTabIsMovedByAPasteInAnotherAndACopyAft
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         ExplorerModel first(from);
+        EXPECT_TRUE(qb::test::waitForListing(first));
         ExplorerModel second(to);
+        EXPECT_TRUE(qb::test::waitForListing(second));
         row.putOnClipboard(first);
         EXPECT_TRUE(second.canPaste());
         second.paste();
@@ -162,6 +170,7 @@ TEST(ExplorerModelClipboard, ACopyForgetsTheCutAndEmptySetsChangeNothing)
     const FilePath a = dir.createFile("a");
     const FilePath c = dir.createFile("c");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.cut(setOf({a}));
     model.copy({});
     model.cut({});
@@ -182,6 +191,7 @@ TEST(ExplorerModelClipboard, ACutInAnotherFileManagerIsMovedByThePaste)
     const FilePath a = dir.createFile("a.txt", "a");
     const FilePath to = dir.createDir("to");
     ExplorerModel model(to);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     putForeignFiles({a}, true);
     model.paste();
     ASSERT_TRUE(waitForSelection(model, setOf({to.child(QByteArray("a.txt"))})));
@@ -194,8 +204,10 @@ TEST(ExplorerModelClipboard, NamesThatAreNotUtf8SurviveTheClipboard)
     const FilePath odd = dir.createFile("caf\xe9 #1.txt", "bytes");
     const FilePath to = dir.createDir("to");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.copy(setOf({odd}));
     model.navigate(to);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.paste();
     const FilePath copied = to.child(QByteArray("caf\xe9 #1.txt"));
     ASSERT_TRUE(waitForSelection(model, setOf({copied})));
@@ -206,6 +218,7 @@ TEST(ExplorerModelClipboard, NothingToPasteDoesNothing)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     clipboard().setText("/etc/hostname");
     EXPECT_FALSE(model.canPaste());
     QSignalSpy alerts(&model, &ExplorerModel::alertMessageChanged);
@@ -219,6 +232,7 @@ TEST(ExplorerModelClipboard, CopyPathsPutsSortedPathsOrTheFolderAsText)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.cut(setOf({dir / "x"}));
     model.copyPaths({});
     EXPECT_EQ(clipboard().text(), dir.path().toString());
@@ -234,9 +248,11 @@ TEST(ExplorerModelClipboard, APasteEndingElsewhereRefreshesButKeepsTheSelection)
     const FilePath to = dir.createDir("to");
     const FilePath elsewhere = dir.createDir("elsewhere");
     ExplorerModel model(to);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.copy(setOf({a}));
     model.paste();
     model.navigate(elsewhere);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("a.txt"))); }, 15000));
     ASSERT_TRUE(qb::test::waitForFileOperations()); // the paste has answered the tab
     EXPECT_TRUE(model.selection().isEmpty());
@@ -279,6 +295,7 @@ TEST(ExplorerModelDrop, ClassifiesEachItemByPlaceAndModifiers)
         const FilePath item = dir / row.item;
         const FilePath destination = dir / row.destination;
         ExplorerModel model(destination);
+        EXPECT_TRUE(qb::test::waitForListing(model));
         const bool accepted = model.drop({item}, destination, row.modifiers);
         EXPECT_EQ(accepted, row.outcome != Outcome::skipped);
         switch (row.outcome) {
@@ -306,6 +323,7 @@ TEST(ExplorerModelDrop, NonFileItemsAloneAreRefused)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.drop({}, dir.path(), Qt::NoModifier));
     EXPECT_FALSE(model.drop({dir.path()}, dir.path(), Qt::NoModifier));
 }
@@ -315,6 +333,7 @@ TEST(ExplorerModelDrop, ADropOnTheTrashTrashesTheItems)
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.drop({a}, ExplorerModel::trashURL(), Qt::NoModifier));
     ASSERT_TRUE(qb::test::waitForFileOperations()); // the trashing runs as a job
     EXPECT_FALSE(pathExists(a));
@@ -332,6 +351,7 @@ TEST_F(ExplorerModelDropAcrossFileSystems, MovesWhatIsLocalAndCopiesTheRestMoves
     const FilePath remote = other.dir().createFile("remote.txt", "there");
     const FilePath destination = dir.createDir("into");
     ExplorerModel model(destination);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QList<QSet<FilePath>> selections;
     QObject::connect(&model, &ExplorerModel::selectionChanged, [&] { selections.append(model.selection()); });
 

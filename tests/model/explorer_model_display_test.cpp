@@ -2,6 +2,7 @@
 
 #include "item_names.h"
 #include "support/test_dir.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -30,6 +31,7 @@ TEST(ExplorerModelDisplay, FoldersComeFirstInEitherDirection)
 {
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.sortField(), SortField::name);
     EXPECT_TRUE(model.sortAscending());
     EXPECT_EQ(itemNames(model.displayedItems()), (QStringList{"Z", "a.txt", "B.txt"}));
@@ -46,6 +48,7 @@ TEST(ExplorerModelDisplay, SortFieldKeepsTheDirectionAndNameBreaksTiesAscending)
     dir.createDir("folder2");
     dir.createDir("folder10");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSortAscending(false);
     model.setSortField(SortField::size);
     EXPECT_EQ(model.sortOrder(), QList<SortComparator>{comparator(SortField::size, SortOrder::reverse)});
@@ -57,6 +60,7 @@ TEST(ExplorerModelDisplay, AnEmptySortOrderReadsAsNameAscending)
 {
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSortOrder({});
     EXPECT_EQ(model.sortField(), SortField::name);
     EXPECT_TRUE(model.sortAscending());
@@ -74,6 +78,7 @@ TEST(ExplorerModelDisplay, TheSearchTextFiltersTheListingByNameIgnoringCaseAndAc
     dir.createFile("outro.txt");
     dir.createDir("relações");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText("  rel\t");
     EXPECT_EQ(itemNames(model.displayedItems()), (QStringList{"relações", "RELATORIO final.txt", "Relatório.pdf"}));
     model.setSearchText("relato");
@@ -86,6 +91,7 @@ TEST(ExplorerModelDisplay, TheDisplayedListIsComputedOncePerChange)
 {
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const QList<FileItem> first = model.displayedItems();
     const QList<FileItem> second = model.displayedItems();
     // The cached list is handed out again, not rebuilt.
@@ -100,6 +106,7 @@ TEST(ExplorerModelDisplay, SelectedItemsFollowTheListingOrderAndIncludeFilteredO
 {
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({folder.dir / "a.txt", folder.dir / "Z", folder.dir / "elsewhere"});
     model.setSearchText("B");
     QStringList expected;
@@ -114,6 +121,7 @@ TEST(ExplorerModelDisplay, SelectAllTakesOnlyWhatIsShown)
 {
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText(".txt");
     model.selectAll();
     EXPECT_EQ(model.selection(), (QSet<FilePath>{folder.dir / "a.txt", folder.dir / "B.txt"}));
@@ -125,6 +133,7 @@ TEST(ExplorerModelDisplay, ClickSelectsAloneAndCtrlClickToggles)
     const FilePath a = folder.dir / "a.txt";
     const FilePath b = folder.dir / "B.txt";
     ExplorerModel model(folder.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.click(a, Qt::NoModifier);
     EXPECT_EQ(model.selection(), QSet<FilePath>{a});
     model.click(b, Qt::ControlModifier);

@@ -7,6 +7,7 @@
 #include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -29,6 +30,7 @@ TEST(ExplorerModelListing, ListsTheFolderWithoutHiddenEntriesByDefault)
     dir.createFile(".secret");
     dir.createDir("sub");
     ExplorerModel model(dir.path().child(QByteArray("sub/..")));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), dir.path());
     QStringList names = itemNames(model.items());
     names.sort();
@@ -45,6 +47,7 @@ TEST(ExplorerModelListing, NewTabsHonourShowHiddenByDefault)
     dir.createFile(".secret");
     UserDefaults::shared().setBool("showHiddenByDefault", true);
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.showHidden());
     EXPECT_EQ(itemNames(model.items()), QStringList{".secret"});
 }
@@ -60,6 +63,7 @@ TEST(ExplorerModelListing, NewTabsHonourDefaultViewModeAndFallBackToDetails)
     for (const auto &row : cases) {
         UserDefaults::shared().setString("defaultViewMode", row.stored);
         ExplorerModel model(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         EXPECT_EQ(model.viewMode(), row.expected) << row.stored;
     }
     UserDefaults::shared().setInteger("defaultViewMode", 3); // wrong type: absent
@@ -76,6 +80,7 @@ TEST(ExplorerModelListing, AnUnreadableFolderShowsNoItemsAndAPermissionError)
         GTEST_SKIP() << "running with a user that reads everything";
 
     ExplorerModel model(locked);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.items().isEmpty());
     ASSERT_TRUE(model.loadError());
     EXPECT_TRUE(model.loadError()->contains("locked")) << model.loadError()->toStdString();
@@ -87,6 +92,7 @@ TEST(ExplorerModelListing, AFolderDeletedWhileShownIsReportedAsGoneNotAsAPermiss
     TestDir dir;
     const FilePath folder = dir.createDir("going");
     ExplorerModel model(folder);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_FALSE(model.loadError());
     ASSERT_EQ(::rmdir(folder.c_str()), 0);
 
@@ -102,15 +108,18 @@ TEST(ExplorerModelListing, ReloadingTheSameFolderKeepsTheWatchAndNavigatingResta
     TestDir dir;
     const FilePath other = dir.createDir("other");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.watcher().setQuietInterval(60'000); // keep a change pending
     dir.createFile("new.txt");
     ASSERT_TRUE(qb::test::waitUntil([&] { return model.watcher().hasPendingChange(); }));
 
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.watcher().hasPendingChange()) << "the watch was restarted";
     EXPECT_TRUE(itemNames(model.items()).contains("new.txt"));
 
     model.navigate(other);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.watcher().hasPendingChange());
     EXPECT_TRUE(model.watcher().isWatching());
 }
@@ -121,6 +130,7 @@ TEST(ExplorerModelListing, AChangeOnDiskRelistsAndDropsVanishedItemsFromTheSelec
     const FilePath keep = dir.createFile("keep.txt");
     const FilePath gone = dir.createFile("gone.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({keep, gone});
 
     QSignalSpy selectionChanges(&model, &ExplorerModel::selectionChanged);
@@ -136,7 +146,9 @@ TEST(ExplorerModelListing, TheFilesChangedNoticeRelistsEveryTab)
 {
     TestDir dir;
     ExplorerModel first(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(first));
     ExplorerModel second(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(second));
     first.watcher().stop();
     second.watcher().stop();
     dir.createFile("made.txt");
@@ -151,6 +163,7 @@ TEST(ExplorerModelListing, AWatchedFolderDeletedAndMadeAgainIsWatchedAgainOnTheN
     TestDir dir;
     const FilePath folder = dir.createDir("phoenix");
     ExplorerModel model(folder);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(model.watcher().isWatching());
     ASSERT_EQ(::rmdir(folder.c_str()), 0);
     ASSERT_TRUE(qb::test::waitUntil([&] { return model.loadError().has_value(); }));
@@ -158,6 +171,7 @@ TEST(ExplorerModelListing, AWatchedFolderDeletedAndMadeAgainIsWatchedAgainOnTheN
 
     dir.createDir("phoenix");
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.loadError());
     EXPECT_TRUE(model.watcher().isWatching());
     dir.createFile("phoenix/ash.txt");
@@ -174,6 +188,7 @@ TEST(ExplorerModelListing, AWatchedFolderReplacedByAnotherIsWatchedAtItsPath)
     dir.createDir("replacement");
     dir.createFile("replacement/new.txt");
     ExplorerModel model(folder);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(model.watcher().isWatching());
 
     ASSERT_EQ(::rename(folder.c_str(), (dir / "moved away").c_str()), 0);
@@ -190,6 +205,7 @@ TEST(ExplorerModelListing, AnAssignmentOfTheValueHeldNotifiesNothing)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSignalSpy selection(&model, &ExplorerModel::selectionChanged);
     QSignalSpy alert(&model, &ExplorerModel::alertMessageChanged);
     model.setSelection({});
@@ -203,9 +219,11 @@ TEST(ExplorerModelListing, AssigningShowHiddenRelistsTheFolder)
     TestDir dir;
     dir.createFile(".dot");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(model.items().isEmpty());
     QSignalSpy notified(&model, &ExplorerModel::showHiddenChanged);
     model.setShowHidden(true);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(itemNames(model.items()), QStringList{".dot"});
     EXPECT_EQ(notified.count(), 1);
 }
@@ -214,6 +232,7 @@ TEST(ExplorerModelListing, OnlyAChangedSearchTextBumpsTheDisplayVersion)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSignalSpy text(&model, &ExplorerModel::searchTextChanged);
     const qint64 before = model.displayVersion();
     model.setSearchText(QString());
@@ -232,6 +251,7 @@ TEST(ExplorerModelListing, NamesThatAreNotUtf8AreListedAndKeepTheirBytes)
     TestDir dir;
     const FilePath odd = dir.createFile("caf\xe9.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_EQ(model.items().size(), 1);
     EXPECT_EQ(model.items().first().url, odd);
 }
@@ -240,6 +260,7 @@ TEST(ExplorerModelListing, AClosedTabIsGoneBeforeItsWatcherOrTheNoticeCallsIt)
 {
     TestDir dir;
     auto *model = new ExplorerModel(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(*model));
     dir.createFile("x");
     ASSERT_TRUE(qb::test::waitUntil([&] { return model->watcher().hasPendingChange(); }));
     delete model;
@@ -280,6 +301,7 @@ TEST(ExplorerModelListing, AFolderLargeEnoughForSeveralThreadsListsAsOneThreadWo
     ::close(fd);
 
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_EQ(model.items().size(), oneByOne.size());
     EXPECT_TRUE(model.items() == oneByOne);
     EXPECT_EQ(model.displayedRows().size(), oneByOne.size());

@@ -6,6 +6,7 @@
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QDir>
 
@@ -28,7 +29,9 @@ TEST(ExplorerModelNavigation, NavigatingPushesTheHistoryAndRemembersTheFolder)
     const FilePath a = dir.createDir("a");
     const FilePath b = dir.createDir("b");
     ExplorerModel model(a);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.navigate(b.child(QByteArray("../b/.")));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), b);
     EXPECT_EQ(model.backStack(), QList<FilePath>{a});
     EXPECT_TRUE(model.forwardStack().isEmpty());
@@ -42,26 +45,34 @@ TEST(ExplorerModelNavigation, BackAndForwardMoveOneStepWithoutWritingLastFolder)
     const FilePath b = dir.createDir("b");
     const FilePath c = dir.createDir("c");
     ExplorerModel model(a);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.navigate(b);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.navigate(c);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_EQ(lastFolder(), c.toString());
 
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), b);
     EXPECT_EQ(model.forwardStack(), QList<FilePath>{c});
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), a);
     model.goBack(); // empty history: nothing
     EXPECT_EQ(model.currentURL(), a);
     model.goForward();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), b);
     EXPECT_EQ(model.backStack(), QList<FilePath>{a});
     EXPECT_EQ(lastFolder(), c.toString());
 
     // A new navigation empties Forward.
     model.navigate(a);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.forwardStack().isEmpty());
     model.goForward();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), a);
 }
 
@@ -69,8 +80,10 @@ TEST(ExplorerModelNavigation, NavigatingToTheFolderShownChangesNothing)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qint64 version = model.displayVersion();
     model.navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.backStack().isEmpty());
     EXPECT_EQ(model.displayVersion(), version);
     EXPECT_FALSE(lastFolder());
@@ -81,6 +94,7 @@ TEST(ExplorerModelNavigation, NavigatingFromTheDeskClosesItAndPushesTheFolderUnd
     TestDir dir;
     const FilePath target = dir.createDir("t");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showHomePage();
     model.navigate(dir.path()); // the same folder: the page closes, history untouched
     EXPECT_FALSE(model.showHome());
@@ -88,6 +102,7 @@ TEST(ExplorerModelNavigation, NavigatingFromTheDeskClosesItAndPushesTheFolderUnd
 
     model.showHomePage();
     model.navigate(target);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.isShowingSpecialPage());
     EXPECT_EQ(model.backStack(), QList<FilePath>{dir.path()});
 }
@@ -97,13 +112,17 @@ TEST(ExplorerModelNavigation, BackClosesAPageFirstThenGoesBackInTheHistory)
     TestDir dir;
     const FilePath a = dir.createDir("a");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.navigate(a);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showDiskUsage();
     ASSERT_TRUE(model.diskUsage());
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.diskUsage());
     EXPECT_EQ(model.currentURL(), a);
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), dir.path());
 }
 
@@ -112,10 +131,14 @@ TEST(ExplorerModelNavigation, ForwardKeepsASpecialPageOpen)
     TestDir dir;
     const FilePath a = dir.createDir("a");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.navigate(a);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showMonitorPage();
     model.goForward();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), a);
     EXPECT_TRUE(model.showMonitor());
 }
@@ -127,7 +150,9 @@ TEST(ExplorerModelNavigation, UpShowsTheParentWithTheFolderLeftSelected)
     const FilePath b = dir.createDir("a/b");
     const FilePath c = dir.createDir("a/b/c");
     ExplorerModel model(c);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.goUp();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), b);
     EXPECT_EQ(model.selection(), QSet<FilePath>{c});
     EXPECT_EQ(model.backStack(), QList<FilePath>{c});
@@ -137,8 +162,10 @@ TEST(ExplorerModelNavigation, UpShowsTheParentWithTheFolderLeftSelected)
 TEST(ExplorerModelNavigation, UpAtTheRootDoesNothing)
 {
     ExplorerModel model(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({});
     model.goUp();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), FilePath("/"));
     EXPECT_TRUE(model.backStack().isEmpty());
     EXPECT_TRUE(model.selection().isEmpty());
@@ -160,7 +187,9 @@ TEST(ExplorerModelNavigation, TypedPathsAreTrimmedAndExpandTheTilde)
     };
     for (const auto &row : cases) {
         ExplorerModel model(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         model.goToTypedPath(row.typed);
+        EXPECT_TRUE(qb::test::waitForListing(model));
         EXPECT_EQ(model.currentURL(), row.expected) << row.typed.toStdString();
         EXPECT_FALSE(model.alertMessage()) << row.typed.toStdString();
     }
@@ -175,7 +204,9 @@ TEST(ExplorerModelNavigation, ARelativeTypedPathIsTakenFromTheWorkingDirectory)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path().toString()));
     ExplorerModel model(elsewhere);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.goToTypedPath("inner");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QDir::setCurrent(previous);
     EXPECT_EQ(model.currentURL(), dir / "inner");
 }
@@ -184,9 +215,11 @@ TEST(ExplorerModelNavigation, AMissingTypedPathAlertsWithTheTextAsTyped)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     for (const QString &typed : {QStringLiteral("  ~/nowhere-at-all "), QStringLiteral(""), QStringLiteral("   ")}) {
         model.setAlertMessage(std::nullopt);
         model.goToTypedPath(typed);
+        EXPECT_TRUE(qb::test::waitForListing(model));
         ASSERT_TRUE(model.alertMessage()) << typed.toStdString();
         EXPECT_EQ(*model.alertMessage(),
             "O Quillbrook não encontrou “" + typed + "”. Verifique o caminho e tente novamente.");
@@ -199,7 +232,9 @@ TEST(ExplorerModelNavigation, ADanglingSymlinkTypedCountsAsMissing)
     TestDir dir;
     const FilePath link = dir.createSymlink("nothing-here", "dangling");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.goToTypedPath(link.toString());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.alertMessage());
 }
 
@@ -209,7 +244,9 @@ TEST(ExplorerModelNavigation, ATypedFileOpensInItsDefaultApplicationAndTheTabSta
     FakeApplication editor(QStringLiteral("editor"), {QStringLiteral("text/plain")});
     const FilePath note = dir.createFile("note.txt", "contents of the note");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.goToTypedPath(" " + note.toString());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(editor.waitForStarts(1), std::vector<QByteArrayList>{QByteArrayList{note.bytes()}});
     EXPECT_EQ(model.currentURL(), dir.path());
     EXPECT_TRUE(model.backStack().isEmpty());
@@ -219,8 +256,10 @@ TEST(ExplorerModelNavigation, ATypedFileOpensInItsDefaultApplicationAndTheTabSta
 TEST(ExplorerModelNavigation, BreadcrumbsRunFromTheRootDown)
 {
     ExplorerModel model(FilePath("/usr/share"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.breadcrumbs(), (QList<FilePath>{FilePath("/"), FilePath("/usr"), FilePath("/usr/share")}));
     model.navigate(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.breadcrumbs(), QList<FilePath>{FilePath("/")});
 }
 
@@ -233,6 +272,7 @@ TEST(ExplorerModelNavigation, DisplayNamesAndTabTitles)
     EXPECT_EQ(ExplorerModel::displayName(ExplorerModel::trashURL()), QStringLiteral("Lixeira"));
 
     ExplorerModel model(docs);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.tabTitle(), QStringLiteral("Documentos"));
     model.showHomePage();
     EXPECT_EQ(model.tabTitle(), QStringLiteral("Mesa de trabalho"));
@@ -241,6 +281,7 @@ TEST(ExplorerModelNavigation, DisplayNamesAndTabTitles)
     model.showDiskUsage();
     EXPECT_EQ(model.tabTitle(), QStringLiteral("Uso do disco"));
     model.navigate(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.tabTitle(), QStringLiteral("Computador"));
 }
 
@@ -248,6 +289,7 @@ TEST(ExplorerModelNavigation, LocationTextsOfSearchResults)
 {
     const FilePath home = homeFolder();
     ExplorerModel model(home);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const struct {
         FilePath result;
         QString expected;
@@ -259,9 +301,11 @@ TEST(ExplorerModelNavigation, LocationTextsOfSearchResults)
         EXPECT_EQ(model.locationText(row.result), row.expected) << row.result.c_str();
 
     ExplorerModel inDocs(home.child(QByteArray("Documents")));
+    EXPECT_TRUE(qb::test::waitForListing(inDocs));
     EXPECT_EQ(inDocs.locationText(home.child(QByteArray("Music/x/song.mp3"))), QStringLiteral("~/Music/x"));
     EXPECT_EQ(inDocs.locationText(FilePath("/etc/hosts")), QStringLiteral("/etc"));
 
     ExplorerModel atRoot(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(atRoot));
     EXPECT_EQ(atRoot.locationText(FilePath("/usr/share/x")), QStringLiteral("/usr/share"));
 }

@@ -10,6 +10,7 @@
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QStandardPaths>
 
@@ -37,6 +38,7 @@ TEST(ExplorerModelOpen, AFolderAndAFileOpenTheFolderInANewTabAndTheFileInItsAppl
     const FilePath notes = dir.createFile("a b;c.txt", "text");
     TabsModel window;
     ExplorerModel *tab = window.newTab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     ASSERT_EQ(window.tabs().size(), 2);
 
     tab->open({notes, docs});
@@ -63,6 +65,7 @@ TEST(ExplorerModelOpen, AFolderAmongSeveralItemsNeedsTheNewTabCallback)
     const FilePath docs = dir.createDir("Docs");
     const FilePath notes = dir.createFile("notes.txt");
     ExplorerModel tab(dir.path()); // no window installed a callback
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     tab.open({docs, notes});
     EXPECT_EQ(tab.currentURL(), dir.path());
     EXPECT_EQ(editor.waitForStarts(1), std::vector<QByteArrayList>{QByteArrayList{notes.bytes()}});
@@ -76,6 +79,7 @@ TEST(ExplorerModelOpen, OneImageOpensInTheViewerWhileTheSettingIsOnAndInItsAppli
     const FilePath photo = dir.createFile("photo.JPG");
     const FilePath other = dir.createFile("other.jpg");
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
 
     const struct {
         const char *label;
@@ -113,6 +117,7 @@ TEST(ExplorerModelOpen, TheViewersFollowTheDisplayOrder)
     const FilePath text = dir.createFile("b.txt");
     const FilePath folder = dir.createDir("z.jpg");
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
 
     EXPECT_EQ(tab.mediaURLs(), QList<FilePath>({a, c}));
     tab.setSortAscending(false);
@@ -152,6 +157,7 @@ TEST(ExplorerModelOpen, ASpecialPageClearsBothViewers)
     for (const auto &page : pages) {
         SCOPED_TRACE(page.label);
         ExplorerModel tab(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(tab));
         tab.open({photo});
         ASSERT_EQ(tab.viewerURL(), photo);
         tab.setSelection({notes});
@@ -165,6 +171,7 @@ TEST(ExplorerModelOpen, ASpecialPageClearsBothViewers)
         EXPECT_EQ(tab.selection(), QSet<FilePath>{notes});
 
         tab.goBack();
+        EXPECT_TRUE(qb::test::waitForListing(tab));
         EXPECT_FALSE(tab.isShowingSpecialPage());
         EXPECT_FALSE(tab.viewerURL());
         EXPECT_FALSE(tab.quickLookURL());
@@ -181,6 +188,7 @@ TEST(ExplorerModelOpen, TheTerminalGetsAHostileFileNameAsAPlainWord)
     const FilePath folder = dir.createDir("work");
     const FilePath file = dir.createFile("work/$(touch pwned)'\"");
     ExplorerModel tab(folder);
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     tab.setSelection({file});
     FakeTerminal terminal("x-terminal-emulator", "builtin pwd\nHISTTIMEFORMAT= builtin history\n");
 
@@ -205,7 +213,9 @@ TEST(ExplorerModelOpen, ATypedFileNoApplicationTakesIsNamedInTheAlert)
     test::isolateApplications();
     const FilePath data = dir.createFile("data.qbunknownext");
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     tab.goToTypedPath(data.toString());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     EXPECT_EQ(tab.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “data.qbunknownext”."));
     EXPECT_EQ(tab.currentURL(), dir.path());
 

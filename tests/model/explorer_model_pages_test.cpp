@@ -3,6 +3,7 @@
 #include "disk/disk_usage_model.h"
 #include "platform/desktop/user_folders.h"
 #include "support/test_dir.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -17,6 +18,7 @@ TEST(ExplorerModelPages, AtMostOnePageShowsAndTheViewersClose)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setQuickLookURL(dir / "a");
     model.setViewerURL(dir / "b");
     model.showHomePage();
@@ -43,7 +45,9 @@ TEST(ExplorerModelPages, DiskUsageOpensTheSharedModelAtTheFolderOrWhereItWas)
 {
     TestDir dir;
     ExplorerModel first(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(first));
     ExplorerModel second(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(second));
     first.showDiskUsage();
     EXPECT_EQ(first.diskUsage(), &DiskUsageModel::shared());
     EXPECT_EQ(DiskUsageModel::shared().root(), homeFolder());
@@ -59,6 +63,7 @@ TEST(ExplorerModelPages, PropertiesAskForTheItemsSortedByPathOrForTheFolder)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showProperties({});
     ASSERT_TRUE(model.propertiesTarget());
     EXPECT_EQ(model.propertiesTarget()->urls, QList<FilePath>{dir.path()});
@@ -104,6 +109,7 @@ TEST(ExplorerModelPages, EverySwitchAnnouncesOnePageChangeOnceAllFieldsAreSet)
     TestDir dir;
     dir.createDir("sub");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QStringList seen;
     QObject::connect(&model, &ExplorerModel::pageChanged, [&] { seen.append(pageState(model)); });
     // Every field's own signal must also find the other two already stored.
@@ -131,6 +137,7 @@ TEST(ExplorerModelPages, EverySwitchAnnouncesOnePageChangeOnceAllFieldsAreSet)
                 seen.clear();
                 fieldSignals.clear();
                 model.navigate(dir / "sub");
+                EXPECT_TRUE(qb::test::waitForListing(model));
             },
             "files home=0 monitor=0 analyser=0"},
     };
@@ -148,6 +155,7 @@ TEST(ExplorerModelPages, PageFieldsNotifyOnlyWhenTheyChange)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSignalSpy home(&model, &ExplorerModel::showHomeChanged);
     QSignalSpy monitor(&model, &ExplorerModel::showMonitorChanged);
     QSignalSpy analyser(&model, &ExplorerModel::diskUsageChanged);
@@ -156,6 +164,7 @@ TEST(ExplorerModelPages, PageFieldsNotifyOnlyWhenTheyChange)
     model.setShowMonitor(false);
     model.setDiskUsage(nullptr);
     model.navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(home.count() + monitor.count() + analyser.count() + page.count(), 0);
 
     model.showHomePage();

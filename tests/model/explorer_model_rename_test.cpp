@@ -8,6 +8,7 @@
 #include "searching_tab_test.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -36,7 +37,9 @@ TEST(ExplorerModelNewItems, TakeTheFirstFreeNumberedName)
     dir.createDir("Nova pasta");
     dir.createDir("Nova pasta (3)");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FilePath created = dir / "Nova pasta (2)";
     const std::optional<FileStatus> status = statPath(created, FollowLinks::no);
     ASSERT_TRUE(status);
@@ -49,6 +52,7 @@ TEST(ExplorerModelNewItems, TakeTheFirstFreeNumberedName)
     EXPECT_EQ(lastUndo().steps, QList<UndoStep>{UndoStep::created(created)});
 
     model.newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(pathExists(dir / "Nova pasta (4)"));
 }
 
@@ -58,7 +62,9 @@ TEST(ExplorerModelNewItems, ANewTextDocumentIsEmptyAndNothingExistingIsTouched)
     // A dangling symlink holds its name: creating through it would make its target.
     dir.createSymlink("elsewhere.txt", "Novo Documento de Texto.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FilePath created = dir / "Novo Documento de Texto (2).txt";
     EXPECT_EQ(TestDir::readFile(created), "");
     EXPECT_FALSE(pathExists(dir / "elsewhere.txt"));
@@ -72,8 +78,10 @@ TEST(ExplorerModelNewItems, AFolderThatRefusesNewItemsSetsTheAlert)
     if (::access(locked.c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with a user that writes everywhere";
     ExplorerModel model(locked);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(model.alertMessage());
     EXPECT_TRUE(
         model.alertMessage()->startsWith(QStringLiteral("Não foi possível criar “Novo Documento de Texto.txt”: ")))
@@ -87,6 +95,7 @@ TEST(ExplorerModelRename, CommitsTheTrimmedTextAndSelectsTheItem)
     TestDir dir;
     const FilePath draft = dir.createFile("draft.txt", "content");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({draft});
     model.renameSelection();
     EXPECT_EQ(model.inlineRenameURL(), draft);
@@ -94,6 +103,7 @@ TEST(ExplorerModelRename, CommitsTheTrimmedTextAndSelectsTheItem)
 
     model.setRenameText(QStringLiteral(" \treport.txt  "));
     model.commitRename();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FilePath report = dir / "report.txt";
     EXPECT_FALSE(model.inlineRenameURL());
     EXPECT_EQ(TestDir::readFile(report), "content");
@@ -109,6 +119,7 @@ TEST(ExplorerModelRename, EmptyBlankOrUnchangedNamesChangeNothingAndSayNothing)
     const FilePath a = dir.createFile("a.txt");
     const FilePath odd = dir.createFile("caf\xe9.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSignalSpy alerts(&model, &ExplorerModel::alertMessageChanged);
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     for (const QString &text :
@@ -116,12 +127,14 @@ TEST(ExplorerModelRename, EmptyBlankOrUnchangedNamesChangeNothingAndSayNothing)
         model.beginRename(a);
         model.setRenameText(text);
         model.commitRename();
+        EXPECT_TRUE(qb::test::waitForListing(model));
         EXPECT_FALSE(model.inlineRenameURL());
     }
     // A name that is not UTF-8 is shown with a replacement character; committing it
     // as shown keeps the real bytes.
     model.beginRename(odd);
     model.commitRename();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a.txt", FilePath::displayText("caf\xe9.txt")}));
     EXPECT_TRUE(pathExists(odd));
     EXPECT_EQ(alerts.count(), 0);
@@ -133,6 +146,7 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const struct {
         QString text;
         QString alert;
@@ -146,6 +160,7 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
         model.beginRename(a);
         model.setRenameText(row.text);
         model.commitRename();
+        EXPECT_TRUE(qb::test::waitForListing(model));
         EXPECT_FALSE(model.inlineRenameURL());
         EXPECT_EQ(model.alertMessage(), row.alert);
         EXPECT_EQ(TestDir::namesIn(dir.path()), QStringList{"a.txt"});
@@ -154,6 +169,7 @@ TEST(ExplorerModelRename, InvalidNamesShowWhyAndLeaveTheItem)
     model.beginRename(a);
     model.setRenameText(QStringLiteral("10:30.txt"));
     model.commitRename();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(pathExists(dir / "10:30.txt"));
 }
 
@@ -163,9 +179,11 @@ TEST(ExplorerModelRename, ATakenNameFailsAndBothItemsStayIntact)
     const FilePath a = dir.createFile("a.txt", "first");
     const FilePath b = dir.createFile("b.txt", "second");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.beginRename(a);
     model.setRenameText(QStringLiteral("b.txt"));
     model.commitRename();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(
         model.alertMessage(), QStringLiteral("Não foi possível renomear “a.txt”: já existe um item chamado “b.txt”"));
     EXPECT_EQ(TestDir::readFile(a), "first");
@@ -180,6 +198,7 @@ TEST(ExplorerModelRename, SeveralSelectedItemsOpenTheBatchSheetInDisplayOrder)
     const FilePath folder = dir.createDir("z");
     dir.createFile("b.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({c, a, folder, dir / "gone"});
     model.renameSelection();
     ASSERT_TRUE(model.batchRename());
@@ -198,8 +217,10 @@ TEST(ExplorerModelBatchRename, ItemsCanSwapNames)
     const FilePath a = dir.createFile("a", "was a");
     const FilePath b = dir.createFile("b", "was b");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
     model.applyBatchRename({{a, "b"}, {b, "a"}});
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(TestDir::readFile(a), "was b");
     EXPECT_EQ(TestDir::readFile(b), "was a");
     EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a", "b"}));
@@ -207,7 +228,8 @@ TEST(ExplorerModelBatchRename, ItemsCanSwapNames)
     EXPECT_FALSE(model.alertMessage());
     EXPECT_EQ(lastUndo().title, QStringLiteral("Renomear"));
     EXPECT_EQ(lastUndo().steps, (QList<UndoStep>{UndoStep::moved(a, b), UndoStep::moved(b, a)}));
-    EXPECT_TRUE(notices.wait(2000));
+    // Waiting for the listing ran the event loop, which may have delivered it already.
+    EXPECT_TRUE(!notices.isEmpty() || notices.wait(2000));
 }
 
 // Every exchange of names among three and among four items: swaps, chains through a
@@ -225,6 +247,7 @@ TEST(ExplorerModelBatchRename, EveryPermutationOfNamesUndoesAndRedoes)
                 renames.append({dir.createFile(names[i], "was " + names[i]), order[i]});
             const QStringList listed = TestDir::namesIn(dir.path());
             ExplorerModel model(dir.path());
+            EXPECT_TRUE(qb::test::waitForListing(model));
             const auto expectNames = [&](const QList<QByteArray> &now, const char *when) {
                 EXPECT_EQ(TestDir::namesIn(dir.path()), listed) << qPrintable(label) << ", " << when;
                 for (qsizetype i = 0; i < names.size(); ++i) {
@@ -234,6 +257,7 @@ TEST(ExplorerModelBatchRename, EveryPermutationOfNamesUndoesAndRedoes)
 
             for (const char *round : {"first", "again"}) {
                 model.applyBatchRename(renames);
+                EXPECT_TRUE(qb::test::waitForListing(model));
                 EXPECT_FALSE(model.alertMessage()) << qPrintable(label);
                 expectNames(order, round);
                 const UndoOutcome undone = qb::test::runUndo();
@@ -251,7 +275,9 @@ TEST(ExplorerModelBatchRename, TheSecondOfTwoEqualNamesIsReportedAndKeepsItsName
     const FilePath a = dir.createFile("a.txt", "A");
     const FilePath b = dir.createFile("b.txt", "B");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.applyBatchRename({{a, "same.txt"}, {b, "same.txt"}});
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(TestDir::readFile(dir / "same.txt"), "A");
     EXPECT_EQ(TestDir::readFile(b), "B");
     EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"b.txt", "same.txt"})) << "no temporary name is left";
@@ -266,8 +292,10 @@ TEST(ExplorerModelBatchRename, AnUnchangedNameIsNoChangeAndKeepsItsBytes)
     const FilePath odd = dir.createFile("caf\xe9.txt", "odd");
     const FilePath a = dir.createFile("a.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     model.applyBatchRename({{odd, "caf\xe9.txt"}, {a, "a.txt"}});
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(TestDir::readFile(odd), "odd");
     EXPECT_TRUE(pathExists(a));
     EXPECT_FALSE(model.alertMessage());
@@ -281,8 +309,10 @@ TEST(ExplorerModelBatchRename, AnItemWhoseOldNameWasTakenByTheBatchGetsAFreeOne)
     const FilePath c = dir.createFile("c", "C");
     dir.createFile("b", "B");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     // c takes the name a; a cannot become b, which exists, nor go back to a.
     model.applyBatchRename({{c, "a"}, {a, "b"}});
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(TestDir::namesIn(dir.path()), (QStringList{"a", "a (2)", "b"})) << "no temporary name is left";
     EXPECT_EQ(TestDir::readFile(dir / "a"), "C");
     EXPECT_EQ(TestDir::readFile(dir / "a (2)"), "A");
@@ -298,9 +328,11 @@ TEST(ExplorerModelBatchRename, InvalidNamesAndFailedMovesAreReportedInOrder)
     const FilePath a = dir.createFile("a.txt", "A");
     const FilePath b = dir.createFile("b.txt", "B");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const qsizetype undoEntries = FileOperations::shared().undoStack().size();
     model.setSelection({a});
     model.applyBatchRename({{a, "x/y"}, {dir / "gone.txt", "g.txt"}, {b, "."}});
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(model.alertMessage());
     const QStringList lines = model.alertMessage()->split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -320,12 +352,14 @@ TEST_F(ExplorerModelRenameInSearch, ARenamedResultIsReplacedInPlace)
     dir.createDir("sub");
     const FilePath report = dir.createFile("sub/relatorio.txt", "r");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     searchFor(model, QStringLiteral("relatorio"));
     ASSERT_EQ(model.searchResults().size(), 1);
 
     model.beginRename(report);
     model.setRenameText(QStringLiteral("relatorio final.txt"));
     model.commitRename();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FilePath renamed = dir / "sub/relatorio final.txt";
     ASSERT_EQ(model.searchResults().size(), 1);
     EXPECT_EQ(model.searchResults()[0].url, renamed);
@@ -338,8 +372,10 @@ TEST_F(ExplorerModelRenameInSearch, ANewItemEndsTheSearchAndGoesIntoTheFolder)
 {
     dir.createFile("nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     searchFor(model, QStringLiteral("nota"));
     model.newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.isSearchActive());
     EXPECT_TRUE(model.searchText().isEmpty());
     EXPECT_TRUE(pathExists(dir / "Nova pasta"));

@@ -5,6 +5,7 @@
 #include "platform/texts/translations.h"
 #include "search/search_query.h"
 #include "support/test_dir.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST(SearchFilterTokens, InPortugueseATokenReplacesTheOneWithItsKey)
     ASSERT_TRUE(currentLanguage().startsWith(QLatin1String("pt")));
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(afterFilter(model, "", "tipo:pdf"), QStringLiteral("tipo:pdf"));
     model.applySearchFilter(QStringLiteral("tipo:pdf"));
     EXPECT_EQ(model.searchText(), QStringLiteral("tipo:pdf"));
@@ -117,6 +119,7 @@ TEST(SearchFilterTokens, InAnotherLanguageEnglishTokensAreInsertedAndReplaced)
     ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(afterFilter(model, "", "data:ontem"), QStringLiteral("date:yesterday"));
     EXPECT_EQ(afterFilter(model, "foo date:today bar", "data:ontem"), QStringLiteral("foo bar date:yesterday"));
     // A Portuguese token typed by hand is another key, and stays.

@@ -11,6 +11,7 @@
 #include "support/scripted_index.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ TEST_F(ExplorerModelSearch, TheSearchStartsOnceTypingHasPaused)
     const FilePath report = dir.createFile("relatorio.txt");
     dir.createFile("outro.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     // Keystrokes 25 ms apart, each far sooner than the delay (a test process that runs
     // late still types in time), all together later than it: only a delay counted again
     // from each keystroke has not ended after the last one.
@@ -73,6 +75,7 @@ TEST_F(ExplorerModelSearch, AFileBothSourcesFindIsListedOnce)
     const FilePath byContents = dir.createFile("ata.txt");
     index->setBursts({{note, byContents, note}});
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     searchFor(model, QStringLiteral("nota"));
     EXPECT_EQ(model.searchResults().size(), 2);
     EXPECT_EQ(count(model, note), 1);
@@ -91,6 +94,7 @@ TEST_F(ExplorerModelSearch, At4990ResultsAMergeOf30AddsOnlyTheFirst10)
     index->setBursts({late});
     index->hold();
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.setSearchText(QStringLiteral("nota"));
     ASSERT_TRUE(qb::test::waitUntil([&] { return model.searchResults().size() == 4990; }, 30000));
@@ -109,6 +113,7 @@ TEST_F(ExplorerModelSearch, EndingTheSearchBringsBackTheFolderSortOrderSavedAtIt
     const QList<SortComparator> folderOrder{comparator(SortField::size, SortOrder::reverse)};
     for (const char *ending : {"", " \t "}) {
         ExplorerModel model(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         model.setSortOrder(folderOrder);
         searchFor(model, QStringLiteral("nota"));
         EXPECT_EQ(model.sortOrder(), byRelevance);
@@ -131,6 +136,7 @@ TEST_F(ExplorerModelSearch, ResultsSortAmongThemselvesWithoutFoldersFirst)
     dir.createDir("b nota");
     dir.createFile("c nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     searchFor(model, QStringLiteral("nota"));
     ASSERT_EQ(model.searchResults().size(), 3);
     model.setSortField(SortField::name);
@@ -146,6 +152,7 @@ TEST_F(ExplorerModelSearch, TheSubfoldersOptionRestartsARunningSearchOnly)
     dir.createDir("sub");
     dir.createFile("sub/nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.setSearchSubfolders(false);
     model.setSearchSubfolders(true);
@@ -166,6 +173,7 @@ TEST_F(ExplorerModelSearch, TypingOnAPageShowsAnEmptyResultListWithTheIndicatorA
 {
     const FilePath note = dir.createFile("nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.showHomePage();
     model.setSearchText(QStringLiteral("nota"));
@@ -183,6 +191,7 @@ TEST_F(ExplorerModelSearch, TypingOnAPageATextWithNothingToLookForLeavesNoIndica
     dir.createFile("nota.txt");
     ASSERT_TRUE(SearchQuery::parse(QStringLiteral("E")).isEmpty()); // a joining word alone
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.showDiskUsage(dir.path());
     model.setSearchText(QStringLiteral("E"));
@@ -201,10 +210,13 @@ TEST_F(ExplorerModelSearch, BackDuringTheTypingDelayStartsNoSearch)
     dir.createFile("primeira/nota.txt");
     const FilePath second = dir.createDir("segunda");
     ExplorerModel model(first);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.navigate(second);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText(QStringLiteral("nota"));
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.currentURL(), first);
     letSearchesSettle();
     EXPECT_TRUE(index->requests().empty());
@@ -222,6 +234,7 @@ TEST_F(ExplorerModelSearch, OpeningAPageDuringTheTypingDelayStartsNoSearch)
     };
     for (const auto &[name, open] : pages) {
         ExplorerModel model(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         useShortDelays(model);
         model.setSearchText(QStringLiteral("nota"));
         open(model);
@@ -239,6 +252,7 @@ TEST_F(ExplorerModelSearch, ClearingEndsARunningSearchAndDropsItsLateResults)
     index->setBursts({{dir / "nota.txt"}});
     index->hold();
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     useShortDelays(model);
     model.setSearchText(QStringLiteral("nota"));
     ASSERT_TRUE(qb::test::waitUntil([&] { return !model.searchResults().isEmpty(); }));
@@ -264,6 +278,7 @@ TEST_F(ExplorerModelSearch, EndingTheSearchKeepsOnlyTheSelectedItemsTheFolderLis
     };
     for (const auto &[name, end] : endings) {
         ExplorerModel model(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         searchFor(model, QStringLiteral("nota"));
         model.setSelection({here, below});
         end(model);
@@ -278,6 +293,7 @@ TEST_F(ExplorerModelSearch, AResultDeletedElsewhereLeavesTheResultsAndTheSelecti
     const FilePath kept = dir.createFile("sub/nota 1.txt");
     const FilePath gone = dir.createFile("sub/nota 2.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     searchFor(model, QStringLiteral("nota"));
     ASSERT_EQ(model.searchResults().size(), 2);
     model.setSelection({kept, gone});

@@ -13,6 +13,7 @@
 #include "support/test_dir.h"
 #include "support/trash_fixtures.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -35,6 +36,7 @@ TEST(ExplorerModelListing, TheTrashIsItsHomeTrashFilesFolderAndIsMadeWhenMissing
     EXPECT_EQ(ExplorerModel::trashURL(), homeTrashFilesFolder());
     ASSERT_FALSE(pathExists(homeTrashFolder()));
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(model.loadError());
     EXPECT_TRUE(model.items().isEmpty());
     EXPECT_TRUE(pathExists(homeTrashInfoFolder()));
@@ -52,6 +54,7 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
     ASSERT_TRUE(volume.bytes().startsWith(guard.trashRoot().bytes())) << "trashed on its own volume";
 
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QList<FilePath> paths;
     for (const FileItem &item : model.items())
         paths.append(item.url);
@@ -60,11 +63,13 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
     EXPECT_EQ(itemNames(model.items()).count(QStringLiteral("Relatório.pdf")), 2);
     EXPECT_FALSE(itemNames(model.items()).contains(QStringLiteral(".oculto")));
     model.setShowHidden(true);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(itemNames(model.items()).contains(QStringLiteral(".oculto")));
 
     // An item of the volume's trash is selected, restored and deleted like any other.
     model.setSelection({volume});
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.selection(), QSet<FilePath>{volume});
     qb::test::ScriptedFolderChooser chooser;
     chooser.answer = other.path();
@@ -82,6 +87,7 @@ TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
     qb::test::trashForTest(dir.createDir("pasta"));
     qb::test::trashForTest(other.dir().createFile("b.txt"));
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_GE(model.items().size(), 3);
     QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
 
@@ -93,6 +99,7 @@ TEST_F(ExplorerModelSharedTrash, EmptyingClearsFilesAndInfoAndPostsOneNotice)
     EXPECT_TRUE(TestDir::namesIn(homeTrashInfoFolder()).isEmpty());
     EXPECT_TRUE(TestDir::namesIn(guard.trashRoot().child(QByteArray("files"))).isEmpty());
     EXPECT_TRUE(TestDir::namesIn(guard.trashRoot().child(QByteArray("info"))).isEmpty());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.items().isEmpty());
     EXPECT_FALSE(model.alertMessage());
 }
@@ -112,9 +119,11 @@ TEST_F(ExplorerModelSharedTrash, AnItemLeavesAVolumeTrashAsARestoreOnItsVolumeOr
         const FilePath second = qb::test::trashForTest(other / "b.txt");
         ASSERT_NE(second.lastComponentBytes(), QByteArray("b.txt"));
         ExplorerModel model(ExplorerModel::trashURL());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         if (to == onVolume) {
             model.cut({second});
             model.navigate(to);
+            EXPECT_TRUE(qb::test::waitForListing(model));
             model.paste();
         } else {
             EXPECT_TRUE(model.drop({second}, to, Qt::NoModifier));

@@ -12,6 +12,7 @@
 #include "support/test_dir.h"
 #include "support/trash_fixtures.h"
 #include "support/wait.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -68,6 +69,7 @@ TEST(ExplorerModelTrash, MovesToTheTrashAsAJobAndUndoBringsItBack)
     const FilePath a = dir.createFile("a.txt", "a");
     const FilePath kept = dir.createFile("kept.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({a, kept});
     QSignalSpy notices(&FilesChanged::instance(), &FilesChanged::filesChanged);
 
@@ -95,6 +97,7 @@ TEST(ExplorerModelTrash, AskedFirstWhenTheSettingSaysSo)
     const FilePath a = dir.createFile("a.txt");
     UserDefaults::shared().setBool("confirmTrash", true);
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.moveToTrash({a});
     EXPECT_EQ(model.confirmTrashURLs(), QSet<FilePath>{a});
     EXPECT_TRUE(pathExists(a));
@@ -107,6 +110,7 @@ TEST(ExplorerModelTrash, ItemsAlreadyInTheTrashAreOfferedForDeletionForGood)
 {
     TestDir dir;
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FilePath trashed = qb::test::trashForTest(dir.createFile("a.txt"));
     const FilePath folder = qb::test::trashForTest(dir.createDir("pasta"));
     dir.createFile("b.txt");
@@ -141,6 +145,7 @@ TEST(ExplorerModelTrash, AFailureIsReportedAndTheOthersStillGo)
     if (::access(locked.c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with a user that writes everywhere";
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.moveToTrash({stuck, free});
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_TRUE(pathExists(stuck));
@@ -156,6 +161,7 @@ TEST(ExplorerModelTrash, RestoreAsksForAFolderAndNeverReplaces)
     TestDir dir;
     const FilePath a = dir.createFile("a.txt", "trashed");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.moveToTrash({a});
     ASSERT_TRUE(qb::test::waitForFileOperations());
     dir.createFile("a.txt", "new one");
@@ -177,6 +183,7 @@ TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QSet<FilePath> trashed;
     for (const char *name : {"x", "y", "z"})
         trashed.insert(qb::test::trashForTest(dir.createFile(name)));
@@ -196,6 +203,7 @@ TEST(ExplorerModelTrash, RestoreGivesBackTheOriginalNameMadeFree)
     const FilePath to = dir.createDir("to");
     dir.createFile("to/b.txt", "already here");
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ScriptedFolderChooser chooser;
     chooser.answer = to;
     model.setFolderChooser(&chooser);
@@ -203,6 +211,7 @@ TEST(ExplorerModelTrash, RestoreGivesBackTheOriginalNameMadeFree)
     const FilePath a = trashedElsewhere("a.2.txt", dir / "a.txt", "a");
     const FilePath b = trashedElsewhere("b.2.txt", dir / "b.txt", "b");
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_EQ(model.items().size(), 2);
 
     model.restoreFromTrash({a});
@@ -247,6 +256,7 @@ TEST(ExplorerModelTrash, TheChooserStartsWhereTheItemsCameFromWhenTheyShareAFold
         {"one of them without its info file", {fromOne1, withoutInfo}, desktop},
     };
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.label);
         ScriptedFolderChooser chooser;
@@ -268,12 +278,15 @@ TEST(ExplorerModelTrash, ACutAndPasteOrADragOutOfTheTrashPutsItemsBack)
         const FilePath entry = trashedElsewhere("a.2.txt", dir / "a.txt", "a");
         const FilePath plain = dir.createFile("plain.txt", "p");
         ExplorerModel model(ExplorerModel::trashURL());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         if (way == Way::paste) {
             model.cut({entry, plain});
             model.navigate(to);
+            EXPECT_TRUE(qb::test::waitForListing(model));
             model.paste();
         } else {
             model.navigate(to);
+            EXPECT_TRUE(qb::test::waitForListing(model));
             EXPECT_TRUE(model.drop({entry, plain}, to, Qt::NoModifier));
         }
         ASSERT_TRUE(waitUntil([&] { return pathExists(to.child(QByteArray("plain.txt"))); }))
@@ -291,6 +304,7 @@ TEST(ExplorerModelTrash, ACutAndPasteOrADragOutOfTheTrashPutsItemsBack)
     const FilePath to = dir.createDir("to");
     const FilePath entry = trashedElsewhere("b.2.txt", dir / "b.txt", "b");
     ExplorerModel model(to);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(model.drop({entry}, to, Qt::ControlModifier));
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_TRUE(pathExists(entry));
@@ -303,6 +317,7 @@ TEST(ExplorerModelTrash, DeletingForGoodRemovesTheItemsAndTheirInfo)
     const FilePath trashed = qb::test::trashForTest(dir.createFile("a.txt"));
     const FilePath outside = dir.createFile("b.txt");
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSelection({trashed});
     model.deletePermanently({trashed, outside});
     EXPECT_TRUE(model.selection().isEmpty());
@@ -319,13 +334,16 @@ TEST(ExplorerModelTrash, InTheTrashACutIsTrashedWhileCopiesNewItemsAndRenamesAre
     const FilePath a = dir.createFile("a.txt", "a");
     const FilePath b = dir.createFile("b.txt", "b");
     ExplorerModel model(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
 
     // Nothing may appear in files/ without its info file.
     model.copy({b});
     EXPECT_FALSE(model.canPaste());
     model.paste();
     model.newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(TestDir::readFile(b), "b");
     EXPECT_TRUE(TestDir::namesIn(ExplorerModel::trashURL()).isEmpty());
@@ -359,6 +377,7 @@ TEST(ExplorerModelTrash, AFolderHoldingAMountPointIsNeitherTrashedNorDeletedForG
     const FilePath kept = dir.createFile("plain.txt");
     auto mount = source.mountAt(mountPoint);
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
 
     model.moveToTrash({box, kept});
     ASSERT_TRUE(qb::test::waitForFileOperations());
@@ -373,6 +392,7 @@ TEST(ExplorerModelTrash, AFolderHoldingAMountPointIsNeitherTrashedNorDeletedForG
     const FilePath trashed = qb::test::trashForTest(box);
     const auto later = source.mountAt(trashed.child(QByteArray("mounted")));
     ExplorerModel trash(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(trash));
     trash.deletePermanently({trashed});
     ASSERT_TRUE(waitUntil([&] { return trash.alertMessage().has_value(); }));
     EXPECT_EQ(trash.alertMessage(),

@@ -1,6 +1,7 @@
 #include "model/folder_tree.h"
 
 #include "platform/desktop/mounted_volumes.h"
+#include "support/listing_wait.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -44,6 +45,18 @@ struct StandInVolumes {
     }
 };
 
+// Reveals `folder` and waits until the listings on the way have come.
+static FolderNode *revealed(FolderTree &tree, const FilePath &folder)
+{
+    FolderNode *node = nullptr;
+    const QMetaObject::Connection following =
+        QObject::connect(&tree, &FolderTree::revealed, [&node](FolderNode *reached) { node = reached; });
+    node = tree.reveal(folder);
+    qb::test::waitUntil([&] { return !node || !node->isLoading(); });
+    QObject::disconnect(following);
+    return node;
+}
+
 TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHiddenOnes)
 {
     TestDir dir;
@@ -57,6 +70,7 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
 
     QSignalSpy changes(&node, &FolderNode::childrenChanged);
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     ASSERT_TRUE(node.isListed());
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(names(node.children()), (QStringList{"A1", "a2", "a10", "b", "link-to-b"}));
@@ -69,6 +83,7 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
     node.setExpanded(false);
     EXPECT_EQ(changes.count(), 1);
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(node.children(), listed);
 }
@@ -80,11 +95,13 @@ TEST(FolderTree, AFolderOfFilesOrAnUnreadableOneListsNoSubfolders)
     dir.createFile("files/a.txt");
     FolderNode files(dir / "files", "files", FolderTree::folderSymbol());
     files.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(files));
     EXPECT_TRUE(files.isListed());
     EXPECT_TRUE(files.children().isEmpty());
 
     FolderNode gone(dir / "missing", "missing", FolderTree::folderSymbol());
     gone.loadChildren(false);
+    EXPECT_TRUE(qb::test::waitForChildren(gone));
     EXPECT_TRUE(gone.isListed());
     EXPECT_TRUE(gone.children().isEmpty());
 }
@@ -97,14 +114,17 @@ TEST(FolderTree, RefreshingKeepsSurvivingNodesDropsVanishedOnesAndAddsNewOnesCol
     dir.createDir("goes");
     FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     FolderNode *stays = child(&node, "stays");
     ASSERT_TRUE(stays);
     stays->setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(*stays));
     QPointer<FolderNode> goes = child(&node, "goes");
 
     ASSERT_EQ(::rmdir((dir / "goes").c_str()), 0);
     dir.createDir("new");
     node.loadChildren(false);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     EXPECT_EQ(names(node.children()), (QStringList{"new", "stays"}));
     EXPECT_EQ(child(&node, "stays"), stays);
     EXPECT_TRUE(stays->isExpanded());
@@ -136,6 +156,7 @@ TEST(FolderTree, RootsFollowTheVolumesAndKeepTheirNodes)
 
     FolderNode *dataNode = tree.roots()[1];
     dataNode->setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(*dataNode));
     volumes.volumes.erase(volumes.volumes.begin() + 2); // the stick is unmounted
     tree.reloadRoots();
     EXPECT_EQ(names(tree.roots()), (QStringList{"Computador", "Dados", "Rede"}));
@@ -157,7 +178,7 @@ TEST(FolderTree, RevealStartsAtTheVolumeWithTheLongestPathAndDisclosesTheWay)
     tree.reloadRoots();
     FolderNode *dataRoot = tree.roots()[1];
 
-    FolderNode *y = tree.reveal(dir / "Data/x/y");
+    FolderNode *y = revealed(tree, dir / "Data/x/y");
     ASSERT_TRUE(y);
     EXPECT_EQ(y->url(), dir / "Data/x/y");
     EXPECT_TRUE(dataRoot->isExpanded());
@@ -166,7 +187,7 @@ TEST(FolderTree, RevealStartsAtTheVolumeWithTheLongestPathAndDisclosesTheWay)
     EXPECT_FALSE(tree.roots()[0]->isListed()); // "/" was not walked
 
     // Data2 does not lie on Data: it is found under "/".
-    FolderNode *other = tree.reveal(dir / "Data2/y");
+    FolderNode *other = revealed(tree, dir / "Data2/y");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->url(), dir / "Data2/y");
     EXPECT_TRUE(tree.roots()[0]->isExpanded());
@@ -187,7 +208,7 @@ TEST(FolderTree, RevealStopsAtTheNearestVisibleAncestor)
     volumes.volumes = {{dir.path(), "Teste", false, false}};
     FolderTree tree(volumes.source());
     tree.reloadRoots();
-    FolderNode *found = tree.reveal(dir / "shown/.hidden/deep");
+    FolderNode *found = revealed(tree, dir / "shown/.hidden/deep");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->url(), dir / "shown");
     EXPECT_TRUE(tree.roots()[0]->isExpanded());
@@ -214,6 +235,7 @@ TEST(FolderTree, AnExpandedNodeFollowsFoldersMadeRenamedAndRemovedOutside)
     dir.createDir("keep");
     FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     ASSERT_TRUE(node.isFollowingChanges());
     FolderNode *keep = child(&node, "keep");
     QPointer<FolderNode> a = child(&node, "a");
@@ -252,8 +274,11 @@ TEST(FolderTree, AHiddenNodeStopsWatchingAndCatchesUpWhenShownAgain)
     dir.createDir("sub/inner");
     FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
     FolderNode *sub = child(&node, "sub");
+    ASSERT_TRUE(sub);
     sub->setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(*sub));
     ASSERT_TRUE(sub->isFollowingChanges());
 
     // Collapsing the parent hides the expanded subfolder too: neither watches.
@@ -267,6 +292,8 @@ TEST(FolderTree, AHiddenNodeStopsWatchingAndCatchesUpWhenShownAgain)
 
     // Shown again, both list what they missed and watch again.
     node.setExpanded(true);
+    EXPECT_TRUE(qb::test::waitForChildren(node));
+    EXPECT_TRUE(qb::test::waitForChildren(*sub));
     EXPECT_EQ(names(node.children()), (QStringList{"late", "sub"}));
     EXPECT_EQ(child(&node, "sub"), sub);
     EXPECT_EQ(names(sub->children()), (QStringList{"inner", "later"}));
@@ -285,8 +312,9 @@ TEST(FolderTree, RevealedFoldersFollowChangesAndAFolderGoneFromTheTreeStopsWatch
     volumes.volumes = {{data, "Dados", false, false}};
     FolderTree tree(volumes.source());
     tree.reloadRoots();
-    FolderNode *y = tree.reveal(dir / "Data/x/y");
+    FolderNode *y = revealed(tree, dir / "Data/x/y");
     ASSERT_TRUE(y);
+    EXPECT_EQ(y->url(), dir / "Data/x/y");
     FolderNode *x = tree.roots().first()->children().first();
     EXPECT_TRUE(tree.roots().first()->isFollowingChanges());
     EXPECT_TRUE(x->isFollowingChanges());

@@ -5,6 +5,7 @@
 #include "operations/file_operations.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/settings/user_defaults.h"
+#include "support/listing_wait.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -86,6 +87,7 @@ TEST(TabsModel, NewTabsGoRightAfterTheSelectedTabAndAreSelected)
     ThreeTabs window;
     ASSERT_EQ(window.tabs.selected()->currentURL(), window.b);
     ExplorerModel *added = window.tabs.newTab(window.dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(*added));
     EXPECT_EQ(folders(window.tabs), (QList<FilePath>{window.a, window.b, window.dir.path(), window.c}));
     EXPECT_EQ(window.tabs.selectedID(), added->id());
 }
@@ -209,6 +211,7 @@ TEST(TabsModel, DuplicatingATabThatShowsASearchOpensThePlainFolder)
 
     window.tabs.duplicateTab(first->id());
     ExplorerModel *copy = window.tabs.tabs()[1];
+    ASSERT_TRUE(qb::test::waitForListing(*copy));
     EXPECT_EQ(copy->currentURL(), window.a);
     EXPECT_FALSE(copy->isSearchActive());
     EXPECT_TRUE(copy->searchText().isEmpty());
@@ -244,6 +247,7 @@ TEST(TabsModel, AClosedTabsNameQuestionIsAnsweredWithCancel)
     dir.createFile("to/a.txt", "old");
     TabsModel tabs;
     ExplorerModel *asking = tabs.newTab(to);
+    EXPECT_TRUE(qb::test::waitForListing(*asking));
     FileOperations &operations = FileOperations::shared();
     std::optional<TransferResult> result;
     operations.transfer({from.child(QByteArray("a.txt"))}, to, false, asking->id(), nullptr,

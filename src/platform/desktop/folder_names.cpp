@@ -14,21 +14,28 @@ bool isMountPoint(const FilePath &folder)
 
 QString folderDisplayName(const FilePath &folder)
 {
-    return folderDisplayName(folder, isMountPoint(folder.standardized()));
+    return folderDisplayName(folder, true);
 }
 
-QString folderDisplayName(const FilePath &folder, bool isMount)
+QString folderDisplayName(const FilePath &folder, const std::vector<MountedVolume> &volumes)
 {
     const FilePath path = folder.standardized();
     if (path.isRoot())
         return rootVolumeLabel();
-    if (isMount) {
-        for (const MountedVolume &volume : mountedVolumes()) {
-            if (volume.root == path)
-                return volume.name;
-        }
+    // The volume monitor's list is in memory and holds only mount points: a name is
+    // found without asking the disk, which may belong to a mount that does not answer.
+    for (const MountedVolume &volume : volumes) {
+        if (volume.root == path)
+            return volume.name;
     }
     return path.lastComponent();
+}
+
+QString folderDisplayName(const FilePath &folder, bool isMount)
+{
+    if (!isMount)
+        return folderDisplayName(folder, std::vector<MountedVolume>{});
+    return folderDisplayName(folder, mountedVolumes());
 }
 
 } // namespace qb

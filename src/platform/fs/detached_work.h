@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,14 @@ template <typename Work, typename Then> void runDetached(const std::shared_ptr<R
 
 // Runs `body` on a thread of its own that nobody waits for (the same rules).
 void startDetached(std::function<void()> body);
+
+// Whether a body started by startDetached is still running. Such a thread may use the
+// process's shared objects (type database, collation) up to its last step, so a
+// process that ends while one runs must not destroy them under it: it leaves without
+// running its exit steps. Any thread.
+bool detachedWorkRunning();
+// Waits until no body of startDetached runs, or `limit` passes; whether none runs.
+bool waitForDetachedWork(std::chrono::milliseconds limit);
 
 template <typename Work, typename Then> void runDetached(const std::shared_ptr<ReturnPath> &path, Work work, Then then)
 {

@@ -4,6 +4,8 @@
 #include "platform/fs/file_status.h"
 #include "platform/fs/fs_error.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,13 @@ struct DirectoryListing {
 
 struct ListOptions {
     bool includeHidden = true; // names beginning with "." are hidden
+    // Told, at most once per `progressInterval` while the entries are read, of the
+    // entries read so far, in the kernel's order: a folder whose stats come slowly
+    // shows its first rows long before its last. Called from one reading thread at a
+    // time, never after listDirectory returns; a folder read faster than the interval
+    // never calls it.
+    std::function<void(const std::vector<DirectoryEntry> &soFar)> onProgress = nullptr;
+    std::chrono::milliseconds progressInterval{200};
 };
 
 // Lists one level of a folder. Entries that vanish between the read of the folder

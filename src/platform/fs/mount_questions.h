@@ -17,6 +17,10 @@ namespace qb {
 // over a failing disk as much as a share or a FUSE folder; a mount that takes longer is
 // left out of that listing and asked again by the next.
 inline constexpr std::chrono::milliseconds mountAnswerLimit{300};
+// How long the window waits, before it goes on without the answer, for a question it
+// cannot show before (does the last folder still exist): a keystroke's worth, far more
+// than an answering disk takes.
+inline constexpr std::chrono::milliseconds windowAnswerLimit{50};
 
 namespace detail {
 std::vector<std::optional<std::any>> askMountsErased(const QByteArray &kind, const std::vector<FilePath> &mounts,

@@ -32,7 +32,7 @@ QList<AddressCrumb> addressCrumbs(const ExplorerModel &model)
 {
     QList<AddressCrumb> crumbs;
     for (const FilePath &folder : crumbFolders(model))
-        crumbs.append({ExplorerModel::displayName(folder), folder});
+        crumbs.append({model.folderName(folder), folder});
     switch (model.page()) {
     case ExplorerModel::Page::diskUsage:
         crumbs.append({Quillbrook::tr("Uso do disco"), std::nullopt});
@@ -53,7 +53,7 @@ QList<AddressCrumb> addressCrumbs(const ExplorerModel &model)
 
 QString searchPlaceholder(const ExplorerModel &model)
 {
-    return Quillbrook::tr("Pesquisar em %1").arg(ExplorerModel::displayName(model.currentURL()));
+    return Quillbrook::tr("Pesquisar em %1").arg(model.folderName(model.currentURL()));
 }
 
 } // namespace qb

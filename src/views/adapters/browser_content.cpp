@@ -80,6 +80,8 @@ BrowserContent BrowserContent::of(const ExplorerModel &model, qsizetype displaye
         return content;
     }
 
+    if (model.isListing() && !model.isSearchActive())
+        return notice(Kind::listing, {}, {});
     if (model.isSearchActive() && model.isSearching())
         return notice(Kind::searching, {}, Quillbrook::tr("Pesquisando…"));
     if (!model.isSearchActive() && model.searchText().isEmpty()) {

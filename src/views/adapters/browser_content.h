@@ -23,11 +23,13 @@ struct NoticeAction {
 //  1. in the Trash while the Trash needs a permission: the Trash-access notice;
 //  2. a listing error and no search: the load-error notice;
 //  3. displayed items: the details table, or the icon grid at the mode's icon size;
-//  4. otherwise an empty state: "Pesquisando…" while a search runs; the empty folder
+//  4. while the folder is still being listed (no search): the listing notice, a busy
+//     indicator without text;
+//  5. otherwise an empty state: "Pesquisando…" while a search runs; the empty folder
 //     (or empty Trash) when no search is active and no filter text is typed; else the
 //     no-match state.
 struct BrowserContent {
-    enum class Kind { trashAccessNotice, loadErrorNotice, table, grid, searching, emptyFolder, noMatches };
+    enum class Kind { trashAccessNotice, loadErrorNotice, table, grid, listing, searching, emptyFolder, noMatches };
 
     Kind kind = Kind::emptyFolder;
     // The notices and the empty states: a symbol (icons.md), a title, an optional

@@ -260,6 +260,12 @@ void FileListModel::updateRows(const DisplayedRows &target)
             resetTo(target);
         return;
     }
+    // A new empty list: the tab moved to another folder, whose rows come as they are
+    // read, or the folder shown is empty now. Either way nothing stays to match.
+    if (target.isEmpty()) {
+        resetTo(target);
+        return;
+    }
 
     // A new list (a relisting, new search results): rows are matched by address. The
     // rows work on a list of the records shown now followed by the target's, so that

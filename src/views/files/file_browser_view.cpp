@@ -57,7 +57,7 @@ FileBrowserView::FileBrowserView(ExplorerModel &model, QWidget *parent)
              &ExplorerModel::loadErrorIsPermissionChanged, &ExplorerModel::trashNeedsFinderChanged,
              &ExplorerModel::isSearchActiveChanged, &ExplorerModel::isSearchingChanged,
              &ExplorerModel::searchTextChanged, &ExplorerModel::searchSubfoldersChanged,
-             &ExplorerModel::currentURLChanged})
+             &ExplorerModel::currentURLChanged, &ExplorerModel::isListingChanged})
         connect(&m_model, signal, this, &FileBrowserView::refreshContent);
     refreshContent();
     placeCurrentItem();

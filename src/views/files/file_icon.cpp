@@ -18,7 +18,7 @@ QPixmap fileIconPixmap(const FileItem &item, int size, qreal devicePixelRatio)
     // Themes draw their smallest sizes (32 and below) as simplified, often one-colour
     // glyphs; a larger icon is the full picture scaled down.
     const int asked = size > 32 ? std::max(size, 64) : size;
-    QPixmap pixmap = IconCache::shared().icon(item.url).pixmap(QSize(asked, asked), devicePixelRatio);
+    QPixmap pixmap = IconCache::shared().icon(item).pixmap(QSize(asked, asked), devicePixelRatio);
     const int pixels = qRound(size * devicePixelRatio);
     if (!pixmap.isNull() && pixmap.size() != QSize(pixels, pixels)) {
         pixmap = pixmap.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +51,10 @@ NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
     m_description->setMaximumWidth(460);
     m_buttons = new QHBoxLayout;
     m_buttons->setAlignment(Qt::AlignCenter);
+    m_busyDelay = new QTimer(this);
+    m_busyDelay->setSingleShot(true);
+    m_busyDelay->setInterval(listingBusyDelayMs);
+    connect(m_busyDelay, &QTimer::timeout, m_progress, &QWidget::show);
     layout->addWidget(m_symbol, 0, Qt::AlignCenter);
     layout->addWidget(m_progress, 0, Qt::AlignCenter);
     layout->addWidget(m_title, 0, Qt::AlignCenter);
@@ -71,9 +76,18 @@ void NoticeView::resizeEvent(QResizeEvent *event)
 
 void NoticeView::present(const BrowserContent &content)
 {
+    const bool stillListing =
+        content.kind == BrowserContent::Kind::listing && m_content.kind == BrowserContent::Kind::listing;
     m_content = content;
     const bool searching = content.kind == BrowserContent::Kind::searching;
-    m_progress->setVisible(searching);
+    // Most folders list faster than the eye: only a listing that lasts shows it.
+    if (!stillListing) {
+        m_progress->setVisible(searching);
+        if (content.kind == BrowserContent::Kind::listing)
+            m_busyDelay->start();
+        else
+            m_busyDelay->stop();
+    }
     m_symbol->setVisible(!content.symbol.isEmpty());
     showSymbol();
     m_title->setText(content.title);

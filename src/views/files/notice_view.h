@@ -7,16 +7,21 @@
 class QLabel;
 class QHBoxLayout;
 class QProgressBar;
+class QTimer;
 
 namespace qb {
 
 // A centred notice: a large symbol, a title, an optional description and a row of
 // buttons; or, while a search runs with nothing found yet, a busy indicator above
-// "Pesquisando…". Drawn on the text background.
+// "Pesquisando…"; or, while a folder is being listed, nothing at first and the busy
+// indicator once the listing has taken listingBusyDelayMs. Drawn on the text
+// background.
 class NoticeView final : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int listingBusyDelayMs = 200;
+
     explicit NoticeView(QWidget *parent = nullptr);
 
     void present(const BrowserContent &content);
@@ -40,6 +45,7 @@ private:
     QLabel *m_description = nullptr;
     QProgressBar *m_progress = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    QTimer *m_busyDelay = nullptr;
 };
 
 } // namespace qb

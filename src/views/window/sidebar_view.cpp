@@ -2,6 +2,7 @@
 
 #include "desk/quick_access_store.h"
 #include "model/explorer_model.h"
+#include "model/folder_tree.h"
 #include "platform/desktop/file_list_mime.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/sidebar_model.h"
@@ -96,6 +97,8 @@ SidebarView::SidebarView(
             m_rows->activate(index);
     });
     connect(&m_model, &ExplorerModel::currentURLChanged, this, &SidebarView::followCurrentFolder);
+    // A reveal that waited for a folder to be listed has reached the current folder.
+    connect(&tree, &FolderTree::revealed, this, [this](FolderNode *node) { showRevealed(m_rows->indexOf(node)); });
     connect(&m_model, &ExplorerModel::pageChanged, this, &SidebarView::markCurrentRow);
     // Pinned rows come again whenever the list changes: the mark goes back on its row.
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this] {
@@ -117,7 +120,11 @@ void SidebarView::keepSectionsOpen()
 
 void SidebarView::followCurrentFolder()
 {
-    const QPersistentModelIndex revealed = m_rows->followCurrentFolder();
+    showRevealed(m_rows->followCurrentFolder());
+}
+
+void SidebarView::showRevealed(const QPersistentModelIndex &revealed)
+{
     markCurrentRow();
     // Later, once the view has laid out the rows the reveal disclosed.
     QTimer::singleShot(0, this, [this, revealed] {

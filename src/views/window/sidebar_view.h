@@ -38,6 +38,7 @@ public:
     // Discloses the tree down to the tab's folder, marks its row and, on a later turn of
     // the event loop, scrolls that row (or its nearest visible ancestor) to the middle.
     void followCurrentFolder();
+    void showRevealed(const QPersistentModelIndex &revealed);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

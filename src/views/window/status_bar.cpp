@@ -101,7 +101,7 @@ void StatusBar::showSearching()
     m_searchDivider->setVisible(searching);
     m_spinner->setVisible(searching);
     m_progress->setVisible(searching);
-    m_progress->setText(status::searchProgressText(ExplorerModel::displayName(m_model.currentURL())));
+    m_progress->setText(status::searchProgressText(m_model.folderName(m_model.currentURL())));
 }
 
 void StatusBar::showSelection()

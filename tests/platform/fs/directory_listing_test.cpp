@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -94,6 +96,43 @@ TEST(DirectoryListing, ErrorsCarryTheirKindAndTheSystemText)
     ASSERT_TRUE(denied.error);
     EXPECT_TRUE(denied.error->isPermission());
     EXPECT_TRUE(denied.entries.empty());
+}
+
+// A folder whose stats come slowly reports what it has read so far; with no interval
+// every entry read is reported. Each report holds entries of the final listing in its
+// order, never more than were read, and the last listing still holds them all.
+TEST(DirectoryListing, ReportsTheEntriesReadSoFarInTheListingsOrder)
+{
+    TestDir dir;
+    for (int i = 0; i < 300; ++i)
+        dir.createFile(QByteArray("f") + QByteArray::number(i));
+    std::vector<std::vector<QByteArray>> reports;
+    const DirectoryListing listing = listDirectory(dir.path(),
+        {.onProgress =
+                [&](const std::vector<DirectoryEntry> &soFar) {
+                    std::vector<QByteArray> names;
+                    for (const DirectoryEntry &entry : soFar)
+                        names.push_back(entry.name);
+                    reports.push_back(names);
+                },
+            .progressInterval = std::chrono::milliseconds(0)});
+    ASSERT_FALSE(listing.error);
+    ASSERT_EQ(listing.entries.size(), 300u);
+    ASSERT_FALSE(reports.empty());
+    std::map<QByteArray, size_t> place;
+    for (const DirectoryEntry &entry : listing.entries)
+        place.emplace(entry.name, place.size());
+    size_t previous = 0;
+    for (const std::vector<QByteArray> &names : reports) {
+        EXPECT_GE(names.size(), previous) << "a later report holds fewer entries";
+        previous = names.size();
+        for (size_t i = 0; i < names.size(); ++i) {
+            ASSERT_TRUE(place.contains(names[i]));
+            if (i > 0) {
+                EXPECT_LT(place[names[i - 1]], place[names[i]]) << "a report out of the listing's order";
+            }
+        }
+    }
 }
 
 TEST(FileStatus, BirthTimeWhenTheFileSystemHasOne)

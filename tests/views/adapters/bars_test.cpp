@@ -12,6 +12,7 @@
 #include "views/adapters/status_texts.h"
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ TEST(StatusTexts, TheModelsSelectionShowsTheListedItemsOnly)
     const FilePath b = dir.createFile("b.txt", "123");
     const FilePath folder = dir.createDir("pasta");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(status::itemCountText(model), "3 itens");
     model.setSelection({a, b});
     EXPECT_EQ(status::selectionText(model), "2 itens selecionados  8 bytes");
@@ -130,6 +132,7 @@ TEST(StatusTexts, OnlyACappedSearchSaysItReachedTheLimit)
     for (int i = 0; i < ExplorerModel::maxSearchResults + 20; ++i)
         dir.createFile(QByteArray("arq") + QByteArray::number(i) + ".txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(status::itemCountText(model), "5020 itens");
     searchToTheEnd(model, QStringLiteral("arq"));
     EXPECT_TRUE(model.isSearchActive());
@@ -141,6 +144,7 @@ TEST(CommandBarMenus, RelevanceIsOfferedOnlyDuringASearch)
     TestDir dir;
     dir.createFile("nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(titles(commandBar::sortMenu(model)),
         QStringList({"Nome", "Data de modificação", "Tipo", "Tamanho", "Crescente", "Decrescente"}));
     searchToTheEnd(model, QStringLiteral("nota"));
@@ -159,6 +163,7 @@ TEST(CommandBarMenus, ViewMenuChecksTheModeAndSwitchesHiddenItems)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setViewMode(ViewMode::largeIcons);
     const QList<MenuEntry> entries = commandBar::viewMenu(model);
     EXPECT_EQ(findEntry(entries, command::viewMode(ViewMode::largeIcons))->checked, true);
@@ -178,6 +183,7 @@ TEST(CommandBarMenus, RevealTakesTheFolderItselfWhenNothingIsSelected)
     const FilePath b = dir.createFile("b.txt");
     const FilePath a = dir.createFile("a.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     QList<QList<FilePath>> revealed;
     const auto reveal = [&](const QList<FilePath> &items) { revealed.append(items); };
     const QList<MenuEntry> entries = commandBar::moreMenu(model, reveal);
@@ -194,6 +200,7 @@ TEST(SearchOptionsMenu, FilterTokensReplaceTheirKeyWhole)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchTypingDelay(100000); // the text alone matters here
     struct Row {
         const char *language;
@@ -224,6 +231,7 @@ TEST(SearchOptionsMenu, TitlesTokensAndExamples)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const QList<MenuEntry> entries = commandBar::searchOptionsMenu(model);
     const MenuEntry *dates = findEntry(entries, command::searchDateMenu);
     ASSERT_NE(dates, nullptr);
@@ -248,6 +256,7 @@ TEST(SearchOptionsMenu, StopIsOfferedWhileTheEngineRunsAndKeepsTheResults)
     TestDir dir;
     dir.createFile("nota.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText(QStringLiteral("nota"));
     model.runSearch();
     ASSERT_TRUE(model.isSearching());
@@ -271,6 +280,7 @@ TEST(SearchOptionsMenu, ShownForAnyTextAndTogglesWhereToSearch)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(commandBar::showsSearchOptions(model));
     model.setSearchText(QStringLiteral("  "));
     EXPECT_TRUE(commandBar::showsSearchOptions(model));
@@ -286,8 +296,10 @@ TEST(CommandBarMenus, EmptyTrashShowsInTheTrashAndNeedsSomethingListed)
 {
     TestDir dir;
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_FALSE(commandBar::showsEmptyTrash(model));
     model.navigate(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(commandBar::showsEmptyTrash(model));
     EXPECT_FALSE(commandBar::canEmptyTrash(model));
     const FilePath doomed = dir.createFile("velho.txt");
@@ -301,6 +313,7 @@ TEST(AddressCrumbs, FoldersFromTheRootThenThePagesShown)
     TestDir dir;
     const FilePath inner = dir.createDir("dentro");
     ExplorerModel model(inner);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const QList<AddressCrumb> crumbs = addressCrumbs(model);
     ASSERT_EQ(crumbs.size(), model.breadcrumbs().size());
     EXPECT_EQ(crumbs.first().folder, FilePath("/"));
@@ -317,8 +330,10 @@ TEST(AddressCrumbs, FoldersFromTheRootThenThePagesShown)
 
     model.clearSearch();
     model.navigate(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(addressCrumbs(model).last().title, "Lixeira");
     model.navigate(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(addressCrumbs(model).size(), 1);
 }
 
@@ -330,6 +345,7 @@ TEST(AddressCrumbs, TheTrashIsARootOfItsOwn)
     const FilePath folder = dir.createDir(name.toUtf8());
     dir.createDir(name.toUtf8() + "/sub");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.moveToTrash({folder}, true);
     ASSERT_TRUE(qb::test::waitUntil([&] { return !pathExists(folder); }));
     const FilePath trash = ExplorerModel::trashURL();
@@ -355,10 +371,12 @@ TEST(AddressCrumbs, TheTrashIsARootOfItsOwn)
     };
     for (const Row &row : rows) {
         model.navigate(row.folder);
+        EXPECT_TRUE(qb::test::waitForListing(model));
         EXPECT_EQ(addressCrumbs(model), row.crumbs) << row.folder.toString().toStdString();
     }
     // A search inside the Trash still ends with its page.
     model.navigate(trashed);
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText(QStringLiteral("sub"));
     model.runSearch();
     EXPECT_EQ(addressCrumbs(model),

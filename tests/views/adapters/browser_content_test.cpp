@@ -10,6 +10,7 @@
 #include "views/adapters/drop_targets.h"
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ TEST(BrowserContent, ItemsShowAsTableOrGridWithTheModesIconSize)
     TestDir dir;
     dir.createFile("a.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(contentOf(model).kind, Kind::table);
     const std::pair<ViewMode, int> modes[] = {
         {ViewMode::extraLargeIcons, 160}, {ViewMode::largeIcons, 88}, {ViewMode::mediumIcons, 48}};
@@ -60,6 +62,7 @@ TEST(BrowserContent, EmptyFolderFilterWithoutMatchesAndEmptyTrash)
     TestDir dir;
     dir.createDir("empty");
     ExplorerModel model(dir / "empty");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     BrowserContent content = contentOf(model);
     EXPECT_EQ(content.kind, Kind::emptyFolder);
     EXPECT_EQ(content.title, "Esta pasta está vazia.");
@@ -74,6 +77,7 @@ TEST(BrowserContent, EmptyFolderFilterWithoutMatchesAndEmptyTrash)
     model.setSearchText(QString());
 
     model.navigate(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     content = contentOf(model);
     EXPECT_EQ(content.kind, Kind::emptyFolder);
     EXPECT_EQ(content.title, "A Lixeira está vazia.");
@@ -116,6 +120,7 @@ TEST(BrowserContent, AnUnreadableTrashIsAnErrorNotAnEmptyTrashAndCanStillBeEmpti
         SCOPED_TRACE(testCase.label);
         testCase.spoil();
         ExplorerModel model(ExplorerModel::trashURL());
+        EXPECT_TRUE(qb::test::waitForListing(model));
         const BrowserContent content = contentOf(model);
         const bool canEmpty = commandBar::canEmptyTrash(model);
         const std::optional<QString> error = model.loadError();
@@ -135,7 +140,9 @@ TEST(BrowserContent, AnUnreadableTrashIsAnErrorNotAnEmptyTrashAndCanStillBeEmpti
         EXPECT_TRUE(commands.contains(QString::fromLatin1(command::emptyTrash)));
     }
     // Mended, it lists again.
-    EXPECT_EQ(ExplorerModel(ExplorerModel::trashURL()).items().size(), 1);
+    ExplorerModel mended(ExplorerModel::trashURL());
+    ASSERT_TRUE(qb::test::waitForListing(mended));
+    EXPECT_EQ(mended.items().size(), 1);
 }
 
 TEST(BrowserContent, ARunningSearchShowsProgressThenTheNoMatchStateBySubfolderSetting)
@@ -143,6 +150,7 @@ TEST(BrowserContent, ARunningSearchShowsProgressThenTheNoMatchStateBySubfolderSe
     TestDir dir;
     dir.createFile("a.txt");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.setSearchText(QStringLiteral("nothing-like-this"));
     model.runSearch();
     ASSERT_TRUE(model.isSearchActive());
@@ -165,6 +173,7 @@ TEST(BrowserContent, AnUnreadableFolderShowsThePermissionNoticeButNotDuringASear
     dir.createFile("locked/inside.txt");
     ::chmod((dir / "locked").c_str(), 0);
     ExplorerModel model(dir / "locked");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const BrowserContent content = contentOf(model);
     ::chmod((dir / "locked").c_str(), 0755);
     EXPECT_EQ(content.kind, Kind::loadErrorNotice);
@@ -183,6 +192,7 @@ TEST(BrowserContent, AFolderThatIsGoneShowsTheModelsErrorText)
 {
     TestDir dir;
     ExplorerModel model(dir / "missing");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const BrowserContent content = contentOf(model);
     EXPECT_EQ(content.kind, Kind::loadErrorNotice);
     EXPECT_EQ(content.symbol, "exclamationmark.triangle");
@@ -195,6 +205,7 @@ TEST(DropTargets, FoldersTakeDropsFilesAndBackgroundHandThemToTheFolderShownExce
     dir.createFile("a.txt");
     dir.createDir("sub");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     const FileItem file = *FileItem::fromPath(dir / "a.txt");
     const FileItem folder = *FileItem::fromPath(dir / "sub");
 

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,7 @@ TEST(CommandStates, FollowTheSelectionThePlaceAndThePage)
     };
     for (const Case &c : cases) {
         ExplorerModel tab(c.folder);
+        EXPECT_TRUE(qb::test::waitForListing(tab));
         // A copied file on the clipboard, so that pasting is possible where it may be.
         tab.copy({file});
         c.arrange(tab);
@@ -150,7 +152,9 @@ TEST(CommandStates, PastingFollowsTheClipboardAndTheTrashTakesOnlyACut)
     TestDir dir;
     const FilePath file = dir.createFile("notes.txt", "n");
     ExplorerModel folder(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(folder));
     ExplorerModel trash(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(trash));
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(commandEnabled(command::paste, folder));
     folder.copy({file});

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
     ~FileContextMenuTest() override { qputenv("PATH", savedPath); }
+    void SetUp() override { ASSERT_TRUE(qb::test::waitForListing(*model)); }
 
     QList<MenuEntry> menu(const QSet<FilePath> &urls) const
     {
@@ -163,6 +165,7 @@ TEST_F(FileContextMenuTest, MenusInTheTrash)
     FilePath trashed;
     ASSERT_FALSE(moveToTrash(dir / "notes.txt", &trashed));
     model = std::make_unique<ExplorerModel>(ExplorerModel::trashURL());
+    ASSERT_TRUE(qb::test::waitForListing(*model));
 
     const QStringList background = titles(menu({}));
     const qsizetype analyse = background.indexOf("Analisar uso do disco desta pasta");
@@ -200,6 +203,7 @@ TEST_F(FileContextMenuTest, MenusDuringASearch)
 TEST_F(FileContextMenuTest, RevealShowsTheItemsSelectedOnTheirFolder)
 {
     model->navigate(dir / "sub");
+    EXPECT_TRUE(qb::test::waitForListing(*model));
     const QList<MenuEntry> background = menu({});
     findEntry(background, command::reveal)->trigger();
     EXPECT_EQ(model->currentURL(), dir.path());
@@ -227,6 +231,7 @@ TEST_F(FileContextMenuTest, RevealInAWindowOpensATabPerFolderWithItsItemsSelecte
         TabsModel window;
         ExplorerModel *tab = window.selected();
         tab->navigate(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(*tab));
         if (shown.search) {
             tab->setSearchText(QStringLiteral("notes"));
             tab->runSearch();

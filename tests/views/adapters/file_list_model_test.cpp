@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ protected:
     ExplorerModel model{dir.path()};
     FileListModel list{model};
     QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
+
+    void SetUp() override { ASSERT_TRUE(qb::test::waitForListing(model)); }
 };
 
 } // namespace
@@ -79,6 +82,7 @@ TEST_F(FileListModelTest, ARelistingChangesOnlyTheRowsThatChanged)
     edited.write("a longer content");
     edited.close();
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
 
     EXPECT_EQ(rowNames(list), (QStringList{"sub", "b.txt", "b2.txt", "c.txt"}));
     EXPECT_EQ(spies.reset.count(), 0);
@@ -112,19 +116,26 @@ TEST_F(FileListModelTest, AnotherFolderResetsAndAnUnchangedListSignalsNothing)
 {
     ChangeSpies spies(list);
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(spies.reset.count() + spies.inserted.count() + spies.removed.count() + spies.moved.count()
             + spies.changed.count(),
         0);
 
     model.navigate(dir / "sub");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(list.rowCount(), 0);
     model.goBack();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(list.rowCount(), 4);
     TestDir other;
     other.createFile("x");
     model.navigate(other.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(rowNames(list), QStringList{"x"});
-    EXPECT_EQ(spies.reset.count(), 1);
+    // Each move to another folder empties the rows at once, in one reset ("sub" and the
+    // other folder; back in the first folder the rows were empty already), and its
+    // rows then come in.
+    EXPECT_EQ(spies.reset.count(), 2);
 }
 
 TEST_F(FileListModelTest, TheFilterRemovesRowsWithoutAReset)
@@ -204,6 +215,7 @@ TEST(FileListModel, ThePastaColumnSortsResultsByTheirWholePath)
     }
     dir.createFile("b/nota-b.txt", "n");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     FileListModel list(model);
     model.setSearchText(QStringLiteral("nota"));
     model.runSearch();
@@ -242,6 +254,7 @@ TEST_F(FileListModelTest, TheSelectionBridgeKeepsBothSelectionsTheSame)
     // A relisting that adds a row above keeps both the selection and the current row.
     dir.createFile("a0.txt");
     model.reload();
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(model.selection(), (QSet<FilePath>{dir / "b.txt", dir / "c.txt"}));
     EXPECT_EQ(selection.selectedRows().size(), 2);
     EXPECT_EQ(list.item(selection.currentIndex().row()).name, "b.txt");

@@ -8,6 +8,7 @@
 #include "support/wait.h"
 #include "views/adapters/media_viewer_state.h"
 #include "views/adapters/viewer_zoom.h"
+#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -37,6 +38,8 @@ struct ThreeMedia {
     FilePath operator/(const QByteArray &name) const { return dir / name; }
     TestDir dir;
     ExplorerModel model{populated(dir)};
+    // The tab lists on a worker; the fixture is ready once it has.
+    bool listed = qb::test::waitForListing(model);
 };
 
 } // namespace
@@ -159,6 +162,7 @@ TEST(MediaViewerState, FilmstripNeedsTwoFilesButTheToggleStillFlips)
     TestDir dir;
     dir.createFile("only.jpg", "x");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(dir / "only.jpg");
     MediaViewerState state(model);
     EXPECT_TRUE(state.showFilmstrip());
@@ -207,6 +211,7 @@ TEST(MediaViewerState, DeletingMovesOnOnceTheFileIsInTheTrash)
     TestDir dir;
     const FilePath only = dir.createFile("only.jpg", "x");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(only);
     MediaViewerState state(model);
     state.trashShown();
@@ -231,6 +236,7 @@ TEST(MediaViewerState, ConfirmedDeleteMovesOnOnlyAfterTheAnswer)
     tab.model.moveToTrash({tab / "b.png"}, true);
     tab.model.setConfirmTrashURLs(std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return tab.model.viewerURL() == tab / "c.mov"; }));
+    ASSERT_TRUE(qb::test::waitForListing(tab.model));
     EXPECT_FALSE(tab.model.mediaURLs().contains(tab / "b.png"));
 
     // No: the file stays, and so does the viewer.

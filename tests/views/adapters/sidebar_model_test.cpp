@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ protected:
         }
         return {};
     }
+    // Discloses the row and waits for its subfolders, which are listed on a worker.
+    bool disclose(const QModelIndex &index)
+    {
+        rows->setExpanded(index, true);
+        return qb::test::waitForChildren(*rows->node(index));
+    }
 
     TestDir dir;
     FilePath volume;
@@ -128,7 +135,7 @@ TEST_F(SidebarModelTest, TwoSectionsWithThePagesTheVolumesAndThePinnedFolders)
 TEST_F(SidebarModelTest, DisclosingAVolumeListsItsFoldersInNameOrder)
 {
     QSignalSpy expansion(rows.get(), &SidebarModel::expansionChanged);
-    rows->setExpanded(volumeRow(), true);
+    ASSERT_TRUE(disclose(volumeRow()));
     EXPECT_EQ(rowTitles(*rows, volumeRow()), (QStringList{"A1", "a2", "a10", "b"}));
     ASSERT_EQ(expansion.count(), 1);
     EXPECT_EQ(expansion.first().at(0).toModelIndex(), volumeRow());
@@ -136,7 +143,7 @@ TEST_F(SidebarModelTest, DisclosingAVolumeListsItsFoldersInNameOrder)
     // A folder without subfolders loses its disclosure control once listed.
     const QModelIndex a2 = child(volumeRow(), "a2");
     EXPECT_TRUE(rows->hasChildren(a2));
-    rows->setExpanded(a2, true);
+    ASSERT_TRUE(disclose(a2));
     EXPECT_FALSE(rows->hasChildren(a2));
     EXPECT_TRUE(rows->isConsistent());
 }
@@ -145,6 +152,10 @@ TEST_F(SidebarModelTest, FollowingAFolderThreeLevelsDownDisclosesOnlyItsAncestor
 {
     const FilePath target = dir / "Volume/A1/one/two";
     tab->navigate(target);
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
+    rows->followCurrentFolder();
+    ASSERT_TRUE(qb::test::waitForReveal(tree));
+    // Every folder on the way is listed now: the reveal reaches the folder at once.
     const QModelIndex found = rows->followCurrentFolder();
     ASSERT_TRUE(found.isValid());
     EXPECT_EQ(rows->url(found), target);
@@ -162,6 +173,7 @@ TEST_F(SidebarModelTest, FollowingAFolderThreeLevelsDownDisclosesOnlyItsAncestor
     EXPECT_FALSE(rows->currentIndex().isValid());
     EXPECT_TRUE(rowOf(RowKind::monitor).data(SidebarModel::HighlightedRole).toBool());
     tab->navigate(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     EXPECT_FALSE(rowOf(RowKind::monitor).data(SidebarModel::HighlightedRole).toBool());
     EXPECT_EQ(rows->currentIndex(), rowOf(RowKind::trash));
 
@@ -174,8 +186,8 @@ TEST_F(SidebarModelTest, FollowingAFolderThreeLevelsDownDisclosesOnlyItsAncestor
 
 TEST_F(SidebarModelTest, RefreshingKeepsDisclosedFoldersDropsVanishedOnesAndAddsNewOnes)
 {
-    rows->setExpanded(volumeRow(), true);
-    rows->setExpanded(child(volumeRow(), "A1"), true);
+    ASSERT_TRUE(disclose(volumeRow()));
+    ASSERT_TRUE(disclose(child(volumeRow(), "A1")));
     ASSERT_EQ(::rmdir((dir / "Volume/a2").c_str()), 0);
     dir.createDir("Volume/c");
 
@@ -183,6 +195,7 @@ TEST_F(SidebarModelTest, RefreshingKeepsDisclosedFoldersDropsVanishedOnesAndAdds
     const MenuEntry *refresh = findEntry(menu, command::refreshTreeNode);
     ASSERT_TRUE(refresh);
     refresh->trigger();
+    ASSERT_TRUE(qb::test::waitForChildren(*rows->node(volumeRow())));
     EXPECT_EQ(rowTitles(*rows, volumeRow()), (QStringList{"A1", "a10", "b", "c"}));
     EXPECT_TRUE(rows->node(child(volumeRow(), "A1"))->isExpanded());
     EXPECT_EQ(rowTitles(*rows, child(volumeRow(), "A1")), QStringList{"one"});
@@ -193,9 +206,9 @@ TEST_F(SidebarModelTest, ARefreshOfManyScatteredChangesStaysConsistent)
 {
     for (int i = 0; i < 300; ++i)
         dir.createDir("Volume/b/" + QByteArray::number(i));
-    rows->setExpanded(volumeRow(), true);
-    rows->setExpanded(child(volumeRow(), "b"), true);
-    rows->setExpanded(child(child(volumeRow(), "b"), "7"), true);
+    ASSERT_TRUE(disclose(volumeRow()));
+    ASSERT_TRUE(disclose(child(volumeRow(), "b")));
+    ASSERT_TRUE(disclose(child(child(volumeRow(), "b"), "7")));
     ASSERT_EQ(rows->rowCount(child(volumeRow(), "b")), 300);
     for (int i = 0; i < 300; i += 2)
         ASSERT_EQ(::rmdir((dir / ("Volume/b/" + QByteArray::number(i))).c_str()), 0);
@@ -204,6 +217,7 @@ TEST_F(SidebarModelTest, ARefreshOfManyScatteredChangesStaysConsistent)
 
     QSignalSpy expansion(rows.get(), &SidebarModel::expansionChanged);
     rows->node(child(volumeRow(), "b"))->loadChildren(false);
+    ASSERT_TRUE(qb::test::waitForChildren(*rows->node(child(volumeRow(), "b"))));
     const QModelIndex listed = child(volumeRow(), "b");
     EXPECT_EQ(rows->rowCount(listed), 190);
     EXPECT_TRUE(rows->isConsistent());
@@ -217,7 +231,7 @@ TEST_F(SidebarModelTest, ARefreshOfManyScatteredChangesStaysConsistent)
 TEST_F(SidebarModelTest, VolumesComeAndGoWithoutCollapsingTheOthers)
 {
     const FilePath stick = dir.createDir("Stick");
-    rows->setExpanded(volumeRow(), true);
+    ASSERT_TRUE(disclose(volumeRow()));
     volumes.push_back({stick, "Cartão", true, false});
     tree.reloadRoots();
     EXPECT_EQ(rowTitles(*rows, thisComputer()).mid(1, 3), (QStringList{rootVolumeLabel(), "Pendrive", "Cartão"}));
@@ -283,7 +297,7 @@ TEST_F(SidebarModelTest, DropsPinFileOrMoveByTheRowTheyLandOn)
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(folder.child(QByteArray("notas.txt"))); }));
     EXPECT_TRUE(pathExists(file));
     // A tree row moves them within one file system.
-    rows->setExpanded(volumeRow(), true);
+    ASSERT_TRUE(disclose(volumeRow()));
     EXPECT_TRUE(rows->dropFiles(child(volumeRow(), "b"), {file}, Qt::NoModifier));
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(dir / "Volume/b/notas.txt"); }));
     EXPECT_FALSE(pathExists(file));
@@ -308,6 +322,7 @@ TEST(FolderMenu, EntriesFollowThePinnedListAndDiskDetailsShowOnVolumeRootsOnly)
     TestDir dir;
     const FilePath folder = dir.createDir("Pasta");
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     QuickAccessStore &store = QuickAccessStore::shared();
     store.unpin(folder);
     const auto titles = [](const QList<MenuEntry> &entries) {
@@ -343,6 +358,7 @@ TEST(FolderMenu, TheTrashRowOpensItInANewTabOrAsksToEmptyIt)
 {
     TestDir dir;
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     QList<FilePath> opened;
     tab.setOpenInNewTab([&](const FilePath &folder) -> ExplorerModel * {
         opened.append(folder);
@@ -367,6 +383,7 @@ TEST(SidebarMounts, AFileSystemMountedAndUnmountedComesAndGoesWithTheOtherRowsKe
     FolderTree tree;
     tree.reloadRoots();
     ExplorerModel tab(homeFolder());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     SidebarModel rows(tab, tree, QuickAccessStore::shared());
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QModelIndex thisComputer = rows.sectionIndex(0);

@@ -5,6 +5,7 @@
 #include "views/adapters/job_progress.h"
 #include "views/adapters/tab_badge.h"
 #include "views/adapters/tab_texts.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ TEST(TabBadge, PagesFolderAndSearchHaveTheirSymbolAndColour)
     test::TestDir dir;
     dir.createFile("nota.txt", "x");
     ExplorerModel tab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     EXPECT_EQ(tabBadge(tab), (TabBadge{QStringLiteral("folder.fill"), TabBadge::Colour::folderYellow}));
     tab.setShowHome(true);
     EXPECT_EQ(tabBadge(tab), (TabBadge{QStringLiteral("rectangle.3.group.fill"), TabBadge::Colour::accent}));

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,7 @@ TEST(FileDrag, ASelectedItemCarriesTheWholeSelectionInDisplayOrder)
     const TestDir &dir = files.dir;
     const FilePath a = dir / "a.txt", b = dir / "b.txt", c = dir / "c.txt";
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     FileBrowserView browser(model);
     const FileListModel &list = browser.listModel();
     ASSERT_TRUE(waitUntil([&] { return list.rowCount() == 3; }));
@@ -192,6 +194,7 @@ TEST(FileViews, ANameThatIsNotUtf8ShowsOpensAndDragsWithItsBytes)
     TestDir dir;
     const FilePath odd = dir.createFile(QByteArray("r\xe9sum\xe9.txt"), "x");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     FileBrowserView browser(model);
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
@@ -218,10 +221,12 @@ TEST(FileViews, TheContentFollowsTheTab)
     dir.createDir("empty");
     dir.createFile("a.txt");
     ExplorerModel model(dir / "empty");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     FileBrowserView browser(model);
     EXPECT_EQ(browser.contentWidget(), browser.noticeView());
     EXPECT_EQ(browser.content().title, "Esta pasta está vazia.");
     model.navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(browser.contentWidget(), browser.detailsView());
     model.setViewMode(ViewMode::extraLargeIcons);
     ASSERT_EQ(browser.contentWidget(), browser.iconGridView());

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,7 @@ TEST(MediaViewer, KeysPageZoomAndClose)
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
         dir.createFile(name, jpegOf({40, 30}));
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(dir / "a.jpg");
     ShownViewer shown(model);
     MediaViewer &viewer = shown.viewer();
@@ -169,6 +171,7 @@ TEST(MediaViewer, TheToolbarFollowsTheKindOfFile)
     dir.createFile("a.jpg", jpegOf({40, 30}));
     dir.createFile("b.mp4", "not really a video");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(dir / "a.jpg");
     ShownViewer shown(model);
     MediaViewer &viewer = shown.viewer();
@@ -194,6 +197,7 @@ TEST(MediaViewer, DeleteButtonShowsTheNextFileOrCloses)
     dir.createFile("a.jpg", jpegOf({40, 30}));
     dir.createFile("b.jpg", jpegOf({40, 30}));
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(dir / "a.jpg");
     ShownViewer shown(model);
     // The trashing runs as a job: the viewer moves on once the file is in the Trash.
@@ -214,6 +218,7 @@ TEST(MediaViewer, OpenInTheDefaultApplicationStartsItOrTellsTheTab)
     // A photo viewer is installed; nothing plays videos.
     const test::FakeApplication photos(QStringLiteral("photos"), {QStringLiteral("image/jpeg")});
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.openInViewer(dir / "a.jpg");
     ShownViewer shown(model);
 

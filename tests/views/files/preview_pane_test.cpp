@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,7 @@ TEST(QuickLookWindow, PagingThroughPdfsWithTheKeysThenClosing)
     writePdf(dir, "b.pdf");
     dir.createFile("c.txt", "texto");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ASSERT_TRUE(waitUntil([&] { return model.currentItems().size() == 3; }));
     QuickLookWindow window(model);
     model.setQuickLookURL(first);

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ TEST_F(BarsTest, HistoryButtonsFollowTheStacksAndTheRoot)
     EXPECT_TRUE(address().reloadAction()->isEnabled());
 
     model->navigate(inner);
+    EXPECT_TRUE(qb::test::waitForListing(*model));
     EXPECT_TRUE(address().backAction()->isEnabled());
     address().backAction()->trigger();
     EXPECT_EQ(model->currentURL(), dir.path());
@@ -112,6 +114,7 @@ TEST_F(BarsTest, HistoryButtonsFollowTheStacksAndTheRoot)
     EXPECT_EQ(model->currentURL(), inner);
 
     model->navigate(FilePath("/"));
+    EXPECT_TRUE(qb::test::waitForListing(*model));
     EXPECT_FALSE(address().upAction()->isEnabled());
     ASSERT_EQ(address().crumbs().size(), 1);
     EXPECT_EQ(crumbTitle(address().crumbs().first()), ExplorerModel::displayName(FilePath("/")));
@@ -177,9 +180,11 @@ TEST_F(BarsTest, TypedPathsOpenTheRightFolderOrSayWhyNot)
     };
     for (const Row &row : rows) {
         model->navigate(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(*model));
         model->setAlertMessage(std::nullopt);
         typePath(row.typed);
         EXPECT_FALSE(address().isEditingPath());
+        ASSERT_TRUE(qb::test::waitForListing(*model));
         if (row.opens) {
             EXPECT_EQ(model->currentURL(), *row.opens) << row.typed.toStdString();
             EXPECT_FALSE(model->alertMessage()) << row.typed.toStdString();
@@ -327,6 +332,7 @@ TEST_F(BarsTest, SearchOptionsShowForAnyTextAndEmptyTrashInTheTrash)
 
     EXPECT_FALSE(commands().emptyTrashButton()->isVisibleTo(view.get()));
     model->navigate(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(*model));
     EXPECT_TRUE(commands().emptyTrashButton()->isVisibleTo(view.get()));
     EXPECT_FALSE(commands().emptyTrashButton()->isEnabled());
     model->moveToTrash({dir.createFile("velho.txt")}, true);
@@ -367,6 +373,7 @@ TEST_F(BarsTest, StatusCountsSelectionAndModeButtons)
     const FilePath two = dir.createFile("dois.txt", "123456");
     const FilePath folder = dir.createDir("pasta");
     model->navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(*model));
     EXPECT_EQ(status().countLabel()->text(), "4 itens");
     model->setSelection({one, two});
     EXPECT_TRUE(status().selectionLabel()->isVisibleTo(view.get()));

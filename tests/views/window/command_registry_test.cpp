@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,7 @@ TEST_F(CommandRegistryTest, BarMenusKeysAndWindowMenuShowOneActionWithOneState)
         {"items in the Trash",
             [&] {
                 tab->navigate(ExplorerModel::trashURL());
+                EXPECT_TRUE(qb::test::waitForListing(*tab));
                 ASSERT_TRUE(waitUntil([&] { return !tab->items().isEmpty(); }));
                 tab->setSelection({trashed});
             },
@@ -163,6 +165,7 @@ TEST_F(CommandRegistryTest, BarMenusKeysAndWindowMenuShowOneActionWithOneState)
         {"a search",
             [&] {
                 tab->navigate(dir.path());
+                EXPECT_TRUE(qb::test::waitForListing(*tab));
                 tab->setSearchText(QStringLiteral("notes"));
                 tab->runSearch();
                 ASSERT_TRUE(waitUntil([&] { return !tab->isSearching() && !tab->searchResults().isEmpty(); }));
@@ -270,8 +273,16 @@ TEST_F(CommandRegistryTest, KeysReachTheirCommands)
             {}},
         {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, {file}, {}, [&] { return tab->cutURLs() == QSet<FilePath>{file}; },
             [&] { tab->copy({file}); }},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, {}, [&] { tab->navigate(folder); },
-            [&] { return pathExists(folder.child(QByteArray("notes.txt"))); }, [&] { tab->navigate(dir.path()); }},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, {},
+            [&] {
+                tab->navigate(folder);
+                EXPECT_TRUE(qb::test::waitForListing(*tab));
+            },
+            [&] { return pathExists(folder.child(QByteArray("notes.txt"))); },
+            [&] {
+                tab->navigate(dir.path());
+                EXPECT_TRUE(qb::test::waitForListing(*tab));
+            }},
         {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, {}, {},
             [&] { return pathExists(dir / "Nova pasta"); }, [&] { tab->cancelRename(); }},
         {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, {}, {}, [&] { return !pathExists(dir / "Nova pasta"); }, {}},
@@ -312,6 +323,7 @@ TEST_F(CommandRegistryTest, OnAPageTheFileCommandsAreOffAndTheSelectionWaits)
         EXPECT_TRUE(tab->cutURLs().isEmpty());
         // Back on the folder, its selection is where the user left it.
         tab->goBack();
+        EXPECT_TRUE(qb::test::waitForListing(*tab));
         ASSERT_FALSE(tab->isShowingSpecialPage());
         EXPECT_EQ(tab->selection(), QSet<FilePath>{file});
     }

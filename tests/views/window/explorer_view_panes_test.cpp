@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ namespace {
 struct ShownTab {
     explicit ShownTab(QSize size)
     {
+        EXPECT_TRUE(qb::test::waitForListing(model));
         view.resize(size);
         view.show();
     }
@@ -70,6 +72,7 @@ TEST(ExplorerViewPanes, PreviewPaneFollowsTheSettingAndLeavesSpecialPages)
 
     // A second view of another tab shows it too: the setting is shared.
     ExplorerModel other(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(other));
     ExplorerView second(other);
     EXPECT_TRUE(second.previewPane());
 
@@ -83,6 +86,7 @@ TEST(ExplorerViewPanes, MediaViewerCoversTheTabWhileAFileIsShown)
     TestDir dir;
     const FilePath photo = dir.createFile("a.jpg", "not decoded here");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     ExplorerView view(model);
     view.resize(1000, 600);
     view.show();
@@ -108,6 +112,7 @@ TEST(ExplorerViewPanes, APageSwitchShowsOnePageAndBuildsNoBrowserOnTheWay)
     TestDir dir;
     dir.createFile("a.txt", "a");
     ExplorerModel model(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showMonitorPage();
     ExplorerView view(model);
     view.resize(1000, 600);
@@ -121,6 +126,7 @@ TEST(ExplorerViewPanes, APageSwitchShowsOnePageAndBuildsNoBrowserOnTheWay)
     EXPECT_EQ(view.browser(), nullptr) << "the file browser was built between two pages";
 
     model.navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(pages.count(), 2);
     FileBrowserView *browser = view.browser();
     ASSERT_NE(browser, nullptr);
@@ -131,6 +137,7 @@ TEST(ExplorerViewPanes, APageSwitchShowsOnePageAndBuildsNoBrowserOnTheWay)
     EXPECT_EQ(pages.count(), 3);
     EXPECT_NE(view.page(), browser);
     model.navigate(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(model));
     EXPECT_EQ(pages.count(), 4);
     EXPECT_EQ(view.page(), browser);
     EXPECT_EQ(view.findChildren<FileBrowserView *>().size(), 1);

@@ -25,6 +25,7 @@
 
 #include "views/qt_printers.h"
 #include "views/sheet_layout_checks.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ protected:
         dir.createDir("pasta");
         dir.createFile("pasta/c.txt", QByteArray(3000, 'c'));
         model.reload();
+        EXPECT_TRUE(qb::test::waitForListing(model));
         view.resize(900, 600);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -154,6 +156,7 @@ TEST_F(SheetsTest, TheDiskDetailsSheetShowsForEachRequestAndEscapeClearsTheReque
 TEST_F(SheetsTest, ShowingALoneItemInItsFolderKeepsTheSheetOpen)
 {
     model.navigate(dir / "pasta");
+    EXPECT_TRUE(qb::test::waitForListing(model));
     model.showProperties({dir / "a.txt"});
     auto *sheet = waitForSheet<PropertiesSheet>();
     ASSERT_TRUE(sheet && sheet->revealButton());

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ TEST(SidebarView, NavigatingThreeLevelsDownDisclosesTheWayAndBringsTheRowIntoVie
     tree.reloadRoots();
     tree.roots().first()->setExpanded(true);
     ExplorerModel tab(volume);
+    EXPECT_TRUE(qb::test::waitForListing(tab));
     SidebarView view(tab, tree, QuickAccessStore::shared());
     view.resize(230, 240);
     view.show();
@@ -41,6 +43,8 @@ TEST(SidebarView, NavigatingThreeLevelsDownDisclosesTheWayAndBringsTheRowIntoVie
 
     const FilePath target = dir / "Volume/z/y/x";
     tab.navigate(target);
+    EXPECT_TRUE(qb::test::waitForListing(tab));
+    ASSERT_TRUE(qb::test::waitForReveal(tree));
     EXPECT_EQ(tab.currentURL(), target) << "following the folder does not navigate again";
     const QModelIndex current = view.sidebarModel().currentIndex();
     ASSERT_TRUE(current.isValid());

@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include "views/qt_printers.h"
+#include "support/listing_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,7 @@ TEST_F(WindowTest, TabMenuActsOnTheTabItBelongsTo)
         EXPECT_FALSE(entries.at(4)->isEnabled()); // a single tab has no others
     }
     ExplorerModel *second = tabs.newTab(b);
+    EXPECT_TRUE(qb::test::waitForListing(*second));
     ASSERT_EQ(window.tabStrip().items().size(), 2);
     TabItem *firstItem = window.tabStrip().items().first();
     EXPECT_TRUE(window.tabStrip().items().last()->closeButton()->isVisibleTo(window.tabStrip().items().last()));
@@ -243,8 +245,10 @@ TEST_F(WindowTest, UndoGoesToTheFocusedTextFieldFirstAndToTheFilesOtherwise)
     TestDir dir;
     BrowserWindow &window = open();
     ExplorerModel *tab = window.tabs().newTab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     window.tabs().closeOtherTabs(tab->id());
     tab->newFolder(QStringLiteral("Nova pasta"));
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     const FilePath made = dir / "Nova pasta";
     ASSERT_TRUE(waitUntil([&] { return pathExists(made); }));
     ASSERT_EQ(FileOperations::shared().undoStack().size(), 1);
@@ -290,7 +294,9 @@ TEST_F(WindowTest, TheNameQuestionShowsOnlyInItsTabAndADismissalCancelsOnce)
     BrowserWindow &other = open();
     TabsModel &tabs = window.tabs();
     ExplorerModel *owner = tabs.newTab(files.destination.path());
+    EXPECT_TRUE(qb::test::waitForListing(*owner));
     ExplorerModel *neighbour = tabs.newTab(files.destination.path());
+    EXPECT_TRUE(qb::test::waitForListing(*neighbour));
     ASSERT_EQ(tabs.selectedID(), neighbour->id());
 
     // Two questions from the owner tab: the second waits for the first.
@@ -338,6 +344,7 @@ TEST_F(WindowTest, ATabClosedWithItsQuestionOpenAnswersCancel)
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
     ExplorerModel *owner = tabs.newTab(files.destination.path());
+    EXPECT_TRUE(qb::test::waitForListing(*owner));
     transfer(files.source / "a.txt", files.destination.path(), *owner);
     ASSERT_TRUE(waitUntil([&] { return window.tabView()->dialogs().conflictDialog() != nullptr; }));
     tabs.closeTab(owner->id());
@@ -353,6 +360,7 @@ TEST_F(WindowTest, ConfirmationsActOnTheirItemsAndAlertsClearTheirText)
     const FilePath file = dir.createFile("nota.txt", "x");
     BrowserWindow &window = open();
     ExplorerModel *tab = window.tabs().newTab(dir.path());
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     TabDialogs &dialogs = window.tabView()->dialogs();
 
     tab->setConfirmTrashURLs(QSet<FilePath>{file});
@@ -414,6 +422,7 @@ TEST_F(WindowTest, PutBackAsksWithAFolderDialogOfTheWindowAndBringsTheItemHome)
     ASSERT_FALSE(moveToTrash(dir.createFile("nota.txt", "n"), &trashed));
     BrowserWindow &window = open();
     ExplorerModel *tab = window.tabs().newTab(ExplorerModel::trashURL());
+    EXPECT_TRUE(qb::test::waitForListing(*tab));
     FolderDialogChooser &chooser = window.tabView()->dialogs().folderChooser();
 
     // The dialog runs modally inside the menu entry's call: answer it from the loop.
@@ -561,8 +570,10 @@ TEST_F(WindowTest, ATabWhosePageChangedInTheBackgroundShowsThatPageWhenSelectedA
     BrowserWindow &window = open();
     TabsModel &tabs = window.tabs();
     ExplorerModel *front = tabs.newTab(folder);
+    EXPECT_TRUE(qb::test::waitForListing(*front));
     tabs.closeOtherTabs(front->id());
     ExplorerModel *back = tabs.newTab(folder);
+    EXPECT_TRUE(qb::test::waitForListing(*back));
     const std::vector<std::pair<void (ExplorerModel::*)(bool), QString>> pages{
         {&ExplorerModel::setShowHome, QStringLiteral("Mesa de trabalho")},
         {&ExplorerModel::setShowMonitor, QStringLiteral("Monitor")},

@@ -174,7 +174,7 @@ void BreakdownDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->drawPixmap(
             iconRect, symbolPixmap(QStringLiteral("folder.fill"), iconSide, ratio, theme::folderYellow()));
     } else {
-        IconCache::shared().icon(node->url).paint(painter, iconRect);
+        IconCache::shared().icon(node->url, node->isDirectory).paint(painter, iconRect);
     }
     const Columns columns = columnsOf(content, iconRect.right() + 1 + spacing);
 

@@ -88,7 +88,7 @@ void LargeFileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         paintFocusFrame(*painter, background, palette, 5);
     const QRect content = background.adjusted(6, 3, -6, -3);
     const QRect iconRect(content.left(), content.center().y() - 9, 18, 18);
-    IconCache::shared().icon(entry.url).paint(painter, iconRect);
+    IconCache::shared().icon(entry.url, false).paint(painter, iconRect);
 
     const QFont sizeFont = analyser::sizedFont(option.font, 12, QFont::Medium);
     const QString size = formatFileSize(entry.size);

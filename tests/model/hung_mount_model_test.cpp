@@ -1,0 +1,214 @@
+// A tab, and the sidebar's tree, on a mount whose calls hang (a server gone to sleep):
+// the event loop goes on answering while the calls wait, and once the mount answers,
+// the state is what a listing of an answering mount gives.
+#include "model/explorer_model.h"
+#include "model/folder_tree.h"
+#include "model/folder_watcher.h"
+
+#include "item_names.h"
+#include "support/hanging_mount.h"
+#include "support/listing_wait.h"
+#include "support/event_loop_stalls.h"
+#include "support/test_dir.h"
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+using namespace qb;
+using qb::test::EventLoopStalls;
+using qb::test::HangingMount;
+using qb::test::itemNames;
+using qb::test::TestDir;
+
+namespace {
+
+constexpr qint64 longestStallMs = 100;
+
+// What a tab lists in the folder while the mount answers.
+QList<FileItem> answeredListing(const FilePath &folder)
+{
+    ExplorerModel model(folder);
+    EXPECT_TRUE(qb::test::waitForListing(model));
+    return model.items();
+}
+
+// Lets the hung calls wait a while with the event loop running.
+void waitWhileHung(const HangingMount &mount)
+{
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_GT(mount.blockedCalls(), 0);
+}
+
+} // namespace
+
+#define SKIP_WITHOUT_FUSE(mount)                                                                                       \
+    if (!(mount).isMounted())                                                                                          \
+    GTEST_SKIP() << (mount).reason().toStdString()
+
+TEST(HungMountTab, StartsInAHungFolderAtOnceAndFillsItWhenTheMountAnswers)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Fotos"}, {"notas.txt", "lista.csv"});
+    SKIP_WITHOUT_FUSE(mount);
+    const QList<FileItem> expected = answeredListing(mount.path());
+    ASSERT_EQ(expected.size(), 3);
+
+    mount.hang();
+    EventLoopStalls stalls;
+    ExplorerModel model(mount.path());
+    // The tab is there with its folder's place before anything was read.
+    EXPECT_EQ(model.currentURL(), mount.path());
+    EXPECT_EQ(model.tabTitle(), QStringLiteral("share"));
+    EXPECT_TRUE(model.isListing());
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_TRUE(model.items().isEmpty());
+    EXPECT_FALSE(model.loadError());
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_EQ(model.items(), expected);
+    EXPECT_FALSE(model.loadError());
+    EXPECT_TRUE(model.watcher().isWatching());
+}
+
+TEST(HungMountTab, ATypedPathOnAHungMountOpensItsTabWithoutWaiting)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Obras"}, {"Obras/planta.pdf"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath folder = mount.path().child(QByteArrayLiteral("Obras"));
+    const QList<FileItem> expected = answeredListing(folder);
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.hang();
+    EventLoopStalls stalls;
+    model.goToTypedPath(folder.toString());
+    EXPECT_EQ(model.currentURL(), dir.path()) << "the answer is awaited a moment first";
+    waitWhileHung(mount);
+    // No answer in time: the tab goes there and shows the listing under way.
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.currentURL() == folder; }));
+    EXPECT_TRUE(model.isListing());
+    EXPECT_FALSE(model.alertMessage());
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_EQ(model.items(), expected);
+    EXPECT_EQ(model.currentURL(), folder);
+    EXPECT_FALSE(model.alertMessage()) << "the late answer of the typed path is dropped";
+}
+
+TEST(HungMountTab, ALaterTypedPathSupersedesOneStillUnanswered)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Obras"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath local = dir.createDir("local");
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.hang();
+    model.goToTypedPath(mount.path().child(QByteArrayLiteral("Obras")).toString());
+    model.goToTypedPath(local.toString());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_EQ(model.currentURL(), local);
+    // Neither the first path's limit nor its late answer moves the tab.
+    waitWhileHung(mount);
+    qb::test::letTimePass(200);
+    mount.release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() == 0; }));
+    qb::test::letTimePass(100);
+    EXPECT_EQ(model.currentURL(), local);
+    EXPECT_TRUE(model.backStack() == QList<FilePath>{dir.path()});
+    EXPECT_FALSE(model.alertMessage());
+}
+
+TEST(HungMountTab, BackWhileTheFolderHangsShowsTheFolderBeforeAndDropsTheLateListing)
+{
+    // The folder gone back to does not hold the mount: listing it would stat the
+    // mount point, which hangs as well.
+    TestDir dir;
+    dir.createFile("here.txt");
+    TestDir mounts;
+    HangingMount mount(mounts.createDir("share"), {}, {"far.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.hang();
+    EventLoopStalls stalls;
+    model.navigate(mount.path());
+    EXPECT_EQ(model.currentURL(), mount.path());
+    EXPECT_TRUE(model.items().isEmpty()) << "rows of the folder left behind under the new address";
+    waitWhileHung(mount);
+    model.goBack();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_EQ(model.currentURL(), dir.path());
+    QStringList names = itemNames(model.items());
+    names.sort();
+    EXPECT_EQ(names, QStringList{"here.txt"});
+
+    // The hung listing ends after the tab left its folder: nothing of it shows.
+    mount.release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() == 0; }));
+    qb::test::letTimePass(100);
+    EXPECT_EQ(model.currentURL(), dir.path());
+    EXPECT_FALSE(itemNames(model.items()).contains("far.txt"));
+    EXPECT_FALSE(model.isListing());
+}
+
+TEST(HungMountTree, DisclosingAHungVolumeListsItsFoldersOnceItAnswers)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"b", "a10", "a2", "A1"}, {"file.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const MountedVolume volume{mount.path(), QStringLiteral("Servidor"), false, true};
+    FolderTree tree([&] { return std::vector<MountedVolume>{volume}; });
+    tree.reloadRoots();
+    ASSERT_EQ(tree.roots().size(), 1);
+    FolderNode &root = *tree.roots().first();
+
+    mount.hang();
+    EventLoopStalls stalls;
+    root.setExpanded(true);
+    EXPECT_TRUE(root.isExpanded());
+    EXPECT_TRUE(root.isLoading());
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_FALSE(root.isListed());
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForChildren(root));
+    QStringList names;
+    for (const FolderNode *child : root.children())
+        names.append(child->name());
+    EXPECT_EQ(names, (QStringList{"A1", "a2", "a10", "b"}));
+}
+
+TEST(HungMountTree, RevealingAFolderBelowAHungVolumeGoesOnOnceItAnswers)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Projetos/2026"});
+    SKIP_WITHOUT_FUSE(mount);
+    const MountedVolume volume{mount.path(), QStringLiteral("Servidor"), false, true};
+    FolderTree tree([&] { return std::vector<MountedVolume>{volume}; });
+    tree.reloadRoots();
+    FolderNode *root = tree.roots().first();
+
+    mount.hang();
+    EventLoopStalls stalls;
+    FolderNode *revealed = nullptr;
+    QObject::connect(&tree, &FolderTree::revealed, [&](FolderNode *node) { revealed = node; });
+    EXPECT_EQ(tree.reveal(mount.path().child(QByteArrayLiteral("Projetos/2026"))), root);
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return revealed && revealed->name() == QStringLiteral("2026"); }));
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_FALSE(revealed->isExpanded()) << "revealing a folder does not disclose it";
+}

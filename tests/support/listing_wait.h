@@ -1,0 +1,32 @@
+#pragma once
+
+// Listings run on workers: a test that reads what a listing found first waits for the
+// listing's report, with a deadline, as the window would.
+#include "model/explorer_model.h"
+#include "model/folder_tree.h"
+#include "support/wait.h"
+
+namespace qb::test {
+
+// Until the tab's listing (started by its construction, reload, a navigation or a
+// change of showHidden) has delivered its last rows, and a typed path its answer;
+// false after `timeoutMs`.
+inline bool waitForListing(const ExplorerModel &model, int timeoutMs = 10000)
+{
+    return waitUntil([&] { return !model.isListing() && !model.isOpeningTypedPath(); }, timeoutMs);
+}
+
+// Until the node's subfolders are listed; false after `timeoutMs`.
+inline bool waitForChildren(const FolderNode &node, int timeoutMs = 10000)
+{
+    return waitUntil([&] { return node.isListed() && !node.isLoading(); }, timeoutMs);
+}
+
+// Until the tree's reveal has gone as far as it can, every node on its way listed;
+// false after `timeoutMs`.
+inline bool waitForReveal(const FolderTree &tree, int timeoutMs = 10000)
+{
+    return waitUntil([&] { return !tree.isRevealing(); }, timeoutMs);
+}
+
+} // namespace qb::test
