@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace qb::scenes {
@@ -51,8 +52,11 @@ bool takeDeskScenes(const QString &root, const QString &output)
     store.renameSection(trip, QStringLiteral("Viagem"));
     store.addToSection(pathOf(photos), trip);
     store.addToSection(pathOf(photos + "/Documentos"), trip);
-    // Two applications of the desk, as launchers of their own.
-    QDir().mkpath(root + "/Apps");
+    // Two applications of the desk, as launchers in the user's application folder (not
+    // in the fixture folder, which other scenes list).
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    QDir().mkpath(applications);
     const struct {
         const char *file, *name, *icon;
     } launchers[] = {
@@ -60,7 +64,7 @@ bool takeDeskScenes(const QString &root, const QString &output)
         {"editor.desktop", "Editor de texto", "accessories-text-editor"},
     };
     for (const auto &launcher : launchers) {
-        const QString path = root + "/Apps/" + QLatin1String(launcher.file);
+        const QString path = applications + "/" + QLatin1String(launcher.file);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + launcher.name
