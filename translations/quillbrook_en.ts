@@ -2278,6 +2278,88 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Buscar processo ou PID</source>
         <translation>Search process or PID</translation>
+        <source>“%1” não é um aplicativo confiável e não abre arquivos.</source>
+        <translation>“%1” is not a trusted application and opens no files.</translation>
+    </message>
+    <message>
+        <source>em %1 minuto</source>
+        <translation>in %1 minute</translation>
+    </message>
+    <message>
+        <source>em %1 minutos</source>
+        <translation>in %1 minutes</translation>
+    </message>
+    <message>
+        <source>em %1 hora</source>
+        <translation>in %1 hour</translation>
+    </message>
+    <message>
+        <source>em %1 horas</source>
+        <translation>in %1 hours</translation>
+    </message>
+    <message>
+        <source>em %1 dia</source>
+        <translation>in %1 day</translation>
+    </message>
+    <message>
+        <source>em %1 dias</source>
+        <translation>in %1 days</translation>
+    </message>
+    <message>
+        <source>em %1 semana</source>
+        <translation>in %1 week</translation>
+    </message>
+    <message>
+        <source>em %1 semanas</source>
+        <translation>in %1 weeks</translation>
+    </message>
+    <message>
+        <source>em %1 mês</source>
+        <translation>in %1 month</translation>
+    </message>
+    <message>
+        <source>em %1 meses</source>
+        <translation>in %1 months</translation>
+    </message>
+    <message>
+        <source>em %1 ano</source>
+        <translation>in %1 year</translation>
+    </message>
+    <message>
+        <source>em %1 anos</source>
+        <translation>in %1 years</translation>
+    </message>
+    <message>
+        <source>amanhã</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
+        <source>próxima semana</source>
+        <translation>next week</translation>
+    </message>
+    <message>
+        <source>semana passada</source>
+        <translation>last week</translation>
+    </message>
+    <message>
+        <source>próximo mês</source>
+        <translation>next month</translation>
+    </message>
+    <message>
+        <source>mês passado</source>
+        <translation>last month</translation>
+    </message>
+    <message>
+        <source>próximo ano</source>
+        <translation>next year</translation>
+    </message>
+    <message>
+        <source>ano passado</source>
+        <translation>last year</translation>
+    </message>
+    <message>
+        <source>Remover dos Recentes</source>
+        <translation>Remove from Recents</translation>
     </message>
     <message>
         <source>Abrir local</source>
@@ -2372,10 +2454,96 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
         <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
+        <source>Remover da seção</source>
+        <translation>Remove from Section</translation>
+    </message>
+    <message>
+        <source>Remover da Mesa de trabalho</source>
+        <translation>Remove from Desk</translation>
+    </message>
+    <message>
+        <source>Remover da seção (o arquivo continua no lugar)</source>
+        <translation>Remove from the section (the file stays where it is)</translation>
+    </message>
+    <message>
+        <source>Remover desta lista</source>
+        <translation>Remove from this list</translation>
+    </message>
+    <message>
+        <source>Fixar pasta…</source>
+        <translation>Pin Folder…</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Adicionar app…</source>
+        <translation>Add App…</translation>
+    </message>
+    <message>
+        <source>Privacidade dos Recentes</source>
+        <translation>Recents Privacy</translation>
+    </message>
+    <message>
+        <source>Nenhuma pasta fixada. Arraste pastas para cá ou use “Fixar pasta…”.</source>
+        <translation>No pinned folders. Drag folders here or use “Pin Folder…”.</translation>
+    </message>
+    <message>
+        <source>Arraste aplicativos da pasta Aplicativos para cá ou use “Adicionar app…”. Soltar um arquivo em cima de um app abre o arquivo com ele.</source>
+        <translation>Drag applications here or use “Add App…”. Dropping a file on an app opens the file with it.</translation>
+    </message>
+    <message>
+        <source>Os arquivos recentes aparecem depois de configurar as permissões.</source>
+        <translation>Recent files appear once the permissions are set up.</translation>
+    </message>
+    <message>
+        <source>Configurar…</source>
+        <translation>Set Up…</translation>
     </message>
     <message>
         <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
         <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
+    </message>
+    <message>
+        <source>Fixar</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>Aplicativos (*.desktop)</source>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Limpar Recentes…</source>
+        <translation>Clear Recents…</translation>
+    </message>
+    <message>
+        <source>Ocultar Recentes (e parar de registrar)</source>
+        <translation>Hide Recents (and stop recording)</translation>
+    </message>
+    <message>
+        <source>Para mostrar de novo: Configurações → Geral → Privacidade</source>
+        <translation>To show them again: Settings → General → Privacy</translation>
+    </message>
+    <message>
+        <source>Limpar os Recentes?</source>
+        <translation>Clear Recents?</translation>
+    </message>
+    <message>
+        <source>A lista de arquivos usados recentemente é apagada. Nenhum arquivo é excluído.</source>
+        <translation>The list of recently used files is erased. No file is deleted.</translation>
+    </message>
+    <message>
+        <source>Limpar Recentes</source>
+        <translation>Clear Recents</translation>
+    </message>
+    <message>
+        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
+        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
     </message>
     <message>
         <source>Detalhes do disco — %1</source>
@@ -2472,6 +2640,8 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>The new version opens the next time you open Quillbrook.</translation>
+        <source>Adicionar</source>
+        <translation>Add</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "desk/quick_access_store.h"
 
 #include "desk/place.h"
+#include "platform/desktop/applications.h"
 #include "platform/desktop/folder_names.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/fs/file_status.h"
@@ -26,11 +27,6 @@ QList<FilePath> storableOnly(QList<FilePath> list)
 {
     list.removeIf([](const FilePath &path) { return !QuickAccessStore::isStorable(path); });
     return list;
-}
-
-bool isDesktopLauncher(const FilePath &address)
-{
-    return address.lastComponentBytes().toLower().endsWith(".desktop");
 }
 
 } // namespace
@@ -170,7 +166,7 @@ void QuickAccessStore::removeApp(const FilePath &application)
 
 void QuickAccessStore::add(const FilePath &address)
 {
-    if (isDesktopLauncher(address)) {
+    if (isLauncherFile(address)) {
         addApp(address);
         return;
     }

@@ -73,4 +73,16 @@ std::optional<VolumeInfo> volumeHolding(const std::vector<VolumeInfo> &volumes, 
     return best;
 }
 
+double usedFraction(const VolumeInfo &volume)
+{
+    if (volume.total <= 0)
+        return 0;
+    return double(std::max<qint64>(0, volume.total - volume.freeWithPurgeable)) / double(volume.total);
+}
+
+bool isNearlyFull(const VolumeInfo &volume)
+{
+    return usedFraction(volume) > 0.9;
+}
+
 } // namespace qb

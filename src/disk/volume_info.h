@@ -40,4 +40,10 @@ std::vector<VolumeInfo> volumesWithCapacity(const std::vector<MountedVolume> &mo
 // the one with the longest mount point, the first of equals. None when none does.
 std::optional<VolumeInfo> volumeHolding(const std::vector<VolumeInfo> &volumes, const FilePath &folder);
 
+// The share of the volume in use: max(0, total − freeWithPurgeable) ÷ total, or 0 for a
+// volume without capacity (never negative, whatever the free size says).
+double usedFraction(const VolumeInfo &volume);
+// Whether its capacity bar warns: more than nine tenths in use (exactly 0.9 does not).
+bool isNearlyFull(const VolumeInfo &volume);
+
 } // namespace qb

@@ -350,7 +350,7 @@ TEST_F(EndToEndTest, AFreshProfileOpensOnTheDeskWhosePinnedFolderOpensInTheTab)
     start();
     ASSERT_FALSE(HasFatalFailure());
 
-    // The window opens on the desk: its greeting, and the pinned folder's row.
+    // The window opens on the desk: its greeting, and the pinned folder's card.
     const auto deskShown = [](const Snapshot &s) { return !s.widgets(QStringLiteral("qb::HomeView")).isEmpty(); };
     ASSERT_TRUE(waitFor(deskShown)) << "the window did not open on the desk";
     std::optional<Area> row;
@@ -358,11 +358,10 @@ TEST_F(EndToEndTest, AFreshProfileOpensOnTheDeskWhosePinnedFolderOpensInTheTab)
         bool greeted = false;
         for (const QJsonObject &label : s.widgets(QStringLiteral("QLabel")))
             greeted = greeted || label["name"].toString() == QLatin1String("deskGreeting");
-        for (const QJsonObject &button : s.widgets(QStringLiteral("qb::LabelButton"))) {
-            // The standard place's name, in the program's language.
-            if (button["text"].toString() == QLatin1String("Documentos")
-                || button["text"].toString() == QLatin1String("Documents"))
-                row = areaOf(button["rect"]);
+        // A pinned folder's card shows its path as its tooltip.
+        for (const QJsonObject &card : s.widgets(QStringLiteral("qb::FolderCard"))) {
+            if (card["text"].toString() == documents.toString())
+                row = areaOf(card["rect"]);
         }
         return greeted && row;
     })) << "no greeting or no pinned documents folder";

@@ -3,6 +3,7 @@
 
 #include "desk/place.h"
 #include "desk/quick_access_store.h"
+#include "desk/recent_files.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/settings/user_defaults.h"
@@ -16,13 +17,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace qb::scenes {
 
-// The desk, the first page a new user meets: both layouts, the drop overlay and a
+// The desk, the first page a new user meets: both layouts with every section filled,
+// pinned folders as rows beside an empty section of the user's, the drop overlay and a
 // section tab being renamed.
 bool takeDeskScenes(const QString &root, const QString &output)
 {
@@ -47,6 +51,31 @@ bool takeDeskScenes(const QString &root, const QString &output)
     store.setRenamingKey(std::nullopt);
     store.renameSection(trip, QStringLiteral("Viagem"));
     store.addToSection(pathOf(photos), trip);
+    store.addToSection(pathOf(photos + "/Documentos"), trip);
+    // Two applications of the desk, as launchers in the user's application folder (not
+    // in the fixture folder, which other scenes list).
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    QDir().mkpath(applications);
+    const struct {
+        const char *file, *name, *icon;
+    } launchers[] = {
+        {"calculadora.desktop", "Calculadora", "accessories-calculator"},
+        {"editor.desktop", "Editor de texto", "accessories-text-editor"},
+    };
+    for (const auto &launcher : launchers) {
+        const QString path = applications + "/" + QLatin1String(launcher.file);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + launcher.name
+                + "\nIcon=" + launcher.icon + "\nExec=true\n");
+        file.close();
+        store.add(pathOf(path));
+        store.addToSection(pathOf(path), trip);
+    }
+    UserDefaults::shared().setBool(QStringLiteral("permissionsOnboardingDone"), true);
+    for (const QString &name : QDir(photos).entryList(QDir::Files).mid(0, 3))
+        RecentFiles::shared().record(pathOf(photos + "/" + name));
 
     UserDefaults &defaults = UserDefaults::shared();
     defaults.setBool(QStringLiteral("deskLayoutTabs"), false);
@@ -75,6 +104,15 @@ bool takeDeskScenes(const QString &root, const QString &output)
         QApplication::sendEvent(desk->viewport(), &leave);
         settle(300);
     }
+
+    // Pinned folders as rows, and a section of the user's still empty.
+    defaults.setBool(QStringLiteral("homeQuickAccessAsList"), true);
+    const QString empty = store.addSection(QStringLiteral("quickAccess"));
+    store.setRenamingKey(std::nullopt);
+    settle(400);
+    ok = save(window, output, "desk-rows-empty-section") && ok;
+    store.removeSection(empty);
+    defaults.setBool(QStringLiteral("homeQuickAccessAsList"), false);
 
     defaults.setBool(QStringLiteral("deskLayoutTabs"), true);
     defaults.setString(QStringLiteral("deskSelectedTab"), QStringLiteral("all"));

@@ -205,4 +205,45 @@ std::optional<QString> launchApplication(const QString &applicationId)
     return openWithApplication(applicationId, {});
 }
 
+bool isLauncherFile(const FilePath &file)
+{
+    return file.lastComponentBytes().toLower().endsWith(".desktop");
+}
+
+ApplicationInfo launcherInfo(const FilePath &launcher)
+{
+    const glib::ObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(launcher.c_str()));
+    if (app) {
+        ApplicationInfo info = describe(G_APP_INFO(app.get()));
+        info.id.clear();
+        return info;
+    }
+    QString name = launcher.lastComponent();
+    if (isLauncherFile(launcher))
+        name.chop(8);
+    return {{}, name, {}};
+}
+
+std::optional<QString> startLauncherFile(const FilePath &launcher)
+{
+    const FilePath files[] = {launcher};
+    const std::vector<OpenFailure> failures = openWithDefaultApplications(files);
+    if (failures.empty())
+        return std::nullopt;
+    return failures.front().message;
+}
+
+std::optional<QString> openWithLauncherFile(const FilePath &launcher, std::span<const FilePath> files)
+{
+    const QString name = launcherInfo(launcher).name;
+    if (!isTrustedLauncher(launcher))
+        return Quillbrook::tr("“%1” não é um aplicativo confiável e não abre arquivos.").arg(name);
+    const glib::ObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new_from_filename(launcher.c_str()));
+    if (!app)
+        return Quillbrook::tr("O aplicativo “%1” não foi encontrado.").arg(name);
+    if (glib::ErrorPtr error = launch(G_APP_INFO(app.get()), files))
+        return launchFailedText(name, error);
+    return std::nullopt;
+}
+
 } // namespace qb

@@ -70,4 +70,22 @@ bool isTrustedLauncher(const FilePath &file);
 // Nothing on success, otherwise the text for the user.
 [[nodiscard]] std::optional<QString> launchApplication(const QString &applicationId);
 
+// Launchers named by their path (the desk's applications), beside the desktop ids above.
+//
+// Whether `file` is named as a desktop launcher: it ends in ".desktop", in any letter
+// case. The disk is not asked.
+bool isLauncherFile(const FilePath &file);
+// The name and icon a launcher file gives (its Name and Icon, read without starting
+// anything): when it cannot be read as an application, the file name less ".desktop"
+// (any letter case) and no icon. `id` is empty.
+ApplicationInfo launcherInfo(const FilePath &launcher);
+// Starts the launcher at `launcher` when it is trusted; any other is opened as a text
+// document (as openWithDefaultApplications does). Nothing on success, otherwise the
+// text for the user.
+[[nodiscard]] std::optional<QString> startLauncherFile(const FilePath &launcher);
+// Hands `files` to the application the trusted launcher at `launcher` describes.
+// An untrusted launcher, or one that describes no application, takes nothing and is
+// never run. Nothing on success, otherwise the text for the user.
+[[nodiscard]] std::optional<QString> openWithLauncherFile(const FilePath &launcher, std::span<const FilePath> files);
+
 } // namespace qb

@@ -117,6 +117,12 @@ bool pathExists(const FilePath &path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool isGoneFromDisk(const FilePath &path)
+{
+    struct stat st { };
+    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 std::optional<QByteArray> readSymlinkAt(int directoryFd, const char *name)
 {
     // A link may change between a stat and this read, so its size is not trusted: a

@@ -56,6 +56,10 @@ std::optional<FileStatus> statAt(int directoryFd, const char *name, FollowLinks 
 
 // True when something occupies the name, a dangling symlink included (lstat).
 bool pathExists(const FilePath &path);
+// True only when stat(2), following symlinks, says nothing is there (ENOENT, or
+// ENOTDIR on the way): a dangling link is gone; a path that cannot be examined for
+// another reason (EACCES) is not.
+bool isGoneFromDisk(const FilePath &path);
 
 // Whether this process may write to the entry (access(2), a symlink followed): the
 // permission bits, ACLs, a read-only mount and the immutable attribute all count.

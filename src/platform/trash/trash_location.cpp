@@ -1,8 +1,10 @@
 #include "platform/trash/trash_location.h"
 
 #include "platform/desktop/user_folders.h"
-#include "platform/fs/directory_listing.h"
 #include "platform/fs/new_entries.h"
+#include "platform/fs/unique_fd.h"
+
+#include <fcntl.h>
 
 namespace qb {
 
@@ -30,7 +32,10 @@ bool ensureHomeTrash()
 bool canListHomeTrash()
 {
     ensureHomeTrash();
-    return !listDirectory(homeTrashFilesFolder()).error;
+    // Opening the folder for reading asks what listing it would; reading its entries
+    // and their status could take long in a full trash.
+    const UniqueFd folder(::open(homeTrashFilesFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.get() >= 0;
 }
 
 } // namespace qb

@@ -14,7 +14,7 @@ FilePath homeTrashInfoFolder();
 // could not be made.
 bool ensureHomeTrash();
 
-// Whether the home trash's files/ folder can be listed (made first when missing, so a
+// Whether the home trash's files/ folder can be opened for listing (made first when missing, so a
 // fresh account passes): the probe of the access that measuring the whole home folder
 // needs. Safe from any thread.
 bool canListHomeTrash();

@@ -27,8 +27,11 @@ QWidget *buildPage(ExplorerModel::Page page, const PageContext &context, QWidget
     switch (page) {
     case ExplorerModel::Page::files:
         return buildFileBrowser(context, parent);
-    case ExplorerModel::Page::desk:
-        return new HomeView(context.model, parent);
+    case ExplorerModel::Page::desk: {
+        auto *desk = new HomeView(context.model, parent);
+        desk->setSharedActions(context.actions);
+        return desk;
+    }
     case ExplorerModel::Page::diskUsage:
         return new DiskUsageView(
             context.model, context.model.diskUsage() ? *context.model.diskUsage() : DiskUsageModel::shared(), parent);

@@ -4,6 +4,7 @@
 #include "disk/disk_usage_model.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/texts/relative_time.h"
 #include "platform/texts/texts.h"
 #include "views/pages/analyser/analyser_texts.h"
 #include "views/pages/analyser/volume_card.h"
@@ -96,7 +97,7 @@ void AnalyserHeader::refreshAge()
     if (!shown)
         return;
     const QDateTime at = m_usage.scannedAt()->toLocalTime();
-    m_age->setText(Quillbrook::tr("Analisado %1").arg(analyser::relativeAge(at, QDateTime::currentDateTime())));
+    m_age->setText(Quillbrook::tr("Analisado %1").arg(relativeTimeText(at, QDateTime::currentDateTime())));
     m_age->setToolTip(QLocale().toString(at, QLocale::ShortFormat));
 }
 

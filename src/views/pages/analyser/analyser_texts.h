@@ -40,7 +40,4 @@ QColor capacityColour(const VolumeInfo &volume, const QPalette &palette);
 // folder's shown name in curly quotes.
 QString scanTarget(const FilePath &root);
 
-// How long ago `then` was, as a person says it: "agora", "há 5 minutos", "ontem"…
-QString relativeAge(const QDateTime &then, const QDateTime &now);
-
 } // namespace qb::analyser

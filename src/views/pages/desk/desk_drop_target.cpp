@@ -67,6 +67,8 @@ std::optional<DeskDrop> DeskDropTarget::accepted(const QMimeData *data, bool fro
     if (!data)
         return std::nullopt;
     DeskDrop drop = classifyDrop(*data, fromThisProcess);
+    if (drop.kind == DeskDrop::Kind::files && refusesFiles())
+        return std::nullopt;
     if ((drop.kind == DeskDrop::Kind::files && m_onFiles) || (drop.kind == DeskDrop::Kind::payload && m_onPayload))
         return drop;
     return std::nullopt;
@@ -80,6 +82,18 @@ bool DeskDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (refusesFiles() && drag->mimeData() && drag->mimeData()->hasUrls()) {
+            // Claimed, so that the drag does not fall through to the section below, and
+            // refused: the pointer shows that nothing happens here.
+            setTargeted(false);
+            if (event->type() == QEvent::DragEnter) {
+                drag->setDropAction(Qt::IgnoreAction);
+                drag->accept();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
         if (accepted(drag->mimeData(), drag->source() != nullptr)) {
             drag->acceptProposedAction();
             setTargeted(true);
@@ -102,6 +116,7 @@ bool DeskDropTarget::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
+        m_dropModifiers = drop->modifiers();
         // After the drop has ended: the handler may rebuild the very widget it landed on.
         if (taken->kind == DeskDrop::Kind::files) {
             if (!taken->files.isEmpty())
@@ -139,6 +154,11 @@ bool DeskDropTarget::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+bool DeskDropTarget::refusesFiles() const
+{
+    return m_filesAccepted && !m_filesAccepted();
 }
 
 void DeskDropTarget::setTargeted(bool targeted)

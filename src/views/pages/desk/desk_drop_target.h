@@ -43,6 +43,13 @@ public:
     const std::optional<DeskPayload> &dragPayload() const { return m_dragPayload; }
     void setDragPayload(const std::optional<DeskPayload> &payload) { m_dragPayload = payload; }
 
+    // Files are taken only while `accepts` says so (a launcher that may not start takes
+    // none); without it, always. Files it does not take are refused here, not left to
+    // the widgets below.
+    void setFilesAccepted(std::function<bool()> accepts) { m_filesAccepted = std::move(accepts); }
+    // The keys held at the latest drop, for handlers whose drop copies or moves.
+    Qt::KeyboardModifiers dropModifiers() const { return m_dropModifiers; }
+
     // The target a drop at `widget` reaches: `widget`'s own or its nearest parent's.
     static DeskDropTarget *of(QWidget *widget);
 
@@ -55,6 +62,7 @@ protected:
 private:
     // The drop's kind when this target takes it, else none.
     std::optional<DeskDrop> accepted(const QMimeData *data, bool fromThisProcess) const;
+    bool refusesFiles() const;
     void setTargeted(bool targeted);
     void startDrag();
 
@@ -62,6 +70,8 @@ private:
     std::optional<DeskPayload> m_dragPayload;
     FilesHandler m_onFiles;
     PayloadHandler m_onPayload;
+    std::function<bool()> m_filesAccepted;
+    Qt::KeyboardModifiers m_dropModifiers;
     QWidget *m_border = nullptr;
     bool m_targeted = false;
     std::optional<QPoint> m_pressAt;

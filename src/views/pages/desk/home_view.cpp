@@ -10,6 +10,7 @@
 #include "platform/texts/texts.h"
 #include "views/pages/desk/desk_drop_overlay.h"
 #include "views/pages/desk/desk_drop_target.h"
+#include "views/pages/desk/desk_item_view.h"
 #include "views/pages/desk/desk_moves.h"
 #include "views/pages/desk/desk_page_header.h"
 #include "views/pages/desk/desk_tab_chip.h"
@@ -29,14 +30,14 @@
 
 namespace qb {
 
-// One section as the page draws it: its title line, then its entries as plain rows,
-// inside a 6-pixel margin that still counts as the section for drops.
+// One section as the page draws it: its title line, then its content, inside a
+// 6-pixel margin that still counts as the section for drops.
 class HomeView::SectionView final : public QWidget {
 public:
-    SectionView(QuickAccessStore &store, const QString &sectionKey, QWidget *parent)
+    SectionView(QuickAccessStore &store, const QString &sectionKey, QWidget *trailing, QWidget *parent)
         : QWidget(parent), key(sectionKey),
           header(new SectionHeader(
-              store, sectionKey, sectionDefaultTitle(store, sectionKey), sectionSymbol(sectionKey), nullptr, this)),
+              store, sectionKey, sectionDefaultTitle(store, sectionKey), sectionSymbol(sectionKey), trailing, this)),
           body(new QVBoxLayout)
     {
         auto *layout = new QVBoxLayout(this);
@@ -44,45 +45,43 @@ public:
         layout->setSpacing(10);
         layout->addWidget(header);
         body->setContentsMargins(0, 0, 0, 0);
-        body->setSpacing(2);
         layout->addLayout(body);
     }
 
-    // Lists `rows` unless they are the rows listed already, so that a row keeps the
-    // keyboard focus across changes elsewhere.
-    void setRows(const QList<SectionRow> &newRows, const std::function<void(const SectionRow &)> &open)
+    // Shows `build()` unless `newState` is what is shown already, so that an item
+    // keeps the keyboard focus across changes elsewhere.
+    void setContent(const SectionState &newState, const std::function<QWidget *()> &build)
     {
-        if (built && newRows == rows)
+        if (content && newState == state)
             return;
-        built = true;
-        rows = newRows;
-        while (QLayoutItem *item = body->takeAt(0)) {
-            delete item->widget();
-            delete item;
+        state = newState;
+        if (content) {
+            body->removeWidget(content);
+            content->hide();
+            content->deleteLater();
         }
-        if (rows.isEmpty()) {
-            auto *empty = new QLabel(emptySectionText(key), this);
-            empty->setWordWrap(true);
-            followPalette(*empty, QPalette::WindowText, theme::secondaryText);
-            empty->setContentsMargins(6, 8, 6, 8);
-            body->addWidget(empty);
-            return;
-        }
-        for (const SectionRow &row : rows) {
-            auto *button = new LabelButton(row.symbol, row.text, 8, this);
-            button->setAccessibleName(row.text);
-            button->setToolTip(row.path.toString());
-            QObject::connect(button, &QAbstractButton::clicked, button, [open, row] { open(row); });
-            body->addWidget(button, 0, Qt::AlignLeft);
-        }
+        content = build();
+        body->addWidget(content);
+        content->show();
+    }
+
+    QList<DeskItemView *> items() const
+    {
+        return content ? content->findChildren<DeskItemView *>() : QList<DeskItemView *>();
     }
 
     QList<QWidget *> focusChain() const
     {
         QList<QWidget *> chain{header};
-        for (int i = 0; i < body->count(); ++i) {
-            if (QWidget *widget = body->itemAt(i)->widget(); widget && widget->focusPolicy() != Qt::NoFocus)
-                chain.append(widget);
+        for (QWidget *control : header->findChildren<QAbstractButton *>()) {
+            if (control->focusPolicy() != Qt::NoFocus)
+                chain.append(control);
+        }
+        if (content) {
+            for (QWidget *widget : content->findChildren<QWidget *>()) {
+                if (widget->focusPolicy() != Qt::NoFocus)
+                    chain.append(widget);
+            }
         }
         return chain;
     }
@@ -90,15 +89,15 @@ public:
     QString key;
     SectionHeader *header;
     QVBoxLayout *body;
-    QList<SectionRow> rows;
-    bool built = false;
+    QWidget *content = nullptr;
+    SectionState state;
 };
 
 HomeView::HomeView(ExplorerModel &model, QWidget *parent)
     : QScrollArea(parent), m_model(model), m_store(QuickAccessStore::shared()), m_recents(RecentFiles::shared()),
-      m_loadVolumes(&loadVolumes), m_volumes(loadVolumes()), m_column(new QWidget), m_columnLayout(new QVBoxLayout),
-      m_header(new DeskPageHeader), m_tabScroll(new QScrollArea), m_tabLayout(new QHBoxLayout),
-      m_allChip(new DeskTabChip(m_store, std::nullopt)),
+      m_actions(model, m_store, m_recents), m_loadVolumes(&loadVolumes), m_volumes(loadVolumes()),
+      m_column(new QWidget), m_columnLayout(new QVBoxLayout), m_header(new DeskPageHeader),
+      m_tabScroll(new QScrollArea), m_tabLayout(new QHBoxLayout), m_allChip(new DeskTabChip(m_store, std::nullopt)),
       m_addTab(new HoverButton(QStringLiteral("plus"), 13, QSize(30, 30))), m_refresh(new QTimer(this)),
       m_volumeTimer(new QTimer(this))
 {
@@ -170,10 +169,11 @@ HomeView::HomeView(ExplorerModel &model, QWidget *parent)
             &QuickAccessStore::storedOrderChanged, &QuickAccessStore::renamingKeyChanged})
         connect(&m_store, signal, this, &HomeView::scheduleRefresh);
     connect(&m_recents, &RecentFiles::itemsChanged, this, &HomeView::scheduleRefresh);
+    connect(&m_recents, &RecentFiles::loadingChanged, this, &HomeView::scheduleRefresh);
     connect(this, &HomeView::volumesChanged, this, &HomeView::scheduleRefresh);
     connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
         if (key == deskSetting::tabsMode || key == deskSetting::selectedTab || key == deskSetting::showRecents
-            || key == deskSetting::pinnedAsList)
+            || key == deskSetting::pinnedAsList || key == deskSetting::onboardingDone)
             scheduleRefresh();
         // Counting in follows these two only while the page is on screen, and never
         // for their first value.
@@ -246,9 +246,10 @@ QList<DeskTabChip *> HomeView::chips() const
     return row;
 }
 
-QList<SectionRow> HomeView::rows(const QString &key) const
+QList<DeskItemView *> HomeView::itemViews(const QString &key) const
 {
-    return sectionRows(key, m_store, m_recents, m_volumes);
+    const auto found = m_sections.find(key);
+    return found == m_sections.end() ? QList<DeskItemView *>() : found->second->items();
 }
 
 void HomeView::addSection()
@@ -353,7 +354,7 @@ void HomeView::refreshTabRow(const QStringList &visibleSections, const DeskLayou
 
 HomeView::SectionView *HomeView::makeSection(const QString &key)
 {
-    auto *section = new SectionView(m_store, key, m_column);
+    auto *section = new SectionView(m_store, key, trailingFor(key), m_column);
     new DeskDropTarget(
         *section, std::nullopt, [this, key](const QList<FilePath> &files) { dropFiles(files, key); },
         [this, key](const DeskPayload &payload) { dropDeskPayload(payload, key, std::nullopt); });
@@ -383,7 +384,7 @@ void HomeView::refreshSections(const QStringList &keys)
         if (!section)
             section = makeSection(key);
         section->header->setDefaultTitle(sectionDefaultTitle(m_store, key));
-        section->setRows(rows(key), [this](const SectionRow &row) { openRow(row); });
+        section->setContent(sectionState(key), [this, key, section] { return buildContent(key, section->state); });
         m_columnLayout->removeWidget(section);
         ordered.append(section);
     }
@@ -424,14 +425,6 @@ void HomeView::orderFocus()
         chain.append(m_sections.at(key)->focusChain());
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-}
-
-void HomeView::openRow(const SectionRow &row)
-{
-    if (row.navigates)
-        m_model.navigate(row.path);
-    else
-        m_model.open({row.path});
 }
 
 void HomeView::setVolumeLoader(VolumeLoader loader)

@@ -3,10 +3,15 @@
 #include "desk/desk_payload.h"
 #include "disk/volume_info.h"
 #include "platform/fs/file_path.h"
+#include "views/files/menu_builder.h"
+#include "views/pages/desk/desk_actions.h"
 #include "views/pages/desk/desk_keys.h"
-#include "views/pages/desk/section_rows.h"
+#include "views/widgets/hover_button.h"
+#include "views/widgets/tool_button.h"
 
 #include <QHash>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -22,18 +27,23 @@ class QVBoxLayout;
 namespace qb {
 
 class DeskDropOverlay;
+class DeskItemView;
 class DeskDropTarget;
 class DeskPageHeader;
 class DeskTabChip;
 class ExplorerModel;
-class HoverButton;
 class QuickAccessStore;
 class RecentFiles;
 class SectionHeader;
 
 // The desk: the page a tab shows on its home page. A column of at most 1100 pixels,
 // centred, holds the greeting header, the row of section tabs (tabbed layout only) and
-// the sections shown, each with its title line and a plain list of its entries.
+// the sections shown, each with its title line and its cards, rows or tiles.
+//
+// A section's content is built again only when what it shows changed; building it
+// runs the existence test on applications, favourites and the items of the user's
+// sections (an entry whose path is gone is hidden, not removed). That happens after a
+// change of a list and whenever the page reloads its volumes.
 //
 // The layout, the selected tab and whether recents show are user defaults that every
 // desk in every window follows at once. What the page draws is rebuilt from the event
@@ -49,6 +59,8 @@ class HomeView final : public QScrollArea {
 
 public:
     using VolumeLoader = std::function<std::vector<VolumeInfo>()>;
+    // What "Fixar pasta…" and "Adicionar app…" ask the user for; empty when cancelled.
+    using PathsPicker = std::function<QList<FilePath>(QWidget *parent)>;
     static constexpr int columnWidth = 1100;
     static constexpr int volumeRefreshMs = 5000;
 
@@ -76,6 +88,28 @@ public:
     void dropFiles(const QList<FilePath> &files, const QString &key);
     void dropDeskPayload(const DeskPayload &payload, const QString &key, const std::optional<FilePath> &before);
 
+    // The window's actions ("Configurar…" opens the permissions window through them).
+    void setSharedActions(SharedActions actions) { m_sharedActions = std::move(actions); }
+    const DeskActions &actions() const { return m_actions; }
+    // The item views a section shows now (cards, rows or tiles), in order.
+    QList<DeskItemView *> itemViews(const QString &key) const;
+    // The trailing controls of the section headers.
+    LabelButton *pinButton() const { return m_pinButton; }
+    LabelButton *addAppButton() const { return m_addAppButton; }
+    HoverButton *recentsMenuButton() const { return m_recentsMenuButton; }
+
+    // "Fixar pasta…" and "Adicionar app…": the chosen paths are appended in order,
+    // those already listed skipped.
+    void pinFolders();
+    void addApps();
+    void setFolderPicker(PathsPicker picker) { m_pickFolders = std::move(picker); }
+    void setAppPicker(PathsPicker picker) { m_pickApps = std::move(picker); }
+    // The privacy menu of "Recentes", and its question before clearing (window-modal;
+    // null unless open).
+    QList<MenuEntry> recentsMenuEntries();
+    void confirmClearRecents();
+    QMessageBox *clearRecentsConfirmation() const { return m_clearConfirmation; }
+
     // The volumes the "Discos" section lists.
     const std::vector<VolumeInfo> &volumes() const { return m_volumes; }
     // Replaces loadVolumes (tests script the volumes); reads them at once.
@@ -94,8 +128,6 @@ public:
     HoverButton &addTabButton() const { return *m_addTab; }
     DeskDropTarget &pageTarget() const { return *m_pageTarget; }
     DeskDropOverlay &dropOverlay() const { return *m_overlay; }
-    // The rows a section lists now.
-    QList<SectionRow> rows(const QString &key) const;
     // Whether the page counts itself among the recents' viewers.
     bool isOnScreen() const { return m_onScreen; }
 
@@ -111,6 +143,14 @@ protected:
 
 private:
     class SectionView;
+    // What a section's content shows, decided once per refresh: its content is built
+    // again only when this changes.
+    struct SectionState {
+        QString mode;
+        QList<FilePath> items;
+        QStringList texts;
+        friend bool operator==(const SectionState &, const SectionState &) = default;
+    };
 
     void scheduleRefresh();
     void refresh();
@@ -119,7 +159,18 @@ private:
     SectionView *makeSection(const QString &key);
     void serveRenameRequest(const DeskLayout &layout);
     void orderFocus();
-    void openRow(const SectionRow &row);
+    SectionState sectionState(const QString &key) const;
+    QWidget *trailingFor(const QString &key);
+    QWidget *buildContent(const QString &key, const SectionState &state);
+    QWidget *quickAccessContent(const SectionState &state);
+    QWidget *appsContent(const SectionState &state);
+    QWidget *disksContent();
+    QWidget *favoritesContent(const SectionState &state);
+    QWidget *recentsContent(const SectionState &state);
+    QWidget *customContent(const QString &key, const SectionState &state);
+    // The section's context menu on `item`.
+    void attachMenu(QWidget &item, std::function<QList<MenuEntry>()> entries);
+    void popUpRecentsMenu();
 
     void handleAppear();
     void handleDisappear();
@@ -130,6 +181,17 @@ private:
     ExplorerModel &m_model;
     QuickAccessStore &m_store;
     RecentFiles &m_recents;
+    DeskActions m_actions;
+    SharedActions m_sharedActions;
+    PathsPicker m_pickFolders;
+    PathsPicker m_pickApps;
+    // The header controls of the sections drawn now; they go with their section.
+    QPointer<LabelButton> m_pinButton;
+    QPointer<ToolButton> m_cardsButton;
+    QPointer<ToolButton> m_listButton;
+    QPointer<LabelButton> m_addAppButton;
+    QPointer<HoverButton> m_recentsMenuButton;
+    QPointer<QMessageBox> m_clearConfirmation;
     VolumeLoader m_loadVolumes;
     std::vector<VolumeInfo> m_volumes;
     bool m_onScreen = false;

@@ -80,31 +80,6 @@ TEST(AnalyserRules, TheCapacityBarIsRedOnlyAboveNineTenthsUsed)
     }
 }
 
-TEST(AnalyserRules, AgesReadAsAPersonSaysThem)
-{
-    const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
-    const struct {
-        qint64 secondsAgo;
-        const char *expected;
-    } cases[] = {
-        {0, "agora"},
-        {59, "agora"},
-        {60, "há 1 minuto"},
-        {5 * 60, "há 5 minutos"},
-        {3600, "há 1 hora"},
-        {5 * 3600, "há 5 horas"},
-        {26 * 3600, "ontem"},
-        {3 * 86400, "há 3 dias"},
-        {14 * 86400, "há 2 semanas"},
-        {65 * 86400, "há 2 meses"},
-        {800 * 86400, "há 2 anos"},
-    };
-    for (const auto &row : cases) {
-        SCOPED_TRACE(row.secondsAgo);
-        EXPECT_EQ(analyser::relativeAge(now.addSecs(-row.secondsAgo), now), QString::fromUtf8(row.expected));
-    }
-}
-
 TEST(AnalyserRules, TheScanningTitleNamesTheWholeDiskOrTheFolderInQuotes)
 {
     EXPECT_EQ(analyser::scanTarget(FilePath("/")), QStringLiteral("o disco inteiro"));

@@ -475,7 +475,7 @@ TEST_F(HomeViewTest, VolumesAreTakenOnlyWhenTheyChangeAndReloadedOnMounts)
     ASSERT_TRUE(assigned.wait());
     settle();
     ASSERT_NE(view->sectionView(disksKey), nullptr);
-    EXPECT_EQ(view->rows(disksKey).size(), 2);
+    EXPECT_EQ(view->itemViews(disksKey).size(), 2);
 
     // Off screen nothing is read.
     view->hide();
@@ -507,22 +507,4 @@ TEST_F(HomeViewTest, ThePageCountsItselfAsARecentsViewerWhileOnScreen)
     EXPECT_EQ(recents.viewers(), 0);
     defaults().setBool(QStringLiteral("showRecents"), true);
     EXPECT_EQ(recents.viewers(), 1);
-}
-
-TEST_F(HomeViewTest, RowsOpenWhatTheyList)
-{
-    const FilePath folder = dir.createDir("Documentos");
-    store().setPinned({folder});
-    open();
-    const QList<SectionRow> rows = view->rows(pinnedKey);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first().text, QStringLiteral("Documentos"));
-    model->showHomePage();
-    QList<QAbstractButton *> buttons = view->sectionView(pinnedKey)->findChildren<QAbstractButton *>();
-    const auto row = std::find_if(
-        buttons.begin(), buttons.end(), [](QAbstractButton *button) { return button->text() == "Documentos"; });
-    ASSERT_NE(row, buttons.end());
-    QTest::mouseClick(*row, Qt::LeftButton);
-    EXPECT_EQ(model->page(), ExplorerModel::Page::files);
-    EXPECT_EQ(model->currentURL(), folder);
 }
