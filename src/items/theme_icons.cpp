@@ -110,6 +110,15 @@ constexpr SymbolRow symbolTable[] = {
     {"memorychip", {"media-flash-memory-stick", "media-flash"}},
     {"rectangle.split.3x1.fill", {"drive-multipartition", "drive-multidisk", "drive-harddisk"}},
     {"waveform.path.ecg", {"office-chart-line", "view-statistics"}},
+    // The settings, About and permissions windows.
+    {"clock", {"clock", "preferences-system-time", "alarm"}},
+    {"envelope", {"mail-unread", "mail-message", "mail-message-new"}},
+    {"exclamationmark.circle.fill", {"emblem-important", "dialog-warning"}},
+    {"externaldrive.fill.badge.checkmark", {"drive-harddisk", "drive-removable-media"}},
+    {"gearshape", {"emblem-system", "preferences-system", "configure"}},
+    {"lock.shield", {"security-high", "preferences-system-privacy"}},
+    {"person.crop.square", {"avatar-default", "user-identity"}},
+    {"terminal.fill", {"utilities-terminal"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

@@ -33,6 +33,7 @@ const SceneGroup sceneGroups[] = {
     {"desk", scenes::takeDeskScenes},
     {"analyser", scenes::takeAnalyserScenes},
     {"diskinfo", scenes::takeDiskInfoScenes},
+    {"setup", scenes::takeSetupScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

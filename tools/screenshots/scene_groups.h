@@ -18,5 +18,6 @@ bool takeLayoutScenes(const QString &root, const QString &output);
 bool takeDeskScenes(const QString &root, const QString &output);
 bool takeAnalyserScenes(const QString &root, const QString &output);
 bool takeDiskInfoScenes(const QString &root, const QString &output);
+bool takeSetupScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

@@ -6,9 +6,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace qb {
 
 class BrowserWindow;
+class UpdateControls;
 
 // The program's windows: any number of browser windows, each with its own menus, and
 // one each of the permissions, About and settings windows (asking for one that is
@@ -29,16 +32,24 @@ public:
     void showAbout();
     void showSettings();
     QWidget *permissionsWindow() const { return m_permissions; }
+    QWidget *aboutWindow() const { return m_about; }
+    QWidget *settingsWindow() const { return m_settings; }
+
+    // What the settings and About windows show of the updater; a build without one
+    // keeps the controls of no update feed.
+    void setUpdateControls(UpdateControls *updates);
 
 private:
-    void showSingle(
-        QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description);
+    // Brings `window` forward, made by `make` first when there is none.
+    void showSingle(QPointer<QWidget> &window, const std::function<QWidget *()> &make);
 
     QStringList m_arguments;
     QList<QPointer<BrowserWindow>> m_windows;
     QPointer<QWidget> m_permissions;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_settings;
+    UpdateControls *m_noUpdates;
+    QPointer<UpdateControls> m_updates;
 };
 
 } // namespace qb
