@@ -992,24 +992,12 @@ Replaced files go to the Trash.</translation>
         <translation>Quillbrook Permissions</translation>
     </message>
     <message>
-        <source>Aqui ficará o que o Quillbrook pode acessar, como a Lixeira, e como liberar o acesso.</source>
-        <translation>What Quillbrook may access, such as the Trash, and how to allow it will be here.</translation>
-    </message>
-    <message>
         <source>Sobre o Quillbrook</source>
         <translation>About Quillbrook</translation>
     </message>
     <message>
-        <source>Aqui ficarão a versão do Quillbrook, seus créditos e o idioma da interface.</source>
-        <translation>Quillbrook&apos;s version, its credits and the interface language will be here.</translation>
-    </message>
-    <message>
         <source>Configurações</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Aqui ficarão a página inicial, os arquivos ocultos, o modo de exibição e os recentes.</source>
-        <translation>The start page, hidden files, the view mode and recent files will be here.</translation>
     </message>
     <message>
         <source>Este computador</source>
@@ -2450,6 +2438,16 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>O anúncio da atualização não indica onde obtê-la.</source>
         <translation>The update announcement does not say where to get it.</translation>
+        <source>“%1” não é um programa que possa ser aberto.</source>
+        <translation>“%1” is not a program that can be opened.</translation>
+    </message>
+    <message>
+        <source>O processo a esperar é inválido.</source>
+        <translation>The process to wait for is not valid.</translation>
+    </message>
+    <message>
+        <source>O programa que reabre o Quillbrook não pôde ser iniciado: %1</source>
+        <translation>The program that reopens Quillbrook could not be started: %1</translation>
     </message>
     <message>
         <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
@@ -2642,6 +2640,196 @@ Replaced files go to the Trash.</translation>
         <translation>The new version opens the next time you open Quillbrook.</translation>
         <source>Adicionar</source>
         <translation>Add</translation>
+        <source>Um gerenciador de arquivos com abas, feito para Linux.</source>
+        <translation>A tabbed file manager, made for Linux.</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Versão %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Desenvolvido por</source>
+        <translation>Developed by</translation>
+    </message>
+    <message>
+        <source>Verificar atualizações…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Automático — %1</source>
+        <translation>Automatic — %1</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>O idioma muda depois de reabrir o Quillbrook.</source>
+        <translation>The language changes after Quillbrook is reopened.</translation>
+    </message>
+    <message>
+        <source>Reabrir agora</source>
+        <translation>Reopen Now</translation>
+    </message>
+    <message>
+        <source>Abrir novas janelas em</source>
+        <translation>Open new windows in</translation>
+    </message>
+    <message>
+        <source>Exibição padrão</source>
+        <translation>Default view</translation>
+    </message>
+    <message>
+        <source>Mostrar itens ocultos</source>
+        <translation>Show hidden items</translation>
+    </message>
+    <message>
+        <source>Abrir fotos e vídeos no visualizador do Quillbrook</source>
+        <translation>Open photos and videos in the Quillbrook viewer</translation>
+    </message>
+    <message>
+        <source>Pedir confirmação antes de mover para a Lixeira</source>
+        <translation>Ask before moving to the Trash</translation>
+    </message>
+    <message>
+        <source>As mudanças valem para as próximas abas e janelas.</source>
+        <translation>Changes apply to new tabs and windows.</translation>
+    </message>
+    <message>
+        <source>Privacidade</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Mostrar arquivos recentes na Mesa de trabalho</source>
+        <translation>Show recent files on the Desk</translation>
+    </message>
+    <message>
+        <source>Desligado, o Quillbrook não mostra nem registra os arquivos que você abre.</source>
+        <translation>When off, Quillbrook neither shows nor records the files you open.</translation>
+    </message>
+    <message>
+        <source>Limpar histórico de Recentes</source>
+        <translation>Clear Recents History</translation>
+    </message>
+    <message>
+        <source>Limpo</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>Acesso Total ao Disco</source>
+        <translation>Full Disk Access</translation>
+    </message>
+    <message>
+        <source>Necessário para ver a Lixeira, pastas protegidas do sistema e para o Uso do disco contar tudo. Depois de ativar, feche e abra o Quillbrook.</source>
+        <translation>Needed to see the Trash and protected system folders, and for Disk Usage to count everything. After turning it on, close and reopen Quillbrook.</translation>
+    </message>
+    <message>
+        <source>Abrir o assistente de permissões…</source>
+        <translation>Open the Permissions Assistant…</translation>
+    </message>
+    <message>
+        <source>Mostrar a pasta da Lixeira</source>
+        <translation>Show the Trash Folder</translation>
+    </message>
+    <message>
+        <source>Verificar de novo</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>Bem-vindo ao Quillbrook</source>
+        <translation>Welcome to Quillbrook</translation>
+    </message>
+    <message>
+        <source>Para funcionar como um gerenciador de arquivos completo, o Quillbrook precisa de algumas permissões do sistema. Você pode mudar tudo depois em Configurações → Permissões.</source>
+        <translation>To work as a complete file manager, Quillbrook needs a few permissions from the system. You can change everything later in Settings → Permissions.</translation>
+    </message>
+    <message>
+        <source>Libera a Lixeira, as pastas protegidas e o Uso do disco completo — sem avisos pasta por pasta.</source>
+        <translation>Opens up the Trash, protected folders and a complete Disk Usage — without prompts folder by folder.</translation>
+    </message>
+    <message>
+        <source>Controlar o gerenciador de arquivos</source>
+        <translation>Control the File Manager</translation>
+    </message>
+    <message>
+        <source>Usado para “Esvaziar Lixeira” em todos os discos.</source>
+        <translation>Used to “Empty Trash” on every disk.</translation>
+    </message>
+    <message>
+        <source>Controlar o Terminal</source>
+        <translation>Control the Terminal</translation>
+    </message>
+    <message>
+        <source>Usado em “Abrir no Terminal” para deixar o nome do arquivo já digitado.</source>
+        <translation>Used by “Open in Terminal” to have the file name already typed.</translation>
+    </message>
+    <message>
+        <source>Na pasta que se abriu, a pasta **Trash** precisa ser sua e permitir leitura e escrita. Corrija as permissões dela e reabra o Quillbrook.</source>
+        <translation>In the folder that opened, the **Trash** folder must be yours and allow reading and writing. Fix its permissions and reopen Quillbrook.</translation>
+    </message>
+    <message>
+        <source>Já corrigi — reabrir o Quillbrook</source>
+        <translation>Fixed It — Reopen Quillbrook</translation>
+    </message>
+    <message>
+        <source>Pular por enquanto</source>
+        <translation>Skip for Now</translation>
+    </message>
+    <message>
+        <source>Não mostrar de novo</source>
+        <translation>Don’t show again</translation>
+    </message>
+    <message>
+        <source>Sem isso, este assistente aparece ao abrir o Quillbrook enquanto faltar o Acesso Total ao Disco</source>
+        <translation>Without this, the assistant appears when Quillbrook opens as long as Full Disk Access is missing</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Permitir tudo</source>
+        <translation>Allow All</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Atualizações</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>O Quillbrook não pôde ser reaberto e continua aberto.</source>
+        <translation>Quillbrook could not be reopened and stays open.</translation>
+    </message>
+    <message>
+        <source>A pasta da Lixeira não pôde ser mostrada.</source>
+        <translation>The Trash folder could not be shown.</translation>
+    </message>
+    <message>
+        <source>Instalar atualizações automaticamente</source>
+        <translation>Install updates automatically</translation>
+    </message>
+    <message>
+        <source>Verificar atualizações agora</source>
+        <translation>Check for Updates Now</translation>
+    </message>
+    <message>
+        <source>O Quillbrook procura versões novas ao abrir e a cada hora. Quando há, aparece um aviso com as novidades.</source>
+        <translation>Quillbrook looks for new versions when it opens and every hour. When there is one, a notice shows what is new.</translation>
+    </message>
+    <message>
+        <source>Esta versão do Quillbrook não procura atualizações.</source>
+        <translation>This version of Quillbrook does not look for updates.</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,14 @@ constexpr SymbolRow symbolTable[] = {
     {"network", {"network-wired", "network-workgroup", "preferences-system-network"}},
     {"xmark.circle", {"application-exit", "process-stop"}},
     {"xmark.octagon.fill", {"process-stop", "dialog-cancel"}},
+    // The settings, About and permissions windows.
+    {"clock", {"clock", "preferences-system-time", "alarm"}},
+    {"envelope", {"mail-unread", "mail-message", "mail-message-new"}},
+    {"exclamationmark.circle.fill", {"emblem-important", "dialog-warning"}},
+    {"externaldrive.fill.badge.checkmark", {"drive-harddisk", "drive-removable-media"}},
+    {"lock.shield", {"security-high", "preferences-system-privacy"}},
+    {"person.crop.square", {"avatar-default", "user-identity"}},
+    {"terminal.fill", {"utilities-terminal"}},
 };
 
 // Breeze's -symbolic links for these names point at unrelated glyphs: Breeze (and

@@ -2,10 +2,10 @@
 
 #include "model/model_logging.h"
 #include "platform/desktop/applications.h"
+#include "platform/system/relaunch.h"
 #include "platform/trash/trash_location.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 namespace qb {
 
@@ -125,19 +125,13 @@ void PermissionsManager::requestAllMissing()
         Qt::QueuedConnection);
 }
 
-bool PermissionsManager::relaunch()
+bool PermissionsManager::relaunch(QString *error)
 {
-    const QString program = m_relaunchProgram.isEmpty() ? QCoreApplication::applicationFilePath() : m_relaunchProgram;
-    if (!QProcess::startDetached(program, m_relaunchArguments))
+    const QString program = m_relaunchProgram.isEmpty() ? relaunchProgram() : m_relaunchProgram;
+    if (!relaunchWhenExited(program, QCoreApplication::applicationPid(), error))
         return false;
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
-}
-
-void PermissionsManager::setRelaunchCommand(const QString &program, const QStringList &arguments)
-{
-    m_relaunchProgram = program;
-    m_relaunchArguments = arguments;
 }
 
 void PermissionsManager::setFullDiskAccess(PermissionStatus status)

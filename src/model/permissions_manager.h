@@ -83,12 +83,12 @@ public:
     // There is no automation setting to show on Linux: does nothing.
     void openAutomationSettings() { }
 
-    // Starts a new instance of the program (its own executable, no arguments) and,
-    // once it has started, asks this one to quit. Returns whether it started; when it
-    // did not, this instance keeps running.
-    [[nodiscard]] bool relaunch();
-    // The command relaunch starts; by default the running executable.
-    void setRelaunchCommand(const QString &program, const QStringList &arguments);
+    // Starts this program again once this process has ended (relaunchWhenExited) and
+    // asks this one to quit. When the relaunch cannot start, this instance keeps
+    // running, returns false and puts the reason for the user in `error`.
+    [[nodiscard]] bool relaunch(QString *error = nullptr);
+    // The program relaunch starts; by default relaunchProgram().
+    void setRelaunchProgram(const QString &program) { m_relaunchProgram = program; }
 
 Q_SIGNALS:
     void fullDiskAccessChanged();
@@ -110,7 +110,6 @@ private:
     bool m_openedDiskSettings = false;
     QTimer m_timer;
     QString m_relaunchProgram;
-    QStringList m_relaunchArguments;
 };
 
 // The nearest Linux has to the system's disk-access settings: repairs a missing home

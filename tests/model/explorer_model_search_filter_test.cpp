@@ -2,6 +2,7 @@
 #include "model/explorer_model.h"
 
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
 #include "platform/texts/translations.h"
 #include "search/search_query.h"
 #include "support/test_dir.h"
@@ -21,8 +22,8 @@ namespace {
 // LANGUAGE decides here.
 void useInterfaceLanguage(const char *language)
 {
-    ::setenv("LANGUAGE", language, 1);
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QString::fromLatin1(language));
+    setLanguage(QString::fromLatin1(language));
+    installTranslations();
 }
 
 QString afterFilter(ExplorerModel &model, const char *text, const char *token)

@@ -148,11 +148,11 @@ TEST(PermissionsManager, RequestingWhatIsMissingAsksForItAndShowsTheTrashFolder)
     EXPECT_EQ(folders.waitForStarts(1), std::vector<QByteArrayList>{{homeTrashFolder().parent().bytes()}});
 }
 
-TEST(PermissionsManager, RelaunchQuitsOnlyOnceTheNewInstanceStarted)
+TEST(PermissionsManager, ARelaunchThatCannotStartKeepsThisInstanceRunning)
 {
     TestDir dir;
     const FilePath started = dir / "started";
-    const FilePath program = test::writeScript(dir, "quillbrook", "touch \"$1\"\n");
+    const FilePath program = test::writeScript(dir, "quillbrook", "touch '" + started.toString().toUtf8() + "'\n");
     PermissionsManager manager;
 
     // Runs the application's event loop until something quits it or time runs out.
@@ -162,17 +162,22 @@ TEST(PermissionsManager, RelaunchQuitsOnlyOnceTheNewInstanceStarted)
         return QCoreApplication::exec();
     };
 
-    manager.setRelaunchCommand(dir.path().child(QByteArray("missing")).toString(), {});
+    manager.setRelaunchProgram(dir.path().child(QByteArray("missing")).toString());
     QTimer::singleShot(0, [&] {
-        EXPECT_FALSE(manager.relaunch());
+        QString error;
+        EXPECT_FALSE(manager.relaunch(&error));
+        EXPECT_TRUE(error.contains(QStringLiteral("missing"))) << error.toStdString();
         // Queued after any quit the failed relaunch may have queued.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
     });
     EXPECT_EQ(runUntilQuit(5000), 42);
 
-    manager.setRelaunchCommand(program.toString(), {started.toString()});
+    // A relaunch that starts quits this instance; the new one waits for it to end, and
+    // this test process goes on.
+    manager.setRelaunchProgram(program.toString());
     QTimer::singleShot(0, [&] { EXPECT_TRUE(manager.relaunch()); });
     EXPECT_EQ(runUntilQuit(5000), 0);
-    EXPECT_TRUE(test::waitUntil([&] { return pathExists(started); }));
+    test::letTimePass(600);
+    EXPECT_FALSE(pathExists(started));
 }

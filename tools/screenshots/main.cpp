@@ -35,6 +35,7 @@ const SceneGroup sceneGroups[] = {
     {"diskinfo", scenes::takeDiskInfoScenes},
     {"monitor", scenes::takeMonitorScenes},
     {"updater", scenes::takeUpdaterScenes},
+    {"setup", scenes::takeSetupScenes},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)

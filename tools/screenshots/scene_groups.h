@@ -20,5 +20,6 @@ bool takeAnalyserScenes(const QString &root, const QString &output);
 bool takeDiskInfoScenes(const QString &root, const QString &output);
 bool takeMonitorScenes(const QString &root, const QString &output);
 bool takeUpdaterScenes(const QString &root, const QString &output);
+bool takeSetupScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

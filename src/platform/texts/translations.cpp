@@ -1,12 +1,17 @@
 #include "platform/texts/translations.h"
 
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
+
+#include <optional>
 
 namespace qb {
 
@@ -25,54 +30,65 @@ QStringList availableLanguages()
     return languages;
 }
 
-// "pt-BR" is offered for "pt", "pt-BR" and "pt-PT"; "en" for any English.
-static QString bestMatch(const QString &wanted, const QStringList &available)
+QString startUpLanguage()
 {
-    for (const QString &language : available) {
-        if (language.compare(wanted, Qt::CaseInsensitive) == 0)
-            return language;
-    }
-    const QString base = wanted.section(QLatin1Char('-'), 0, 0);
-    for (const QString &language : available) {
-        if (language.section(QLatin1Char('-'), 0, 0).compare(base, Qt::CaseInsensitive) == 0)
-            return language;
-    }
-    return {};
+    const QStringList offered = offeredLanguages();
+    const std::optional<QStringList> stored = UserDefaults::shared().stringList(languagesKey);
+    if (stored && !stored->isEmpty() && offered.contains(stored->first()))
+        return stored->first();
+    return systemLanguage();
+}
+
+// The language of this run, once decided.
+static std::optional<QString> &runLanguage()
+{
+    static std::optional<QString> language;
+    return language;
 }
 
 QString currentLanguage()
 {
-    const QStringList available = availableLanguages();
-    if (const auto chosen = UserDefaults::shared().string(QStringLiteral("quillbrookChosenLanguage"))) {
-        const QString match = bestMatch(*chosen, available);
-        if (!match.isEmpty())
-            return match;
-    }
-    for (const QString &wanted : QLocale::system().uiLanguages()) {
-        const QString match = bestMatch(wanted, available);
-        if (!match.isEmpty())
-            return match;
-    }
-    return QStringLiteral("en");
+    std::optional<QString> &language = runLanguage();
+    if (!language)
+        language = startUpLanguage();
+    return *language;
 }
 
 void installTranslations()
 {
     QCoreApplication *app = QCoreApplication::instance();
-    const QString language = currentLanguage();
+    static QPointer<QTranslator> installed[2];
+    for (QPointer<QTranslator> &translator : installed) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator.data();
+        }
+    }
+    const QString language = startUpLanguage();
+    runLanguage() = language;
 
     auto *qtTranslator = new QTranslator(app);
+    installed[0] = qtTranslator;
     if (qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
 
-    if (language == sourceLanguage)
-        return;
-    auto *translator = new QTranslator(app);
-    QString file = language;
-    file.replace(QLatin1Char('-'), QLatin1Char('_'));
-    if (translator->load(QStringLiteral("quillbrook_") + file, translationFolder))
-        QCoreApplication::installTranslator(translator);
+    if (language != sourceLanguage) {
+        auto *translator = new QTranslator(app);
+        installed[1] = translator;
+        QString file = language;
+        file.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (translator->load(QStringLiteral("quillbrook_") + file, translationFolder))
+            QCoreApplication::installTranslator(translator);
+    }
+
+    if (qobject_cast<QGuiApplication *>(app)) {
+        // An Arabic choice whose translation this build lacks runs in another language,
+        // which is not written right to left.
+        const bool rightToLeft =
+            UserDefaults::shared().boolean(forceRightToLeftKey).value_or(false) && isRightToLeftLanguage(language);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 } // namespace qb

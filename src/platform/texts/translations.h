@@ -9,13 +9,18 @@ namespace qb {
 // written in) followed by every language shipped as a compiled translation.
 QStringList availableLanguages();
 
-// The interface language: the one chosen in the settings when it is available,
-// otherwise the first of the system's preferred languages that is available,
-// otherwise "en".
+// The language start-up picks: the first code of the stored list (setLanguage in
+// interface_language.h) when the build offers it, else systemLanguage().
+QString startUpLanguage();
+
+// The interface language of this run: the one installTranslations put in place, or,
+// before it ran, startUpLanguage() as it was on the first call. A choice stored
+// meanwhile does not change it.
 QString currentLanguage();
 
-// Installs the translators for currentLanguage() into the running application.
-// Call once, after the application object exists.
+// Puts startUpLanguage() in place: its translators replace any installed before, and
+// the layout runs right to left when the stored choice asks for it. Start-up calls it
+// once, after the application object exists.
 void installTranslations();
 
 } // namespace qb

@@ -3,11 +3,17 @@
 #include "platform/texts/texts.h"
 #include "views/window/accessibility.h"
 #include "views/window/browser_window.h"
-#include "views/pages/placeholder_page.h"
+#include "model/permissions_manager.h"
+#include "views/pages/setup/about_window.h"
+#include "views/pages/setup/permissions_window.h"
+#include "views/pages/setup/settings_dialog.h"
+#include "views/pages/setup/setup_notices.h"
+#include "views/pages/setup/update_controls.h"
 #include "views/window/start_up.h"
 #include "views/window/command_registry.h"
 #include "views/window/move_offer.h"
 #include "views/window/update_dialogs.h"
+#include "views/window/updater_controls.h"
 #include "updates/updater.h"
 
 #include <QApplication>
@@ -15,8 +21,13 @@
 namespace qb {
 
 ApplicationShell::ApplicationShell(QStringList arguments, QObject *parent)
-    : QObject(parent), m_arguments(std::move(arguments)), m_updateDialogs(new UpdateDialogs(Updater::shared(), this))
+    : QObject(parent), m_arguments(std::move(arguments)), m_updateDialogs(new UpdateDialogs(Updater::shared(), this)),
+      m_noUpdates(new NoUpdateFeed(this))
 {
+    m_updates = new UpdaterControls(Updater::shared(), this);
+    // An update installed over the running AppImage takes effect once this process has
+    // gone; a relaunch that cannot start leaves it running and says so.
+    m_updateDialogs->setRelaunch([] { relaunchOrSay(QApplication::activeWindow()); });
     installAccessibility();
 }
 
@@ -64,14 +75,16 @@ QList<BrowserWindow *> ApplicationShell::browserWindows() const
     return windows;
 }
 
-void ApplicationShell::showSingle(
-    QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description)
+void ApplicationShell::setUpdateControls(UpdateControls *updates)
+{
+    m_updates = updates ? updates : m_noUpdates;
+}
+
+void ApplicationShell::showSingle(QPointer<QWidget> &window, const std::function<QWidget *()> &make)
 {
     if (!window) {
-        window = new PlaceholderPage(heading, description);
+        window = make();
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(title);
-        window->resize(540, 460);
     }
     window->show();
     window->raise();
@@ -80,20 +93,18 @@ void ApplicationShell::showSingle(
 
 void ApplicationShell::showPermissions()
 {
-    showSingle(m_permissions, Quillbrook::tr("Permissões do Quillbrook"), Quillbrook::tr("Permissões do Quillbrook"),
-        Quillbrook::tr("Aqui ficará o que o Quillbrook pode acessar, como a Lixeira, e como liberar o acesso."));
+    showSingle(m_permissions, [] { return new PermissionsWindow(PermissionsManager::shared()); });
 }
 
 void ApplicationShell::showAbout()
 {
-    showSingle(m_about, Quillbrook::tr("Sobre o Quillbrook"), QStringLiteral("Quillbrook"),
-        Quillbrook::tr("Aqui ficarão a versão do Quillbrook, seus créditos e o idioma da interface."));
+    showSingle(m_about, [this] { return new AboutWindow(m_updates ? *m_updates : *m_noUpdates); });
 }
 
 void ApplicationShell::showSettings()
 {
-    showSingle(m_settings, Quillbrook::tr("Configurações"), Quillbrook::tr("Configurações"),
-        Quillbrook::tr("Aqui ficarão a página inicial, os arquivos ocultos, o modo de exibição e os recentes."));
+    showSingle(m_settings,
+        [this] { return new SettingsDialog(m_updates ? *m_updates : *m_noUpdates, [this] { showPermissions(); }); });
 }
 
 } // namespace qb

@@ -6,10 +6,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace qb {
 
 class BrowserWindow;
 class UpdateDialogs;
+class UpdateControls;
 
 // The program's windows: any number of browser windows, each with its own menus, and
 // one each of the permissions, About and settings windows (asking for one that is
@@ -32,10 +35,16 @@ public:
     QWidget *permissionsWindow() const { return m_permissions; }
     // What the updater tells, shown over the active window.
     UpdateDialogs &updateDialogs() const { return *m_updateDialogs; }
+    QWidget *aboutWindow() const { return m_about; }
+    QWidget *settingsWindow() const { return m_settings; }
+
+    // What the settings and About windows show of the updater: the program's own
+    // updater unless set otherwise (null goes back to controls of no update feed).
+    void setUpdateControls(UpdateControls *updates);
 
 private:
-    void showSingle(
-        QPointer<QWidget> &window, const QString &title, const QString &heading, const QString &description);
+    // Brings `window` forward, made by `make` first when there is none.
+    void showSingle(QPointer<QWidget> &window, const std::function<QWidget *()> &make);
 
     QStringList m_arguments;
     UpdateDialogs *m_updateDialogs;
@@ -43,6 +52,8 @@ private:
     QPointer<QWidget> m_permissions;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_settings;
+    UpdateControls *m_noUpdates;
+    QPointer<UpdateControls> m_updates;
 };
 
 } // namespace qb

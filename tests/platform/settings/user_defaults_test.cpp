@@ -1,4 +1,5 @@
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
 
 #include "platform/fs/unique_fd.h"
 #include "platform/texts/translations.h"
@@ -257,7 +258,7 @@ TEST_F(UserDefaultsTest, TheNoticeSpeaksTheLanguageChosenAfterTheStoreWasMade)
     ASSERT_TRUE(defaults.notice().startsWith(QStringLiteral("“"))) << qPrintable(defaults.notice());
     EXPECT_TRUE(defaults.notice().contains(QStringLiteral("não é um arquivo comum")));
 
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("en"));
+    setLanguage(QStringLiteral("en"));
     installTranslations();
     EXPECT_FALSE(defaults.notice().contains(QStringLiteral("não é um arquivo comum"))) << qPrintable(defaults.notice());
     EXPECT_TRUE(defaults.notice().contains(file()));

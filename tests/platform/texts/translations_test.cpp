@@ -1,6 +1,7 @@
 #include "platform/texts/translations.h"
 
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
 #include "platform/texts/texts.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,28 @@ TEST(Translations, PortugueseIsTheSourceAndEnglishIsShipped)
     EXPECT_TRUE(languages.contains(QStringLiteral("en")));
 }
 
-TEST(Translations, TheChosenLanguageTranslatesEveryText)
+TEST(Translations, TheStoredLanguageTranslatesEveryTextFromTheNextStart)
 {
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("en"));
-    EXPECT_EQ(currentLanguage(), QStringLiteral("en"));
+    setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(startUpLanguage(), QStringLiteral("en"));
     installTranslations();
+    EXPECT_EQ(currentLanguage(), QStringLiteral("en"));
     EXPECT_EQ(Quillbrook::tr("Lixeira"), QStringLiteral("Trash"));
     EXPECT_EQ(Quillbrook::tr("Pasta de arquivos"), QStringLiteral("Folder"));
 }
 
 TEST(Translations, PortugueseNeedsNoTableAndUnknownChoicesAreIgnored)
 {
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("pt-BR"));
-    EXPECT_EQ(currentLanguage(), QStringLiteral("pt-BR"));
+    setLanguage(QStringLiteral("pt-BR"));
     installTranslations();
+    EXPECT_EQ(currentLanguage(), QStringLiteral("pt-BR"));
     EXPECT_EQ(Quillbrook::tr("Lixeira"), QStringLiteral("Lixeira"));
 
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("tlh"));
-    EXPECT_NE(currentLanguage(), QStringLiteral("tlh"));
+    setLanguage(QStringLiteral("tlh"));
+    EXPECT_NE(startUpLanguage(), QStringLiteral("tlh"));
+    EXPECT_EQ(startUpLanguage(), systemLanguage());
+    // Only the list start-up reads counts, not the code the settings show.
+    UserDefaults::shared().setString(chosenLanguageKey, QStringLiteral("en"));
+    UserDefaults::shared().setStringList(languagesKey, {QStringLiteral("pt-BR")});
+    EXPECT_EQ(startUpLanguage(), QStringLiteral("pt-BR"));
 }

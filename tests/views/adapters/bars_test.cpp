@@ -2,6 +2,8 @@
 #include "model/explorer_model.h"
 #include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
+#include "platform/texts/translations.h"
 #include "platform/texts/size_format.h"
 #include "support/search_workers.h"
 #include "support/test_dir.h"
@@ -220,7 +222,9 @@ TEST(SearchOptionsMenu, FilterTokensReplaceTheirKeyWhole)
         {"en", "foto date:lastweek", "data:hoje", "foto date:today"},
     };
     for (const Row &row : rows) {
-        UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QString::fromLatin1(row.language));
+        // The language of a run: stored, then started with.
+        setLanguage(QString::fromLatin1(row.language));
+        installTranslations();
         model.setSearchText(QString::fromUtf8(row.before));
         choose(commandBar::searchOptionsMenu(model), command::searchFilter(QString::fromUtf8(row.token)));
         EXPECT_EQ(model.searchText(), QString::fromUtf8(row.after)) << row.before << " + " << row.token;

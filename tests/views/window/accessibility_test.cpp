@@ -311,7 +311,8 @@ TEST_F(AccessibilityTest, TheViewersControlsAreNamedAndTheProgramsWindowsAreWind
             return shown && shown != &window;
         }));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
-        EXPECT_EQ(iface->role(), QAccessible::Window);
+        // The settings are a dialog, which is announced as one.
+        EXPECT_TRUE(iface->role() == QAccessible::Window || iface->role() == QAccessible::Dialog) << iface->role();
         EXPECT_EQ(iface->text(QAccessible::Name), shown->windowTitle());
         shown->close();
         window.activateWindow();

@@ -7,6 +7,7 @@
 #include "platform/desktop/file_list_mime.h"
 #include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
 #include "platform/texts/translations.h"
 #include "platform/trash/trash.h"
 #include "support/test_dir.h"
@@ -350,7 +351,7 @@ TEST(CommandRegistryMenus, EveryMenuItemHasItsOwnLetterInEveryLanguage)
     };
     for (const char *language : {"pt-BR", "en"}) {
         SCOPED_TRACE(language);
-        UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QLatin1String(language));
+        setLanguage(QString::fromLatin1(language));
         installTranslations();
         QWidget host;
         TabsModel tabs;
@@ -375,7 +376,7 @@ TEST(CommandRegistryMenus, EveryMenuItemHasItsOwnLetterInEveryLanguage)
             }
         }
     }
-    UserDefaults::shared().setString(QStringLiteral("quillbrookChosenLanguage"), QStringLiteral("pt-BR"));
+    setLanguage(QStringLiteral("pt-BR"));
     installTranslations();
 }
 

@@ -17,6 +17,7 @@
 #include "views/window/move_offer.h"
 #include "views/window/update_commands.h"
 #include "views/window/update_dialogs.h"
+#include "views/window/updater_controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -294,6 +295,34 @@ TEST(UpdateCommands, TheCheckFollowsTheUpdaterAndTheSwitchItsSetting)
     ASSERT_TRUE(test::waitForPostedCall());
     EXPECT_FALSE(check2.isEnabled());
     EXPECT_FALSE(automatic2.isEnabled());
+}
+
+TEST(UpdaterControls, TheSettingsWindowsSeeTheUpdaterAndChangeItsSwitch)
+{
+    QList<QUrl> opened;
+    Updater withFeed(packagedBuild(&opened));
+    UpdaterControls controls(withFeed);
+    int changes = 0;
+    QObject::connect(&controls, &UpdateControls::changed, [&changes] { ++changes; });
+    EXPECT_TRUE(controls.hasFeed());
+    EXPECT_FALSE(controls.canCheckNow()); // until the event loop ran
+    ASSERT_TRUE(test::waitForPostedCall());
+    EXPECT_TRUE(controls.canCheckNow());
+    EXPECT_GE(changes, 1);
+
+    const int before = changes;
+    controls.setAutomaticInstall(true);
+    EXPECT_TRUE(withFeed.automaticallyInstallsUpdates());
+    EXPECT_TRUE(controls.automaticInstall());
+    EXPECT_GT(changes, before);
+
+    Updater::Configuration none = packagedBuild(&opened);
+    none.feed = QUrl();
+    Updater withoutFeed(none);
+    UpdaterControls off(withoutFeed);
+    ASSERT_TRUE(test::waitForPostedCall());
+    EXPECT_FALSE(off.hasFeed());
+    EXPECT_FALSE(off.canCheckNow());
 }
 
 TEST(UpdateCommands, TheDefaultBuildsMenuKeepsBothOff)
