@@ -128,7 +128,7 @@ DeskTile::DeskTile(const FilePath &url, std::function<void()> onRemove, QWidget 
     m_folder = status && status->isDirectory();
     const QIcon icon = m_folder
         ? QIcon(symbolPixmap(QStringLiteral("folder.fill"), 52, devicePixelRatioF(), theme::folderYellow()))
-        : IconCache::shared().icon(url);
+        : IconCache::shared().icon(url, false);
     setLook(url.lastComponent(), icon, 52, true);
 }
 
