@@ -59,11 +59,16 @@ int main(int argc, char *argv[])
         return 1;
     }
     bench::waitForPaint(window.viewOf(*first)->page());
-    QAction *newTab = window.commands().action(QLatin1String(command::newTab));
+    // The command's action once the window has registered it; else what it does.
+    const auto newTab = [&] {
+        if (QAction *action = window.commands().action(QLatin1String(command::newTab)))
+            action->trigger();
+        else
+            window.tabs().newTab();
+    };
 
     const bench::Runs runs = bench::timeRuns(bench::runsPerFigure, [&] {
-        const double seconds =
-            bench::secondsToPaintInside(HomeView::staticMetaObject.className(), [&] { newTab->trigger(); });
+        const double seconds = bench::secondsToPaintInside(HomeView::staticMetaObject.className(), newTab);
         window.tabs().closeTab(window.tabs().selectedID());
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return seconds;
