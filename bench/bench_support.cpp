@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -148,6 +151,19 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
 }
 
+double pssMiB(qint64 pid)
+{
+    QFile rollup(
+        pid > 0 ? QStringLiteral("/proc/%1/smaps_rollup").arg(pid) : QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 void writeFile(const QByteArray &path, qint64 size)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -196,6 +212,23 @@ void generateLopsidedTree(const QByteArray &root)
             fill(topPath + "/s" + QByteArray::number(folder));
     }
     writeFile(marker);
+}
+
+QByteArray freshDeskDefaults(const QByteArray &folder)
+{
+    QJsonArray pinned;
+    QJsonArray favorites;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray child = folder + "/pasta " + QByteArray::number(i);
+        QDir().mkpath(QFile::decodeName(child));
+        pinned.append(QFile::decodeName(child));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray file = folder + "/nota " + QByteArray::number(i) + ".txt";
+        writeFile(file, 4);
+        favorites.append(QFile::decodeName(file));
+    }
+    return QJsonDocument(QJsonObject{{"quickAccessPinned", pinned}, {"favoriteFiles", favorites}}).toJson();
 }
 
 QByteArray scratchFolder(const char *name)

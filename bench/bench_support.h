@@ -76,6 +76,10 @@ qint64 heapInUse();
 // really holds: heap kept by other threads' arenas counts, unlike in heapInUse().
 qint64 residentBytes();
 
+// The Pss of a process (its fair share of shared pages, from /proc/PID/smaps_rollup) in
+// MiB: of this one by default. Negative when it cannot be read.
+double pssMiB(qint64 pid = 0);
+
 // Creates `path` (or empties it) and fills it with `size` bytes of a fixed pattern;
 // quietly does nothing when it cannot be opened.
 void writeFile(const QByteArray &path, qint64 size = 0);
@@ -89,6 +93,10 @@ void generateFlatFolder(const QByteArray &folder, int count);
 // data: 900 of the folders lie in the one top-level folder "big", the others in nine
 // small ones, so that a walk split by top-level folder would leave cores idle.
 void generateLopsidedTree(const QByteArray &root);
+
+// A new user's desk: makes 10 folders and 20 small files in `folder` and returns the
+// settings (defaults.json) that pin the folders and favour the files, nothing else.
+QByteArray freshDeskDefaults(const QByteArray &folder);
 
 // A scratch folder for generated trees: $QB_BENCH_DIR/<name>, by default under
 // TMPDIR/quillbrook-bench.

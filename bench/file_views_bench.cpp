@@ -47,18 +47,6 @@ double firstPaint(const QByteArray &folder, ViewMode mode)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-double pssMiB()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 double seconds(const std::function<void()> &work)
 {
     QElapsedTimer timer;
@@ -135,6 +123,6 @@ int main(int argc, char *argv[])
     while (ThumbnailLoader::shared().pendingCount() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
-    std::printf("bench views-pss-grid-100k: %.1f MiB\n", pssMiB());
+    std::printf("bench views-pss-grid-100k: %.1f MiB\n", bench::pssMiB());
     return 0;
 }

@@ -13,9 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,19 +71,6 @@ private:
     QProcess m_process;
     QByteArray m_name;
 };
-
-// Pss of a process, in MiB; negative when it cannot be read.
-double pssMiB(pid_t pid)
-{
-    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
 
 // Processor time (user and system) a process has used so far, in seconds; negative
 // when it cannot be read. Unlike the time on the clock, it does not grow when other
@@ -178,7 +162,7 @@ public:
                 damages.push_back(XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty));
             } else if (event.type == m_damageEvent + XDamageNotify) {
                 result.seconds = now() - start;
-                result.pss = pssMiB(pid);
+                result.pss = bench::pssMiB(pid);
                 result.cpu = cpuSeconds(pid);
             }
         }
@@ -291,23 +275,7 @@ int main(int argc, char *argv[])
 
     // A new user's start: no start page stored, so the window opens on the desk, which
     // lists 10 pinned folders and 20 favourites. (The volumes are the machine's own.)
-    const QByteArray deskFolder = bench::scratchFolder("start-up-desk");
-    QJsonArray pinned;
-    QJsonArray favorites;
-    for (int i = 0; i < 10; ++i) {
-        const QByteArray child = deskFolder + "/pasta " + QByteArray::number(i);
-        QDir().mkpath(QFile::decodeName(child));
-        pinned.append(QFile::decodeName(child));
-    }
-    for (int i = 0; i < 20; ++i) {
-        const QByteArray file = deskFolder + "/nota " + QByteArray::number(i) + ".txt";
-        QFile favorite(QFile::decodeName(file));
-        if (favorite.open(QIODevice::WriteOnly))
-            favorite.write("nota");
-        favorites.append(QFile::decodeName(file));
-    }
-    const QByteArray deskDefaults =
-        QJsonDocument(QJsonObject{{"quickAccessPinned", pinned}, {"favoriteFiles", favorites}}).toJson();
+    const QByteArray deskDefaults = bench::freshDeskDefaults(bench::scratchFolder("start-up-desk"));
     std::vector<double> deskSeconds;
     std::vector<double> deskPss;
     for (int run = 0; run < bench::runsPerFigure; ++run) {

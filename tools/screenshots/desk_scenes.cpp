@@ -9,9 +9,11 @@
 #include "platform/settings/user_defaults.h"
 #include "views/files/rename_field.h"
 #include "views/pages/desk/desk_drop_target.h"
+#include "views/pages/desk/desk_page_header.h"
 #include "views/pages/desk/desk_tab_chip.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/desk/section_title_edit.h"
+#include "views/widgets/tool_button.h"
 #include "views/window/explorer_view.h"
 
 #include <QApplication>
@@ -121,6 +123,11 @@ bool takeDeskScenes(const QString &root, const QString &output)
     defaults.setString(QStringLiteral("deskSelectedTab"), QStringLiteral("quickAccess"));
     settle(300);
     ok = save(window, output, "desk-tabs-section") && ok;
+
+    // The keyboard on the layout that is not chosen: its ring must not read as the choice.
+    desk->header().scrollButton().setFocus(Qt::TabFocusReason);
+    settle(200);
+    ok = save(window, output, "desk-layout-switch-focus") && ok;
 
     if (DeskTabChip *chip = desk->chip(trip)) {
         chip->beginRename();

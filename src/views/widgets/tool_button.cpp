@@ -121,6 +121,12 @@ void LabelButton::setSecondary(bool secondary)
     update();
 }
 
+void LabelButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
 QSize LabelButton::sizeHint() const
 {
     // The style may give buttons their own font when it polishes them: measure with that.
@@ -146,8 +152,17 @@ double LabelButton::fillOpacity() const
     return underMouse() && isEnabled() ? 0.07 : 0;
 }
 
+QColor LabelButton::fillColour() const
+{
+    if (m_selected)
+        return theme::selectionFill(palette());
+    return theme::withOpacity(theme::primaryText(palette()), float(fillOpacity()));
+}
+
 QColor LabelButton::labelColour() const
 {
+    if (m_selected)
+        return palette().color(QPalette::HighlightedText);
     if (m_accent)
         return theme::accentText(palette(), theme::windowBackground(palette()));
     return m_secondary ? theme::secondaryText(palette()) : theme::primaryText(palette());
@@ -164,7 +179,7 @@ void LabelButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.35);
-    fillRounded(painter, QRectF(rect()), theme::withOpacity(theme::primaryText(palette()), float(fillOpacity())));
+    fillRounded(painter, QRectF(rect()), fillColour());
     const QColor colour = labelColour();
     QRect area = rect().adjusted(m_padding, 0, -m_padding, 0);
     if (!m_symbol.isEmpty()) {
@@ -176,8 +191,14 @@ void LabelButton::paintEvent(QPaintEvent *)
     painter.setPen(colour);
     painter.drawText(
         area, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(text(), Qt::ElideMiddle, area.width()));
-    if (hasFocus())
-        paintFocusFrame(painter, QRectF(rect()), palette());
+    if (hasFocus()) {
+        // On the selection fill a ring in the selection colour would vanish: there it
+        // takes the label's colour.
+        QPalette ring = palette();
+        if (m_selected)
+            ring.setColor(QPalette::Highlight, colour);
+        paintFocusFrame(painter, QRectF(rect()), ring);
+    }
 }
 
 } // namespace qb

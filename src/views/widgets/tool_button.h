@@ -41,6 +41,9 @@ private:
 // A borderless button with a label (a symbol and a text, either may be absent) over a
 // rounded highlight: the primary colour at 0.12 while pressed, 0.07 under the pointer.
 // With a menu it opens the menu at once. The label may be drawn in the accent colour.
+// The chosen segment of a switch is selected: it sits on the selection fill with its
+// label in the selection's text colour, so that it reads as chosen apart from the
+// focus ring, which may be on another segment.
 class LabelButton final : public QToolButton {
     Q_OBJECT
 
@@ -52,12 +55,17 @@ public:
     void setAccent(bool accent);
     bool isAccent() const { return m_accent; }
     void setSecondary(bool secondary);
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     double fillOpacity() const;
-    // The label's colour: the accent (shaded to be read on the bar), the secondary or
-    // the primary text colour.
+    // The fill drawn now: the selection fill while selected, else the primary colour at
+    // fillOpacity().
+    QColor fillColour() const;
+    // The label's colour: the selection's text colour while selected, the accent
+    // (shaded to be read on the bar), the secondary or the primary text colour.
     QColor labelColour() const;
 
 protected:
@@ -69,6 +77,7 @@ private:
     int m_padding;
     bool m_accent = false;
     bool m_secondary = false;
+    bool m_selected = false;
 };
 
 } // namespace qb

@@ -79,9 +79,15 @@ void TabStrip::rebuild()
         }
         items.append(item ? item : new TabItem(m_tabs, *tab, this));
     }
+    // A closed tab's item leaves the strip at once, so that a screen reader asking for
+    // the tabs (as it does when the selection moves, before the event loop turns) hears
+    // only the open ones. It is deleted later: the close may have come from its button.
     for (TabItem *item : std::as_const(m_items)) {
-        if (!items.contains(item))
+        if (!items.contains(item)) {
+            item->hide();
+            item->setParent(nullptr);
             item->deleteLater();
+        }
     }
     m_items = items;
     // The layout's wrappers go; the widgets they wrapped stay.
@@ -89,8 +95,13 @@ void TabStrip::rebuild()
         delete m_row->takeAt(0);
     // Items take their ideal width and shrink towards their least when many; the
     // new-tab button follows the last item, and the rest of the row stays empty.
-    for (TabItem *item : std::as_const(m_items))
+    // A layout shows the widgets it is given only once the event loop turns: a new tab
+    // is shown at once, so that it is in the tab list for whoever asks now.
+    for (TabItem *item : std::as_const(m_items)) {
         m_row->addWidget(item, 0, Qt::AlignBottom | Qt::AlignLeft);
+        if (isVisible())
+            item->show();
+    }
     // Centred in the 34 pixels below the top margin: 4 pixels above the strip's bottom.
     m_row->addWidget(m_newTab, 0, Qt::AlignVCenter | Qt::AlignLeft);
     m_row->addStretch(1);

@@ -27,6 +27,7 @@
 #include "views/window/connect_server_sheet.h"
 #include "views/window/explorer_view.h"
 #include "views/window/sheet_presenter.h"
+#include "views/widgets/hover_button.h"
 #include "views/window/tab_strip.h"
 
 #include <QAccessible>
@@ -186,6 +187,48 @@ TEST_F(AccessibilityTest, TabsArePageTabsNamedByTheirTitleWithTheSelectedOneMark
     EXPECT_EQ(window.tabs().selectedID(), items.at(1)->tab().id());
     EXPECT_TRUE(second->state().selected);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(items.at(0))->state().selected);
+}
+
+// A screen reader asks for the tabs as soon as the selection moves, before the event
+// loop turns: by then a new tab is in the list, and a closed one gone from it, whether
+// the model or its own close button closed it.
+TEST_F(AccessibilityTest, AClosedTabLeavesTheTabListAtOnce)
+{
+    BrowserWindow &window = open();
+    window.tabs().newTab(dir / "Fotos");
+    const auto tabNames = [&] {
+        QStringList names;
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(&window.tabStrip());
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface *child = strip->child(i);
+            if (child->role() == QAccessible::PageTab && !child->state().invisible)
+                names.append(child->text(QAccessible::Name));
+        }
+        return names;
+    };
+    const auto openTitles = [&] {
+        QStringList titles;
+        for (ExplorerModel *tab : window.tabs().tabs())
+            titles.append(tab->tabTitle());
+        return titles;
+    };
+    ASSERT_EQ(tabNames().size(), 3);
+
+    // The selected tab, closed through the model: the selection moves on.
+    QStringList heardOnSelection;
+    const QMetaObject::Connection listen = QObject::connect(
+        &window.tabs(), &TabsModel::selectedIDChanged, &window, [&] { heardOnSelection = tabNames(); });
+    window.tabs().closeTab(window.tabs().selectedID());
+    EXPECT_EQ(heardOnSelection, openTitles());
+    EXPECT_EQ(tabNames(), openTitles());
+    QObject::disconnect(listen);
+
+    // Another, by its close button.
+    window.tabStrip().items().last()->closeButton()->click();
+    EXPECT_EQ(tabNames().size(), 1);
+    EXPECT_EQ(tabNames(), openTitles());
+    QTest::qWait(0);
+    EXPECT_EQ(tabNames(), openTitles());
 }
 
 TEST_F(AccessibilityTest, TheGridHasOneItemPerFileNamedByItAndOnlyTheShownViewIsInTheTree)

@@ -13,6 +13,7 @@
 #include "views/files/batch_rename_sheet.h"
 #include "views/files/icon_cell_delegate.h"
 #include "views/files/menu_builder.h"
+#include "views/pages/desk/desk_page_header.h"
 #include "views/widgets/contrast.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
@@ -192,6 +193,34 @@ TEST_P(ContrastTest, ListsSelectionFillsStandOutAndCarryReadableText)
         EXPECT_GE(
             theme::contrastRatio(SidebarDelegate::iconColour(tone, colours, true), selectedRow), theme::textContrast)
             << int(tone);
+    }
+}
+
+TEST_P(ContrastTest, TheDeskLayoutSwitchShowsItsChosenSegmentApartFromTheFocus)
+{
+    ExplorerModel *desk = window->tabs().tabs().last();
+    window->tabs().setSelectedID(desk->id());
+    DeskPageHeader *header = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        header = window->findChild<DeskPageHeader *>();
+        return header && header->isVisible();
+    }));
+    for (bool tabs : {false, true}) {
+        SCOPED_TRACE(tabs);
+        header->setTabsMode(tabs);
+        LabelButton &chosen = tabs ? header->tabsButton() : header->scrollButton();
+        LabelButton &other = tabs ? header->scrollButton() : header->tabsButton();
+        ASSERT_TRUE(chosen.isSelected());
+        ASSERT_FALSE(other.isSelected());
+        // The page's background behind the header.
+        const QColor page = theme::windowBackground(chosen.palette());
+        EXPECT_GE(theme::contrastRatio(chosen.fillColour(), page), theme::glyphContrast);
+        EXPECT_GE(theme::contrastRatio(chosen.labelColour(), chosen.fillColour()), theme::textContrast);
+        // The other segment, even with the keyboard on it, has no fill that could
+        // read as the choice.
+        other.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(other.fillColour().alpha(), 0);
+        EXPECT_GE(theme::contrastRatio(other.labelColour(), page), theme::textContrast);
     }
 }
 

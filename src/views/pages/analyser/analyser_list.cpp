@@ -1,15 +1,14 @@
 #include "views/pages/analyser/analyser_list.h"
 
-#include <QApplication>
+#include "views/widgets/delayed_click.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleHints>
-#include <QTimer>
 
 namespace qb {
 
-AnalyserList::AnalyserList(QWidget *parent) : QListView(parent), m_pendingClick(new QTimer(this))
+AnalyserList::AnalyserList(QWidget *parent) : QListView(parent), m_pendingClick(new DelayedClick(this))
 {
     setSelectionMode(QAbstractItemView::NoSelection);
     setUniformItemSizes(true);
@@ -17,9 +16,7 @@ AnalyserList::AnalyserList(QWidget *parent) : QListView(parent), m_pendingClick(
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pendingClick->setSingleShot(true);
-    m_pendingClick->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    connect(m_pendingClick, &QTimer::timeout, this, [this] {
+    connect(m_pendingClick, &DelayedClick::clicked, this, [this] {
         if (m_pendingIndex.isValid())
             Q_EMIT clicked(m_pendingIndex, m_pendingModifiers);
     });
@@ -27,12 +24,12 @@ AnalyserList::AnalyserList(QWidget *parent) : QListView(parent), m_pendingClick(
 
 int AnalyserList::clickDelay() const
 {
-    return m_pendingClick->interval();
+    return m_pendingClick->delay();
 }
 
 void AnalyserList::setClickDelay(int milliseconds)
 {
-    m_pendingClick->setInterval(milliseconds);
+    m_pendingClick->setDelay(milliseconds);
 }
 
 void AnalyserList::setFitsRows(bool fits)
@@ -80,19 +77,24 @@ void AnalyserList::mousePressEvent(QMouseEvent *event)
 
 void AnalyserList::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index.isValid())
+    if (event->button() != Qt::LeftButton)
         return;
-    m_pendingIndex = index;
-    m_pendingModifiers = event->modifiers();
-    m_pendingClick->start();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (m_pendingClick->release(index.isValid())) {
+        m_pendingIndex = index;
+        m_pendingModifiers = event->modifiers();
+    }
 }
 
 void AnalyserList::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_pendingClick->stop();
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_pendingClick->doubleClick();
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid())
+    if (index.isValid())
         Q_EMIT doubleClicked(index);
     event->accept();
 }

@@ -2,9 +2,9 @@
 
 #include <QListView>
 
-class QTimer;
-
 namespace qb {
+
+class DelayedClick;
 
 // The analyser's lists (the folder breakdown, the largest files): rows painted by
 // their delegate, the page's selection drawn by it too, and clicks told apart. A
@@ -45,7 +45,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    QTimer *m_pendingClick;
+    DelayedClick *m_pendingClick;
     QPersistentModelIndex m_pendingIndex;
     Qt::KeyboardModifiers m_pendingModifiers;
     bool m_fitsRows = false;

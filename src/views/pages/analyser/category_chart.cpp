@@ -4,6 +4,7 @@
 #include "platform/texts/texts.h"
 #include "views/pages/analyser/analyser_style.h"
 #include "views/pages/analyser/analyser_texts.h"
+#include "views/pages/analyser/elided_label.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
 
@@ -115,12 +116,11 @@ CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, Q
         m_legend->addWidget(new SymbolLabel(
                                 symbol(entry.first), 14, [tint](const QPalette &) { return tint; }, this),
             row, 0, Qt::AlignCenter);
-        // The pane may be narrower than a long title: the title gives way, not the
-        // sizes and shares beside it.
-        QLabel *name = label(title(entry.first), 12, QFont::Normal, this);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 8);
-        name->setToolTip(name->text());
+        // The pane may be narrower than a long title: the title gives way, with an
+        // ellipsis, not the sizes and shares beside it.
+        auto *name = new ElidedLabel(Qt::ElideRight, this);
+        name->setFont(analyser::sizedFont(name->font(), 12, QFont::Normal));
+        name->setFullText(title(entry.first));
         m_legend->addWidget(name, row, 1);
         QLabel *size = label(formatFileSize(entry.second), 12, QFont::Medium, this);
         size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -140,7 +140,12 @@ QStringList CategoryChart::legendLines() const
     for (int row = 0; row < m_legend->rowCount(); ++row) {
         QStringList cells;
         for (int column : {1, 3, 4}) {
-            if (QLayoutItem *item = m_legend->itemAtPosition(row, column))
+            QLayoutItem *item = m_legend->itemAtPosition(row, column);
+            if (!item)
+                continue;
+            if (auto *name = qobject_cast<ElidedLabel *>(item->widget()))
+                cells.append(name->fullText());
+            else
                 cells.append(static_cast<QLabel *>(item->widget())->text());
         }
         if (!cells.isEmpty())

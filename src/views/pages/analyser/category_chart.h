@@ -34,7 +34,8 @@ public:
     qint64 total() const { return m_total; }
     QPieSeries *series() const { return m_series; }
     QLabel *totalLabel() const { return m_totalLabel; }
-    // The legend's rows, as "title|size|share" for each, in order.
+    // The legend's rows, as "title|size|share" for each, in order, with the whole titles
+    // however narrow the legend shows them.
     QStringList legendLines() const;
 
 private:

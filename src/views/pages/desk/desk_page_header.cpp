@@ -63,7 +63,7 @@ DeskPageHeader::DeskPageHeader(QWidget *parent)
         button->setAccessibleName(button->text());
         group->addButton(button);
         layout->addWidget(button, 0, Qt::AlignBottom);
-        connect(button, &QAbstractButton::toggled, button, [button](bool on) { button->setAccent(on); });
+        connect(button, &QAbstractButton::toggled, button, [button](bool on) { button->setSelected(on); });
     }
     m_scroll->setChecked(true);
     connect(m_scroll, &QAbstractButton::clicked, this, [this] { Q_EMIT tabsModeChosen(false); });

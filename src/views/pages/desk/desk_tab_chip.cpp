@@ -3,6 +3,7 @@
 #include "desk/quick_access_store.h"
 #include "platform/texts/texts.h"
 #include "views/pages/desk/section_title_edit.h"
+#include "views/widgets/delayed_click.h"
 #include "views/widgets/focus_frame.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
@@ -13,9 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
-
-#include <utility>
 
 namespace qb {
 
@@ -28,7 +26,7 @@ constexpr int chipHeight = 32;
 DeskTabChip::DeskTabChip(QuickAccessStore &store, const std::optional<QString> &key, QWidget *parent)
     : QAbstractButton(parent), m_store(store), m_key(key),
       m_title(new SectionTitleEdit(store, key.value_or(QString()), Quillbrook::tr("Nome"), 140, false, this)),
-      m_singleClick(new QTimer(this))
+      m_singleClick(new DelayedClick(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -40,9 +38,7 @@ DeskTabChip::DeskTabChip(QuickAccessStore &store, const std::optional<QString> &
     m_title->label().setFont(font);
     layout->addWidget(m_title);
     m_title->label().setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_singleClick->setSingleShot(true);
-    m_singleClick->setInterval(QApplication::doubleClickInterval());
-    connect(m_singleClick, &QTimer::timeout, this, &QAbstractButton::click);
+    connect(m_singleClick, &DelayedClick::clicked, this, &QAbstractButton::click);
     connect(m_title, &SectionTitleEdit::editingChanged, this, [this] { updateGeometry(); });
     setToolTip(m_key ? Quillbrook::tr("Clique duplo para renomear · arraste para reordenar · solte itens aqui")
                      : Quillbrook::tr("Todas as seções"));
@@ -97,7 +93,7 @@ void DeskTabChip::beginRename()
 {
     if (!m_key)
         return;
-    m_singleClick->stop();
+    m_singleClick->cancel();
     m_title->beginRename();
 }
 
@@ -154,20 +150,17 @@ void DeskTabChip::mouseReleaseEvent(QMouseEvent *event)
 {
     // Selecting waits until the click can no longer be the first of a double click,
     // which renames instead.
-    // The release that ends a double click selects nothing either.
-    const bool endsDoubleClick = std::exchange(m_inDoubleClick, false);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !isEditing()
-        && !endsDoubleClick)
-        m_singleClick->start();
+    if (event->button() == Qt::LeftButton)
+        m_singleClick->release(rect().contains(event->position().toPoint()) && !isEditing());
     event->accept();
 }
 
 void DeskTabChip::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_singleClick->stop();
-    m_inDoubleClick = true;
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_singleClick->doubleClick();
         beginRename();
+    }
     event->accept();
 }
 

@@ -6,10 +6,10 @@
 #include <optional>
 
 class QMenu;
-class QTimer;
 
 namespace qb {
 
+class DelayedClick;
 class QuickAccessStore;
 class SectionTitleEdit;
 class SymbolLabel;
@@ -59,10 +59,9 @@ private:
     SymbolLabel *m_symbol = nullptr;
     QString m_symbolName;
     SectionTitleEdit *m_title;
-    QTimer *m_singleClick;
+    DelayedClick *m_singleClick;
     bool m_selected = false;
     bool m_hover = false;
-    bool m_inDoubleClick = false;
 };
 
 } // namespace qb

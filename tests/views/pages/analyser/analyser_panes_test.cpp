@@ -4,6 +4,7 @@
 #include "views/pages/analyser/analyser_selection.h"
 #include "views/pages/analyser/breakdown_rows.h"
 #include "views/pages/analyser/category_chart.h"
+#include "views/pages/analyser/elided_label.h"
 #include "views/pages/analyser/folder_breakdown.h"
 #include "views/pages/analyser/item_actions.h"
 #include "views/pages/analyser/largest_files_list.h"
@@ -114,8 +115,15 @@ TEST_F(BreakdownTest, ADoubleClickDrillsInWithoutAlsoSelecting)
 {
     AnalyserList *list = breakdown->list();
     QSignalSpy selects(breakdown.get(), &FolderBreakdown::selectRequested);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOf(rowOf(QStringLiteral("Projetos"))));
+    // As widgets receive a double click: press, release, double click, release. The
+    // last release lands on a row of the folder drilled into, and is no click either.
+    const QPoint projects = centreOf(rowOf(QStringLiteral("Projetos")));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, projects);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, projects);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, projects);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, projects);
     EXPECT_EQ(usage->current()->url, dir / "Projetos");
+    ASSERT_TRUE(breakdown->list()->indexAt(projects).isValid());
     qb::test::letTimePass(list->clickDelay());
     EXPECT_EQ(selects.size(), 0) << "the double click is not also a click";
     EXPECT_EQ(breakdown->crumbTitles(), (QStringList{dir.path().lastComponent(), QStringLiteral("Projetos")}));
@@ -172,6 +180,25 @@ TEST(CategoryChart, TheRingHoldsTheCategoriesWithBytesLargestFirst)
     EXPECT_EQ(nothing.series()->count(), 0);
     EXPECT_EQ(nothing.totalLabel()->text(), QStringLiteral("Zero KB"));
     EXPECT_TRUE(nothing.legendLines().isEmpty());
+}
+
+TEST(CategoryChart, ANarrowLegendShortensTitlesWithAnEllipsis)
+{
+    CategoryChart chart({{DiskCategory::documents, 3'000'000}, {DiskCategory::videos, 1'000'000}});
+    const QList<ElidedLabel *> names = chart.findChildren<ElidedLabel *>();
+    ASSERT_EQ(names.size(), 2);
+    ElidedLabel *documents = names.first()->fullText() == title(DiskCategory::documents) ? names.first() : names.last();
+    ASSERT_EQ(documents->fullText(), title(DiskCategory::documents));
+    chart.resize(160, 400);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    ASSERT_LT(documents->width(), documents->fontMetrics().horizontalAdvance(documents->fullText()));
+    EXPECT_TRUE(documents->text().endsWith(QChar(0x2026))) << documents->text().toStdString();
+    EXPECT_LE(documents->fontMetrics().horizontalAdvance(documents->text()), documents->contentsRect().width());
+    EXPECT_EQ(documents->toolTip(), title(DiskCategory::documents)) << "the whole title on hover";
+
+    chart.resize(600, 400);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return documents->text() == title(DiskCategory::documents); }));
 }
 
 TEST(LargestFiles, FifteenRowsThenAtMostAHundred)

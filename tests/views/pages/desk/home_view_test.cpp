@@ -185,7 +185,11 @@ TEST_F(HomeViewTest, TheLayoutSwitchAndTabsWriteTheSharedSettings)
     view->chip(disksKey)->setFocus();
     QTest::keyClick(view->chip(disksKey), Qt::Key_Space);
     EXPECT_EQ(defaults().string(QStringLiteral("deskSelectedTab")), disksKey);
+    // As widgets receive a double click: press, release, double click, release.
+    QTest::mousePress(&view->allTab(), Qt::LeftButton);
+    QTest::mouseRelease(&view->allTab(), Qt::LeftButton);
     QTest::mouseDClick(&view->allTab(), Qt::LeftButton);
+    QTest::mouseRelease(&view->allTab(), Qt::LeftButton);
     EXPECT_FALSE(view->allTab().isEditing());
     EXPECT_EQ(view->allTab().makeMenu(nullptr), nullptr);
     ASSERT_TRUE(waitForPostedCall(QApplication::doubleClickInterval() + 1000));
