@@ -2097,15 +2097,15 @@ Replaced files go to the Trash.</translation>
     </message>
     <message>
         <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
     </message>
     <message>
         <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
     </message>
     <message>
         <source>Detalhes do disco — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Details — %1</translation>
     </message>
     <message>
         <source>CPU</source>
@@ -2264,8 +2264,6 @@ Replaced files go to the Trash.</translation>
         <translation>All</translation>
     </message>
     <message>
-        <source>Buscar processo ou PID</source>
-        <translation>Search process or PID</translation>
         <source>“%1” não é um aplicativo confiável e não abre arquivos.</source>
         <translation>“%1” is not a trusted application and opens no files.</translation>
     </message>
@@ -2410,8 +2408,6 @@ Replaced files go to the Trash.</translation>
         <translation>“%1” will be asked to close (the app may ask to save).</translation>
     </message>
     <message>
-        <source>Quillbrook</source>
-        <translation>Quillbrook</translation>
         <source>A cópia anterior não pôde ir para a Lixeira.</source>
         <translation>The previous copy could not be moved to the Trash.</translation>
     </message>
@@ -2436,8 +2432,6 @@ Replaced files go to the Trash.</translation>
         <translation>The update server’s answer is too large.</translation>
     </message>
     <message>
-        <source>O anúncio da atualização não indica onde obtê-la.</source>
-        <translation>The update announcement does not say where to get it.</translation>
         <source>“%1” não é um programa que possa ser aberto.</source>
         <translation>“%1” is not a program that can be opened.</translation>
     </message>
@@ -2450,8 +2444,6 @@ Replaced files go to the Trash.</translation>
         <translation>The program that reopens Quillbrook could not be started: %1</translation>
     </message>
     <message>
-        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
-        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
         <source>Remover da seção</source>
         <translation>Remove from Section</translation>
     </message>
@@ -2504,10 +2496,6 @@ Replaced files go to the Trash.</translation>
         <translation>Set Up…</translation>
     </message>
     <message>
-        <source>Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção.</source>
-        <translation>Drag files, folders or apps here — from anywhere or from another section.</translation>
-    </message>
-    <message>
         <source>Fixar</source>
         <translation>Pin</translation>
     </message>
@@ -2538,14 +2526,6 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Limpar Recentes</source>
         <translation>Clear Recents</translation>
-    </message>
-    <message>
-        <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
-        <translation>Only the section leaves the Desk. The files, folders and apps stay where they are.</translation>
-    </message>
-    <message>
-        <source>Detalhes do disco — %1</source>
-        <translation>Disk Details — %1</translation>
     </message>
     <message>
         <source>&amp;Instalar atualizações automaticamente</source>
@@ -2636,10 +2616,6 @@ Replaced files go to the Trash.</translation>
         <translation>Later</translation>
     </message>
     <message>
-        <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
-        <translation>The new version opens the next time you open Quillbrook.</translation>
-        <source>Adicionar</source>
-        <translation>Add</translation>
         <source>Um gerenciador de arquivos com abas, feito para Linux.</source>
         <translation>A tabbed file manager, made for Linux.</translation>
     </message>
@@ -2830,6 +2806,26 @@ Replaced files go to the Trash.</translation>
     <message>
         <source>Esta versão do Quillbrook não procura atualizações.</source>
         <translation>This version of Quillbrook does not look for updates.</translation>
+    </message>
+    <message>
+        <source>O anúncio da atualização não indica onde obtê-la.</source>
+        <translation>The update announcement does not say where to get it.</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Buscar processo ou PID</source>
+        <translation>Search process or PID</translation>
+    </message>
+    <message>
+        <source>Quillbrook</source>
+        <translation>Quillbrook</translation>
+    </message>
+    <message>
+        <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
+        <translation>The new version opens the next time you open Quillbrook.</translation>
     </message>
 </context>
 </TS>

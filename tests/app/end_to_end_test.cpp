@@ -857,15 +857,22 @@ TEST_F(EndToEndTest, StartsInAHungFolderOpensAHomeTabAndQuitsAtOnce)
     UserDefaults::shared().setString(QStringLiteral("startPage"), QStringLiteral("lastFolder"));
     UserDefaults::shared().setString(QStringLiteral("lastFolder"), hung.toString());
     UserDefaults::shared().flush();
+
     mount.hang();
+    start();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.title() == QLatin1String("Arquivo"); }));
     ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }, deadlineMs)) << "the program never asked";
+
     // A new tab on the home folder lists it while the share still hangs.
     ASSERT_TRUE(keys(QStringLiteral("ctrl+t")));
     ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.tabs() == 2 && s.item("casa.txt"); }));
     EXPECT_GT(mount.blockedCalls(), 0);
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
     QElapsedTimer quitting;
     quitting.start();
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
     EXPECT_LT(quitting.elapsed(), 1000);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
