@@ -45,7 +45,12 @@ void takeConnectServerScenes(const SheetScene &sheetScene)
         if (ConnectServerSheet *sheet = openSheet(model, view)) {
             sheet->addressField()->setText(QStringLiteral("smb://backup.invalid/fotos"));
             sheet->sheetModel().setAddress(sheet->addressField()->text());
-            sheet->sheetModel().connectToServer();
+            // An address the model refuses shows its own error and starts no mount: the
+            // picture would show the wrong reason, so the run says so instead of waiting.
+            if (!sheet->sheetModel().connectToServer()) {
+                qWarning("connect-server-error: the address was refused before any mount");
+                return;
+            }
             QDeadlineTimer limit(15000);
             while (sheet->sheetModel().connecting() && !limit.hasExpired())
                 settle(50);

@@ -98,6 +98,9 @@ PermissionRow::PermissionRow(const QString &symbol, const QString &title, const 
     titleFont.setPointSizeF(13);
     titleFont.setWeight(QFont::DemiBold);
     titleLabel->setFont(titleFont);
+    // A long title (in some languages, beside the action button) wraps rather than
+    // being cut.
+    titleLabel->setWordWrap(true);
     titleLine->addWidget(titleLabel);
 
     auto *badge = new BadgeCapsule(this);
@@ -127,7 +130,7 @@ PermissionRow::PermissionRow(const QString &symbol, const QString &title, const 
         badgeLayout->addWidget(text);
         m_badgeTexts.append(text);
     }
-    titleLine->addWidget(badge);
+    titleLine->addWidget(badge, 0, Qt::AlignTop);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
     texts->addWidget(new CaptionLabel(detail, this, 11));

@@ -10,7 +10,10 @@
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/theme.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -37,6 +40,16 @@ protected:
         painter.drawRoundedRect(rect(), 6, 6);
     }
 };
+
+// Drops the sizes `layout` and the layouts nested in it keep from the last measure.
+void forgetMeasures(QLayout &layout)
+{
+    layout.invalidate();
+    for (int i = 0; QLayoutItem *item = layout.itemAt(i); ++i) {
+        if (QLayout *nested = item->layout())
+            forgetMeasures(*nested);
+    }
+}
 
 QPushButton *rowButton(const QString &text, PermissionRow *row)
 {
@@ -176,9 +189,62 @@ void PermissionsWindow::showState()
     const bool allGranted = manager.allGranted();
     m_primary->setText(allGranted ? Quillbrook::tr("Concluir") : Quillbrook::tr("Permitir tudo"));
     m_primary->setEnabled(allGranted || !requesting);
-    // The height follows the rows and blocks shown at the fixed width.
-    if (QLayout *content = layout())
-        setFixedHeight(content->hasHeightForWidth() ? content->heightForWidth(fixedWidth) : sizeHint().height());
+    // A badge or block shown inside a card changes the card's height for a width, but
+    // Qt keeps the old one until the card itself reports a change: each card with a
+    // layout reports it here, before the window measures.
+    for (QWidget *card : findChildren<QWidget *>()) {
+        if (QLayout *inner = card->layout()) {
+            forgetMeasures(*inner);
+            card->updateGeometry();
+        }
+    }
+    fitToContent();
+}
+
+QSize PermissionsWindow::sizeHint() const
+{
+    const int height = heightForWidth(fixedWidth);
+    return {fixedWidth, height >= 0 ? height : QDialog::sizeHint().height()};
+}
+
+QSize PermissionsWindow::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool PermissionsWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // A row's block shown or hidden, or a text or font changed, asks for a new layout:
+    // the window follows its content then.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToContent();
+    return handled;
+}
+
+void PermissionsWindow::fitToContent()
+{
+    // Wrapped texts are only as tall as the width they get, so the height is the
+    // layout's for the fixed width, with every style metric of the shown window.
+    ensurePolished();
+    QSize wanted = sizeHint();
+    setMinimumSize(wanted);
+    if (size() != wanted)
+        resize(wanted);
+    // Nested cards with wrapped texts beside a button can still come out short of the
+    // estimate; laid out for real, the window grows until no wrapped text is cut.
+    for (int round = 0; round < 8 && isVisible(); ++round) {
+        int missing = 0;
+        for (const QLabel *label : findChildren<QLabel *>()) {
+            if (label->isVisible() && label->wordWrap())
+                missing = std::max(missing, label->heightForWidth(label->width()) - label->height());
+        }
+        if (missing <= 0)
+            break;
+        wanted.rheight() += missing;
+        setMinimumSize(wanted);
+        resize(wanted);
+    }
 }
 
 void PermissionsWindow::finish()

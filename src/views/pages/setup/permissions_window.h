@@ -39,12 +39,18 @@ public:
     QPushButton *primaryButton() const { return m_primary; }
     ActivitySpinner *spinner() const { return m_spinner; }
 
+    // The fixed width and the height its content needs there.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     void showState();
+    void fitToContent();
     void teardown();
 
     PermissionsManager &m_permissions;

@@ -2,6 +2,8 @@
 // the private home trash, and Linux's automation, which is always granted.
 #include "model/permissions_manager.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/texts/interface_language.h"
+#include "platform/texts/translations.h"
 #include "platform/trash/trash_location.h"
 #include "support/wait.h"
 #include "views/pages/setup/permission_row.h"
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,7 +46,74 @@ void blockHomeTrash()
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
 }
 
+// The labels the user can see that do not get the room their text needs inside the
+// window: a wrapped one less than its height for the width it got, any other less
+// than its whole size hint.
+QStringList cutLabels(const QWidget &window)
+{
+    QStringList cut;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty())
+            continue;
+        const bool tooSmall = label->wordWrap()
+            ? label->height() < label->heightForWidth(label->width())
+            : label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height();
+        const QRect onWindow(label->mapTo(&window, QPoint(0, 0)), label->size());
+        if (tooSmall || !window.rect().contains(onWindow))
+            cut.append(label->text());
+    }
+    return cut;
+}
+
+// The window settles on a layout where no label is cut.
+void expectNoLabelCut(const QWidget &window)
+{
+    EXPECT_TRUE(test::waitUntil([&] { return cutLabels(window).isEmpty(); }))
+        << cutLabels(window).join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
+
+// Each language in its own run: the translation is installed once per process.
+class PermissionsWindowLayout : public testing::TestWithParam<const char *> { };
+
+TEST_P(PermissionsWindowLayout, NoTextIsCutWithOrWithoutTheDiskHelp)
+{
+    setLanguage(QString::fromLatin1(GetParam()));
+    installTranslations();
+    blockHomeTrash();
+    PermissionsManager manager;
+    manager.setPollInterval(20);
+    PermissionsWindow window(manager);
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return window.diskRow()->status() == PermissionStatus::denied; }));
+    {
+        SCOPED_TRACE("disk denied");
+        expectNoLabelCut(window);
+    }
+    // The help under the disk row makes the window taller, and the window shrinks
+    // again once the help goes.
+    const int withoutHelp = window.height();
+    manager.setOpenedDiskSettings(true);
+    {
+        SCOPED_TRACE("disk help shown");
+        EXPECT_TRUE(test::waitUntil([&] { return window.height() > withoutHelp; }));
+        expectNoLabelCut(window);
+    }
+    const int withHelp = window.height();
+    ASSERT_TRUE(QFile::remove(homeTrashFolder().toString()));
+    ASSERT_TRUE(test::waitUntil([&] { return manager.fullDiskAccess() == PermissionStatus::granted; }));
+    {
+        SCOPED_TRACE("all granted");
+        EXPECT_TRUE(test::waitUntil([&] { return window.height() < withHelp; }));
+        expectNoLabelCut(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PermissionsWindowLayout, testing::Values("pt-BR", "en"),
+    [](const testing::TestParamInfo<const char *> &language) {
+        return std::string(language.param) == "en" ? std::string("English") : std::string("Portuguese");
+    });
 
 TEST(PermissionsWindow, OnLinuxEverythingIsGrantedAndThereIsOnlyConcluir)
 {
