@@ -4,6 +4,7 @@
 #include "model/explorer_model.h"
 #include "monitor/system_monitor.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/system/user_name.h"
 #include "views/pages/monitor/monitor_view.h"
 #include "views/pages/monitor/performance_view.h"
 #include "views/pages/monitor/processes_view.h"
@@ -14,70 +15,79 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 namespace qb::scenes {
 
 namespace {
 
-// A monitor that never samples the host: the scenes publish 60 samples of a busy
-// machine of their own, so that every picture shows full charts.
-void publishBusyMinute(SystemMonitor &monitor, int pressureLevel)
+// The `i`th second of a busy machine of the scenes' own, with its processes when asked.
+Sampler::Snapshot busySecond(int i, int pressureLevel, bool withProcesses)
 {
     const qint64 gib = qint64(1) << 30;
-    for (int i = 0; i < 60; ++i) {
-        const double wave = 0.5 + 0.5 * std::sin(i / 6.0);
-        Sampler::Snapshot snapshot;
-        snapshot.cpu = {0.18 + 0.3 * wave, 0.06 + 0.05 * std::cos(i / 4.0)};
-        snapshot.memory = {.total = 16 * gib,
-            .app = qint64((6.5 + wave) * double(gib)),
-            .wired = 2 * gib,
-            .compressed = gib,
-            .cached = 4 * gib,
-            .swapUsed = 5 * gib,
-            .pressureLevel = pressureLevel};
-        snapshot.disk = {4'000'000 * wave + (i % 17 == 0 ? 30'000'000 : 0), 1'500'000 * (1 - wave)};
-        snapshot.network = {800'000 * wave, 120'000 + 60'000 * std::sin(i / 3.0)};
-        if (i == 59) {
-            QList<ProcessRow> rows;
-            const QString me = QStringLiteral("ana");
-            const struct {
-                const char *name;
-                double cpu;
-                qint64 memory;
-                int threads;
-                bool app;
-            } table[] = {
-                {"Navegador", 92.4, 1'900'000'000, 48, true},
-                {"Editor de texto", 35.0, 420'000'000, 9, true},
-                {"compilador", 80.0, 700'000'000, 1, false},
-                {"Música", 4.2, 250'000'000, 14, true},
-                {"Terminal", 1.3, 90'000'000, 5, true},
-                {"indexador", 0.4, 60'000'000, 3, false},
-                {"Web Content", 12.8, 610'000'000, 22, false},
-                {"agente de chaves", 0.0, 12'000'000, 2, false},
-            };
-            qint32 pid = 1200;
-            for (const auto &each : table) {
-                rows.append({.pid = pid,
-                    .name = QString::fromUtf8(each.name),
-                    .user = me,
-                    .path = QStringLiteral("/usr/bin/") + QString::fromUtf8(each.name),
-                    .isApp = each.app,
-                    .cpu = each.cpu,
-                    .memory = each.memory,
-                    .threads = each.threads});
-                pid += 37;
-            }
-            for (int extra = 0; extra < 30; ++extra)
-                rows.append({.pid = 300 + extra,
-                    .name = QStringLiteral("serviço-%1").arg(extra),
-                    .user = me,
-                    .cpu = 0.1 * extra,
-                    .memory = 5'000'000 * extra,
-                    .threads = 1});
-            snapshot.processes = rows;
+    const double wave = 0.5 + 0.5 * std::sin(i / 6.0);
+    Sampler::Snapshot snapshot;
+    snapshot.cpu = {0.18 + 0.3 * wave, 0.06 + 0.05 * std::cos(i / 4.0)};
+    snapshot.memory = {.total = 16 * gib,
+        .app = qint64((6.5 + wave) * double(gib)),
+        .wired = 2 * gib,
+        .compressed = gib,
+        .cached = 4 * gib,
+        .swapUsed = 5 * gib,
+        .pressureLevel = pressureLevel};
+    snapshot.disk = {4'000'000 * wave + (i % 17 == 0 ? 30'000'000 : 0), 1'500'000 * (1 - wave)};
+    snapshot.network = {800'000 * wave, 120'000 + 60'000 * std::sin(i / 3.0)};
+    if (withProcesses) {
+        QList<ProcessRow> rows;
+        // The user the page counts as "mine".
+        const QString me = userNameForUid(::geteuid()).value_or(QStringLiteral("ana"));
+        const struct {
+            const char *name;
+            double cpu;
+            qint64 memory;
+            int threads;
+            bool app;
+        } table[] = {
+            {"Navegador", 92.4, 1'900'000'000, 48, true},
+            {"Editor de texto", 35.0, 420'000'000, 9, true},
+            {"compilador", 80.0, 700'000'000, 1, false},
+            {"Música", 4.2, 250'000'000, 14, true},
+            {"Terminal", 1.3, 90'000'000, 5, true},
+            {"indexador", 0.4, 60'000'000, 3, false},
+            {"Web Content", 12.8, 610'000'000, 22, false},
+            {"agente de chaves", 0.0, 12'000'000, 2, false},
+        };
+        qint32 pid = 1200;
+        for (const auto &each : table) {
+            rows.append({.pid = pid,
+                .name = QString::fromUtf8(each.name),
+                .user = me,
+                .path = QStringLiteral("/usr/bin/") + QString::fromUtf8(each.name),
+                .isApp = each.app,
+                .cpu = each.cpu,
+                .memory = each.memory,
+                .threads = each.threads});
+            pid += 37;
         }
-        monitor.apply(snapshot);
+        for (int extra = 0; extra < 30; ++extra)
+            rows.append({.pid = 300 + extra,
+                .name = QStringLiteral("serviço-%1").arg(extra),
+                .user = me,
+                .cpu = 0.1 * extra,
+                .memory = 5'000'000 * extra,
+                .threads = 1});
+        snapshot.processes = rows;
     }
+    return snapshot;
+}
+
+// A monitor that never samples the host: the scenes publish 60 samples of the busy
+// machine, so that every picture shows full charts, and the samples the page asks for
+// once shown go on from there.
+void publishBusyMinute(SystemMonitor &monitor, int pressureLevel)
+{
+    for (int i = 0; i < 60; ++i)
+        monitor.apply(busySecond(i, pressureLevel, i == 59));
 }
 
 } // namespace
@@ -89,7 +99,9 @@ bool takeMonitorScenes(const QString &root, const QString &output)
     bool ok = true;
     const auto scene = [&](const char *name, int pressure, bool published,
                            const std::function<bool(MonitorView &)> &setUp) {
-        SystemMonitor monitor([](bool) { return Sampler::Snapshot(); });
+        SystemMonitor monitor([pressure, published](bool withProcesses) {
+            return published ? busySecond(60, pressure, withProcesses) : Sampler::Snapshot();
+        });
         monitor.setSampleInterval(std::chrono::hours(1));
         if (published)
             publishBusyMinute(monitor, pressure);

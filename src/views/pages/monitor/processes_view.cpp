@@ -6,6 +6,7 @@
 #include "platform/system/user_name.h"
 #include "platform/texts/texts.h"
 #include "views/pages/analyser/analyser_style.h"
+#include "views/pages/analyser/elided_label.h"
 #include "views/pages/monitor/monitor_texts.h"
 #include "views/pages/monitor/monitor_widgets.h"
 #include "views/widgets/activity_spinner.h"
@@ -201,14 +202,13 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     foot->addWidget(m_processCount);
     m_threadCount = footerLabel(footer);
     foot->addWidget(m_threadCount);
-    foot->addStretch(1);
-    m_note = new QLabel(
-        Quillbrook::tr("Caminhos de processos de outros usuários só aparecem com privilégios de administrador."),
-        footer);
+    // The note takes whatever the figures leave and ends in "…" when that is too little,
+    // so its start is never the part cut off.
+    m_note = new ElidedLabel(Qt::ElideRight, footer);
     m_note->setFont(analyser::sizedFont(m_note->font(), 10));
-    m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_note->setToolTip(m_note->text());
+    m_note->setFullText(
+        Quillbrook::tr("Caminhos de processos de outros usuários só aparecem com privilégios de administrador."));
     followPalette(*m_note, QPalette::WindowText, analyser::tertiaryText);
     foot->addWidget(m_note, 1);
     layout->addWidget(footer);
@@ -339,7 +339,8 @@ void ProcessesView::refreshFooter()
 
 QStringList ProcessesView::footerTexts() const
 {
-    return {m_cpuValue->text(), m_memoryValue->text(), m_processCount->text(), m_threadCount->text(), m_note->text()};
+    return {
+        m_cpuValue->text(), m_memoryValue->text(), m_processCount->text(), m_threadCount->text(), m_note->fullText()};
 }
 
 QMenu *ProcessesView::contextMenu(const QList<qint32> &pids, QWidget *parent)

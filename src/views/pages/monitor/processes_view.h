@@ -19,6 +19,7 @@ class QTableView;
 
 namespace qb {
 
+class ElidedLabel;
 class ExplorerModel;
 class SegmentedSwitch;
 class SystemMonitor;
@@ -107,7 +108,7 @@ private:
     QLabel *m_memoryValue = nullptr;
     QLabel *m_processCount = nullptr;
     QLabel *m_threadCount = nullptr;
-    QLabel *m_note = nullptr;
+    ElidedLabel *m_note = nullptr;
 };
 
 } // namespace qb
