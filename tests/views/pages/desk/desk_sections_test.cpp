@@ -480,8 +480,10 @@ TEST_F(DeskSectionsTest, RecentsWaitForPermissionsThenLoadThenInvite)
     EXPECT_TRUE(RecentFiles::shared().items().isEmpty());
     view->hide();
     view->show();
+    // The reading may be over by the time the page has settled; while it lasts, the
+    // spinner shows (both are read on this thread, between two events).
+    settle();
     if (RecentFiles::shared().loading()) {
-        settle();
         EXPECT_NE(section->findChild<QWidget *>(QStringLiteral("recentsSpinner")), nullptr);
     }
     ASSERT_TRUE(waitUntil([] { return !RecentFiles::shared().loading(); }));
