@@ -253,7 +253,9 @@ void DetailsView::focusOutEvent(QFocusEvent *event)
 void DetailsView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    m_inlineRename->place();
+    // The rename field scrolls the view to its row while the view is still being built.
+    if (m_inlineRename)
+        m_inlineRename->place();
 }
 
 void DetailsView::updateGeometries()

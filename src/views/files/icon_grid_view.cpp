@@ -143,7 +143,9 @@ void IconGridView::dropEvent(QDropEvent *event)
 void IconGridView::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
-    m_inlineRename->place();
+    // The rename field scrolls the view to its row while the view is still being built.
+    if (m_inlineRename)
+        m_inlineRename->place();
 }
 
 void IconGridView::updateGeometries()
