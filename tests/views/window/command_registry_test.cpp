@@ -332,7 +332,7 @@ TEST_F(CommandRegistryTest, OnAPageTheFileCommandsAreOffAndTheSelectionWaits)
 }
 
 // The letters that pick an item in an open menu: one per item, none used twice in a
-// menu, in every language shipped; the texts written elsewhere (tooltips) carry no "&".
+// menu, in every language this build offers; the texts written elsewhere (tooltips) carry no "&".
 TEST(CommandRegistryMenus, EveryMenuItemHasItsOwnLetterInEveryLanguage)
 {
     const auto letterOf = [](const QString &text) -> std::optional<QChar> {
@@ -349,9 +349,11 @@ TEST(CommandRegistryMenus, EveryMenuItemHasItsOwnLetterInEveryLanguage)
         }
         return letter;
     };
-    for (const char *language : {"pt-BR", "en"}) {
-        SCOPED_TRACE(language);
-        setLanguage(QString::fromLatin1(language));
+    const QStringList languages = offeredLanguages();
+    ASSERT_TRUE(languages.contains(QStringLiteral("en")));
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language);
         installTranslations();
         QWidget host;
         TabsModel tabs;
