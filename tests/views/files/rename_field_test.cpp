@@ -1,6 +1,7 @@
 // The inline rename field alone, and inside the views on a real folder.
 #include "model/explorer_model.h"
 #include "platform/fs/file_status.h"
+#include "support/listing_wait.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/file_browser_view.h"
@@ -157,6 +158,36 @@ TEST_P(InlineRenameTest, EscapeEndsTheRenameAndKeepsTheBytes)
     EXPECT_FALSE(model.inlineRenameURL());
     EXPECT_TRUE(pathExists(odd));
     EXPECT_FALSE(pathExists(dir / "outro.txt"));
+}
+
+// A view made while a rename waits on a row far down scrolls to that row as it is being
+// built (a window opened on a tab that is renaming); it must come up with the field on
+// the row, not fall over placing it.
+TEST(InlineRenameInANewView, AViewMadeWhileARenameWaitsFarDownShowsTheFieldOnItsRow)
+{
+    TestDir dir;
+    for (int i = 0; i < 300; ++i)
+        dir.createFile(QStringLiteral("item-%1.txt").arg(i, 3, 10, QLatin1Char('0')).toUtf8(), "x");
+    const FilePath last = dir / "item-299.txt";
+    for (const ViewMode mode : {ViewMode::details, ViewMode::largeIcons}) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        ExplorerModel model{dir.path()};
+        ASSERT_TRUE(test::waitForListing(model));
+        model.setViewMode(mode);
+        model.beginRename(last);
+        FileBrowserView view{model};
+        view.resize(700, 500);
+        view.show();
+        RenameField *field = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<RenameField *> fields = view.findChildren<RenameField *>();
+            field = fields.isEmpty() ? nullptr : fields.first();
+            return field && field->isVisible();
+        }));
+        EXPECT_EQ(field->property("path").value<FilePath>(), last);
+        EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry().center()))
+            << "the field lies outside the rows on screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, InlineRenameTest, ::testing::Values(ViewMode::details, ViewMode::largeIcons),
