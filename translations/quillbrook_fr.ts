@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>Você não tem permissão para ver o conteúdo da pasta “%1”.</source>
-        <translation>Vous n’avez pas l’autorisation de voir le contenu du dossier « %1 ».</translation>
+        <translation>Vous n’avez pas l’autorisation de voir le contenu du dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>A pasta “%1” não existe mais.</source>
-        <translation>Le dossier « %1 » n’existe plus.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe plus.</translation>
     </message>
     <message>
         <source>Não foi possível abrir a pasta “%1”: %2</source>
-        <translation>Impossible d’ouvrir le dossier « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo ZIP.</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Não foi possível extrair “%1”.</source>
-        <translation>Impossible d’extraire « %1 ».</translation>
+        <translation>Impossible d’extraire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>O Quillbrook não encontrou “%1”. Verifique o caminho e tente novamente.</source>
-        <translation>Quillbrook ne trouve pas « %1 ». Vérifiez le chemin et réessayez.</translation>
+        <translation>Quillbrook ne trouve pas «&#xa0;%1&#xa0;». Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>Lixeira</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>já existe um item chamado “%1”</source>
-        <translation>un élément nommé « %1 » existe déjà</translation>
+        <translation>un élément nommé «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>Não foi possível criar “%1”: %2</source>
-        <translation>Impossible de créer « %1 » : %2</translation>
+        <translation>Impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Novo</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Não foi possível renomear “%1”: %2</source>
-        <translation>Impossible de renommer « %1 » : %2</translation>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Renomear</source>
@@ -141,15 +141,15 @@
     </message>
     <message>
         <source>Para onde tirar “%1” da Lixeira?</source>
-        <translation>Où placer « %1 » en le sortant de la corbeille ?</translation>
+        <translation>Où placer «&#xa0;%1&#xa0;» en le sortant de la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Para onde tirar %1 itens da Lixeira?</source>
-        <translation>Où placer les %1 éléments en les sortant de la corbeille ?</translation>
+        <translation>Où placer les %1 éléments en les sortant de la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Escolha o app para abrir “%1”</source>
-        <translation>Choisissez l’app pour ouvrir « %1 »</translation>
+        <translation>Choisissez l’app pour ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Permitido</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>O destino “%1” já tem um item chamado:</source>
-        <translation>La destination « %1 » contient déjà un élément nommé :</translation>
+        <translation>La destination «&#xa0;%1&#xa0;» contient déjà un élément nommé&#xa0;:</translation>
     </message>
     <message>
         <source>O destino “%1” já tem %2 itens com estes nomes:</source>
-        <translation>La destination « %1 » contient déjà %2 éléments portant ces noms :</translation>
+        <translation>La destination «&#xa0;%1&#xa0;» contient déjà %2 éléments portant ces noms&#xa0;:</translation>
     </message>
     <message>
         <source>%1 de %2</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>Não foi possível apagar “%1”: %2</source>
-        <translation>Impossible de supprimer « %1 » : %2</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não foi possível esvaziar a Lixeira: %1</source>
-        <translation>Impossible de vider la corbeille : %1</translation>
+        <translation>Impossible de vider la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Operação cancelada.</source>
@@ -293,63 +293,63 @@
     </message>
     <message>
         <source>“%1” é um socket ou um dispositivo, que não pode ser copiado</source>
-        <translation>« %1 » est un socket ou un périphérique, qui ne peut pas être copié</translation>
+        <translation>«&#xa0;%1&#xa0;» est un socket ou un périphérique, qui ne peut pas être copié</translation>
     </message>
     <message>
         <source>a pasta “%1” aparece dentro de si mesma</source>
-        <translation>le dossier « %1 » apparaît à l’intérieur de lui-même</translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» apparaît à l’intérieur de lui-même</translation>
     </message>
     <message>
         <source>Não foi possível copiar “%1”: %2</source>
-        <translation>Impossible de copier « %1 » : %2</translation>
+        <translation>Impossible de copier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não foi possível mover “%1”: %2</source>
-        <translation>Impossible de déplacer « %1 » : %2</translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>“%1” foi copiado, mas o original não pôde ser apagado: %2</source>
-        <translation>« %1 » a été copié, mais l’original n’a pas pu être supprimé : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» a été copié, mais l’original n’a pas pu être supprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não é possível mover “%1” para dentro de si mesmo.</source>
-        <translation>Impossible de déplacer « %1 » à l’intérieur de lui-même.</translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;» à l’intérieur de lui-même.</translation>
     </message>
     <message>
         <source>Não é possível copiar “%1” para dentro de si mesmo.</source>
-        <translation>Impossible de copier « %1 » à l’intérieur de lui-même.</translation>
+        <translation>Impossible de copier «&#xa0;%1&#xa0;» à l’intérieur de lui-même.</translation>
     </message>
     <message>
         <source>Não é possível substituir “%1” por ele mesmo.</source>
-        <translation>Impossible de remplacer « %1 » par lui-même.</translation>
+        <translation>Impossible de remplacer «&#xa0;%1&#xa0;» par lui-même.</translation>
     </message>
     <message>
         <source>Não é possível substituir “%1”, porque ele contém o item que o substituiria.</source>
-        <translation>Impossible de remplacer « %1 », car il contient l’élément qui le remplacerait.</translation>
+        <translation>Impossible de remplacer «&#xa0;%1&#xa0;», car il contient l’élément qui le remplacerait.</translation>
     </message>
     <message>
         <source>O item substituído “%1” ficou na Lixeira: %2</source>
-        <translation>L’élément remplacé « %1 » est resté dans la corbeille : %2</translation>
+        <translation>L’élément remplacé «&#xa0;%1&#xa0;» est resté dans la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não foi possível tirar “%1” da Lixeira: %2</source>
-        <translation>Impossible de sortir « %1 » de la corbeille : %2</translation>
+        <translation>Impossible de sortir «&#xa0;%1&#xa0;» de la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>Não foi possível pôr “%1” de volta: já existe um item com esse nome em “%2”.</source>
-        <translation>Impossible de restaurer « %1 » : un élément portant ce nom existe déjà dans « %2 ».</translation>
+        <translation>Impossible de restaurer «&#xa0;%1&#xa0;»&#xa0;: un élément portant ce nom existe déjà dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Movendo “%1” para %2</source>
-        <translation>Déplacement de « %1 » vers %2</translation>
+        <translation>Déplacement de «&#xa0;%1&#xa0;» vers %2</translation>
     </message>
     <message>
         <source>Copiando “%1” para %2</source>
-        <translation>Copie de « %1 » vers %2</translation>
+        <translation>Copie de «&#xa0;%1&#xa0;» vers %2</translation>
     </message>
     <message>
         <source>Movendo “%1” para a Lixeira</source>
-        <translation>Mise à la corbeille de « %1 »</translation>
+        <translation>Mise à la corbeille de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Movendo %1 itens para a Lixeira</source>
@@ -381,19 +381,19 @@
     </message>
     <message>
         <source>Nenhum navegador está instalado para abrir “%1”.</source>
-        <translation>Aucun navigateur web n’est installé pour ouvrir « %1 ».</translation>
+        <translation>Aucun navigateur web n’est installé pour ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Nenhum aplicativo sabe abrir “%1”.</source>
-        <translation>Aucune application ne sait ouvrir « %1 ».</translation>
+        <translation>Aucune application ne sait ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Não foi possível abrir “%1”: %2</source>
-        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>O aplicativo “%1” não foi encontrado.</source>
-        <translation>L’application « %1 » est introuvable.</translation>
+        <translation>L’application «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode ficar vazio.</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>“%1” não pode ser usado como nome de arquivo.</source>
-        <translation>« %1 » ne peut pas servir de nom de fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de nom de fichier.</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode conter o caractere nulo.</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Não foi possível preparar o terminal: %1</source>
-        <translation>Impossible de préparer le terminal : %1</translation>
+        <translation>Impossible de préparer le terminal&#xa0;: %1</translation>
     </message>
     <message>
         <source>a pasta %1 não pertence ao usuário</source>
@@ -441,23 +441,23 @@
     </message>
     <message>
         <source>“%1” já está na Lixeira.</source>
-        <translation>« %1 » est déjà dans la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans la corbeille.</translation>
     </message>
     <message>
         <source>“%1” faz parte da Lixeira e não pode ir para ela.</source>
-        <translation>« %1 » fait partie de la corbeille et ne peut pas y être mis.</translation>
+        <translation>«&#xa0;%1&#xa0;» fait partie de la corbeille et ne peut pas y être mis.</translation>
     </message>
     <message>
         <source>O volume de “%1” não tem uma Lixeira que o Quillbrook possa usar.</source>
-        <translation>Le volume de « %1 » n’a pas de corbeille que Quillbrook puisse utiliser.</translation>
+        <translation>Le volume de «&#xa0;%1&#xa0;» n’a pas de corbeille que Quillbrook puisse utiliser.</translation>
     </message>
     <message>
         <source>Não foi possível mover “%1” para a Lixeira: %2</source>
-        <translation>Impossible de mettre « %1 » à la corbeille : %2</translation>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;: %2</translation>
     </message>
     <message>
         <source>; ficou como “%1”</source>
-        <translation>; il s’appelle maintenant « %1 »</translation>
+        <translation>; il s’appelle maintenant «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Fotos e imagens</source>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>Não foi possível analisar “%1”: %2</source>
-        <translation>Impossible d’analyser « %1 » : %2</translation>
+        <translation>Impossible d’analyser «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>“%1” é um volume e não pode ir para a Lixeira.</source>
-        <translation>« %1 » est un volume et ne peut pas être mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un volume et ne peut pas être mis à la corbeille.</translation>
     </message>
     <message>
         <source>A pasta pessoal não pode ir para a Lixeira.</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>“%1” é a pasta em análise e não pode ir para a Lixeira.</source>
-        <translation>« %1 » est le dossier en cours d’analyse et ne peut pas être mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le dossier en cours d’analyse et ne peut pas être mis à la corbeille.</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Não foi possível compartilhar: %1</source>
-        <translation>Impossible de partager : %1</translation>
+        <translation>Impossible de partager&#xa0;: %1</translation>
     </message>
     <message>
         <source>Permita que o Quillbrook veja a Lixeira</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Tente ativar “Todas as subpastas” em Opções de pesquisa.</source>
-        <translation>Essayez d’activer « Tous les sous-dossiers » dans Options de recherche.</translation>
+        <translation>Essayez d’activer «&#xa0;Tous les sous-dossiers&#xa0;» dans Options de recherche.</translation>
     </message>
     <message>
         <source>Exibir</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Escolha o aplicativo para abrir “%1”:</source>
-        <translation>Choisissez l’application pour ouvrir « %1 » :</translation>
+        <translation>Choisissez l’application pour ouvrir «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>o app</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Não foi possível encerrar “%1”.</source>
-        <translation>Impossible de quitter « %1 ».</translation>
+        <translation>Impossible de quitter «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Este processo pertence a outro usuário ou ao sistema, e o Quillbrook não tem permissão para encerrá-lo.</source>
@@ -721,23 +721,23 @@
     </message>
     <message>
         <source>Não foi possível encerrar o processo %1: %2.</source>
-        <translation>Impossible de terminer le processus %1 : %2.</translation>
+        <translation>Impossible de terminer le processus %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” contém a pasta pessoal ou a pasta em análise e não pode ir para a Lixeira.</source>
-        <translation>« %1 » contient le dossier personnel ou le dossier en cours d’analyse et ne peut pas être mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient le dossier personnel ou le dossier en cours d’analyse et ne peut pas être mis à la corbeille.</translation>
     </message>
     <message>
         <source>Não há espaço livre suficiente para extrair “%1”.</source>
-        <translation>Il n’y a pas assez d’espace libre pour extraire « %1 ».</translation>
+        <translation>Il n’y a pas assez d’espace libre pour extraire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>“%1” não é um arquivo comum. O Quillbrook começou com as configurações padrão.</source>
-        <translation>« %1 » n’est pas un fichier ordinaire. Quillbrook a démarré avec les paramètres par défaut.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire. Quillbrook a démarré avec les paramètres par défaut.</translation>
     </message>
     <message>
         <source>Não foi possível ler as configurações. O arquivo antigo foi guardado como “%1”.</source>
-        <translation>Impossible de lire les paramètres. L’ancien fichier a été conservé sous le nom « %1 ».</translation>
+        <translation>Impossible de lire les paramètres. L’ancien fichier a été conservé sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Crítica</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>“%1” será apagado para sempre. Não dá para desfazer.</source>
-        <translation>« %1 » sera supprimé définitivement. Cette action est irréversible.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera supprimé définitivement. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>%1 itens serão apagados para sempre. Não dá para desfazer.</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>“%1” vai para a Lixeira.</source>
-        <translation>« %1 » sera mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>%1 itens vão para a Lixeira.</source>
@@ -1037,7 +1037,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Esvaziar a Lixeira?</source>
-        <translation>Vider la corbeille ?</translation>
+        <translation>Vider la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Todos os itens da Lixeira serão apagados para sempre. Não dá para desfazer.</source>
@@ -1049,7 +1049,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Excluir permanentemente?</source>
-        <translation>Supprimer définitivement ?</translation>
+        <translation>Supprimer définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>Excluir permanentemente</source>
@@ -1057,7 +1057,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Mover para a Lixeira?</source>
-        <translation>Mettre à la corbeille ?</translation>
+        <translation>Mettre à la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Mover para a Lixeira</source>
@@ -1265,7 +1265,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>ex.: Férias 2026</source>
-        <translation>ex. : Vacances 2026</translation>
+        <translation>ex.&#xa0;: Vacances 2026</translation>
     </message>
     <message>
         <source>Nome base</source>
@@ -1309,7 +1309,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Dígitos: %1  (ex.: %2)</source>
-        <translation>Chiffres : %1  (ex. : %2)</translation>
+        <translation>Chiffres&#xa0;: %1  (ex.&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Discos</source>
@@ -1329,7 +1329,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Mais de um item aparece como “%1”. Abra-o pela lista de arquivos.</source>
-        <translation>Plusieurs éléments s’affichent comme « %1 ». Ouvrez-le depuis la liste des fichiers.</translation>
+        <translation>Plusieurs éléments s’affichent comme «&#xa0;%1&#xa0;». Ouvrez-le depuis la liste des fichiers.</translation>
     </message>
     <message>
         <source>Resultados da pesquisa</source>
@@ -1533,7 +1533,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:&gt;10MB  -excluir</source>
-        <translation>Recherche dans ce dossier et tous ses sous-dossiers, par nom et par contenu. Filtres : type:pdf  ext:docx  date:today  size:&gt;10MB  -exclure</translation>
+        <translation>Recherche dans ce dossier et tous ses sous-dossiers, par nom et par contenu. Filtres&#xa0;: type:pdf  ext:docx  date:today  size:&gt;10MB  -exclure</translation>
     </message>
     <message>
         <source>Limpar pesquisa (Esc)</source>
@@ -1573,7 +1573,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Exemplos: %1</source>
-        <translation>Exemples : %1</translation>
+        <translation>Exemples&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conectar</source>
@@ -1613,7 +1613,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Não foi possível gravar as configurações em “%1”.</source>
-        <translation>Impossible d’enregistrer les paramètres dans « %1 ».</translation>
+        <translation>Impossible d’enregistrer les paramètres dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Avançar</source>
@@ -1641,11 +1641,11 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>há um ponto de montagem em “%1”</source>
-        <translation>il y a un point de montage sur « %1 »</translation>
+        <translation>il y a un point de montage sur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1, novo nome: %2</source>
-        <translation>%1, nouveau nom : %2</translation>
+        <translation>%1, nouveau nom&#xa0;: %2</translation>
     </message>
     <message>
         <source>smb://servidor/pasta</source>
@@ -1777,7 +1777,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Excluir a seção “%1”?</source>
-        <translation>Supprimer la section « %1 » ?</translation>
+        <translation>Supprimer la section «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Analisar…</source>
@@ -1801,7 +1801,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Disco inteiro: %1</source>
-        <translation>Disque entier : %1</translation>
+        <translation>Disque entier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Escolher pasta…</source>
@@ -1821,7 +1821,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 (%2) vão para a Lixeira. O espaço só é liberado de verdade quando a Lixeira for esvaziada. Dá para desfazer com Ctrl+Z.</source>
@@ -1833,7 +1833,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>o disco inteiro</source>
@@ -1921,7 +1921,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Escolha um disco acima ou uma pasta em “Analisar…”.</source>
-        <translation>Choisissez un disque ci-dessus ou un dossier dans « Analyser… ».</translation>
+        <translation>Choisissez un disque ci-dessus ou un dossier dans «&#xa0;Analyser…&#xa0;».</translation>
     </message>
     <message>
         <source>Analisar a pasta pessoal</source>
@@ -1997,7 +1997,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Detalhes do disco: marca, modelo, saúde, partições e swap</source>
-        <translation>Détails du disque : marque, modèle, santé, partitions et swap</translation>
+        <translation>Détails du disque&#xa0;: marque, modèle, santé, partitions et swap</translation>
     </message>
     <message>
         <source>%1 livres de %2</source>
@@ -2013,7 +2013,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Livre no contêiner: %1</source>
-        <translation>Libre dans le conteneur : %1</translation>
+        <translation>Libre dans le conteneur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Arquivos de swap (%1, %2)</source>
@@ -2165,7 +2165,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>A memória está apertada: o sistema está comprimindo e usando o disco (swap). Feche apps que não está usando — veja quem mais consome na aba Processos, ordenando por Memória.</source>
-        <translation>La mémoire est saturée : le système compresse et utilise le disque (swap). Quittez les apps dont vous ne vous servez pas — voyez lesquelles consomment le plus dans l’onglet Processus, triées par Mémoire.</translation>
+        <translation>La mémoire est saturée&#xa0;: le système compresse et utilise le disque (swap). Quittez les apps dont vous ne vous servez pas — voyez lesquelles consomment le plus dans l’onglet Processus, triées par Mémoire.</translation>
     </message>
     <message>
         <source>%1 em uso de %2</source>
@@ -2265,7 +2265,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>“%1” não é um aplicativo confiável e não abre arquivos.</source>
-        <translation>« %1 » n’est pas une application de confiance et n’ouvre aucun fichier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une application de confiance et n’ouvre aucun fichier.</translation>
     </message>
     <message>
         <source>em %1 minuto</source>
@@ -2365,11 +2365,11 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>CPU:</source>
-        <translation>CPU :</translation>
+        <translation>CPU&#xa0;:</translation>
     </message>
     <message>
         <source>Memória:</source>
-        <translation>Mémoire :</translation>
+        <translation>Mémoire&#xa0;:</translation>
     </message>
     <message>
         <source>Caminhos de processos de outros usuários só aparecem com privilégios de administrador.</source>
@@ -2377,11 +2377,11 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Processos: %1</source>
-        <translation>Processus : %1</translation>
+        <translation>Processus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Threads: %1</source>
-        <translation>Threads : %1</translation>
+        <translation>Threads&#xa0;: %1</translation>
     </message>
     <message>
         <source>Forçar encerramento</source>
@@ -2393,19 +2393,19 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Forçar o encerramento?</source>
-        <translation>Forcer à quitter ?</translation>
+        <translation>Forcer à quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Encerrar processo?</source>
-        <translation>Quitter le processus ?</translation>
+        <translation>Quitter le processus&#xa0;?</translation>
     </message>
     <message>
         <source>“%1” será fechado imediatamente. Trabalho não salvo será perdido.</source>
-        <translation>« %1 » sera fermé immédiatement. Le travail non enregistré sera perdu.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera fermé immédiatement. Le travail non enregistré sera perdu.</translation>
     </message>
     <message>
         <source>“%1” será solicitado a fechar (o app pode pedir para salvar).</source>
-        <translation>Il sera demandé à « %1 » de se fermer (l’app peut proposer d’enregistrer).</translation>
+        <translation>Il sera demandé à «&#xa0;%1&#xa0;» de se fermer (l’app peut proposer d’enregistrer).</translation>
     </message>
     <message>
         <source>A cópia anterior não pôde ir para a Lixeira.</source>
@@ -2433,7 +2433,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>“%1” não é um programa que possa ser aberto.</source>
-        <translation>« %1 » n’est pas un programme qui peut être ouvert.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un programme qui peut être ouvert.</translation>
     </message>
     <message>
         <source>O processo a esperar é inválido.</source>
@@ -2441,7 +2441,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>O programa que reabre o Quillbrook não pôde ser iniciado: %1</source>
-        <translation>Impossible de lancer le programme qui rouvre Quillbrook : %1</translation>
+        <translation>Impossible de lancer le programme qui rouvre Quillbrook&#xa0;: %1</translation>
     </message>
     <message>
         <source>Remover da seção</source>
@@ -2481,11 +2481,11 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Nenhuma pasta fixada. Arraste pastas para cá ou use “Fixar pasta…”.</source>
-        <translation>Aucun dossier épinglé. Faites glisser des dossiers ici ou utilisez « Épingler un dossier… ».</translation>
+        <translation>Aucun dossier épinglé. Faites glisser des dossiers ici ou utilisez «&#xa0;Épingler un dossier…&#xa0;».</translation>
     </message>
     <message>
         <source>Arraste aplicativos da pasta Aplicativos para cá ou use “Adicionar app…”. Soltar um arquivo em cima de um app abre o arquivo com ele.</source>
-        <translation>Faites glisser des applications ici ou utilisez « Ajouter une app… ». Déposer un fichier sur une app l’ouvre avec celle-ci.</translation>
+        <translation>Faites glisser des applications ici ou utilisez «&#xa0;Ajouter une app…&#xa0;». Déposer un fichier sur une app l’ouvre avec celle-ci.</translation>
     </message>
     <message>
         <source>Os arquivos recentes aparecem depois de configurar as permissões.</source>
@@ -2513,11 +2513,11 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Para mostrar de novo: Configurações → Geral → Privacidade</source>
-        <translation>Pour les afficher à nouveau : Paramètres → Général → Confidentialité</translation>
+        <translation>Pour les afficher à nouveau&#xa0;: Paramètres → Général → Confidentialité</translation>
     </message>
     <message>
         <source>Limpar os Recentes?</source>
-        <translation>Effacer les Récents ?</translation>
+        <translation>Effacer les Récents&#xa0;?</translation>
     </message>
     <message>
         <source>A lista de arquivos usados recentemente é apagada. Nenhum arquivo é excluído.</source>
@@ -2533,7 +2533,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Mover o Quillbrook para a pasta Aplicativos?</source>
-        <translation>Déplacer Quillbrook dans le dossier Applications ?</translation>
+        <translation>Déplacer Quillbrook dans le dossier Applications&#xa0;?</translation>
     </message>
     <message>
         <source>Assim ele aparece no menu de aplicativos e se atualiza sozinho. Fora da pasta Aplicativos, ele fica onde foi baixado.</source>
@@ -2581,7 +2581,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Uma nova versão do Quillbrook está disponível!</source>
-        <translation>Une nouvelle version de Quillbrook est disponible !</translation>
+        <translation>Une nouvelle version de Quillbrook est disponible&#xa0;!</translation>
     </message>
     <message>
         <source>O Quillbrook %1 está disponível — você tem a versão %2.</source>
@@ -2733,7 +2733,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Usado para “Esvaziar Lixeira” em todos os discos.</source>
-        <translation>Utilisé pour « Vider la corbeille » sur tous les disques.</translation>
+        <translation>Utilisé pour «&#xa0;Vider la corbeille&#xa0;» sur tous les disques.</translation>
     </message>
     <message>
         <source>Controlar o Terminal</source>
@@ -2741,7 +2741,7 @@ Les fichiers remplacés vont à la corbeille.</translation>
     </message>
     <message>
         <source>Usado em “Abrir no Terminal” para deixar o nome do arquivo já digitado.</source>
-        <translation>Utilisé par « Ouvrir dans le terminal » pour que le nom du fichier soit déjà saisi.</translation>
+        <translation>Utilisé par «&#xa0;Ouvrir dans le terminal&#xa0;» pour que le nom du fichier soit déjà saisi.</translation>
     </message>
     <message>
         <source>Na pasta que se abriu, a pasta **Trash** precisa ser sua e permitir leitura e escrita. Corrija as permissões dela e reabra o Quillbrook.</source>
