@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Tipo</source>
-        <translation>Art</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Tamanho</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Ligado há</source>
-        <translation>Laufzeit</translation>
+        <translation>Betriebszeit</translation>
     </message>
     <message>
         <source>Disco %1</source>
@@ -1905,11 +1905,11 @@ Ersetzte Dateien werden in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Por tipo</source>
-        <translation>Nach Art</translation>
+        <translation>Nach Typ</translation>
     </message>
     <message>
         <source>Gráfico por tipo</source>
-        <translation>Diagramm nach Art</translation>
+        <translation>Diagramm nach Typ</translation>
     </message>
     <message>
         <source>no total</source>
@@ -2229,7 +2229,7 @@ Ersetzte Dateien werden in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Ligado há %1</source>
-        <translation>Laufzeit %1</translation>
+        <translation>Betriebszeit: %1</translation>
     </message>
     <message>
         <source>%1 núcleos</source>

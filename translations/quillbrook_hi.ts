@@ -1545,7 +1545,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Ver mais</source>
-        <translation>और</translation>
+        <translation>और विकल्प</translation>
     </message>
     <message>
         <source>Opções de pesquisa</source>

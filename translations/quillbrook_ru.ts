@@ -1513,7 +1513,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>%1 item</source>
-        <translation>Объектов: %1</translation>
+        <translation>%1 объект</translation>
     </message>
     <message>
         <source>%1 itens</source>
@@ -1529,7 +1529,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>%1 item selecionado</source>
-        <translation>Выбрано объектов: %1</translation>
+        <translation>Выбран %1 объект</translation>
     </message>
     <message>
         <source>Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:&gt;10MB  -excluir</source>
