@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>… e mais %1</source>
-        <translation>… و%1 غيرها</translation>
+        <translation>… و%1 أخرى</translation>
     </message>
     <message>
         <source>O destino “%1” já tem um item chamado:</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>restam %1</source>
-        <translation>متبقٍ %1</translation>
+        <translation>المتبقي %1</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Montado em</source>
-        <translation>موصول في</translation>
+        <translation>نقطة الوصل</translation>
     </message>
     <message>
         <source>Sistema de arquivos</source>
@@ -1109,11 +1109,11 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Modificado</source>
-        <translation>التعديل</translation>
+        <translation>آخر تعديل</translation>
     </message>
     <message>
         <source>Criado</source>
-        <translation>الإنشاء</translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Local</source>
@@ -1233,11 +1233,11 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Criado em</source>
-        <translation>أُنشئ في</translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Modificado em</source>
-        <translation>عُدّل في</translation>
+        <translation>آخر تعديل</translation>
     </message>
     <message>
         <source>Acessado em</source>
@@ -1701,7 +1701,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Boa tarde</source>
-        <translation>نهارك سعيد</translation>
+        <translation>طاب يومك</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -2629,7 +2629,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Desenvolvido por</source>
-        <translation>تطوير</translation>
+        <translation>من تطوير</translation>
     </message>
     <message>
         <source>Verificar atualizações…</source>
@@ -2693,7 +2693,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Limpo</source>
-        <translation>مُسح</translation>
+        <translation>تم المسح</translation>
     </message>
     <message>
         <source>Acesso Total ao Disco</source>

@@ -1225,7 +1225,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Abre com</source>
-        <translation>このアプリで開く</translation>
+        <translation>開くアプリ</translation>
     </message>
     <message>
         <source>Contém</source>
@@ -1249,7 +1249,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Oculto</source>
-        <translation>隠し</translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Bloqueado</source>

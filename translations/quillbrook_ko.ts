@@ -2545,7 +2545,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Agora não</source>
-        <translation>나중에</translation>
+        <translation>지금 안 함</translation>
     </message>
     <message>
         <source>Não perguntar de novo</source>
