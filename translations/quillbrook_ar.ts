@@ -2565,7 +2565,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>O Quillbrook %1 é a versão mais recente disponível.</source>
-        <translation>Quillbrook %1 هو أحدث إصدار متاح.</translation>
+        <translation>أحدث إصدار متاح هو Quillbrook %1.</translation>
     </message>
     <message>
         <source>Não foi possível procurar atualizações.</source>

@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>O destino “%1” já tem um item chamado:</source>
-        <translation>移動先「%1」には次の名前の項目がすでにあります:</translation>
+        <translation>宛先「%1」には次の名前の項目がすでにあります:</translation>
     </message>
     <message>
         <source>O destino “%1” já tem %2 itens com estes nomes:</source>
-        <translation>移動先「%1」には次の名前の項目がすでに %2 個あります:</translation>
+        <translation>宛先「%1」には次の名前の項目がすでに %2 個あります:</translation>
     </message>
     <message>
         <source>%1 de %2</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Não foi possível pôr “%1” de volta: já existe um item com esse nome em “%2”.</source>
-        <translation>「%1」を元に戻せませんでした: 同じ名前の項目が「%2」にすでにあります。</translation>
+        <translation>「%1」をゴミ箱から戻せませんでした: 同じ名前の項目が「%2」にすでにあります。</translation>
     </message>
     <message>
         <source>Movendo “%1” para %2</source>
@@ -1021,7 +1021,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Substituir os arquivos no destino</source>
-        <translation>移動先のファイルを置き換える</translation>
+        <translation>宛先のファイルを置き換える</translation>
     </message>
     <message>
         <source>Ignorar estes arquivos</source>
@@ -1173,7 +1173,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>%1 itens selecionados</source>
-        <translation>%1 個の項目を選択</translation>
+        <translation>%1 個の項目を選択中</translation>
     </message>
     <message>
         <source>Não foi possível abrir esta imagem</source>
@@ -1529,7 +1529,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>%1 item selecionado</source>
-        <translation>%1 個の項目を選択</translation>
+        <translation>%1 個の項目を選択中</translation>
     </message>
     <message>
         <source>Pesquisa nesta pasta e em todas as subpastas, pelo nome e pelo conteúdo. Filtros: tipo:pdf  ext:docx  data:hoje  tamanho:&gt;10MB  -excluir</source>

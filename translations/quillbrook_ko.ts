@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>O item substituído “%1” ficou na Lixeira: %2</source>
-        <translation>바뀐 항목 “%1”은(는) 휴지통에 남아 있습니다: %2</translation>
+        <translation>대체된 항목 “%1”은(는) 휴지통에 남아 있습니다: %2</translation>
     </message>
     <message>
         <source>Não foi possível tirar “%1” da Lixeira: %2</source>
@@ -985,7 +985,7 @@
 Os arquivos substituídos vão para a Lixeira.</source>
         <translation>%1
 
-바뀐 파일은 휴지통으로 이동됩니다.</translation>
+대체된 파일은 휴지통으로 이동됩니다.</translation>
     </message>
     <message>
         <source>Permissões do Quillbrook</source>
