@@ -2653,7 +2653,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Abrir novas janelas em</source>
-        <translation>新窗口打开位置</translation>
+        <translation>新窗口打开时显示</translation>
     </message>
     <message>
         <source>Exibição padrão</source>

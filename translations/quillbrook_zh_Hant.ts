@@ -2653,7 +2653,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Abrir novas janelas em</source>
-        <translation>新視窗開啟位置</translation>
+        <translation>新視窗開啟時顯示</translation>
     </message>
     <message>
         <source>Exibição padrão</source>
