@@ -809,11 +809,11 @@
     </message>
     <message>
         <source>Ativado</source>
-        <translation>開啟</translation>
+        <translation>已啟用</translation>
     </message>
     <message>
         <source>Desativado</source>
-        <translation>關閉</translation>
+        <translation>未啟用</translation>
     </message>
     <message>
         <source>Link PCIe</source>
@@ -945,11 +945,11 @@
     </message>
     <message>
         <source>Ativada</source>
-        <translation>開啟</translation>
+        <translation>已啟用</translation>
     </message>
     <message>
         <source>Desativada</source>
-        <translation>關閉</translation>
+        <translation>未啟用</translation>
     </message>
     <message>
         <source>Proteção</source>
@@ -1789,7 +1789,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>Analisado %1</source>
-        <translation>已分析 %1</translation>
+        <translation>分析時間：%1</translation>
     </message>
     <message>
         <source>Analisar este disco</source>
