@@ -21,6 +21,10 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   # image formats beyond Qt's own (WebP, TIFF …) for thumbnails and the viewer
   qt6-image-formats-plugins
+  # Fonts for the interface languages beyond Latin, Cyrillic and Arabic: Chinese,
+  # Japanese and Korean (each in its own regional glyphs), Devanagari and the rest of
+  # Noto's core scripts. Without them those translations show empty boxes.
+  fonts-noto-cjk fonts-noto-core
 )
 if [[ "${1:-}" == "test" || "${1:-}" == "bench" ]]; then
   packages+=(libgtest-dev libgmock-dev xvfb xdotool dbus python3-dbusmock tracker tracker-miner-fs fd-find util-linux passwd tzdata zsh)

@@ -55,7 +55,8 @@ env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_C
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures"
 "${run[@]}" "${env_vars[@]}" "$scenes" scenes "$work/fixtures" "$output" "$@"
 # Every scene again under a dark palette (Fusion), in dark/, on fixtures of its own:
-# the scenes change their folders as they go.
+# the scenes change their folders as they go. The languages group stays out of it
+# (tools/screenshots/main.cpp): its texts read the same in either palette.
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-dark"
 "${run[@]}" "${env_vars[@]}" QB_SCENE_PALETTE=dark "$scenes" scenes "$work/fixtures-dark" "$output/dark" "$@"
 # The main window and the tab's layout at twice the size, in scale-2/.

@@ -21,6 +21,9 @@ namespace {
 struct SceneGroup {
     const char *name;
     bool (*take)(const QString &root, const QString &output);
+    // Whether the dark run of scripts/screenshots.sh takes the group too: the languages
+    // are about texts, which the palette leaves as they are, at twice the time.
+    bool dark = true;
 };
 
 const SceneGroup sceneGroups[] = {
@@ -36,13 +39,17 @@ const SceneGroup sceneGroups[] = {
     {"monitor", scenes::takeMonitorScenes},
     {"updater", scenes::takeUpdaterScenes},
     {"setup", scenes::takeSetupScenes},
+    {"languages", scenes::takeLanguageScenes, false},
 };
 
 int takeScenes(const QString &root, const QString &output, const QStringList &wanted)
 {
     QDir().mkpath(output);
+    const bool dark = qEnvironmentVariable("QB_SCENE_PALETTE") == QLatin1String("dark");
     bool ok = true;
     for (const SceneGroup &group : sceneGroups) {
+        if (dark && !group.dark)
+            continue;
         if (wanted.isEmpty() || wanted.contains(QLatin1String(group.name)))
             ok = group.take(root, output) && ok;
     }

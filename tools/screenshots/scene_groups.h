@@ -21,5 +21,6 @@ bool takeDiskInfoScenes(const QString &root, const QString &output);
 bool takeMonitorScenes(const QString &root, const QString &output);
 bool takeUpdaterScenes(const QString &root, const QString &output);
 bool takeSetupScenes(const QString &root, const QString &output);
+bool takeLanguageScenes(const QString &root, const QString &output);
 
 } // namespace qb::scenes

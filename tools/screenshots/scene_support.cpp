@@ -2,6 +2,8 @@
 
 #include "thumbnails/thumbnail_loader.h"
 #include "model/explorer_model.h"
+#include "model/tabs_model.h"
+#include "views/window/browser_window.h"
 #include "views/window/explorer_view.h"
 
 #include <QCoreApplication>
@@ -112,6 +114,27 @@ bool saveScreenArea(QWidget &window, const QString &output, const QString &name)
     std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
     return saved;
 }
+
+bool showAndSave(QWidget &window, const QString &output, const QString &name)
+{
+    window.move(40, 40);
+    window.show();
+    window.raise();
+    return saveScreenArea(window, output, name);
+}
+
+void showTwoTabs(BrowserWindow &window, const QString &root)
+{
+    TabsModel &tabs = window.tabs();
+    ExplorerModel *first = tabs.newTab(pathOf(root + "/Fotos e textos"));
+    tabs.closeOtherTabs(first->id());
+    tabs.newTab(pathOf(root));
+    tabs.setSelectedID(first->id());
+    first->setViewMode(ViewMode::largeIcons);
+    window.move(0, 0);
+    window.activateWindow();
+}
+
 ExplorerView *showTabView(QMainWindow &window, ExplorerModel &model, QSize size)
 {
     auto *view = new ExplorerView(model, &window);

@@ -14,6 +14,7 @@ class QMainWindow;
 class QWidget;
 
 namespace qb {
+class BrowserWindow;
 class ExplorerModel;
 class ExplorerView;
 } // namespace qb
@@ -51,6 +52,12 @@ void settle(int minimumMs);
 // <output>/<name>.png, and prints whether it was saved.
 bool save(QMainWindow &window, const QString &output, const QString &name);
 bool saveScreenArea(QWidget &window, const QString &output, const QString &name);
+// Shows a window of its own near the top left of the screen, in front, and saves it.
+bool showAndSave(QWidget &window, const QString &output, const QString &name);
+
+// The main window as people first see it: two tabs, the photo fixture in large icons in
+// front and the fixtures' folder `root` behind it, at the top left of the screen.
+void showTwoTabs(BrowserWindow &window, const QString &root);
 
 // A palette of light text on dark surfaces, as dark desktop themes give.
 QPalette darkPalette();

@@ -29,14 +29,6 @@ public:
     void checkNow() override { }
 };
 
-bool showAndSave(QWidget &window, const QString &output, const QString &name)
-{
-    window.move(40, 40);
-    window.show();
-    window.raise();
-    return saveScreenArea(window, output, name);
-}
-
 // The scenes of one interface language, named with its code.
 bool takeLanguage(const QString &code, const QString &output)
 {

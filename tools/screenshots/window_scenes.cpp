@@ -24,21 +24,10 @@ namespace qb::scenes {
 bool takeWindowScenes(const QString &root, const QString &output)
 {
     bool ok = true;
-    const QString photos = root + "/Fotos e textos";
     ApplicationShell shell({});
-    const auto twoTabs = [&](BrowserWindow &window) {
-        TabsModel &tabs = window.tabs();
-        ExplorerModel *first = tabs.newTab(pathOf(photos));
-        tabs.closeOtherTabs(first->id());
-        tabs.newTab(pathOf(root));
-        tabs.setSelectedID(first->id());
-        first->setViewMode(ViewMode::largeIcons);
-        window.move(0, 0);
-        window.activateWindow();
-    };
     {
         BrowserWindow *window = shell.openBrowserWindow();
-        twoTabs(*window);
+        showTwoTabs(*window, root);
         ok = saveScreenArea(*window, output, "window-two-tabs") && ok;
 
         // A copy under way: the first file arrives, the second is held open by a file
@@ -86,7 +75,7 @@ bool takeWindowScenes(const QString &root, const QString &output)
         QApplication::setPalette(darkPalette());
         installIconThemes(true);
         BrowserWindow *window = shell.openBrowserWindow();
-        twoTabs(*window);
+        showTwoTabs(*window, root);
         ok = saveScreenArea(*window, output, "window-dark") && ok;
         window->close();
         QApplication::setPalette(light);
