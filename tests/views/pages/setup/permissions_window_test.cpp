@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qb;
 
 namespace {
@@ -74,13 +76,21 @@ void expectNoLabelCut(const QWidget &window)
 
 } // namespace
 
+namespace qb {
+inline void PrintTo(const SupportedLanguage &language, std::ostream *out)
+{
+    *out << language.code;
+}
+} // namespace qb
+
 // Each language in its own run: the translation is installed once per process.
-class PermissionsWindowLayout : public testing::TestWithParam<const char *> { };
+class PermissionsWindowLayout : public testing::TestWithParam<SupportedLanguage> { };
 
 TEST_P(PermissionsWindowLayout, NoTextIsCutWithOrWithoutTheDiskHelp)
 {
-    setLanguage(QString::fromLatin1(GetParam()));
+    setLanguage(QString::fromLatin1(GetParam().code));
     installTranslations();
+    ASSERT_EQ(currentLanguage(), QString::fromLatin1(GetParam().code)) << "the build lacks this translation";
     blockHomeTrash();
     PermissionsManager manager;
     manager.setPollInterval(20);
@@ -110,9 +120,12 @@ TEST_P(PermissionsWindowLayout, NoTextIsCutWithOrWithoutTheDiskHelp)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PermissionsWindowLayout, testing::Values("pt-BR", "en"),
-    [](const testing::TestParamInfo<const char *> &language) {
-        return std::string(language.param) == "en" ? std::string("English") : std::string("Portuguese");
+INSTANTIATE_TEST_SUITE_P(Languages, PermissionsWindowLayout,
+    testing::ValuesIn(supportedLanguages.begin(), supportedLanguages.end()),
+    [](const testing::TestParamInfo<SupportedLanguage> &language) {
+        std::string name = language.param.code;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
     });
 
 TEST(PermissionsWindow, OnLinuxEverythingIsGrantedAndThereIsOnlyConcluir)
