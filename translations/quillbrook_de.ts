@@ -2827,5 +2827,9 @@ Ersetzte Dateien werden in den Papierkorb verschoben.</translation>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>Die neue Version wird beim nächsten Öffnen von Quillbrook gestartet.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

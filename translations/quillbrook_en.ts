@@ -2827,5 +2827,9 @@ Replaced files go to the Trash.</translation>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>The new version opens the next time you open Quillbrook.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

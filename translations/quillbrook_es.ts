@@ -2827,5 +2827,9 @@ Los archivos reemplazados van a la papelera.</translation>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>La nueva versión se abre la próxima vez que abra Quillbrook.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

@@ -2827,5 +2827,9 @@ Les fichiers remplacés vont à la corbeille.</translation>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>La nouvelle version s’ouvrira la prochaine fois que vous ouvrirez Quillbrook.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

@@ -1085,15 +1085,15 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>&amp;Arquivo</source>
-        <translation>&amp;फ़ाइल</translation>
+        <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation>&amp;संपादन</translation>
+        <translation>संपादन (&amp;E)</translation>
     </message>
     <message>
         <source>Aj&amp;uda</source>
-        <translation>स&amp;हायता</translation>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <source>Abrir a barra de menus</source>
@@ -2045,55 +2045,55 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>&amp;Refazer</source>
-        <translation>&amp;फिर से करें</translation>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Nova janela</source>
-        <translation>&amp;नई विंडो</translation>
+        <translation>नई विंडो (&amp;N)</translation>
     </message>
     <message>
         <source>Nova &amp;aba</source>
-        <translation>नया &amp;टैब</translation>
+        <translation>नया टैब (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Fechar aba</source>
-        <translation>टैब &amp;बंद करें</translation>
+        <translation>टैब बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Próxima aba</source>
-        <translation>&amp;अगला टैब</translation>
+        <translation>अगला टैब (&amp;X)</translation>
     </message>
     <message>
         <source>Aba an&amp;terior</source>
-        <translation>&amp;पिछला टैब</translation>
+        <translation>पिछला टैब (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Conectar a servidor…</source>
-        <translation>&amp;सर्वर से कनेक्ट करें…</translation>
+        <translation>सर्वर से कनेक्ट करें (&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation>बाहर &amp;जाएँ</translation>
+        <translation>बाहर जाएँ (&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Configurações…</source>
-        <translation>&amp;सेटिंग्स…</translation>
+        <translation>सेटिंग्स (&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Permissões do Quillbrook…</source>
-        <translation>Quillbrook &amp;अनुमतियाँ…</translation>
+        <translation>Quillbrook अनुमतियाँ (&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Site do Quillbrook</source>
-        <translation>Quillbrook &amp;वेबसाइट</translation>
+        <translation>Quillbrook वेबसाइट (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Verificar atualizações…</source>
-        <translation>अपडेट &amp;जाँचें…</translation>
+        <translation>अपडेट जाँचें (&amp;U)…</translation>
     </message>
     <message>
         <source>S&amp;obre o Quillbrook</source>
-        <translation>Quillbrook के &amp;बारे में</translation>
+        <translation>Quillbrook के बारे में (&amp;A)</translation>
     </message>
     <message>
         <source>Só a seção sai da Mesa de trabalho. Os arquivos, pastas e apps continuam onde estão.</source>
@@ -2529,7 +2529,7 @@ Os arquivos substituídos vão para a Lixeira.</source>
     </message>
     <message>
         <source>&amp;Instalar atualizações automaticamente</source>
-        <translation>अपडेट &amp;स्वचालित रूप से इंस्टॉल करें</translation>
+        <translation>अपडेट स्वचालित रूप से इंस्टॉल करें (&amp;I)</translation>
     </message>
     <message>
         <source>Mover o Quillbrook para a pasta Aplicativos?</source>
@@ -2826,6 +2826,10 @@ Os arquivos substituídos vão para a Lixeira.</source>
     <message>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>अगली बार Quillbrook खोलने पर नया संस्करण खुलेगा।</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>%1 (&amp;U)</translation>
     </message>
 </context>
 </TS>

@@ -2827,5 +2827,9 @@ I file sostituiti vanno nel cestino.</translation>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>La nuova versione si apre la prossima volta che apri Quillbrook.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

@@ -2827,5 +2827,9 @@ Os arquivos substituídos vão para a Lixeira.</source>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>새 버전은 다음에 Quillbrook을 열 때 실행됩니다.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>%1(&amp;U)</translation>
+    </message>
 </context>
 </TS>

@@ -2827,5 +2827,9 @@ Os arquivos substituídos vão para a Lixeira.</source>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>Новая версия откроется при следующем запуске Quillbrook.</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
 </context>
 </TS>

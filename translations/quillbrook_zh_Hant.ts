@@ -2827,5 +2827,9 @@ Os arquivos substituídos vão para a Lixeira.</source>
         <source>A nova versão abre da próxima vez que você abrir o Quillbrook.</source>
         <translation>新版本會在您下次開啟 Quillbrook 時啟用。</translation>
     </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>%1(&amp;U)</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -61,11 +62,12 @@ bool editText(bool undo)
 }
 
 // The undo title names the operation it takes back, so it changes with every
-// operation; its first letter, the same in every one, opens it from the Edit menu. An
-// "&" of the operation's own title is written as it stands.
+// operation; its letter, the same in every one, opens it from the Edit menu: the first
+// letter, or in languages that mark a Latin letter after the text, that one. An "&" of
+// the operation's own title is written as it stands.
 QString undoMenuText()
 {
-    return u'&' + FileOperations::shared().undoTitle().replace(u'&', QLatin1String("&&"));
+    return Quillbrook::tr("&%1").arg(FileOperations::shared().undoTitle().replace(u'&', QLatin1String("&&")));
 }
 
 QString renameTitle(qsizetype count)
@@ -348,13 +350,17 @@ QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)
 
 QString CommandRegistry::withoutMnemonic(const QString &text)
 {
+    // Languages whose letters are not typed for a menu mark a Latin one after the text,
+    // "設定(&S)…": outside the menu the whole mark goes, with the space before it.
+    static const QRegularExpression appendedMark(QStringLiteral("\\s?\\(&[^&]\\)"));
+    const QString unmarked = QString(text).remove(appendedMark);
     QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    shown.reserve(unmarked.size());
+    for (qsizetype i = 0; i < unmarked.size(); ++i) {
         // "&&" is an ampersand written out; a single "&" only marks the next letter.
-        if (text.at(i) == u'&' && ++i == text.size())
+        if (unmarked.at(i) == u'&' && ++i == unmarked.size())
             break;
-        shown.append(text.at(i));
+        shown.append(unmarked.at(i));
     }
     return shown;
 }

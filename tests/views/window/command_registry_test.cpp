@@ -389,6 +389,9 @@ TEST(CommandRegistryMenus, TextsWithoutTheirLetterMarks)
         {"S&obre o Quillbrook", "Sobre o Quillbrook"},
         {"&Desfazer Renomear “a&&b”", "Desfazer Renomear “a&b”"},
         {"Sem marca", "Sem marca"},
+        {"設定(&S)…", "設定…"},
+        {"सेटिंग्स (&S)…", "सेटिंग्स…"},
+        {"(&&) só o sinal", "(&) só o sinal"},
         {"fim&", "fim"},
         {"", ""},
     };
