@@ -128,14 +128,6 @@ int main(int argc, char *argv[])
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
 
-    // The first sort after a listing works out the keys that later sorts and filters
-    // reuse: it is what they are measured against.
-    const bench::Runs firstSort = bench::timeRuns(bench::runsPerFigure, [&] {
-        model.reload();
-        bench::waitForListing(model);
-        return bench::timeOnce([&] { shownCount(model); });
-    });
-
     const SortField fields[] = {SortField::size, SortField::kind, SortField::modified, SortField::name};
     const bench::Runs resort = bench::timeRuns(bench::runsPerFigure, [&] {
         return bench::timeOnce([&] {
@@ -162,7 +154,15 @@ int main(int argc, char *argv[])
     bench::reportPair("tab-list-on-worker-100k", handedOver.ours, "listing in place", handedOver.tool);
     bench::reportPair("tab-list-and-display-100k", listing.ours, "find -printf | sort", listing.tool);
     bench::reportPair("tab-list-and-display-100k-vs-ls", withLs.ours, "ls -l", withLs.tool);
-    bench::reportPair("tab-resort-100k", resort, "first sort", firstSort);
-    bench::reportPair("tab-filter-keystroke-100k", filtering, "first sort", firstSort);
+    // The listing now hands its rows over sorted, so a first sort apart from it costs
+    // nothing: these two stand alone, in ms per sort and per keystroke.
+    for (const auto &[name, runs] :
+        {std::pair{"tab-resort-100k", &resort}, std::pair{"tab-filter-keystroke-100k", &filtering}}) {
+        bench::reportValue(name, runs->median() * 1000, "ms",
+            QStringLiteral("median of %1; min %2 ms, max %3 ms")
+                .arg(runs->seconds.size())
+                .arg(runs->min() * 1000, 0, 'f', 1)
+                .arg(runs->max() * 1000, 0, 'f', 1));
+    }
     return 0;
 }
