@@ -112,7 +112,9 @@ QByteArrayView attribute(const char **names, const char **values, const char *na
 // arrived; attributes are read only on the elements that matter.
 class XbelReading {
 public:
-    explicit XbelReading(const RecentlyUsedRules &rules) : m_rules(rules) { }
+    // The cut-off is compared as UTC: a date in local time would be converted at each
+    // comparison, through the C library's time zone, which reads its file again.
+    explicit XbelReading(const RecentlyUsedRules &rules) : m_rules(rules), m_usedSince(rules.usedSince.toUTC()) { }
 
     // False when GLib's parser stopped at a byte that is not UTF-8.
     bool read(QByteArrayView text)
@@ -193,14 +195,14 @@ private:
 
     void keep(const OpenBookmark &bookmark)
     {
-        if (bookmark.path && !bookmark.isFolder && bookmark.lastUsed.isValid()
-            && bookmark.lastUsed >= m_rules.usedSince) {
+        if (bookmark.path && !bookmark.isFolder && bookmark.lastUsed.isValid() && bookmark.lastUsed >= m_usedSince) {
             QDateTime &date = found[*bookmark.path];
             date = later(date, bookmark.lastUsed);
         }
     }
 
     const RecentlyUsedRules &m_rules;
+    const QDateTime m_usedSince;
     std::optional<OpenBookmark> m_bookmark;
     int m_depth = 0;
     bool m_rootSeen = false;
