@@ -92,6 +92,7 @@ int main(int argc, char *argv[])
     bench::Runs bySize;
     bench::Runs toGrid;
     bench::Runs toEnd;
+    double pss = -1;
     const auto settleThumbnails = [] {
         while (ThumbnailLoader::shared().pendingCount() > 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -129,6 +130,9 @@ int main(int argc, char *argv[])
             waitForPaint(grid);
         }));
         settleThumbnails();
+        // Of the first browser, while it is the only one the process has made.
+        if (run == 0)
+            pss = bench::pssMiB();
         // The sort is stored for the folder: the next run starts by name again.
         model.setSortField(SortField::name);
         if (run + 1 == bench::runsPerFigure) {
@@ -138,7 +142,7 @@ int main(int argc, char *argv[])
                 std::printf("bench %s: %.4f s (median of %zu; min %.4f s, max %.4f s)\n", name, runs->median(),
                     runs->seconds.size(), runs->min(), runs->max());
             }
-            std::printf("bench views-pss-grid-100k: %.1f MiB\n", bench::pssMiB());
+            std::printf("bench views-pss-grid-100k: %.1f MiB\n", pss);
         }
     }
     return 0;

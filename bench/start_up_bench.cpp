@@ -30,6 +30,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <signal.h>
@@ -206,7 +207,14 @@ public:
         Window window = None;
         pid_t pid = -1;
         m_start = now();
-        if (::posix_spawnp(&pid, program.constData(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        // What the program says on its way (a missing session bus, say) is not shown.
+        posix_spawn_file_actions_t quiet;
+        ::posix_spawn_file_actions_init(&quiet);
+        ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawnp(&pid, program.constData(), &quiet, nullptr, argv.data(), envp.data());
+        ::posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0)
             return result;
         double nextSample = 0;
         const auto done = [&] { return until == Until::shown ? result.shown >= 0 : result.settled >= 0; };
