@@ -113,6 +113,7 @@ struct Launch {
     double pssShown = -1; // MiB, at `shown`
     double pssSettled = -1; // MiB, once settled
     double cpuShown = -1; // processor seconds until `shown`
+    double cpuSettled = -1; // processor seconds until `settled`
     int frames = 0; // frames grabbed
 };
 
@@ -232,6 +233,7 @@ public:
                         break;
                     if (samples.back().cpu - earlier.cpu <= 0.02) {
                         result.settled = earlier.time;
+                        result.cpuSettled = earlier.cpu;
                         break;
                     }
                 }
@@ -378,6 +380,9 @@ void reportStarts(const QByteArray &name, const std::vector<Launch> &launches, c
     report("pss", &Launch::pssSettled, 1, "MiB", goals.pssMiB, QStringLiteral("Pss once settled"));
     report("pss-shown", &Launch::pssShown, 1, "MiB", -1, QStringLiteral("Pss at the first paint"));
     report("cpu-shown", &Launch::cpuShown, 1000, "ms", -1, QStringLiteral("processor time until the first paint"));
+    report("cpu-settled", &Launch::cpuSettled, 1000, "ms", -1,
+        QStringLiteral("processor time until settled, all its threads: unlike the times above, it does not grow "
+                       "when other work shares the machine"));
 }
 
 } // namespace
