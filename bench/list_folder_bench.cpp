@@ -13,6 +13,7 @@
 #include "listing_wait.h"
 
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/parallel_chunks.h"
 
@@ -43,6 +44,9 @@ void reportMemory(const FilePath &folder)
         bench::waitForListing(warmUp);
         shownCount(warmUp);
     }
+    // The listings' workers and what they start on their way out (handing the freed
+    // heap back) are done before each reading.
+    waitForDetachedWork(std::chrono::seconds(10));
     const qint64 residentBefore = bench::residentBytes();
     const qint64 before = bench::heapInUse();
     ExplorerModel model{folder};
@@ -50,6 +54,7 @@ void reportMemory(const FilePath &folder)
     const qint64 listed = bench::heapInUse();
     shownCount(model);
     const qint64 shown = bench::heapInUse();
+    waitForDetachedWork(std::chrono::seconds(10));
     const qint64 residentAfter = bench::residentBytes();
     bench::reportValue("tab-memory-100k", double(residentAfter - residentBefore) / count, "B per entry",
         QStringLiteral("resident memory grown, target 250 B; heap counted by malloc %1 B")
