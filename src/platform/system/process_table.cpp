@@ -43,26 +43,21 @@ std::optional<qint32> parsePid(QByteArrayView text)
     return qint32(*value);
 }
 
-qint64 residentBytes(const ProcessStat &stat)
+qint64 readResidentBytes(int folder)
 {
-    return stat.residentPages ? qint64(*stat.residentPages) * pageBytes() : -1;
+    // size resident shared text lib data dirty, in pages
+    const std::optional<QByteArray> text = readKernelRecordAt(folder, "statm");
+    const std::vector<QByteArrayView> fields = text ? kernelFields(*text) : std::vector<QByteArrayView>();
+    const std::optional<quint64> pages = fields.size() >= 2 ? parseKernelNumber(fields[1]) : std::nullopt;
+    return pages ? qint64(*pages) * pageBytes() : -1;
 }
 
-// The owner of `name` in `folder`, or of `folder` itself when `name` is empty: a
-// process's folder, which the kernel, unlike the files in it, shows as owned by its
-// effective uid even when the process made itself undumpable.
-std::optional<quint32> ownerAt(int folder, const char *name)
+std::optional<quint32> folderOwner(int folder)
 {
     struct stat st { };
-    if (::fstatat(folder, name, &st, *name ? 0 : AT_EMPTY_PATH) != 0)
+    if (::fstat(folder, &st) != 0)
         return std::nullopt;
     return quint32(st.st_uid);
-}
-
-std::optional<ProcessStat> readStatAt(int folder, const char *name)
-{
-    const std::optional<QByteArray> text = readKernelRecordAt(folder, name);
-    return text ? parseProcessStat(*text) : std::nullopt;
 }
 
 QByteArray readExecutable(int folder)
@@ -98,7 +93,6 @@ std::optional<ProcessStat> parseProcessStat(QByteArrayView text)
     const std::optional<quint64> start = parseKernelNumber(fields[19]);
     if (!parent || !flags || !user || !system || !threads || !start)
         return std::nullopt;
-    // Field 24, rss: the resident pages, counted as statm's second field is.
     ProcessStat stat;
     stat.command = text.sliced(open + 1, close - open - 1).toByteArray();
     stat.parentPid = qint32(std::min<quint64>(*parent, std::numeric_limits<qint32>::max()));
@@ -107,7 +101,6 @@ std::optional<ProcessStat> parseProcessStat(QByteArrayView text)
     stat.systemTicks = *system;
     stat.threads = int(std::min<quint64>(*threads, std::numeric_limits<int>::max()));
     stat.startTime = *start;
-    stat.residentPages = fields.size() > 21 ? parseKernelNumber(fields[21]) : std::nullopt;
     return stat;
 }
 
@@ -116,60 +109,36 @@ std::optional<std::vector<ProcessEntry>> ProcessTableReader::read()
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(m_procRoot.constData()), ::closedir);
     if (!dir)
         return std::nullopt;
-    const int root = ::dirfd(dir.get());
     std::vector<ProcessEntry> entries;
     entries.reserve(size_t(m_known.size()));
     QHash<qint32, Known> known;
     known.reserve(m_known.size());
-    QByteArray statPath;
     while (const dirent *item = ::readdir(dir.get())) {
         const std::optional<qint32> pid = parsePid(item->d_name);
         if (!pid)
             continue;
-        std::optional<quint32> owner;
-        std::optional<ProcessStat> stat;
-        QByteArray executable;
-        const auto before = m_known.constFind(*pid);
-        if (before != m_known.cend()) {
-            // Two system calls fewer than through the folder: the owner is read first,
-            // so a stat that still shows the known start time proves both were this
-            // process's (a pid is not reused while its process lives).
-            owner = ownerAt(root, item->d_name);
-            statPath.resize(0); // keeps its capacity
-            statPath.append(item->d_name).append("/stat");
-            stat = readStatAt(root, statPath.constData());
-            if (!stat)
-                continue; // ended meanwhile
-            if (stat->startTime == before->startTime && stat->command == before->command) {
-                executable = before->executable;
-            } else {
-                stat.reset();
-            }
-        }
-        if (!stat) {
-            const UniqueFd folder(::openat(root, item->d_name, O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder)
-                continue;
-            stat = readStatAt(folder.get(), "stat");
-            if (!stat)
-                continue;
-            owner = ownerAt(folder.get(), "");
-            if (!(stat->flags & kernelThreadFlag))
-                executable = readExecutable(folder.get());
-        }
-        known.insert(*pid, {stat->startTime, stat->command, executable});
-        if (stat->flags & kernelThreadFlag)
+        const UniqueFd folder(::openat(::dirfd(dir.get()), item->d_name, O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder)
+            continue;
+        const std::optional<QByteArray> statText = readKernelRecordAt(folder.get(), "stat");
+        const std::optional<ProcessStat> stat = statText ? parseProcessStat(*statText) : std::nullopt;
+        if (!stat || (stat->flags & kernelThreadFlag))
             continue;
         ProcessEntry entry;
         entry.pid = *pid;
         entry.parentPid = stat->parentPid;
-        entry.command = std::move(stat->command);
-        entry.executable = std::move(executable);
-        entry.effectiveUid = owner;
+        entry.command = stat->command;
+        const auto before = m_known.constFind(*pid);
+        if (before != m_known.cend() && before->startTime == stat->startTime && before->command == stat->command)
+            entry.executable = before->executable;
+        else
+            entry.executable = readExecutable(folder.get());
+        entry.effectiveUid = folderOwner(folder.get());
         entry.cpuTimeNs = ticksToNanoseconds(stat->userTicks + stat->systemTicks);
-        entry.residentBytes = residentBytes(*stat);
+        entry.residentBytes = readResidentBytes(folder.get());
         entry.threads = stat->threads;
         entry.startTime = stat->startTime;
+        known.insert(*pid, {stat->startTime, stat->command, entry.executable});
         entries.push_back(std::move(entry));
     }
     m_known = std::move(known);

@@ -19,8 +19,6 @@ struct ProcessStat {
     quint64 systemTicks = 0;
     int threads = 0;
     quint64 startTime = 0; // clock ticks after start-up; with the pid, the process's identity
-    // Resident pages (the same count statm gives); none when the text stops before it.
-    std::optional<quint64> residentPages;
 };
 
 // Parses the text of /proc/<pid>/stat. The command sits between the first "(" and the
@@ -41,7 +39,7 @@ struct ProcessEntry {
     // for a process that made itself undumpable); none when it cannot be read.
     std::optional<quint32> effectiveUid;
     quint64 cpuTimeNs = 0; // user plus system time
-    qint64 residentBytes = -1; // resident memory; -1 when the kernel does not say
+    qint64 residentBytes = -1; // resident memory; -1 when statm cannot be read
     int threads = 0;
     quint64 startTime = 0; // clock ticks after start-up, as in ProcessStat
 
@@ -49,20 +47,18 @@ struct ProcessEntry {
 };
 
 // Reads the process table again and again, as a monitor samples it. Each sample reads
-// only what changes: a process's stat (which holds its resident memory as statm
-// does) and the owner of its folder; its executable is read once, when the process
-// first shows (a pid and start time not seen before), and again only after it runs
-// another program (its command changes).
+// only what changes, a process's stat and statm, and the owner of its folder; its
+// executable is read once, when the process first shows (a pid and start time not seen
+// before), and again only after it runs another program (its command changes).
 class ProcessTableReader final {
 public:
     explicit ProcessTableReader(QByteArray procRoot) : m_procRoot(std::move(procRoot)) { }
 
     // Every process under the root ("/proc" on a real host): its numeric entries, in
     // listing order. Kernel threads are left out, and so is a process that ends while
-    // it is read. A new process is read through its own folder, so a pid reused
-    // meanwhile never mixes two processes in one entry; one seen before is read by
-    // path, its folder's owner first, and kept only while its stat still shows the
-    // same start time and command. None when the root cannot be listed.
+    // it is read. Each process is read through its own folder, so a pid reused
+    // meanwhile never mixes two processes in one entry. None when the root cannot be
+    // listed.
     std::optional<std::vector<ProcessEntry>> read();
 
 private:

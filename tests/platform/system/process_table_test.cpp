@@ -1,7 +1,5 @@
 #include "platform/system/process_table.h"
 
-#include "platform/system/kernel_file.h"
-
 #include "support/child_process.h"
 #include "support/fake_proc_tree.h"
 
@@ -38,10 +36,6 @@ TEST(ProcessStat, FieldsCountFromTheLastParenthesis)
     EXPECT_EQ(stat->systemTicks, 50u);
     EXPECT_EQ(stat->threads, 3);
     EXPECT_EQ(stat->startTime, 9876u);
-    EXPECT_EQ(stat->residentPages, 200u);
-    const auto short_ = parseProcessStat("42 (a) S 7 42 42 0 -1 4194560 10 0 0 0 150 50 0 0 20 0 3 0 9876\n");
-    ASSERT_TRUE(short_);
-    EXPECT_EQ(short_->residentPages, std::nullopt) << "a text that stops before it";
 
     for (const char *broken : {"", "42 (x S 7", "42 (x) S 7 42 42 0 -1 4194560 10 0 0 0 150 50"})
         EXPECT_FALSE(parseProcessStat(broken)) << broken;
@@ -61,7 +55,7 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     plain.executable = "/usr/bin/editor (deleted)";
     tree.setProcess(plain);
 
-    FakeProcess refused; // another user's process: no exe link; statm and status are not needed
+    FakeProcess refused; // another user's process: no exe link, no statm, no status
     refused.pid = 301;
     refused.statm = {};
     refused.status = {};
@@ -94,7 +88,7 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     ASSERT_TRUE(other);
     EXPECT_EQ(other->executable, "");
     EXPECT_EQ(other->effectiveUid, ::geteuid()) << "its folder's owner, readable where its status is not";
-    EXPECT_EQ(other->residentBytes, 250 * ::sysconf(_SC_PAGESIZE)) << "from its stat";
+    EXPECT_EQ(other->residentBytes, -1);
 
     EXPECT_FALSE(readProcessTable(tree.procRoot() + "/missing"));
 }
@@ -111,9 +105,5 @@ TEST(ProcessTable, RealChildWithItsThreads)
     EXPECT_EQ(entry->executable, qb::test::ChildProcess::program());
     EXPECT_EQ(entry->effectiveUid, ::geteuid());
     EXPECT_GT(entry->residentBytes, 0);
-    // The stat's count is statm's, which a resting child keeps.
-    const std::optional<QByteArray> statm = readKernelFile("/proc/" + QByteArray::number(child.pid()) + "/statm");
-    ASSERT_TRUE(statm);
-    EXPECT_EQ(entry->residentBytes, statm->split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE));
     EXPECT_EQ(readProcessStartTime("/proc", child.pid()), entry->startTime);
 }
