@@ -84,45 +84,66 @@ int main(int argc, char *argv[])
         bench::timePair(bench::runsPerFigure, timed([&] { firstPaint(folder, ViewMode::mediumIcons); }), listAlone);
     bench::reportPair("views-first-paint-grid-100k", grid.ours, "listing alone", grid.tool);
 
-    // The grid shown until nothing is left to do: thumbnails of the visible cells.
-    QElapsedTimer timer;
-    timer.start();
-    ExplorerModel model{FilePath(folder)};
-    bench::waitForListing(model);
-    model.setViewMode(ViewMode::mediumIcons);
-    FileBrowserView browser(model);
-    browser.resize(1200, 800);
-    browser.show();
-    auto *view = qobject_cast<QAbstractItemView *>(browser.contentWidget());
-    waitForPaint(view);
-    while (ThumbnailLoader::shared().pendingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-    std::printf("bench views-settled-grid-100k: %.4f s\n", double(timer.nsecsElapsed()) / 1e9);
-
-    const double toTable = seconds([&] {
-        model.setViewMode(ViewMode::details);
-        waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
-    });
-    std::printf("bench views-switch-to-table-100k: %.4f s\n", toTable);
-    const double bySize = seconds([&] {
-        model.setSortField(SortField::size);
-        waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
-    });
-    std::printf("bench views-sort-by-size-100k: %.4f s\n", bySize);
-    const double toGrid = seconds([&] {
+    // Five times over, each on a browser of its own: the grid shown until nothing is
+    // left to do (thumbnails of the visible cells), then a switch to the table, a sort
+    // by size, a switch back to the grid and a scroll to its end.
+    bench::Runs settledGrid;
+    bench::Runs toTable;
+    bench::Runs bySize;
+    bench::Runs toGrid;
+    bench::Runs toEnd;
+    double pss = -1;
+    const auto settleThumbnails = [] {
+        while (ThumbnailLoader::shared().pendingCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    for (int run = 0; run < bench::runsPerFigure; ++run) {
+        bench::settle();
+        QElapsedTimer timer;
+        timer.start();
+        ExplorerModel model{FilePath(folder)};
+        bench::waitForListing(model);
         model.setViewMode(ViewMode::mediumIcons);
-        waitForPaint(view);
-    });
-    std::printf("bench views-switch-to-grid-100k: %.4f s\n", toGrid);
-    const double toEnd = seconds([&] {
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-        waitForPaint(view);
-    });
-    std::printf("bench views-scroll-to-end-100k: %.4f s\n", toEnd);
-    while (ThumbnailLoader::shared().pendingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        FileBrowserView browser(model);
+        browser.resize(1200, 800);
+        browser.show();
+        waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+        settleThumbnails();
+        QCoreApplication::processEvents();
+        settledGrid.seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
 
-    std::printf("bench views-pss-grid-100k: %.1f MiB\n", bench::pssMiB());
+        toTable.seconds.push_back(seconds([&] {
+            model.setViewMode(ViewMode::details);
+            waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+        }));
+        bySize.seconds.push_back(seconds([&] {
+            model.setSortField(SortField::size);
+            waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+        }));
+        toGrid.seconds.push_back(seconds([&] {
+            model.setViewMode(ViewMode::mediumIcons);
+            waitForPaint(qobject_cast<QAbstractItemView *>(browser.contentWidget()));
+        }));
+        auto *grid = qobject_cast<QAbstractItemView *>(browser.contentWidget());
+        toEnd.seconds.push_back(seconds([&] {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            waitForPaint(grid);
+        }));
+        settleThumbnails();
+        // Of the first browser, while it is the only one the process has made.
+        if (run == 0)
+            pss = bench::pssMiB();
+        // The sort is stored for the folder: the next run starts by name again.
+        model.setSortField(SortField::name);
+        if (run + 1 == bench::runsPerFigure) {
+            for (const auto &[name, runs] : {std::pair{"views-settled-grid-100k", &settledGrid},
+                     {"views-switch-to-table-100k", &toTable}, {"views-sort-by-size-100k", &bySize},
+                     {"views-switch-to-grid-100k", &toGrid}, {"views-scroll-to-end-100k", &toEnd}}) {
+                std::printf("bench %s: %.4f s (median of %zu; min %.4f s, max %.4f s)\n", name, runs->median(),
+                    runs->seconds.size(), runs->min(), runs->max());
+            }
+            std::printf("bench views-pss-grid-100k: %.1f MiB\n", pss);
+        }
+    }
     return 0;
 }

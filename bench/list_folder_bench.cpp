@@ -13,6 +13,7 @@
 #include "listing_wait.h"
 
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/parallel_chunks.h"
 
@@ -43,6 +44,9 @@ void reportMemory(const FilePath &folder)
         bench::waitForListing(warmUp);
         shownCount(warmUp);
     }
+    // The listings' workers and what they start on their way out (handing the freed
+    // heap back) are done before each reading.
+    waitForDetachedWork(std::chrono::seconds(10));
     const qint64 residentBefore = bench::residentBytes();
     const qint64 before = bench::heapInUse();
     ExplorerModel model{folder};
@@ -50,6 +54,7 @@ void reportMemory(const FilePath &folder)
     const qint64 listed = bench::heapInUse();
     shownCount(model);
     const qint64 shown = bench::heapInUse();
+    waitForDetachedWork(std::chrono::seconds(10));
     const qint64 residentAfter = bench::residentBytes();
     bench::reportValue("tab-memory-100k", double(residentAfter - residentBefore) / count, "B per entry",
         QStringLiteral("resident memory grown, target 250 B; heap counted by malloc %1 B")
@@ -128,14 +133,6 @@ int main(int argc, char *argv[])
     if (shown != count)
         std::fprintf(stderr, "displayed %lld of %d entries\n", static_cast<long long>(shown), count);
 
-    // The first sort after a listing works out the keys that later sorts and filters
-    // reuse: it is what they are measured against.
-    const bench::Runs firstSort = bench::timeRuns(bench::runsPerFigure, [&] {
-        model.reload();
-        bench::waitForListing(model);
-        return bench::timeOnce([&] { shownCount(model); });
-    });
-
     const SortField fields[] = {SortField::size, SortField::kind, SortField::modified, SortField::name};
     const bench::Runs resort = bench::timeRuns(bench::runsPerFigure, [&] {
         return bench::timeOnce([&] {
@@ -162,7 +159,15 @@ int main(int argc, char *argv[])
     bench::reportPair("tab-list-on-worker-100k", handedOver.ours, "listing in place", handedOver.tool);
     bench::reportPair("tab-list-and-display-100k", listing.ours, "find -printf | sort", listing.tool);
     bench::reportPair("tab-list-and-display-100k-vs-ls", withLs.ours, "ls -l", withLs.tool);
-    bench::reportPair("tab-resort-100k", resort, "first sort", firstSort);
-    bench::reportPair("tab-filter-keystroke-100k", filtering, "first sort", firstSort);
+    // The listing now hands its rows over sorted, so a first sort apart from it costs
+    // nothing: these two stand alone, in ms per sort and per keystroke.
+    for (const auto &[name, runs] :
+        {std::pair{"tab-resort-100k", &resort}, std::pair{"tab-filter-keystroke-100k", &filtering}}) {
+        bench::reportValue(name, runs->median() * 1000, "ms",
+            QStringLiteral("median of %1; min %2 ms, max %3 ms")
+                .arg(runs->seconds.size())
+                .arg(runs->min() * 1000, 0, 'f', 1)
+                .arg(runs->max() * 1000, 0, 'f', 1));
+    }
     return 0;
 }

@@ -1,7 +1,7 @@
 // Typing in a tab's search field, offscreen: the time from one keystroke to the file
 // view painted with what it now shows, in a folder of 100,000 entries (the typed text
-// filters the listing at once) and in a tree of 500,000 entries while a search of it
-// runs (results keep arriving while the user types). The folder's goal is at most
+// filters the listing at once), and in a tree of 500,000 entries while a search of it
+// runs, to the restarted search's first rows painted. The folder's goal is at most
 // 50 ms per keystroke.
 #include "bench_support.h"
 #include "listing_wait.h"
@@ -48,6 +48,57 @@ __attribute__((noinline)) double keystroke(QLineEdit &field, QWidget &content, Q
     return seconds;
 }
 
+// Notes the first paint after `shown` became true.
+class PaintAfter final : public QObject {
+public:
+    explicit PaintAfter(const bool &shown) : m_shown(shown) { }
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_shown)
+            painted = true;
+        return false;
+    }
+
+private:
+    const bool &m_shown;
+};
+
+// Seconds from a key typed into `field` during a search until `content` has painted
+// the rows of the search the key restarted. The restart empties the results; the
+// paint counted is the view's own first one after the new search's first results are
+// in (or after it ended without any): nothing here asks for a paint.
+__attribute__((noinline)) double keystrokeDuringSearch(
+    ExplorerModel &model, QLineEdit &field, QWidget &content, QChar key)
+{
+    bool restarted = false;
+    bool arrived = false;
+    QObject scope;
+    QObject::connect(&model, &ExplorerModel::searchResultsChanged, &scope, [&] {
+        if (model.searchResults().isEmpty())
+            restarted = true;
+        else if (restarted)
+            arrived = true;
+    });
+    QObject::connect(&model, &ExplorerModel::isSearchingChanged, &scope, [&] {
+        if (restarted && !model.isSearching())
+            arrived = true;
+    });
+    PaintAfter watch(arrived);
+    content.installEventFilter(&watch);
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&field, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&field, &release);
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    content.removeEventFilter(&watch);
+    return seconds;
+}
+
 struct Typing {
     std::vector<double> seconds;
     double median() const
@@ -56,11 +107,15 @@ struct Typing {
         std::sort(sorted.begin(), sorted.end());
         return sorted.empty() ? 0 : sorted[sorted.size() / 2];
     }
+    double min() const { return seconds.empty() ? 0 : *std::min_element(seconds.begin(), seconds.end()); }
     double max() const { return seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end()); }
 };
 
-// Types `text` key by key into the tab's search field; `before` runs first.
-Typing typeInto(const QByteArray &folder, const QString &text, const std::function<void(ExplorerModel &)> &before)
+// Types `text` key by key into the tab's search field, each key timed by `oneKey`;
+// `before` runs first.
+using OneKey = std::function<double(ExplorerModel &, QLineEdit &, QWidget &, QChar)>;
+Typing typeInto(const QByteArray &folder, const QString &text, const std::function<void(ExplorerModel &)> &before,
+    const OneKey &oneKey)
 {
     ExplorerModel model{FilePath(folder)};
     bench::waitForListing(model);
@@ -76,7 +131,7 @@ Typing typeInto(const QByteArray &folder, const QString &text, const std::functi
     QLineEdit &field = *view.addressBar()->searchField();
     field.setFocus();
     for (QChar key : text)
-        typing.seconds.push_back(keystroke(field, painted, key));
+        typing.seconds.push_back(oneKey(model, field, painted, key));
     model.clearSearch();
     return typing;
 }
@@ -84,8 +139,9 @@ Typing typeInto(const QByteArray &folder, const QString &text, const std::functi
 void report(const char *name, const Typing &typing, const QString &note)
 {
     bench::reportValue(name, typing.median() * 1000, "ms",
-        QStringLiteral("per keystroke (median of %1, max %2 ms); %3")
+        QStringLiteral("per keystroke (median of %1, min %2 ms, max %3 ms); %4")
             .arg(typing.seconds.size())
+            .arg(typing.min() * 1000, 0, 'f', 1)
             .arg(typing.max() * 1000, 0, 'f', 1)
             .arg(note));
 }
@@ -102,7 +158,8 @@ int main(int argc, char *argv[])
     bench::generateFlatFolder(flat, 100000);
     // Long pauses between keys would start a search; here only the filter of the listing counts.
     const Typing filter = typeInto(
-        flat, QStringLiteral("arquivo 12"), [](ExplorerModel &model) { model.setSearchTypingDelay(3600 * 1000); });
+        flat, QStringLiteral("arquivo 12"), [](ExplorerModel &model) { model.setSearchTypingDelay(3600 * 1000); },
+        [](ExplorerModel &, QLineEdit &field, QWidget &content, QChar key) { return keystroke(field, content, key); });
     report("search-keystroke-folder-100k", filter, QStringLiteral("goal at most 50 ms"));
 
     const QByteArray tree = bench::scratchFolder("typing-tree-500k");
@@ -111,13 +168,22 @@ int main(int argc, char *argv[])
         QDir().mkpath(QFile::decodeName(folder));
         bench::generateFlatFolder(folder, 1000);
     }
-    const Typing searching = typeInto(tree, QStringLiteral(" 17 pdf"), [](ExplorerModel &model) {
-        model.setSearchText(QStringLiteral("arquivo"));
-        model.runSearch();
-        // Until the first results show, so that typing meets a search in full flow.
-        while (model.searchResults().isEmpty() && model.isSearching())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    });
-    report("search-keystroke-during-search-500k", searching, QStringLiteral("while the search of the tree runs"));
+    // The search restarts as soon as the key is in: the pause the window waits for
+    // after typing (searchTypingDelayMs) is left out of the figure.
+    const Typing searching = typeInto(
+        tree, QStringLiteral(" 17 pdf"),
+        [](ExplorerModel &model) {
+            model.setSearchTypingDelay(0);
+            model.setSearchText(QStringLiteral("arquivo"));
+            model.runSearch();
+            // Until the first results show, so that typing meets a search in full flow.
+            while (model.searchResults().isEmpty() && model.isSearching())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        },
+        keystrokeDuringSearch);
+    report("search-keystroke-during-search-500k", searching,
+        QStringLiteral("from the key to the restarted search's first rows painted, while the search of the tree "
+                       "runs; the typing pause of %1 ms comes on top")
+            .arg(ExplorerModel::searchTypingDelayMs));
     return 0;
 }

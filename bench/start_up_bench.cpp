@@ -1,13 +1,22 @@
-// Start-up of the real program on a private X server (Xvfb, no window manager): from
-// starting the process to its first window's first paint, with the window on a folder
-// of 100 files, and the memory the process holds then (Pss, its fair share of shared
-// pages, from /proc/PID/smaps_rollup). Beside it, an installed file manager of the
-// desktop, started the same way on the same folder. Every run has a fresh home
-// folder, so no settings or caches are carried over. Then the same for a new user's
-// start on the desk, with pinned folders and favourites stored.
-//
-// "First paint" is the first damage the X server reports on a top-level window of the
-// process: the moment its pixels first change on screen.
+// Start-up of the real program on a private X server (Xvfb, no window manager), on a
+// folder of 100 files, on one of 100,000 files, and for a new user on the desk (no
+// start page stored, pinned folders and favourites). Every run has a fresh home folder,
+// so no settings or caches are carried over. Each start is watched until it settles:
+//   shown     the first damage the X server reports on a top-level window of the
+//             process: the moment its pixels first change on screen;
+//   complete  the first frame that already shows what the settled window shows (the
+//             folder's rows in their order, the status line's count, the scroll bar's
+//             handle sized for all of them). The watcher grabs the window's pixels
+//             after every damage, and compares each frame with the last one once the
+//             process has settled; a frame is timed when its pixels reached the
+//             watcher, so no earlier than they were on screen. Nothing in the program
+//             is asked or changed for it;
+//   settled   the start of the first second in which the process used under 2 % of a
+//             core (its processor time read every 50 ms);
+//   Pss       its fair share of memory, shared pages divided among their users
+//             (/proc/PID/smaps_rollup), at the first paint and once settled.
+// Beside the 100 files' first paint, an installed file manager of the desktop, started
+// the same way on the same folder, when there is one.
 #include "bench_support.h"
 
 #include <QCoreApplication>
@@ -18,8 +27,10 @@
 #include <QTemporaryDir>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <signal.h>
@@ -94,10 +105,16 @@ QByteArray loadAverage()
     return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').first() : QByteArray("?");
 }
 
+// What one start of a program showed, in seconds from its start (negative: never).
 struct Launch {
-    double seconds = -1;
-    double pss = -1;
-    double cpu = -1;
+    double shown = -1; // the first damage on one of its top-level windows
+    double complete = -1; // the first frame grabbed that already looks as the settled window
+    double settled = -1; // the start of the first second in which it used under 2 % of a core
+    double pssShown = -1; // MiB, at `shown`
+    double pssSettled = -1; // MiB, once settled
+    double cpuShown = -1; // processor seconds until `shown`
+    double cpuSettled = -1; // processor seconds until `settled`
+    int frames = 0; // frames grabbed
 };
 
 // Errors the X server reports to the watcher. A window may be gone by the time its
@@ -110,7 +127,35 @@ int countXError(Display *, XErrorEvent *)
     return 0;
 }
 
-// Watches the X server for new top-level windows and their first damage.
+// The pixels of a window at one moment.
+struct Frame {
+    double time = -1;
+    int width = 0;
+    int height = 0;
+    QByteArray pixels; // 32-bit pixels, row after row
+};
+
+// Whether two frames show the same: of the same size, and differing in at most one
+// pixel in a thousand, so that a blinking text cursor or a spinner's last turn does not
+// count, while a row of text or a scroll bar's handle does.
+bool looksAlike(const Frame &a, const Frame &b)
+{
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return false;
+    const auto *left = reinterpret_cast<const quint32 *>(a.pixels.constData());
+    const auto *right = reinterpret_cast<const quint32 *>(b.pixels.constData());
+    const qsizetype count = a.pixels.size() / 4;
+    const qsizetype allowed = count / 1000;
+    qsizetype differing = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if ((left[i] & 0xffffff) != (right[i] & 0xffffff) && ++differing > allowed)
+            return false;
+    }
+    return true;
+}
+
+// Watches the X server for new top-level windows, their first damage and the frames
+// that follow.
 class PaintWatch final {
 public:
     explicit PaintWatch(const QByteArray &display) : m_display(XOpenDisplay(display.constData()))
@@ -130,9 +175,18 @@ public:
     }
     bool ok() const { return m_ok; }
 
-    // Starts `program` with `environment`; the seconds until one of its windows is
-    // first painted, and its Pss then. The program is ended afterwards.
-    Launch launch(const QByteArray &program, const QByteArrayList &arguments, const QByteArrayList &environment)
+    enum class Until { shown, settled };
+
+    // Starts `program` with `environment` and watches it until its first paint, or
+    // until it has settled; the program is ended afterwards.
+    //
+    // Once settled, what the window shows is taken as what the start was for (the
+    // folder's rows in their final order, the status line's count, the scroll bar's
+    // handle for all of them): `complete` is the first frame that looked like that.
+    // A frame is grabbed after each damage the server reports, so it is timed when
+    // its pixels reached the watcher: no earlier than they were on screen.
+    Launch launch(
+        const QByteArray &program, const QByteArrayList &arguments, const QByteArrayList &environment, Until until)
     {
         std::vector<char *> argv{const_cast<char *>(program.constData())};
         for (const QByteArray &argument : arguments)
@@ -145,14 +199,49 @@ public:
 
         Launch result;
         std::vector<Damage> damages;
+        std::vector<Frame> frames;
+        struct Sample {
+            double time;
+            double cpu;
+        };
+        std::vector<Sample> samples;
+        Window window = None;
         pid_t pid = -1;
-        const double start = now();
-        if (::posix_spawnp(&pid, program.constData(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        m_start = now();
+        // What the program says on its way (a missing session bus, say) is not shown.
+        posix_spawn_file_actions_t quiet;
+        ::posix_spawn_file_actions_init(&quiet);
+        ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawnp(&pid, program.constData(), &quiet, nullptr, argv.data(), envp.data());
+        ::posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0)
             return result;
-        while (result.seconds < 0 && now() - start < deadlineMs / 1000.0) {
+        double nextSample = 0;
+        const auto done = [&] { return until == Until::shown ? result.shown >= 0 : result.settled >= 0; };
+        while (!done() && now() - m_start < deadlineMs / 1000.0) {
+            const double elapsed = now() - m_start;
+            if (until == Until::settled && elapsed >= nextSample) {
+                // The processor time every 50 ms: settled once some sample lies a
+                // second or more before the latest one with under 20 ms used between.
+                nextSample = elapsed + 0.05;
+                const double cpu = cpuSeconds(pid);
+                if (cpu >= 0)
+                    samples.push_back({elapsed, cpu});
+                for (const Sample &earlier : samples) {
+                    if (result.shown < 0 || samples.back().time - earlier.time < 1.0)
+                        break;
+                    if (samples.back().cpu - earlier.cpu <= 0.02) {
+                        result.settled = earlier.time;
+                        result.cpuSettled = earlier.cpu;
+                        break;
+                    }
+                }
+                continue;
+            }
             if (!XPending(m_display)) {
                 pollfd wait{ConnectionNumber(m_display), POLLIN, 0};
-                ::poll(&wait, 1, 100);
+                ::poll(&wait, 1, 10);
                 continue;
             }
             XEvent event;
@@ -161,9 +250,31 @@ public:
                 && !event.xcreatewindow.override_redirect) {
                 damages.push_back(XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty));
             } else if (event.type == m_damageEvent + XDamageNotify) {
-                result.seconds = now() - start;
-                result.pss = bench::pssMiB(pid);
-                result.cpu = cpuSeconds(pid);
+                const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
+                // Reported again only once what was reported is taken away.
+                XDamageSubtract(m_display, damage.damage, None, None);
+                if (result.shown < 0) {
+                    result.shown = now() - m_start;
+                    result.pssShown = bench::pssMiB(pid);
+                    result.cpuShown = cpuSeconds(pid);
+                    window = damage.drawable;
+                }
+                if (until == Until::settled && damage.drawable == window && frames.size() < maxFrames) {
+                    Frame frame = grab(window);
+                    if (frame.time >= 0 && (frames.empty() || !looksAlike(frames.back(), frame)))
+                        frames.push_back(std::move(frame));
+                    ++result.frames;
+                }
+            }
+        }
+        if (result.settled >= 0) {
+            result.pssSettled = bench::pssMiB(pid);
+            const Frame last = grab(window);
+            for (const Frame &frame : frames) {
+                if (looksAlike(frame, last)) {
+                    result.complete = frame.time;
+                    break;
+                }
             }
         }
         ::kill(pid, SIGTERM);
@@ -181,9 +292,36 @@ public:
     }
 
 private:
+    // Enough for a start that paints at every batch of rows; the memory they take
+    // (a few MiB each) stays bounded.
+    static constexpr size_t maxFrames = 400;
+
+    Frame grab(Window window)
+    {
+        Frame frame;
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
+            return frame;
+        XImage *image = XGetImage(
+            m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+        if (!image)
+            return frame;
+        frame.time = now() - m_start;
+        if (image->bits_per_pixel == 32) {
+            frame.width = image->width;
+            frame.height = image->height;
+            frame.pixels.reserve(qsizetype(image->width) * image->height * 4);
+            for (int row = 0; row < image->height; ++row)
+                frame.pixels.append(image->data + qsizetype(row) * image->bytes_per_line, qsizetype(image->width) * 4);
+        }
+        XDestroyImage(image);
+        return frame;
+    }
+
     Display *m_display;
     int m_damageEvent = 0;
     bool m_ok = false;
+    double m_start = 0;
 };
 
 // A fresh home folder and session for one run.
@@ -201,13 +339,61 @@ QByteArrayList freshEnvironment(const QTemporaryDir &home, const QByteArray &dis
         "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quillbrook-bench-bus"};
 }
 
+// The start's figures over its runs, one summary line each, with their goals.
+struct Goals {
+    const char *complete; // what the settled window shows
+    double shownMs;
+    double completeMs;
+    double settledMs;
+    double pssMiB;
+};
+
+void reportStarts(const QByteArray &name, const std::vector<Launch> &launches, const Goals &goals)
+{
+    const auto report = [&](const char *figure, double Launch::*member, double scale, const char *unit, double goal,
+                            const QString &what) {
+        bench::Runs runs;
+        for (const Launch &launch : launches) {
+            if (launch.*member >= 0)
+                runs.seconds.push_back(launch.*member * scale);
+        }
+        const QByteArray line = name + '-' + figure;
+        if (!runs.ok()) {
+            std::printf("bench %s: never within %d s\n", line.constData(), deadlineMs / 1000);
+            return;
+        }
+        bench::reportValue(line.constData(), runs.median(), unit,
+            QStringLiteral("%1, median of %2 starts; min %3, max %4%5; load average %6")
+                .arg(what)
+                .arg(runs.seconds.size())
+                .arg(runs.min(), 0, 'f', 0)
+                .arg(runs.max(), 0, 'f', 0)
+                .arg(goal > 0 ? QStringLiteral("; goal %1 %2").arg(goal).arg(QString::fromLatin1(unit)) : QString())
+                .arg(QString::fromLatin1(loadAverage())));
+    };
+    report("shown", &Launch::shown, 1000, "ms", goals.shownMs, QStringLiteral("the window's first paint"));
+    report("complete", &Launch::complete, 1000, "ms", goals.completeMs,
+        QStringLiteral("the first frame showing %1 as the settled window does")
+            .arg(QString::fromLatin1(goals.complete)));
+    report("settled", &Launch::settled, 1000, "ms", goals.settledMs,
+        QStringLiteral("the start of its first second under 2 % of a core"));
+    report("pss", &Launch::pssSettled, 1, "MiB", goals.pssMiB, QStringLiteral("Pss once settled"));
+    report("pss-shown", &Launch::pssShown, 1, "MiB", -1, QStringLiteral("Pss at the first paint"));
+    report("cpu-shown", &Launch::cpuShown, 1000, "ms", -1, QStringLiteral("processor time until the first paint"));
+    report("cpu-settled", &Launch::cpuSettled, 1000, "ms", -1,
+        QStringLiteral("processor time until settled, all its threads: unlike the times above, it does not grow "
+                       "when other work shares the machine"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QByteArray folder = bench::scratchFolder("start-up-100-files");
-    bench::generateFlatFolder(folder, 100);
+    const QByteArray small = bench::scratchFolder("start-up-100-files");
+    bench::generateFlatFolder(small, 100);
+    const QByteArray large = bench::scratchFolder("list-100k");
+    bench::generateFlatFolder(large, 100000);
 
     const PrivateXServer server;
     if (server.name().isEmpty()) {
@@ -220,22 +406,20 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    std::vector<double> ourPss;
-    std::vector<double> ourCpu;
-    const auto ours = [&] {
+    // One start of Quillbrook with `settings` as its only stored ones, watched until
+    // it has settled.
+    const auto start = [&](const QByteArray &settings) {
         QTemporaryDir home;
-        // The first tab opens on the folder, as it would for the user who last left it there.
         QDir().mkpath(home.path() + QStringLiteral("/.config/Quillbrook"));
         QFile defaults(home.path() + QStringLiteral("/.config/Quillbrook/defaults.json"));
         if (defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"startPage": "lastFolder", "lastFolder": ")" + folder + "\"}");
+            defaults.write(settings);
         defaults.close();
-        const Launch launch = watch.launch(QB_PROGRAM, {}, freshEnvironment(home, server.name()));
-        if (launch.pss >= 0)
-            ourPss.push_back(launch.pss);
-        if (launch.cpu >= 0)
-            ourCpu.push_back(launch.cpu);
-        return launch.seconds;
+        return watch.launch(QB_PROGRAM, {}, freshEnvironment(home, server.name()), PaintWatch::Until::settled);
+    };
+    // The first tab opens on the folder, as it would for the user who last left it there.
+    const auto onFolder = [](const QByteArray &folder) -> QByteArray {
+        return R"({"startPage": "lastFolder", "lastFolder": ")" + folder + "\"}";
     };
 
     // File managers of the desktops, started on the folder; the first one installed.
@@ -246,54 +430,40 @@ int main(int argc, char *argv[])
             break;
         }
     }
-    std::vector<double> peerPss;
+    std::vector<Launch> smallStarts;
+    const auto ours = [&] {
+        smallStarts.push_back(start(onFolder(small)));
+        return smallStarts.back().shown;
+    };
     const auto theirs = [&] {
         if (peer.isEmpty())
             return -1.0;
         QTemporaryDir home;
-        const Launch launch = watch.launch(peer, {folder}, freshEnvironment(home, server.name()));
-        if (launch.pss >= 0)
-            peerPss.push_back(launch.pss);
-        return launch.seconds;
+        return watch.launch(peer, {small}, freshEnvironment(home, server.name()), PaintWatch::Until::shown).shown;
     };
-
     const bench::PairRuns runs = bench::timePair(bench::runsPerFigure, ours, theirs);
-    const char *peerName = peer.isEmpty() ? "a desktop file manager" : peer.constData();
-    bench::reportPair("start-up-100-files", runs.ours, peerName, runs.tool);
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? -1.0 : values[values.size() / 2];
-    };
-    QString note = QStringLiteral("Pss at the first paint, median of %1; target 60 MiB").arg(ourPss.size());
-    if (!peerPss.empty())
-        note += QStringLiteral("; %1 %2 MiB").arg(QString::fromLatin1(peer)).arg(median(peerPss), 0, 'f', 0);
-    bench::reportValue("start-up-pss-100-files", median(ourPss), "MiB", note);
-    bench::reportValue("start-up-cpu-100-files", median(ourCpu) * 1000, "ms",
-        QStringLiteral("processor time until the first paint, median of %1; load average %2")
-            .arg(ourCpu.size())
-            .arg(QString::fromLatin1(loadAverage())));
+    bench::reportPair(
+        "start-up-100-files", runs.ours, peer.isEmpty() ? "a desktop file manager" : peer.constData(), runs.tool);
+    const Goals folderGoals{"the folder's rows", 500, 600, 800, 45};
+    reportStarts("window-100-files", smallStarts, folderGoals);
+
+    std::vector<Launch> largeStarts;
+    for (int run = 0; run < bench::runsPerFigure; ++run) {
+        bench::settle();
+        largeStarts.push_back(start(onFolder(large)));
+    }
+    reportStarts("window-100000-files", largeStarts, folderGoals);
 
     // A new user's start: no start page stored, so the window opens on the desk, which
     // lists 10 pinned folders and 20 favourites. (The volumes are the machine's own.)
     const QByteArray deskDefaults = bench::freshDeskDefaults(bench::scratchFolder("start-up-desk"));
-    std::vector<double> deskSeconds;
-    std::vector<double> deskPss;
+    std::vector<Launch> deskStarts;
     for (int run = 0; run < bench::runsPerFigure; ++run) {
-        QTemporaryDir home;
-        QDir().mkpath(home.path() + QStringLiteral("/.config/Quillbrook"));
-        QFile defaults(home.path() + QStringLiteral("/.config/Quillbrook/defaults.json"));
-        if (defaults.open(QIODevice::WriteOnly))
-            defaults.write(deskDefaults);
-        defaults.close();
-        const Launch launch = watch.launch(QB_PROGRAM, {}, freshEnvironment(home, server.name()));
-        if (launch.seconds >= 0)
-            deskSeconds.push_back(launch.seconds);
-        if (launch.pss >= 0)
-            deskPss.push_back(launch.pss);
+        bench::settle();
+        deskStarts.push_back(start(deskDefaults));
     }
-    bench::reportValue("start-up-desk", median(deskSeconds), "s",
-        QStringLiteral("first paint on the desk, fresh profile, median of %1; target 0.25 s").arg(deskSeconds.size()));
-    bench::reportValue("start-up-pss-desk", median(deskPss), "MiB",
-        QStringLiteral("Pss at the first paint on the desk, median of %1; target 60 MiB").arg(deskPss.size()));
+    reportStarts("window-desk", deskStarts, {"the desk", 250, 250, 800, 60});
+    if (xErrors > 0)
+        std::printf("(%d X errors about windows already gone were ignored)\n", xErrors);
     return 0;
 }

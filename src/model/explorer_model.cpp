@@ -9,6 +9,7 @@
 #include "platform/fs/files_changed.h"
 #include "platform/fs/parallel_chunks.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/system/free_heap.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash_location.h"
 #include "search/query_text.h"
@@ -315,6 +316,9 @@ using RowsReady = std::function<void(QList<FileItem> rows)>;
 // Below this many entries per extra thread, records are built on the calling thread.
 constexpr size_t recordsPerThread = 4096;
 
+// From this many entries on, a finished listing hands the heap's free pages back.
+constexpr qsizetype largeListing = 10000;
+
 QList<FileItem> recordsOf(const FilePath &folder, const std::vector<DirectoryEntry> &entries)
 {
     // The records of a large folder are built by several threads, each its own part.
@@ -413,8 +417,12 @@ void ExplorerModel::finishListing(quint64 generation, FolderListing &listing)
         setItems({});
         setLoadError(listingErrorText(*listing.error, folderName(m_currentURL)));
     } else {
+        const bool large = listing.items.size() >= largeListing;
         setItems(std::move(listing.items));
         setLoadError(std::nullopt);
+        // The workers' batches and the rows this listing replaced are freed by now.
+        if (large)
+            releaseFreeHeapSoon();
     }
     // There is no second way to list the Trash here: its folders are read directly.
     setTrashViaFinder(false);

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <algorithm>
 
@@ -111,20 +112,27 @@ QByteArrayView attribute(const char **names, const char **values, const char *na
 // arrived; attributes are read only on the elements that matter.
 class XbelReading {
 public:
-    explicit XbelReading(const RecentlyUsedRules &rules) : m_rules(rules) { }
+    // The cut-off is compared as UTC: a date in local time would be converted at each
+    // comparison, through the C library's time zone, which reads its file again.
+    explicit XbelReading(const RecentlyUsedRules &rules) : m_rules(rules), m_usedSince(rules.usedSince.toUTC()) { }
 
-    void read(QByteArrayView text)
+    // False when GLib's parser stopped at a byte that is not UTF-8.
+    bool read(QByteArrayView text)
     {
         if (text.isEmpty())
-            return;
+            return true;
         static const GMarkupParser parser = {
             &XbelReading::started, &XbelReading::ended, nullptr, &XbelReading::passedThrough, nullptr};
         GMarkupParseContext *context = g_markup_parse_context_new(&parser, GMarkupParseFlags(0), this, nullptr);
         // A fault ends the reading (an error from a handler as well): what was complete
         // before it stays.
-        if (g_markup_parse_context_parse(context, text.data(), gssize(text.size()), nullptr))
+        GError *error = nullptr;
+        if (g_markup_parse_context_parse(context, text.data(), gssize(text.size()), &error))
             g_markup_parse_context_end_parse(context, nullptr);
+        const bool badByte = error && error->domain == G_MARKUP_ERROR && error->code == G_MARKUP_ERROR_BAD_UTF8;
+        g_clear_error(&error);
         g_markup_parse_context_free(context);
+        return !badByte;
     }
 
     QHash<FilePath, QDateTime> found;
@@ -187,14 +195,14 @@ private:
 
     void keep(const OpenBookmark &bookmark)
     {
-        if (bookmark.path && !bookmark.isFolder && bookmark.lastUsed.isValid()
-            && bookmark.lastUsed >= m_rules.usedSince) {
+        if (bookmark.path && !bookmark.isFolder && bookmark.lastUsed.isValid() && bookmark.lastUsed >= m_usedSince) {
             QDateTime &date = found[*bookmark.path];
             date = later(date, bookmark.lastUsed);
         }
     }
 
     const RecentlyUsedRules &m_rules;
+    const QDateTime m_usedSince;
     std::optional<OpenBookmark> m_bookmark;
     int m_depth = 0;
     bool m_rootSeen = false;
@@ -254,11 +262,16 @@ qsizetype validUtf8Prefix(const QByteArray &text)
 
 std::vector<RecentlyUsedEntry> parseRecentlyUsed(const QByteArray &document, const RecentlyUsedRules &rules)
 {
-    XbelReading reading(rules);
-    // GLib's parser refuses a whole piece for one bad byte; cut there, the entries
-    // before it survive.
-    reading.read(QByteArrayView(document).first(validUtf8Prefix(document)));
-    const QHash<FilePath, QDateTime> &found = reading.found;
+    std::optional<XbelReading> reading;
+    reading.emplace(rules);
+    // GLib's parser may refuse a whole piece for one bad byte: the document is read
+    // again cut there, so that the entries before it survive. A list is almost always
+    // valid, and then read in one pass.
+    if (!reading->read(document)) {
+        reading.emplace(rules);
+        reading->read(QByteArrayView(document).first(validUtf8Prefix(document)));
+    }
+    const QHash<FilePath, QDateTime> &found = reading->found;
 
     std::vector<RecentlyUsedEntry> entries;
     entries.reserve(size_t(found.size()));
