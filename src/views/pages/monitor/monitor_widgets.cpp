@@ -45,7 +45,8 @@ SegmentedSwitch::SegmentedSwitch(const QList<Item> &items, QWidget *parent)
         button->setText(item.title);
         button->setCheckable(true);
         button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::StrongFocus);
+        // Until a button is chosen, the first stands for the switch.
+        button->setFocusPolicy(m_group->buttons().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
         if (!item.symbol.isEmpty()) {
             button->setIcon(QIcon(symbolPixmap(item.symbol, 16, devicePixelRatioF(), theme::primaryText(palette()))));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -55,6 +56,14 @@ SegmentedSwitch::SegmentedSwitch(const QList<Item> &items, QWidget *parent)
     }
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedSwitch::currentChanged);
+    // Tab stops once, at the chosen side, whichever side had the keys last; the arrow
+    // keys choose another.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        for (QAbstractButton *button : m_group->buttons())
+            button->setFocusPolicy(button == m_group->button(id) ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

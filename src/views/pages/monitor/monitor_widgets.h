@@ -23,7 +23,8 @@ template <typename Refresh> void followSamples(SystemMonitor &monitor, QObject *
 }
 
 // A row of exclusive buttons, each a symbol (optional) and a title, as wide as its
-// labels need. currentChanged is emitted on a click, not when set from code.
+// labels need. currentChanged is emitted on a click or an arrow key, not when set from
+// code. Like radio buttons, it is one stop for Tab, at the chosen button.
 class SegmentedSwitch final : public QWidget {
     Q_OBJECT
 
