@@ -83,7 +83,9 @@ public:
     const QList<StatTile *> &tiles() const { return m_tiles; }
     int columns() const { return m_columns; }
 
-    bool hasHeightForWidth() const override { return true; }
+    // The height the tiles take at `width`. The grid holds it as its fixed height: a
+    // parent layout asks a widget with a layout of its own that layout's height for a
+    // width, which a plain grid does not give, and would leave the tiles no room.
     int heightForWidth(int width) const override;
 
 protected:
@@ -91,6 +93,7 @@ protected:
 
 private:
     static int columnsFor(int width);
+    int heightForColumns(int columns) const;
     void arrange(int columns);
 
     QGridLayout *m_layout;

@@ -86,8 +86,11 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
     m_search->setFixedWidth(240);
-    m_search->addAction(
+    QAction *magnifier = m_search->addAction(
         buttonIcon(QStringLiteral("magnifyingglass"), theme::secondaryText(palette())), QLineEdit::LeadingPosition);
+    // The glass is a button of its own to a screen reader: it names the field it leads to.
+    magnifier->setText(m_search->placeholderText());
+    connect(magnifier, &QAction::triggered, m_search, [this] { m_search->setFocus(Qt::OtherFocusReason); });
     followHintColour(*m_search);
     connect(m_search, &QLineEdit::textChanged, this, &ProcessesView::setSearch);
     bar->addWidget(m_search);

@@ -152,6 +152,29 @@ TEST_F(PerformancePage, TheChartDrawsEveryTimeMarkEvenAtItsLeftEdge)
     }
 }
 
+// The tiles sit between the chart and the note with their whole height, in as many
+// columns as the pane's width holds.
+TEST_F(PerformancePage, TheTilesGetTheirRoomInThePage)
+{
+    PerformanceView page(m_model, m_monitor);
+    page.resize(1100, 760);
+    page.show();
+    auto *pane = qobject_cast<CpuDetail *>(page.detail());
+    ASSERT_TRUE(pane);
+    QCoreApplication::processEvents();
+    StatTile *user = pane->tile(QStringLiteral("Usuário"));
+    StatTile *threads = pane->tile(QStringLiteral("Threads"));
+    ASSERT_TRUE(user && threads);
+    for (StatTile *tile : {user, threads}) {
+        EXPECT_TRUE(tile->isVisible());
+        EXPECT_GE(tile->height(), tile->sizeHint().height()) << tile->label().toStdString();
+    }
+    const auto top = [pane](QWidget *widget) { return widget->mapTo(pane, QPoint(0, 0)).y(); };
+    EXPECT_GE(top(user), top(pane->chart()) + pane->chart()->height());
+    EXPECT_GE(top(pane->note()), top(threads) + threads->height()) << "the note below the last tile";
+    EXPECT_EQ(top(user), top(threads)) << "five tiles fit one row at this width";
+}
+
 TEST_F(PerformancePage, ValueMarksAreRoundSteps)
 {
     EXPECT_EQ(valueMarks(1.0), (QList<double>{0, 0.5, 1.0}));
