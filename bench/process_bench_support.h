@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -23,6 +24,38 @@ public:
 
 private:
     std::vector<pid_t> m_pids;
+};
+
+// A tool left running in the background, its output discarded, until stop() ends it
+// (SIGTERM) and gives its processor time (user plus system); negative when it is not
+// installed or did not start.
+class BackgroundTool final {
+public:
+    BackgroundTool(const QString &program, const QStringList &arguments);
+    ~BackgroundTool();
+    BackgroundTool(const BackgroundTool &) = delete;
+    BackgroundTool &operator=(const BackgroundTool &) = delete;
+
+    double stop();
+
+private:
+    pid_t m_pid = -1;
+};
+
+// A private X server (Xvfb on the first free display, which it names itself) for the
+// life of the object. name() is empty when it did not start.
+class PrivateDisplay final {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay &) = delete;
+    PrivateDisplay &operator=(const PrivateDisplay &) = delete;
+
+    const QByteArray &name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    QByteArray m_name;
 };
 
 // Processor time (user plus system) of one run of a tool, with its output discarded;

@@ -60,9 +60,13 @@ int main(int argc, char *argv[])
             && table->verticalScrollBar()->value() == scrolled;
     }
     std::printf("%d processes in the table (%d started for the benchmark)\n", page.model().rowCount(), idle.count());
-    bench::reportValue("processes-table-update-2000", updates.median() * 1000, "ms",
-        QStringLiteral("median of %1 samples on the main thread, goal under 5 ms; selection and scroll kept: %2")
+    // In microseconds: a whole millisecond would round the figure to nothing.
+    bench::reportValue("processes-table-update-2000", updates.median() * 1e6, "µs",
+        QStringLiteral("median of %1 samples on the main thread, min %3 µs, max %4 µs, goal under 5 ms; selection "
+                       "and scroll kept: %2")
             .arg(updates.seconds.size())
-            .arg(kept ? QStringLiteral("yes") : QStringLiteral("no")));
+            .arg(kept ? QStringLiteral("yes") : QStringLiteral("no"))
+            .arg(updates.min() * 1e6, 0, 'f', 0)
+            .arg(updates.max() * 1e6, 0, 'f', 0));
     return kept ? 0 : 1;
 }

@@ -8,7 +8,11 @@
 #include "views/pages/monitor/monitor_view.h"
 #include "views/pages/monitor/performance_view.h"
 #include "views/pages/monitor/processes_view.h"
+#include "views/pages/monitor/section_card.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTableView>
@@ -139,6 +143,32 @@ bool takeMonitorScenes(const QString &root, const QString &output)
         page.processes()->requestTerminate(*page.processes()->selectedRow(), true);
         settle(300);
         return page.processes()->confirmation() != nullptr;
+    });
+    // The keyboard alone: a card chosen with the arrows shows its ring; a process picked
+    // with the arrows and its menu opened with the menu key, at its row.
+    scene("monitor-keyboard-cards", 1, true, [](MonitorView &page) {
+        page.setTab(MonitorView::Tab::performance);
+        PerformanceView *performance = page.performance();
+        performance->setSection(PerformanceView::Section::cpu);
+        performance->card(PerformanceView::Section::cpu)->setFocus(Qt::TabFocusReason);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(performance->card(PerformanceView::Section::cpu), &down);
+        settle(300);
+        return performance->section() == PerformanceView::Section::memory
+            && performance->card(PerformanceView::Section::memory)->hasFocus();
+    });
+    scene("monitor-processes-keyboard-menu", 1, true, [](MonitorView &page) {
+        page.setTab(MonitorView::Tab::processes);
+        QTableView *table = page.processes()->table();
+        table->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(table, &down);
+        }
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), table->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(table, &menuKey);
+        settle(300);
+        return page.processes()->selection().has_value() && QApplication::activePopupWidget() != nullptr;
     });
     scene("monitor-processes-waiting", 1, false, [](MonitorView &page) {
         page.setTab(MonitorView::Tab::processes);

@@ -21,6 +21,11 @@
 #include "views/pages/desk/home_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
 #include "views/pages/disk_info/disk_info_view.h"
+#include "views/pages/monitor/monitor_view.h"
+#include "views/pages/monitor/monitor_widgets.h"
+#include "views/pages/monitor/performance_view.h"
+#include "views/pages/monitor/processes_view.h"
+#include "views/pages/monitor/section_card.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 #include "views/window/command_registry.h"
@@ -30,6 +35,7 @@
 #include "views/widgets/hover_button.h"
 #include "views/window/tab_strip.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +45,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -376,6 +383,88 @@ TEST_F(AccessibilityTest, EveryControlOfTheDiskUsagePageHasAName)
     page->select(dir / "notas.md", 1, Qt::NoModifier);
     EXPECT_EQ(unnamedControls(window), QStringList());
     DiskUsageModel::waitForBackgroundWork();
+}
+
+// The monitor on this machine's own figures and processes: every control named, each
+// choice (tab, section, scope) a button that says whether it is the chosen one, and the
+// processes table read by its column titles with the chosen row marked.
+TEST_F(AccessibilityTest, EveryControlOfTheMonitorIsNamedAndItsChoicesSayWhichIsChosen)
+{
+    UserDefaults::shared().remove(QLatin1String(MonitorView::tabKey));
+    UserDefaults::shared().remove(QLatin1String(PerformanceView::sectionKey));
+    BrowserWindow &window = open();
+    selectedTab(window).showMonitorPage();
+    auto *page = qobject_cast<MonitorView *>(window.tabView()->page());
+    ASSERT_TRUE(page);
+    const auto expectChoices = [](const QList<QAbstractButton *> &buttons, QAbstractButton *chosen) {
+        for (QAbstractButton *button : buttons) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(iface);
+            SCOPED_TRACE(iface->text(QAccessible::Name).toStdString());
+            // One choice of several, read with its checked state: the cards as radio
+            // buttons, the switches' tool buttons as Qt names checkable ones.
+            EXPECT_TRUE(iface->role() == QAccessible::RadioButton || iface->role() == QAccessible::CheckBox)
+                << iface->role();
+            EXPECT_TRUE(iface->state().checkable);
+            EXPECT_EQ(bool(iface->state().checked), button == chosen);
+        }
+    };
+
+    for (PerformanceView::Section section : PerformanceView::sections) {
+        SCOPED_TRACE(PerformanceView::rawValue(section).toStdString());
+        ASSERT_TRUE(page->performance());
+        page->performance()->setSection(section);
+        EXPECT_EQ(unnamedControls(window), QStringList());
+        QList<QAbstractButton *> cards;
+        for (PerformanceView::Section each : PerformanceView::sections)
+            cards.append(page->performance()->card(each));
+        expectChoices(cards, page->performance()->card(section));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(cards.first())->text(QAccessible::Name),
+            PerformanceView::title(PerformanceView::Section::cpu));
+    }
+    // The disk pane's "Detalhes" say which volume they are for.
+    for (QAbstractButton *details : page->performance()->detail()->findChildren<QAbstractButton *>()) {
+        if (details->text() == QLatin1String("Detalhes")) {
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Description).isEmpty());
+        }
+    }
+    const QList<QAbstractButton *> tabs{page->tabSwitch()->button(0), page->tabSwitch()->button(1)};
+    expectChoices(tabs, tabs.at(0));
+
+    page->setTab(MonitorView::Tab::processes);
+    ProcessesView *processes = page->processes();
+    ASSERT_TRUE(processes);
+    ASSERT_TRUE(waitUntil([&] { return !processes->isWaiting(); }, 20000)) << "no process list";
+    processes->setScope(ProcessScope::all);
+    const qint32 mine = qint32(QCoreApplication::applicationPid());
+    processes->select(mine);
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    expectChoices(tabs, tabs.at(1));
+    expectChoices(
+        {processes->scopeSwitch()->button(0), processes->scopeSwitch()->button(1), processes->scopeSwitch()->button(2)},
+        processes->scopeSwitch()->button(int(ProcessScope::all)));
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(processes->table());
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QStringList columns;
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+        columns.append(table->tableInterface()->columnDescription(column));
+    EXPECT_EQ(columns,
+        (QStringList{QStringLiteral("Nome"), QStringLiteral("% CPU"), QStringLiteral("Memória"),
+            QStringLiteral("Threads"), QStringLiteral("PID"), QStringLiteral("Usuário")}));
+    ASSERT_GT(table->tableInterface()->rowCount(), 1);
+    const QModelIndex chosen = processes->table()->selectionModel()->selectedRows().value(0);
+    ASSERT_TRUE(chosen.isValid());
+    QAccessibleInterface *pidCell = table->tableInterface()->cellAt(chosen.row(), ProcessTableModel::pidColumn);
+    ASSERT_TRUE(pidCell);
+    EXPECT_EQ(pidCell->text(QAccessible::Name), QString::number(mine));
+    EXPECT_TRUE(pidCell->state().selected);
+    EXPECT_FALSE(table->tableInterface()
+                     ->cellAt(chosen.row(), ProcessTableModel::nameColumn)
+                     ->text(QAccessible::Name)
+                     .isEmpty());
+    UserDefaults::shared().remove(QLatin1String(MonitorView::tabKey));
 }
 
 // The dumps people read when they check the tree by ear: the window, the table, the

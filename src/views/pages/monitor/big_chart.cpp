@@ -63,8 +63,8 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
       m_timeAxis(new QCategoryAxis), m_valueAxis(new QCategoryAxis)
 {
     m_chart->setBackgroundVisible(false);
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->setBackgroundRoundness(0);
     m_chart->setAnimationDuration(300);
     m_chart->setAnimationEasingCurve(QEasingCurve::InOutQuad);
@@ -89,6 +89,16 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
     m_timeAxis->setStartValue(-0.5);
     for (int position : {0, 30, monitor::windowLength - 1})
         m_timeAxis->append(monitor::timeAxisLabel(position), position);
+    // The first mark's label is centred on the plot's left edge, and the chart drops a
+    // label that reaches past its own edge. A time axis leaves no room for it, a value
+    // axis does: an empty one on the left, as wide as a label, makes that room.
+    auto *room = new QCategoryAxis;
+    room->append(monitor::timeAxisLabel(0), 1);
+    room->setLabelsFont(m_timeAxis->labelsFont());
+    room->setLabelsColor(Qt::transparent);
+    room->setLineVisible(false);
+    room->setGridLineVisible(false);
+    m_chart->addAxis(room, Qt::AlignLeft);
 
     const QList<QPointF> empty = numbered({});
     for (const Series &line : std::as_const(m_series)) {

@@ -235,6 +235,8 @@ void DiskDetail::addVolumeRow(const VolumeInfo &volume, QVBoxLayout &block)
     first->addWidget(name);
     auto *details = new LabelButton(QStringLiteral("info.circle"), Quillbrook::tr("Detalhes"), 4, row);
     details->setAccent(true);
+    // Every row has its "Detalhes": a screen reader names the volume it is for.
+    details->setAccessibleDescription(volume.name);
     details->setFont(analyser::sizedFont(details->font(), 11));
     connect(details, &QToolButton::clicked, this, [this, volume] { showDiskDetails(volume); });
     first->addWidget(details);

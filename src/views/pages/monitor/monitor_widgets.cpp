@@ -45,7 +45,8 @@ SegmentedSwitch::SegmentedSwitch(const QList<Item> &items, QWidget *parent)
         button->setText(item.title);
         button->setCheckable(true);
         button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::StrongFocus);
+        // Until a button is chosen, the first stands for the switch.
+        button->setFocusPolicy(m_group->buttons().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
         if (!item.symbol.isEmpty()) {
             button->setIcon(QIcon(symbolPixmap(item.symbol, 16, devicePixelRatioF(), theme::primaryText(palette()))));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -55,6 +56,14 @@ SegmentedSwitch::SegmentedSwitch(const QList<Item> &items, QWidget *parent)
     }
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedSwitch::currentChanged);
+    // Tab stops once, at the chosen side, whichever side had the keys last; the arrow
+    // keys choose another.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        for (QAbstractButton *button : m_group->buttons())
+            button->setFocusPolicy(button == m_group->button(id) ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -138,9 +147,7 @@ TileGrid::TileGrid(QWidget *parent) : QWidget(parent), m_layout(new QGridLayout(
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setHorizontalSpacing(tileSpacing);
     m_layout->setVerticalSpacing(tileSpacing);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 StatTile *TileGrid::addTile(const QString &label)
@@ -158,12 +165,15 @@ int TileGrid::columnsFor(int width)
 
 int TileGrid::heightForWidth(int width) const
 {
+    return heightForColumns(columnsFor(width));
+}
+
+int TileGrid::heightForColumns(int columns) const
+{
     if (m_tiles.isEmpty())
         return 0;
-    const int columns = columnsFor(width);
     const int rows = int((m_tiles.size() + columns - 1) / columns);
-    const int tileHeight = m_tiles.first()->sizeHint().height();
-    return rows * tileHeight + (rows - 1) * tileSpacing;
+    return rows * m_tiles.first()->sizeHint().height() + (rows - 1) * tileSpacing;
 }
 
 void TileGrid::resizeEvent(QResizeEvent *event)
@@ -185,7 +195,7 @@ void TileGrid::arrange(int columns)
         m_layout->addWidget(m_tiles[i], int(i / columns), int(i % columns));
     for (int column = 0; column < columns; ++column)
         m_layout->setColumnStretch(column, 1);
-    updateGeometry();
+    setFixedHeight(heightForColumns(columns));
 }
 
 DetailHeader::DetailHeader(const QString &title, const QColor &colour, QWidget *parent)

@@ -23,7 +23,8 @@ template <typename Refresh> void followSamples(SystemMonitor &monitor, QObject *
 }
 
 // A row of exclusive buttons, each a symbol (optional) and a title, as wide as its
-// labels need. currentChanged is emitted on a click, not when set from code.
+// labels need. currentChanged is emitted on a click or an arrow key, not when set from
+// code. Like radio buttons, it is one stop for Tab, at the chosen button.
 class SegmentedSwitch final : public QWidget {
     Q_OBJECT
 
@@ -82,7 +83,9 @@ public:
     const QList<StatTile *> &tiles() const { return m_tiles; }
     int columns() const { return m_columns; }
 
-    bool hasHeightForWidth() const override { return true; }
+    // The height the tiles take at `width`. The grid holds it as its fixed height: a
+    // parent layout asks a widget with a layout of its own that layout's height for a
+    // width, which a plain grid does not give, and would leave the tiles no room.
     int heightForWidth(int width) const override;
 
 protected:
@@ -90,6 +93,7 @@ protected:
 
 private:
     static int columnsFor(int width);
+    int heightForColumns(int columns) const;
     void arrange(int columns);
 
     QGridLayout *m_layout;

@@ -152,6 +152,9 @@ PerformanceView::PerformanceView(ExplorerModel &model, SystemMonitor &monitor, Q
     cardScroll->setWidgetResizable(true);
     cardScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cardScroll->setFixedWidth(cardColumnWidth);
+    // The keys go to the cards and the pane's controls, which the columns scroll into
+    // view; a stop on a column itself would show no focus.
+    cardScroll->setFocusPolicy(Qt::NoFocus);
     auto *column = new QWidget(cardScroll);
     column->setAutoFillBackground(true);
     QPalette columnColours = column->palette();
@@ -182,6 +185,7 @@ PerformanceView::PerformanceView(ExplorerModel &model, SystemMonitor &monitor, Q
     m_detailScroll->setFrameShape(QFrame::NoFrame);
     m_detailScroll->setWidgetResizable(true);
     m_detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailScroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_detailScroll, 1);
 
     refreshCards();

@@ -9,15 +9,19 @@
 #include <QPalette>
 
 #include <optional>
+#include <utility>
 
 namespace qb {
 
 namespace {
 
+constexpr int iconSide = 16;
+
 struct IconCache {
     std::optional<QHash<QByteArray, QString>> applicationIcons; // read on the first miss
     QHash<QString, QIcon> byPath;
-    QIcon gear;
+    // The gear, by the colours it was drawn in, so that a change of palette draws it anew.
+    QHash<std::pair<QRgb, QRgb>, QIcon> gears;
 };
 
 IconCache &cache()
@@ -34,18 +38,33 @@ QIcon applicationIcon(const QString &name)
     return themeIcon({name});
 }
 
+// The icon of the desktop application that runs `path`; none for any other program.
+// The themes' generic program icon is not used: in some it reads as a warning sign.
 QIcon lookUp(const QString &path)
 {
     IconCache &icons = cache();
     if (!icons.applicationIcons)
         icons.applicationIcons = shownApplicationIcons();
     const auto named = icons.applicationIcons->constFind(path.toUtf8());
-    if (named != icons.applicationIcons->cend()) {
-        QIcon icon = applicationIcon(named.value());
-        if (!icon.isNull())
-            return icon;
+    return named == icons.applicationIcons->cend() ? QIcon() : applicationIcon(named.value());
+}
+
+// The gear in the secondary text colour, and in the selection's text colour on a
+// selected row; drawn for ordinary and doubled pixel densities.
+QIcon gear()
+{
+    const QPalette palette = QGuiApplication::palette();
+    const QColor normal = theme::secondaryText(palette);
+    const QColor selected = palette.color(QPalette::HighlightedText);
+    QIcon &icon = cache().gears[{normal.rgba(), selected.rgba()}];
+    if (icon.isNull()) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QString symbol = QStringLiteral("gearshape");
+            icon.addPixmap(symbolPixmap(symbol, iconSide, ratio, normal), QIcon::Normal);
+            icon.addPixmap(symbolPixmap(symbol, iconSide, ratio, selected), QIcon::Selected);
+        }
     }
-    return themeIcon({QStringLiteral("application-x-executable"), QStringLiteral("application-x-executable-symbolic")});
+    return icon;
 }
 
 } // namespace
@@ -60,11 +79,7 @@ QIcon ProcessIcons::iconFor(const ProcessRow &row)
         if (!found->isNull())
             return *found;
     }
-    IconCache &icons = cache();
-    if (icons.gear.isNull())
-        icons.gear =
-            QIcon(symbolPixmap(QStringLiteral("gearshape"), 16, 1.0, theme::secondaryText(QGuiApplication::palette())));
-    return icons.gear;
+    return gear();
 }
 
 qsizetype ProcessIcons::cachedPaths()

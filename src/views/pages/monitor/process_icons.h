@@ -7,7 +7,7 @@
 namespace qb {
 
 // The icon of a process row: the icon of the desktop application whose program it
-// runs, else a generic program icon; a gear for a process whose program is unknown.
+// runs, else a gear.
 // Icons are kept per program path for the life of the process and never refreshed.
 // Main thread only.
 class ProcessIcons {

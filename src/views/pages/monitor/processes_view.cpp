@@ -15,6 +15,7 @@
 #include "views/widgets/theme_following.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -82,10 +83,14 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     m_search = new QLineEdit(toolbar);
     m_search->setObjectName(QStringLiteral("processSearch"));
     m_search->setPlaceholderText(Quillbrook::tr("Buscar processo ou PID"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
     m_search->setFixedWidth(240);
-    m_search->addAction(
+    QAction *magnifier = m_search->addAction(
         buttonIcon(QStringLiteral("magnifyingglass"), theme::secondaryText(palette())), QLineEdit::LeadingPosition);
+    // The glass is a button of its own to a screen reader: it names the field it leads to.
+    magnifier->setText(m_search->placeholderText());
+    connect(magnifier, &QAction::triggered, m_search, [this] { m_search->setFocus(Qt::OtherFocusReason); });
     followHintColour(*m_search);
     connect(m_search, &QLineEdit::textChanged, this, &ProcessesView::setSearch);
     bar->addWidget(m_search);
@@ -130,6 +135,8 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are picked whole: Tab leaves the table rather than walking its cells.
+    m_table->setTabKeyNavigation(false);
     m_table->setShowGrid(false);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
@@ -147,6 +154,7 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ProcessTableModel::cpuColumn, Qt::DescendingOrder);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->setAccessibleName(Quillbrook::tr("Processos"));
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint &at) {
         QList<qint32> pids;
         const QModelIndex clicked = m_table->indexAt(at);
@@ -154,14 +162,10 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
             pids.append(clicked.data(ProcessTableModel::pidRole).toInt());
         else if (m_selection)
             pids.append(*m_selection);
-        QMenu *menu = contextMenu(pids, this);
-        if (menu->isEmpty()) {
-            delete menu;
-            return;
-        }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(m_table->viewport()->mapToGlobal(at));
+        popUpMenu(pids, m_table->viewport()->mapToGlobal(at));
     });
+    // The menu key opens the menu of the selected row, wherever the pointer is.
+    m_table->installEventFilter(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &ProcessesView::selectionChangedByUser);
     m_body->addWidget(m_table);
@@ -212,7 +216,12 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
     followPalette(*m_note, QPalette::WindowText, analyser::tertiaryText);
     foot->addWidget(m_note, 1);
     layout->addWidget(footer);
-    setFocusProxy(m_search);
+    // No focus proxy: Tab would enter the page at it and pass the scope switch by.
+    // The keys go the way the work goes: narrow the list, pick a process, act on it.
+    QWidget::setTabOrder(m_search, m_table);
+    QWidget::setTabOrder(m_table, m_open);
+    QWidget::setTabOrder(m_open, m_terminate);
+    QWidget::setTabOrder(m_terminate, m_force);
 
     takeSample();
     refreshFooter();
@@ -341,6 +350,38 @@ QStringList ProcessesView::footerTexts() const
 {
     return {
         m_cpuValue->text(), m_memoryValue->text(), m_processCount->text(), m_threadCount->text(), m_note->fullText()};
+}
+
+bool ProcessesView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        QList<qint32> pids;
+        QPoint at;
+        if (m_selection) {
+            pids.append(*m_selection);
+            const int sourceRow = m_rows->rowOf(*m_selection);
+            const QModelIndex shown =
+                sourceRow < 0 ? QModelIndex() : m_filter->mapFromSource(m_rows->index(sourceRow, 0));
+            const QRect cell = m_table->visualRect(shown);
+            if (cell.isValid() && m_table->viewport()->rect().intersects(cell))
+                at = cell.bottomLeft();
+        }
+        popUpMenu(pids, m_table->viewport()->mapToGlobal(at));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProcessesView::popUpMenu(const QList<qint32> &pids, const QPoint &globalPosition)
+{
+    QMenu *menu = contextMenu(pids, this);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
 }
 
 QMenu *ProcessesView::contextMenu(const QList<qint32> &pids, QWidget *parent)

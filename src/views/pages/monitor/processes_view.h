@@ -78,7 +78,12 @@ public:
     // The footer's texts, in order.
     QStringList footerTexts() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Opens the context menu for `pids` at `globalPosition`, unless it would be empty.
+    void popUpMenu(const QList<qint32> &pids, const QPoint &globalPosition);
     void takeSample();
     void refreshFooter();
     void refreshButtons();

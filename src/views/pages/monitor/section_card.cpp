@@ -56,6 +56,8 @@ SectionCard::SectionCard(const QString &title, const QString &symbol, const QCol
     : QAbstractButton(parent), m_title(title), m_symbol(symbol), m_colour(colour)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setCheckable(true);
+    setAutoExclusive(true);
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
@@ -74,21 +76,20 @@ void SectionCard::setFigures(const QString &value, const QString &detail, const 
 
 void SectionCard::setSelected(bool selected)
 {
-    if (selected == m_selected)
-        return;
-    m_selected = selected;
-    update();
+    setChecked(selected);
+    // Tab enters the column at the chosen card, whichever card had the keys last.
+    setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QColor SectionCard::fillColour() const
 {
-    return m_selected ? theme::withOpacity(m_colour, 0.12f) : theme::textBackground(palette());
+    return isSelected() ? theme::withOpacity(m_colour, 0.12f) : theme::textBackground(palette());
 }
 
 QColor SectionCard::edgeColour() const
 {
-    return m_selected ? theme::withOpacity(m_colour, 0.7f)
-                      : theme::withOpacity(palette().color(QPalette::WindowText), 0.08f);
+    return isSelected() ? theme::withOpacity(m_colour, 0.7f)
+                        : theme::withOpacity(palette().color(QPalette::WindowText), 0.08f);
 }
 
 QSize SectionCard::sizeHint() const

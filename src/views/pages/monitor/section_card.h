@@ -14,7 +14,9 @@ void paintSparkline(QPainter &painter, const QRectF &rect, const QList<double> &
 
 // One section of the performance page: symbol, title and headline figure, a sparkline
 // of the last 90 seconds and a one-line detail. The whole card is the button that
-// selects its section; a selected card is tinted with its colour.
+// selects its section; a selected card is tinted with its colour. The cards of a column
+// are one exclusive choice, like radio buttons: the selected one is checked for screen
+// readers, Tab stops at it and the arrow keys choose another.
 class SectionCard final : public QAbstractButton {
     Q_OBJECT
 
@@ -23,7 +25,7 @@ public:
 
     void setFigures(const QString &value, const QString &detail, const QList<double> &history);
     void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return isChecked(); }
 
     const QString &title() const { return m_title; }
     const QString &value() const { return m_value; }
@@ -33,7 +35,7 @@ public:
     // selected, else the page's background and the primary colour at 0.08 (width 1).
     QColor fillColour() const;
     QColor edgeColour() const;
-    qreal edgeWidth() const { return m_selected ? 1.5 : 1.0; }
+    qreal edgeWidth() const { return isSelected() ? 1.5 : 1.0; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -48,7 +50,6 @@ private:
     QString m_value;
     QString m_detail;
     QList<double> m_history;
-    bool m_selected = false;
 };
 
 } // namespace qb

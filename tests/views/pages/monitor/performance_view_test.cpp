@@ -8,6 +8,7 @@
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/size_format.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 #include "views/pages/monitor/big_chart.h"
 #include "views/pages/monitor/detail_panes.h"
 #include "views/pages/monitor/memory_composition.h"
@@ -16,6 +17,11 @@
 #include "views/pages/monitor/section_card.h"
 #include "views/widgets/theme.h"
 
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -116,6 +122,57 @@ TEST_F(PerformancePage, ChartsPadTheirWindowAndScaleToTheData)
     percent.setValues({{0.2, 3.5}});
     EXPECT_DOUBLE_EQ(percent.top(), 1.0) << "fixed, whatever the values";
     EXPECT_EQ(percent.valueLabels().last(), QStringLiteral("100%"));
+}
+
+// The chart hides a label that reaches past its edge: the first mark's, centred on the
+// plot's left edge, must still be drawn, as must the others.
+TEST_F(PerformancePage, TheChartDrawsEveryTimeMarkEvenAtItsLeftEdge)
+{
+    for (const int width : {420, 900}) {
+        SCOPED_TRACE(width);
+        BigChart chart({{QStringLiteral("a"), Qt::red}}, 1.0, monitor::formatPercent);
+        chart.resize(width, 240);
+        chart.show();
+        QStringList drawn;
+        ASSERT_TRUE(test::waitUntil([&] {
+            QCoreApplication::processEvents();
+            drawn.clear();
+            for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+                if (!item->isVisible())
+                    continue;
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                    drawn.append(text->toPlainText());
+                else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                    drawn.append(simple->text());
+            }
+            return drawn.contains(QStringLiteral("agora"));
+        })) << drawn.join(u'|').toStdString();
+        for (const QString &mark : {QStringLiteral("88 s"), QStringLiteral("43 s"), QStringLiteral("agora")})
+            EXPECT_TRUE(drawn.contains(mark)) << mark.toStdString() << " among " << drawn.join(u'|').toStdString();
+    }
+}
+
+// The tiles sit between the chart and the note with their whole height, in as many
+// columns as the pane's width holds.
+TEST_F(PerformancePage, TheTilesGetTheirRoomInThePage)
+{
+    PerformanceView page(m_model, m_monitor);
+    page.resize(1100, 760);
+    page.show();
+    auto *pane = qobject_cast<CpuDetail *>(page.detail());
+    ASSERT_TRUE(pane);
+    QCoreApplication::processEvents();
+    StatTile *user = pane->tile(QStringLiteral("Usuário"));
+    StatTile *threads = pane->tile(QStringLiteral("Threads"));
+    ASSERT_TRUE(user && threads);
+    for (StatTile *tile : {user, threads}) {
+        EXPECT_TRUE(tile->isVisible());
+        EXPECT_GE(tile->height(), tile->sizeHint().height()) << tile->label().toStdString();
+    }
+    const auto top = [pane](QWidget *widget) { return widget->mapTo(pane, QPoint(0, 0)).y(); };
+    EXPECT_GE(top(user), top(pane->chart()) + pane->chart()->height());
+    EXPECT_GE(top(pane->note()), top(threads) + threads->height()) << "the note below the last tile";
+    EXPECT_EQ(top(user), top(threads)) << "five tiles fit one row at this width";
 }
 
 TEST_F(PerformancePage, ValueMarksAreRoundSteps)

@@ -2,6 +2,7 @@
 // outlives samples and processes, and the requests to end a process.
 #include "views/pages/monitor/processes_view.h"
 
+#include "items/theme_icons.h"
 #include "model/explorer_model.h"
 #include "monitor_fixture.h"
 #include "support/child_process.h"
@@ -12,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,6 +148,7 @@ TEST_F(ProcessesPage, CellsAndTheirColours)
     ProcessesView page(m_model, m_monitor, me);
     ProcessRow unknown = row(5, QStringLiteral("u"), -1, -1);
     unknown.threads = -1;
+    unknown.path.clear();
     publish({row(1, QStringLiteral("calm"), 30.0, 600'000'000), row(2, QStringLiteral("busy"), 80.0, 600'000'001),
         row(3, QStringLiteral("hot"), 80.1, 1'600'000'001), unknown});
     const ProcessTableModel &model = page.model();
@@ -171,6 +176,47 @@ TEST_F(ProcessesPage, CellsAndTheirColours)
     EXPECT_FALSE(cell(1, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_FALSE(cell(5, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().isNull())
         << "a process without a program path still has its gear";
+    EXPECT_EQ(cell(1, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().cacheKey(),
+        cell(5, ProcessTableModel::nameColumn, Qt::DecorationRole).value<QIcon>().cacheKey())
+        << "a program no desktop entry names shows the gear too, not a theme's generic program icon";
+}
+
+TEST_F(ProcessesPage, AnApplicationsProgramShowsItsLaunchersIconAndAnyOtherTheGear)
+{
+    installIconThemes();
+    // A launcher of the user's naming a program of the test and a picture as its icon.
+    const FilePath program = m_dir.createFile("editor-de-notas", "#!/bin/sh\n", 0755);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    const QString icon = (m_dir / "notas.png").toString();
+    ASSERT_TRUE(picture.save(icon));
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile launcher(applications + QStringLiteral("/notas.desktop"));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("[Desktop Entry]\nType=Application\nName=Notas\nExec=" + program.toString().toUtf8()
+        + " %f\nIcon=" + icon.toUtf8() + "\n");
+    launcher.close();
+
+    ProcessesView page(m_model, m_monitor, me);
+    ProcessRow app = row(1, QStringLiteral("editor-de-notas"));
+    app.path = program.toString();
+    ProcessRow plain = row(2, QStringLiteral("sem-lançador"));
+    plain.path = (m_dir / "sem-lançador").toString();
+    ProcessRow unknown = row(3, QStringLiteral("kworker"));
+    unknown.path.clear();
+    publish({app, plain, unknown});
+    const auto iconOf = [&](qint32 pid) {
+        const ProcessTableModel &model = page.model();
+        return model.index(model.rowOf(pid), ProcessTableModel::nameColumn).data(Qt::DecorationRole).value<QIcon>();
+    };
+    const QIcon gear = iconOf(3);
+    ASSERT_FALSE(gear.isNull());
+    EXPECT_NE(iconOf(1).cacheKey(), gear.cacheKey());
+    EXPECT_EQ(iconOf(1).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::darkGreen));
+    EXPECT_EQ(iconOf(2).cacheKey(), gear.cacheKey()) << "no launcher: the gear, not a theme's generic program icon";
+    // On a selected row the gear takes the selection's text colour.
+    EXPECT_NE(gear.pixmap(16, QIcon::Selected).toImage(), gear.pixmap(16, QIcon::Normal).toImage());
 }
 
 TEST_F(ProcessesPage, SelectionSortAndScrollSurviveSamples)
