@@ -277,3 +277,24 @@ TEST(HungMountTab, ADropFromAHungMountIsTakenAtOnceAndEndsOnceItAnswers)
     EXPECT_EQ(afterTheHang, answered);
     EXPECT_TRUE(pathExists(item)) << "another file system's item is copied, not moved";
 }
+
+// The Trash lists the trashes of every mount: one that does not answer is left out of
+// this listing after a short wait on the worker, and the tab shows the rest meanwhile.
+TEST(HungMountTab, TheTrashListsWithoutAHungMountAndHoldsNoEventLoop)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Fotos"});
+    SKIP_WITHOUT_FUSE(mount);
+    const QList<FileItem> expected = answeredListing(ExplorerModel::trashURL());
+
+    mount.hang();
+    EventLoopStalls stalls;
+    ExplorerModel model(ExplorerModel::trashURL());
+    // Listed while the mount still hangs.
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_GT(mount.blockedCalls(), 0) << "the hung mount was asked";
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_EQ(model.items(), expected);
+    EXPECT_FALSE(model.loadError());
+    mount.release();
+}
