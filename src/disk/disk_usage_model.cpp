@@ -6,6 +6,7 @@
 #include "platform/desktop/mounted_volumes.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/fs/cancel_flag.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_name.h"
 #include "platform/fs/files_changed.h"
 #include "platform/fs/mount_points.h"
@@ -71,11 +72,11 @@ DiskUsageModel &DiskUsageModel::shared()
     return *instance;
 }
 
-DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent)
-    : QObject(parent), m_root(root.standardized()), m_cancelFlag(std::make_shared<CancelFlag>())
+DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent, VolumeSource volumeSource)
+    : QObject(parent), m_root(root.standardized()), m_cancelFlag(std::make_shared<CancelFlag>()),
+      m_volumeSource(std::move(volumeSource)), m_returnPath(std::make_shared<ReturnPath>(this))
 {
-    const std::vector<VolumeInfo> volumes = loadVolumes();
-    m_volumes = QList<VolumeInfo>(volumes.begin(), volumes.end());
+    refreshVolumes();
     loadSnapshot();
     // The scan pool waits for its scans when the application goes: stop them first.
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -85,6 +86,7 @@ DiskUsageModel::DiskUsageModel(const FilePath &root, QObject *parent)
 DiskUsageModel::~DiskUsageModel()
 {
     m_cancelFlag->cancel();
+    m_returnPath->close();
 }
 
 void DiskUsageModel::setCurrent(DiskNode *node)
@@ -94,8 +96,14 @@ void DiskUsageModel::setCurrent(DiskNode *node)
 
 void DiskUsageModel::refreshVolumes()
 {
-    const std::vector<VolumeInfo> volumes = loadVolumes();
-    assign(m_volumes, QList<VolumeInfo>(volumes.begin(), volumes.end()), &DiskUsageModel::volumesChanged);
+    const quint64 request = ++m_volumeRequest;
+    loadVolumesLater(m_volumeSource(), m_returnPath, [this, request](std::vector<VolumeInfo> volumes) {
+        // Questions may end out of order; an answer older than the one shown is stale.
+        if (request < m_volumesShown)
+            return;
+        m_volumesShown = request;
+        assign(m_volumes, QList<VolumeInfo>(volumes.begin(), volumes.end()), &DiskUsageModel::volumesChanged);
+    });
 }
 
 void DiskUsageModel::open(const FilePath &folder, bool rescan)

@@ -10,12 +10,14 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace qb {
 
 class CancelFlag;
+class ReturnPath;
 
 // The disk-usage analyser's model: one per process, shown by every tab that opens
 // the analyser, so opening another folder in one tab changes what the others show.
@@ -48,8 +50,14 @@ public:
     // The process's model, created on first use with the home folder as its root.
     static DiskUsageModel &shared();
 
-    // Reads the volumes, then the snapshot of `root` (standardized) when there is one.
-    explicit DiskUsageModel(const FilePath &root, QObject *parent = nullptr);
+    // Where the volumes the user sees come from (mountedVolumes; tests script them).
+    using VolumeSource = std::function<std::vector<MountedVolume>()>;
+
+    // Asks for the volumes, then reads the snapshot of `root` (standardized) when there
+    // is one. The volumes come later (volumesChanged): their capacities are asked on a
+    // worker, as every refresh asks them.
+    explicit DiskUsageModel(
+        const FilePath &root, QObject *parent = nullptr, VolumeSource volumeSource = &mountedVolumes);
     ~DiskUsageModel() override;
 
     const FilePath &root() const { return m_root; }
@@ -141,6 +149,10 @@ private:
     qint64 m_revision = 0;
     QString m_scanError;
     std::shared_ptr<CancelFlag> m_cancelFlag; // the latest scan's; every older one is set
+    VolumeSource m_volumeSource;
+    std::shared_ptr<ReturnPath> m_returnPath; // of the volume questions
+    quint64 m_volumeRequest = 0; // the latest question's number
+    quint64 m_volumesShown = 0; // the number of the question whose answer shows
 };
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "disk/volume_info.h"
 
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/mount_points.h"
 #include "platform/fs/mount_questions.h"
 #include "platform/fs/volume_capacity.h"
@@ -14,7 +15,9 @@ namespace {
 // The mount of the home folder, when none of `volumes` is it.
 std::optional<MountedVolume> separateHomeVolume(const std::vector<MountedVolume> &volumes)
 {
-    const std::optional<MountPoint> mount = mountHolding(homeFolder());
+    // The home folder may lie on a share that does not answer either.
+    const std::optional<MountPoint> mount =
+        askMounts<MountPoint>(QByteArrayLiteral("homeMount"), {homeFolder()}, mountAnswerLimit, mountHolding).front();
     if (!mount)
         return std::nullopt;
     const FilePath root = mount->path.standardized();
@@ -23,15 +26,25 @@ std::optional<MountedVolume> separateHomeVolume(const std::vector<MountedVolume>
     return MountedVolume{root, root.lastComponent(), false, isNetworkFileSystem(mount->type)};
 }
 
+std::vector<VolumeInfo> volumesWithHome(std::vector<MountedVolume> mounted)
+{
+    if (std::optional<MountedVolume> home = separateHomeVolume(mounted))
+        mounted.push_back(std::move(*home));
+    return volumesWithCapacity(mounted);
+}
+
 } // namespace
 
 std::vector<VolumeInfo> loadVolumes()
 {
-    std::vector<MountedVolume> mounted = mountedVolumes();
-    if (std::optional<MountedVolume> home = separateHomeVolume(mounted))
-        mounted.push_back(std::move(*home));
+    return volumesWithHome(mountedVolumes());
+}
 
-    return volumesWithCapacity(mounted);
+void loadVolumesLater(const std::vector<MountedVolume> &mounted, const std::shared_ptr<ReturnPath> &path,
+    std::function<void(std::vector<VolumeInfo>)> then)
+{
+    runDetached(
+        path, [mounted] { return volumesWithHome(mounted); }, std::move(then));
 }
 
 std::vector<VolumeInfo> volumesWithCapacity(const std::vector<MountedVolume> &mounted)

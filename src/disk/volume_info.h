@@ -5,10 +5,14 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace qb {
+
+class ReturnPath;
 
 // One mounted volume with its capacity, as the analyser, the desk page and the
 // monitor show it.
@@ -27,6 +31,15 @@ struct VolumeInfo {
 // holding the home folder when it is another one, with their capacities
 // (volumesWithCapacity). Main thread.
 std::vector<VolumeInfo> loadVolumes();
+
+// The same list without waiting for it: `mounted` (the volumes the user sees, read on
+// the caller's thread, which the desktop's volume monitor needs) is completed on a
+// worker, the home folder's mount and the capacities asked there, and `then` gets the
+// volumes on the return path's thread. Mounts that do not answer within
+// mountAnswerLimit are left out as loadVolumes leaves them out, so the answer comes
+// about that soon even when some hang.
+void loadVolumesLater(const std::vector<MountedVolume> &mounted, const std::shared_ptr<ReturnPath> &path,
+    std::function<void(std::vector<VolumeInfo>)> then);
 
 // `mounted` with their capacities, in their order. A volume whose capacity cannot be
 // read, or is 0, is left out; so is one that does not answer within mountAnswerLimit

@@ -381,24 +381,47 @@ void ExplorerModel::reload()
     }
     setIsListing(true);
 
+    // The watch comes first, so that a change while the folder is read is never missed:
+    // a folder newly shown, or whose watch ended (deleted or moved away, made again
+    // since), is read once its watch was added on a worker, whether it took or not.
+    if (m_watchedURL != m_currentURL || !m_watcher->isWatching()) {
+        m_watchedURL = m_currentURL;
+        m_watcher->watch(m_currentURL, [self = QPointer(this)] {
+            if (self)
+                self->reload();
+        });
+    }
     const FilePath folder = m_currentURL;
     const bool showHidden = m_showHidden;
     const bool trash = folder == trashURL();
     // The worker holds nothing of the model: it reaches back through the return path
     // only, which the model closes when it goes.
-    startDetached([path = m_returnPath, self = QPointer(this), generation, folder, showHidden, trash] {
-        const RowsReady rowsReady = [&](QList<FileItem> rows) {
-            path->post([self, generation, rows = std::move(rows)]() mutable {
+    const auto startListing = [this, generation, folder, showHidden, trash] {
+        startDetached([path = m_returnPath, self = QPointer(this), generation, folder, showHidden, trash] {
+            const RowsReady rowsReady = [&](QList<FileItem> rows) {
+                path->post([self, generation, rows = std::move(rows)]() mutable {
+                    if (self)
+                        self->receiveRows(generation, std::move(rows));
+                });
+            };
+            auto listing =
+                std::make_shared<Listing>(trash ? listTrash(showHidden) : listFolder(folder, showHidden, rowsReady));
+            path->post([self, generation, listing] {
                 if (self)
-                    self->receiveRows(generation, std::move(rows));
+                    self->finishListing(generation, *listing);
             });
-        };
-        auto listing =
-            std::make_shared<Listing>(trash ? listTrash(showHidden) : listFolder(folder, showHidden, rowsReady));
-        path->post([self, generation, listing] {
-            if (self)
-                self->finishListing(generation, *listing);
         });
+    };
+    if (!m_watcher->isStarting()) {
+        startListing();
+        return;
+    }
+    // One call, for this listing only; a later reload lists instead of it.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_watcher.get(), &FolderWatcher::started, this, [this, generation, startListing, once] {
+        disconnect(*once);
+        if (generation == m_listingGeneration)
+            startListing();
     });
 }
 
@@ -433,15 +456,6 @@ void ExplorerModel::finishListing(quint64 generation, FolderListing &listing)
     if (!m_isSearchActive)
         keepSelectedAmong(m_items);
 
-    // A folder deleted or moved away ends its watch; once a folder is at the path
-    // again, the next listing watches it.
-    if (m_watchedURL != m_currentURL || !m_watcher->isWatching()) {
-        m_watchedURL = m_currentURL;
-        m_watcher->watch(m_currentURL, [self = QPointer(this)] {
-            if (self)
-                self->reload();
-        });
-    }
     setIsListing(false);
     Q_EMIT listingFinished();
 }

@@ -3,13 +3,16 @@
 
 #include "operations/file_operations.h"
 #include "platform/desktop/file_list_mime.h"
+#include "platform/fs/detached_work.h"
 #include "platform/trash/trash_folder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 #include <algorithm>
+#include <optional>
 
 namespace qb {
 
@@ -98,26 +101,47 @@ bool ExplorerModel::drop(const QList<FilePath> &paths, const FilePath &folder, Q
     if (isTrashFolder(destination))
         return dropOnTrash(paths);
     const bool forceCopy = modifiers & (Qt::AltModifier | Qt::ControlModifier);
-    QList<FilePath> moves;
-    QList<FilePath> copies;
+    // Each dropped item in its order, and whether it moves; an item that moves unless
+    // it lies on another volume has no answer yet.
+    QList<FilePath> sources;
+    QList<std::optional<bool>> moves;
     for (const FilePath &path : paths) {
         const FilePath source = path.standardized();
         if (destination.isSameOrInside(source))
             continue; // the folder itself, or a folder that holds it
-        if (source.parent() == destination) {
-            if (forceCopy)
-                copies.append(source);
+        if (source.parent() == destination && !forceCopy)
             continue;
-        }
+        sources.append(source);
         // Dragged out of a trash, an item goes back, whatever the volume.
-        if (!forceCopy && (isTrashedEntry(source) || FileOperations::isSameVolume(source, destination)))
-            moves.append(source);
+        if (forceCopy || source.parent() == destination)
+            moves.append(false);
+        else if (isTrashedEntry(source))
+            moves.append(true);
         else
-            copies.append(source);
+            moves.append(std::nullopt);
     }
-    if (moves.isEmpty() && copies.isEmpty())
+    if (sources.isEmpty())
         return false;
-    startTransfers(moves, copies, destination);
+    // Which volume an item lies on is asked on a worker: a mount that does not answer
+    // holds the drop, never the window.
+    runDetached(
+        m_returnPath,
+        [sources, moves, destination] {
+            QList<bool> decided;
+            for (qsizetype index = 0; index < sources.size(); ++index)
+                decided.append(
+                    moves[index] ? *moves[index] : FileOperations::isSameVolume(sources[index], destination));
+            return decided;
+        },
+        [self = QPointer(this), sources, destination](const QList<bool> &decided) {
+            if (!self)
+                return;
+            QList<FilePath> moved;
+            QList<FilePath> copied;
+            for (qsizetype index = 0; index < sources.size(); ++index)
+                (decided[index] ? moved : copied).append(sources[index]);
+            self->startTransfers(moved, copied, destination);
+        });
     return true;
 }
 

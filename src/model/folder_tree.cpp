@@ -24,6 +24,8 @@ void FolderNode::dropLater(const QList<FolderNode *> &previous, const QList<Fold
     for (FolderNode *node : previous) {
         if (!keptNodes.contains(node)) {
             node->stopFollowingChanges();
+            if (FolderTree *tree = node->tree())
+                tree->nodeLeft(node);
             node->deleteLater();
         }
     }
@@ -32,6 +34,13 @@ void FolderNode::dropLater(const QList<FolderNode *> &previous, const QList<Fold
 FolderNode::FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent)
     : QObject(parent), m_url(path), m_name(name), m_symbol(symbol)
 {
+    // Changes made while nothing watched are caught up once the watch is there (it is
+    // added on a worker): a change between the two is then listed twice rather than
+    // missed. A watch that could not be added catches up all the same.
+    connect(&m_watcher, &FolderWatcher::started, this, [this] {
+        if (m_following && m_isListed)
+            loadChildren(false);
+    });
 }
 
 FolderNode::~FolderNode()
@@ -70,10 +79,6 @@ void FolderNode::followChangesWhileShown()
         m_watcher.stop();
     } else {
         m_watcher.watch(m_url, [this] { watchedFolderChanged(); });
-        // Changes made while nothing watched are caught up. The watch comes first: a
-        // change between the two is then listed twice rather than missed.
-        if (m_isListed)
-            loadChildren(false);
     }
     // Expanded subfolders show, or stop showing, with this one.
     for (FolderNode *child : std::as_const(m_children)) {
@@ -247,6 +252,7 @@ FolderNode *FolderTree::reveal(const FilePath &folder)
             if (!current->isLoading())
                 current->loadChildren(false);
             m_pendingReveal = folder;
+            m_revealWaitsOn = current;
             return current;
         }
         const auto children = current->children();
@@ -271,6 +277,22 @@ void FolderTree::continueReveal(FolderNode *listed)
         return;
     const FilePath folder = *m_pendingReveal;
     Q_EMIT revealed(reveal(folder));
+}
+
+void FolderTree::nodeLeft(FolderNode *node)
+{
+    if (!m_pendingReveal)
+        return;
+    for (QObject *above = m_revealWaitsOn; above; above = above->parent()) {
+        if (above != node)
+            continue;
+        // Its listing will never be shown: the reveal ends at the nearest node left.
+        const FilePath folder = *m_pendingReveal;
+        m_pendingReveal.reset();
+        if (FolderNode *reached = reveal(folder))
+            Q_EMIT revealed(reached);
+        return;
+    }
 }
 
 } // namespace qb

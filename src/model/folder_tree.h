@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -63,6 +64,8 @@ public:
 
     // Whether the node watches its folder for changes.
     bool isFollowingChanges() const { return m_watcher.isWatching(); }
+    // Whether that watch is still being added (on a worker).
+    bool isStartingToFollowChanges() const { return m_watcher.isStarting(); }
 
     // Lists the subfolders again (hidden ones only with `includeHidden`). Files are
     // left out; an unreadable folder lists as having no subfolders. The folder is read
@@ -135,7 +138,8 @@ public:
     //
     // A node on the way that was never listed is listed on a worker: reveal returns
     // that node for now, and goes on once its children come, then emits revealed with
-    // the node found. A later reveal replaces one still going on.
+    // the node found. A later reveal replaces one still going on. Should the node it
+    // waits for leave the tree first, it goes on at once as far as the tree reaches.
     FolderNode *reveal(const FilePath &folder);
     // A reveal waits for a listing on its way.
     bool isRevealing() const { return m_pendingReveal.has_value(); }
@@ -154,10 +158,13 @@ private:
 
     friend class FolderNode;
     void continueReveal(FolderNode *listed);
+    // `node` leaves the tree, with what lies below it.
+    void nodeLeft(FolderNode *node);
 
     VolumeSource m_volumes;
     QList<FolderNode *> m_roots;
     std::optional<FilePath> m_pendingReveal;
+    QPointer<FolderNode> m_revealWaitsOn; // the node whose listing the reveal waits for
 };
 
 } // namespace qb

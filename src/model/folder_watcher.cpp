@@ -9,6 +9,11 @@ FolderWatcher::FolderWatcher(QObject *parent) : QObject(parent)
     m_pending.setSingleShot(true);
     m_pending.setInterval(defaultQuietInterval);
     connect(&m_events, &DirectoryEvents::changed, &m_pending, qOverload<>(&QTimer::start));
+    connect(&m_events, &DirectoryEvents::started, this, [this](bool watching) {
+        if (!watching)
+            qCWarning(modelLog, "changes to %s show only when it is listed again", m_folder.c_str());
+        Q_EMIT started(watching);
+    });
     connect(&m_pending, &QTimer::timeout, this, [this] {
         if (m_onChange)
             m_onChange();
@@ -24,8 +29,8 @@ void FolderWatcher::watch(const FilePath &folder, std::function<void()> onChange
 {
     stop();
     m_onChange = std::move(onChange);
-    if (!m_events.watch(folder))
-        qCWarning(modelLog, "changes to %s show only when it is listed again", folder.c_str());
+    m_folder = folder;
+    m_events.watch(folder);
 }
 
 void FolderWatcher::stop()

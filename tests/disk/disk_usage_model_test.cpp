@@ -2,6 +2,8 @@
 #include "disk/disk_usage_model.h"
 
 #include "disk_test_support.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 
 #include <QSignalSpy>
 
@@ -214,4 +216,51 @@ TEST(DiskUsageModel, ASnapshotOfAnotherFolderIsNotShown)
     DiskUsageModel model(joined);
     EXPECT_FALSE(model.result());
     EXPECT_EQ(model.state(), State::idle);
+}
+
+// The volumes' capacities are asked on a worker: a volume that hangs holds no event
+// loop, is left out of the answer while it hangs, and shows in the next one after it
+// answers, as an answering volume would.
+TEST(DiskUsageModel, AHungVolumeHoldsNoEventLoopAndShowsOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("mount"));
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath root = dir.createDir("analysed");
+    const std::vector<MountedVolume> mounted{
+        {FilePath(QByteArrayLiteral("/")), QStringLiteral("Sistema"), false, false},
+        {mount.path(), QStringLiteral("Pendurado"), true, false}};
+    const auto names = [](const QList<VolumeInfo> &volumes) {
+        QStringList listed;
+        for (const VolumeInfo &volume : volumes)
+            listed.append(volume.name);
+        return listed;
+    };
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    DiskUsageModel model(root, nullptr, [&] { return mounted; });
+    QSignalSpy changed(&model, &DiskUsageModel::volumesChanged);
+    EXPECT_TRUE(model.volumes().isEmpty()) << "nothing was waited for";
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_TRUE(names(model.volumes()).contains(QStringLiteral("Sistema")));
+    EXPECT_FALSE(names(model.volumes()).contains(QStringLiteral("Pendurado")));
+
+    mount.release();
+    // The hung question's answer arrives some time after the release; each open asks again.
+    ASSERT_TRUE(qb::test::waitUntil(
+        [&] {
+            model.open(root, false);
+            return changed.wait(2000) && names(model.volumes()).contains(QStringLiteral("Pendurado"));
+        },
+        20000));
+    const VolumeInfo hung = *std::find_if(model.volumes().begin(), model.volumes().end(),
+        [](const VolumeInfo &volume) { return volume.name == QStringLiteral("Pendurado"); });
+    EXPECT_EQ(hung.url, mount.path());
+    EXPECT_EQ(hung.total, 1000 * 4096);
+    EXPECT_FALSE(hung.isInternal);
+    model.cancelScan();
+    EXPECT_TRUE(waitForScanEnd(model));
 }

@@ -331,3 +331,46 @@ TEST(FolderTree, RevealedFoldersFollowChangesAndAFolderGoneFromTheTreeStopsWatch
     EXPECT_TRUE(qb::test::waitUntil([&] { return tree.roots().first()->children().isEmpty(); }));
     EXPECT_TRUE(gone.isNull() || !gone->isFollowingChanges());
 }
+
+// A reveal waiting for a node's listing while that node leaves the tree (its volume
+// went, or its folder) ends at once where the tree still reaches, instead of waiting
+// for the next reveal.
+TEST(FolderTree, ARevealWaitingOnANodeThatLeavesEndsWhereTheTreeStillReaches)
+{
+    TestDir dir;
+    const FilePath outer = dir.createDir("Outer");
+    const FilePath inner = dir.createDir("Outer/Inner");
+    dir.createDir("Outer/Inner/deep");
+    StandInVolumes volumes;
+    volumes.volumes = {{outer, "Fora", false, false}, {inner, "Dentro", false, false}};
+    FolderTree tree(volumes.source());
+    tree.reloadRoots();
+    ASSERT_EQ(tree.roots().size(), 2);
+    QList<FolderNode *> reached;
+    QObject::connect(&tree, &FolderTree::revealed, [&](FolderNode *node) { reached.append(node); });
+
+    // The inner volume is the way; its listing has not come when it goes.
+    FolderNode *waiting = tree.reveal(inner.child(QByteArrayLiteral("deep")));
+    ASSERT_EQ(waiting, tree.roots().at(1));
+    ASSERT_TRUE(tree.isRevealing());
+    volumes.volumes.pop_back();
+    tree.reloadRoots();
+    // The reveal goes on from the volume left, which holds the folder too.
+    ASSERT_TRUE(qb::test::waitForReveal(tree));
+    ASSERT_FALSE(reached.isEmpty());
+    EXPECT_EQ(reached.last()->url(), inner.child(QByteArrayLiteral("deep")));
+
+    // No volume holds it any more: the reveal simply ends.
+    const FilePath other = dir.createDir("Other");
+    dir.createDir("Other/x");
+    volumes.volumes = {{other, "Outro", false, false}};
+    tree.reloadRoots();
+    ASSERT_EQ(tree.reveal(other.child(QByteArrayLiteral("x"))), tree.roots().first());
+    ASSERT_TRUE(tree.isRevealing());
+    volumes.volumes.clear();
+    const qsizetype before = reached.size();
+    tree.reloadRoots();
+    EXPECT_FALSE(tree.isRevealing());
+    ASSERT_TRUE(qb::test::waitForPostedCall());
+    EXPECT_EQ(reached.size(), before);
+}

@@ -2,6 +2,7 @@
 
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/watch_wait.h"
 
 #include <QElapsedTimer>
 
@@ -13,6 +14,7 @@
 
 using namespace qb;
 using qb::test::TestDir;
+using qb::test::waitForWatch;
 
 TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
 {
@@ -28,6 +30,7 @@ TEST(FolderWatcher, ABurstOfChangesGivesOneCallAfterTheQuietTime)
             ++calls;
             delay = sinceLastChange.elapsed();
         });
+        ASSERT_TRUE(waitForWatch(watcher));
         // Spread over about 0.2 s, so that only a quiet time counted again from each
         // change, not from the first, ends after the last one.
         qint64 longestGap = 0;
@@ -56,6 +59,7 @@ TEST(FolderWatcher, ChangesFurtherApartThanTheQuietTimeGiveTwoCalls)
     FolderWatcher watcher;
     int calls = 0;
     watcher.watch(dir.path(), [&] { ++calls; });
+    ASSERT_TRUE(waitForWatch(watcher));
     dir.createFile("one");
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 1; }));
     dir.createFile("two");
@@ -70,6 +74,7 @@ TEST(FolderWatcher, ChangesInsideSubfoldersAreIgnored)
     watcher.setQuietInterval(5);
     int calls = 0;
     watcher.watch(dir.path(), [&] { ++calls; });
+    ASSERT_TRUE(waitForWatch(watcher));
     dir.createFile("sub/deep");
     // The kernel queued any event of the change before createFile returned: read it,
     // then let a quiet time pass.
@@ -84,10 +89,12 @@ TEST(FolderWatcher, WatchingAMissingFolderEndsTheEarlierWatchAndItsPendingCall)
     FolderWatcher watcher;
     int calls = 0;
     watcher.watch(dir.path(), [&] { ++calls; });
+    ASSERT_TRUE(waitForWatch(watcher));
     dir.createFile("x");
     ASSERT_TRUE(qb::test::waitUntil([&] { return watcher.hasPendingChange(); }));
     watcher.watch(dir / "missing", [&] { ++calls; });
-    EXPECT_FALSE(watcher.isWatching());
+    EXPECT_FALSE(watcher.hasPendingChange());
+    EXPECT_FALSE(waitForWatch(watcher));
     EXPECT_FALSE(watcher.hasPendingChange());
     qb::test::letTimePass(FolderWatcher::defaultQuietInterval);
     EXPECT_EQ(calls, 0);
@@ -100,6 +107,7 @@ TEST(FolderWatcher, DestroyingTheWatcherCancelsAPendingCall)
     {
         FolderWatcher watcher;
         watcher.watch(dir.path(), [&] { ++calls; });
+        ASSERT_TRUE(waitForWatch(watcher));
         dir.createFile("x");
         ASSERT_TRUE(qb::test::waitUntil([&] { return watcher.hasPendingChange(); }));
     }
@@ -114,13 +122,14 @@ TEST(FolderWatcher, AFolderDeletedAndMadeAgainCanBeWatchedAgain)
     FolderWatcher watcher;
     int calls = 0;
     watcher.watch(folder, [&] { ++calls; });
+    ASSERT_TRUE(waitForWatch(watcher));
     ASSERT_EQ(::rmdir(folder.c_str()), 0);
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 1; }));
     EXPECT_FALSE(watcher.isWatching());
 
     dir.createDir("w");
     watcher.watch(folder, [&] { ++calls; });
-    EXPECT_TRUE(watcher.isWatching());
+    EXPECT_TRUE(waitForWatch(watcher));
     dir.createFile("w/new");
     ASSERT_TRUE(qb::test::waitUntil([&] { return calls == 2; }));
 }

@@ -212,3 +212,89 @@ TEST(HungMountTree, RevealingAFolderBelowAHungVolumeGoesOnOnceItAnswers)
     EXPECT_TRUE(root->isExpanded());
     EXPECT_FALSE(revealed->isExpanded()) << "revealing a folder does not disclose it";
 }
+
+// Disclosing a folder adds its watch, which looks the folder up: on a mount that stopped
+// answering after its parent was listed, that waits with the listing, never the tree.
+TEST(HungMountTree, DisclosingAFolderOfAHungMountWatchesItOnceItAnswers)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Projetos/2025", "Projetos/2026"});
+    SKIP_WITHOUT_FUSE(mount);
+    const MountedVolume volume{mount.path(), QStringLiteral("Servidor"), false, true};
+    FolderTree tree([&] { return std::vector<MountedVolume>{volume}; });
+    tree.reloadRoots();
+    FolderNode &root = *tree.roots().first();
+    root.setExpanded(true);
+    ASSERT_TRUE(qb::test::waitForChildren(root));
+    ASSERT_EQ(root.children().size(), 1);
+    FolderNode &projects = *root.children().first();
+
+    mount.hang();
+    EventLoopStalls stalls;
+    projects.setExpanded(true);
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_TRUE(projects.isStartingToFollowChanges());
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForChildren(projects));
+    EXPECT_TRUE(projects.isFollowingChanges());
+    QStringList names;
+    for (const FolderNode *child : projects.children())
+        names.append(child->name());
+    EXPECT_EQ(names, (QStringList{"2025", "2026"}));
+}
+
+// Whether a dropped item moves or is copied depends on its file system, which a hung
+// mount does not tell: the drop is taken at once and ends as a drop from the answering
+// mount does.
+TEST(HungMountTab, ADropFromAHungMountIsTakenAtOnceAndEndsOnceItAnswers)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {}, {"notas.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath item = mount.path().child(QByteArrayLiteral("notas.txt"));
+    // Ends when the transfer has told the tab: it selects what it made, or says why not.
+    const auto dropInto = [&](const FilePath &destination, bool hung) {
+        ExplorerModel model(destination);
+        EXPECT_TRUE(qb::test::waitForListing(model));
+        if (hung)
+            mount.hang();
+        EventLoopStalls stalls;
+        EXPECT_TRUE(model.drop({item}, destination, Qt::NoModifier));
+        if (hung) {
+            waitWhileHung(mount);
+            EXPECT_LT(stalls.longestMs(), longestStallMs);
+            mount.release();
+        }
+        EXPECT_TRUE(qb::test::waitUntil(
+            [&] { return !model.selection().isEmpty() || model.alertMessage().has_value(); }, 20000));
+        EXPECT_TRUE(qb::test::waitForListing(model));
+        return std::pair(itemNames(model.items()), model.alertMessage().has_value());
+    };
+    const auto answered = dropInto(dir.createDir("antes"), false);
+    const auto afterTheHang = dropInto(dir.createDir("depois"), true);
+    EXPECT_EQ(afterTheHang, answered);
+    EXPECT_TRUE(pathExists(item)) << "another file system's item is copied, not moved";
+}
+
+// The Trash lists the trashes of every mount: one that does not answer is left out of
+// this listing after a short wait on the worker, and the tab shows the rest meanwhile.
+TEST(HungMountTab, TheTrashListsWithoutAHungMountAndHoldsNoEventLoop)
+{
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), {"Fotos"});
+    SKIP_WITHOUT_FUSE(mount);
+    const QList<FileItem> expected = answeredListing(ExplorerModel::trashURL());
+
+    mount.hang();
+    EventLoopStalls stalls;
+    ExplorerModel model(ExplorerModel::trashURL());
+    // Listed while the mount still hangs.
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_GT(mount.blockedCalls(), 0) << "the hung mount was asked";
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_EQ(model.items(), expected);
+    EXPECT_FALSE(model.loadError());
+    mount.release();
+}

@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace qb::test {
 
@@ -50,6 +51,7 @@ struct HangingMount::State {
     bool hanging = false;
     unsigned releases = 0; // a waiting call goes once this moves on
     int blocked = 0;
+    std::chrono::microseconds delay{0}; // of each getattr, when slowed down
 
     // Waits while the file system hangs, when the test's own process asks.
     void pass()
@@ -66,6 +68,18 @@ struct HangingMount::State {
         while (releases == release && !fuse_interrupted())
             changed.wait_for(lock, std::chrono::milliseconds(10));
         --blocked;
+    }
+
+    // Takes the delay of a slow server, when the test's own process asks.
+    void slow()
+    {
+        std::chrono::microseconds wait;
+        {
+            std::lock_guard lock(mutex);
+            wait = delay;
+        }
+        if (wait.count() > 0 && isOwnThread(fuse_get_context()->pid))
+            std::this_thread::sleep_for(wait);
     }
 
     void add(const std::string &path, bool isFolder)
@@ -96,6 +110,7 @@ int getAttributes(const char *path, struct stat *st, fuse_file_info *)
 {
     HangingMount::State &fs = state();
     fs.pass();
+    fs.slow();
     const auto entry = fs.entries.find(path);
     if (entry == fs.entries.end())
         return -ENOENT;
@@ -227,6 +242,12 @@ void HangingMount::release()
         ++m_state->releases;
     }
     m_state->changed.notify_all();
+}
+
+void HangingMount::slowDown(std::chrono::microseconds perCall)
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->delay = perCall;
 }
 
 int HangingMount::blockedCalls() const

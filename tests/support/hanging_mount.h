@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     void release();
     // Calls waiting now.
     int blockedCalls() const;
+    // From now on every getattr of the test's own process (each stat, and each name
+    // looked up) takes `perCall` longer, as on a slow but live server; zero ends it.
+    void slowDown(std::chrono::microseconds perCall);
 
     struct State;
 

@@ -36,6 +36,15 @@ RecentlyUsedQuery::RecentlyUsedQuery(const FilePath &file, const FilePath &home,
     m_throttle->setSingleShot(true);
     connect(m_throttle, &QTimer::timeout, this, &RecentlyUsedQuery::lookAtFile);
     connect(m_folderEvents, &DirectoryEvents::changed, this, &RecentlyUsedQuery::fileMayHaveChanged);
+    // The folder's watch is added on a worker: once it is there, a change made before
+    // it is caught up (the list is read again only if it differs). Without the watch
+    // the query could not follow the list: it ends.
+    connect(m_folderEvents, &DirectoryEvents::started, this, [this](bool watching) {
+        if (watching)
+            fileMayHaveChanged();
+        else
+            stop();
+    });
     connect(m_fileEvents, &FileWriteEvents::written, this, &RecentlyUsedQuery::fileMayHaveChanged);
 }
 
@@ -51,8 +60,9 @@ bool RecentlyUsedQuery::start()
     if (m_running)
         return true;
     const std::optional<FileStatus> folder = statPath(m_file.parent(), FollowLinks::yes);
-    if (!folder || !folder->isDirectory() || !m_folderEvents->watch(m_file.parent()))
+    if (!folder || !folder->isDirectory())
         return false;
+    m_folderEvents->watch(m_file.parent());
     m_running = true;
     // No list yet is no failure: the folder's events tell when one comes.
     static_cast<void>(m_fileEvents->watch(m_file));

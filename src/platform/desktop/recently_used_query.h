@@ -41,8 +41,8 @@ public:
     static FilePath defaultFile();
 
     // Starts watching and the first reading. Returns false, doing nothing, when the
-    // list's folder does not exist or cannot be watched; a missing list is fine (it
-    // reads as empty until it appears).
+    // list's folder does not exist; a missing list is fine (it reads as empty until it
+    // appears). A folder that turns out not to be watchable ends the query later.
     [[nodiscard]] bool start();
     // Ends the watch; a reading under way is dropped.
     void stop();

@@ -5,9 +5,13 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QSocketNotifier;
 
 namespace qb {
+
+class ReturnPath;
 
 // Reports changes to the entry list of one folder through inotify: entries created,
 // deleted or renamed in or out, and the folder itself deleted or moved. Only the
@@ -20,23 +24,35 @@ public:
     explicit DirectoryEvents(QObject *parent = nullptr);
     ~DirectoryEvents() override;
 
-    // Ends any earlier watch, then watches `folder`. Returns false, watching
-    // nothing, when the folder cannot be watched.
-    [[nodiscard]] bool watch(const FilePath &folder);
-    // Ends the watch and releases its descriptor.
+    // Ends any earlier watch, then starts watching `folder`. Adding the watch looks the
+    // folder up, which waits as long as its mount does not answer, so it is added on a
+    // worker: `started` tells once it took or failed. Meanwhile the watch counts as
+    // on; one that fails ends, watching nothing.
+    void watch(const FilePath &folder);
+    // Ends the watch and releases its descriptor; the answer of a watch still being
+    // added is dropped.
     void stop();
     bool isWatching() const { return m_fd.isValid(); }
+    // Whether the watch is still being added.
+    bool isStarting() const { return m_starting; }
 
 Q_SIGNALS:
     // One or more events arrived. After the folder was deleted or moved away the
     // watch ends: `changed` is emitted once more and isWatching() is false from then on.
     void changed();
+    // The watch asked for last took (`watching`), or could not be added.
+    void started(bool watching);
 
 private:
+    void addedOnWorker(quint64 request, int error);
     void readEvents();
 
     UniqueFd m_fd;
     QSocketNotifier *m_notifier = nullptr;
+    std::shared_ptr<ReturnPath> m_returnPath;
+    quint64 m_request = 0;
+    bool m_starting = false;
+    FilePath m_folder;
 };
 
 } // namespace qb

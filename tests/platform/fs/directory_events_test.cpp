@@ -1,7 +1,10 @@
 #include "platform/fs/directory_events.h"
 
+#include "support/hanging_mount.h"
+#include "support/event_loop_stalls.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "support/watch_wait.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -18,6 +21,7 @@
 
 using namespace qb;
 using qb::test::TestDir;
+using qb::test::waitForWatch;
 
 static int openDescriptorCount()
 {
@@ -35,7 +39,8 @@ TEST(DirectoryEvents, ReportsEntriesOfTheFolderOnly)
     TestDir dir;
     const FilePath sub = dir.createDir("sub");
     DirectoryEvents events;
-    ASSERT_TRUE(events.watch(dir.path()));
+    events.watch(dir.path());
+    ASSERT_TRUE(waitForWatch(events));
     QSignalSpy spy(&events, &DirectoryEvents::changed);
 
     dir.createFile("sub/inner");
@@ -54,11 +59,14 @@ TEST(DirectoryEvents, EachWatchReleasesTheDescriptorOfTheOneBefore)
     const FilePath b = dir.createDir("b");
     DirectoryEvents events;
     const int before = openDescriptorCount();
-    ASSERT_TRUE(events.watch(a));
+    events.watch(a);
+    ASSERT_TRUE(waitForWatch(events));
     const int watchingOne = openDescriptorCount();
-    ASSERT_TRUE(events.watch(b));
+    events.watch(b);
+    ASSERT_TRUE(waitForWatch(events));
     EXPECT_EQ(openDescriptorCount(), watchingOne);
-    EXPECT_FALSE(events.watch(dir / "missing"));
+    events.watch(dir / "missing");
+    EXPECT_FALSE(waitForWatch(events));
     EXPECT_FALSE(events.isWatching());
     EXPECT_EQ(openDescriptorCount(), before);
 }
@@ -82,7 +90,8 @@ TEST(DirectoryEvents, AFolderThatLeavesItsPathEndsTheWatchAfterOneLastSignal)
         TestDir dir;
         const FilePath folder = dir.createDir("doomed");
         DirectoryEvents events;
-        ASSERT_TRUE(events.watch(folder));
+        events.watch(folder);
+        ASSERT_TRUE(waitForWatch(events));
         QSignalSpy spy(&events, &DirectoryEvents::changed);
         row.leave(dir, folder);
         ASSERT_TRUE(qb::test::waitUntil([&] { return !events.isWatching(); }));
@@ -90,7 +99,8 @@ TEST(DirectoryEvents, AFolderThatLeavesItsPathEndsTheWatchAfterOneLastSignal)
 
         // The same path, made again, can be watched again.
         dir.createDir("doomed");
-        ASSERT_TRUE(events.watch(folder));
+        events.watch(folder);
+        ASSERT_TRUE(waitForWatch(events));
         spy.clear();
         dir.createFile("doomed/x");
         EXPECT_TRUE(spy.wait(2000));
@@ -131,7 +141,8 @@ TEST(DirectoryEvents, AWatchThatFailsIsRecordedOnlyWhenAskedFor)
         recorded.clear();
         for (const FilePath &folder : {missing, file}) {
             DirectoryEvents events;
-            EXPECT_FALSE(events.watch(folder));
+            events.watch(folder);
+            EXPECT_FALSE(waitForWatch(events));
         }
         if (c.heard) {
             const auto line = [](const FilePath &path, int error) {
@@ -145,4 +156,62 @@ TEST(DirectoryEvents, AWatchThatFailsIsRecordedOnlyWhenAskedFor)
     }
     QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(previous);
+}
+
+// Watching again before the first watch took: only the last one asked for counts, and
+// the folder left is not followed.
+TEST(DirectoryEvents, AWatchReplacedBeforeItTookIsDropped)
+{
+    TestDir dir;
+    const FilePath left = dir.createDir("left");
+    const FilePath shown = dir.createDir("shown");
+    DirectoryEvents events;
+    QSignalSpy started(&events, &DirectoryEvents::started);
+    QSignalSpy changed(&events, &DirectoryEvents::changed);
+    events.watch(left);
+    events.watch(shown);
+    ASSERT_TRUE(waitForWatch(events));
+    ASSERT_TRUE(qb::test::waitForPostedCall());
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_TRUE(started.front().front().toBool());
+
+    dir.createFile("left/ignored");
+    dir.createFile("shown/seen");
+    ASSERT_TRUE(changed.wait(2000));
+    qb::test::processReadyEvents();
+    EXPECT_EQ(changed.count(), 1);
+
+    // Stopped while being added: no answer comes, and nothing is watched.
+    events.watch(left);
+    events.stop();
+    started.clear();
+    ASSERT_TRUE(qb::test::waitForPostedCall());
+    qb::test::letTimePass(50);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(events.isWatching());
+}
+
+// Adding a watch looks the folder up, which waits as long as its mount does not answer:
+// the event loop goes on meanwhile, and once the mount answers the watch works as one
+// added at once would.
+TEST(DirectoryEvents, AWatchOnAHungMountHoldsNoEventLoopAndTakesOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {"Fotos"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath folder = mount.path().child(QByteArrayLiteral("Fotos"));
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    DirectoryEvents events;
+    events.watch(folder);
+    EXPECT_TRUE(events.isWatching());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_TRUE(events.isStarting());
+    EXPECT_LT(stalls.longestMs(), 100);
+
+    mount.release();
+    EXPECT_TRUE(waitForWatch(events));
 }

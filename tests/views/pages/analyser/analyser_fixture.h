@@ -22,10 +22,18 @@ inline void settleAnalysis()
     }
 }
 
-// An analysis model of `root` whose scan has run to its end.
+// The volumes' capacities are asked on a worker: until the model has them (the root
+// volume at least, which every machine has).
+inline bool waitForVolumes(const DiskUsageModel &usage)
+{
+    return waitUntil([&] { return !usage.volumes().isEmpty(); });
+}
+
+// An analysis model of `root` whose scan has run to its end, with its volumes.
 inline std::unique_ptr<DiskUsageModel> analysed(const FilePath &root)
 {
     auto usage = std::make_unique<DiskUsageModel>(root);
+    EXPECT_TRUE(waitForVolumes(*usage));
     usage->open(root, false);
     EXPECT_TRUE(waitUntil([&] { return usage->state() != DiskUsageModel::State::scanning; }, 30000));
     settleAnalysis();
@@ -47,7 +55,7 @@ inline DiskSnapshot::Node snapshotNode(
 }
 
 // Stores `snapshot` as the analysis of its tree's folder, so that a model made for
-// that folder shows it at once, without scanning.
+// that folder shows it at once, without scanning; returned once its volumes came.
 inline std::unique_ptr<DiskUsageModel> storedAnalysis(DiskSnapshot snapshot)
 {
     if (!snapshot.date.isValid())
@@ -55,6 +63,7 @@ inline std::unique_ptr<DiskUsageModel> storedAnalysis(DiskSnapshot snapshot)
     EXPECT_TRUE(writeSnapshot(snapshot, snapshotPath(snapshot.tree.p)));
     auto usage = std::make_unique<DiskUsageModel>(snapshot.tree.p);
     EXPECT_TRUE(usage->result());
+    EXPECT_TRUE(waitForVolumes(*usage));
     return usage;
 }
 
