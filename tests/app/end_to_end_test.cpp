@@ -239,15 +239,21 @@ protected:
     }
 
     // An item that may lie below the fold of the view of this class (the sidebar, whose
-    // folder tree opens down to the home folder): the wheel scrolls the view down, as a
-    // person would, until the item shows.
+    // folder tree opens down to the home folder, through a /tmp of any size): the wheel
+    // scrolls the view down, as a person would, until the item shows or the view no
+    // longer moves.
     Area scrollToItem(const QString &viewClass, const QString &text)
     {
         std::optional<Area> area;
-        for (int turn = 0; turn < 40 && !(area = look().item(text)); ++turn) {
+        QJsonArray shownBefore;
+        int turnsWithoutChange = 0;
+        for (int turn = 0; turn < 1000 && turnsWithoutChange < 10 && !(area = look().item(text)); ++turn) {
             const QList<QJsonObject> views = look().widgets(viewClass);
             if (views.isEmpty())
                 break;
+            const QJsonArray shown = views.first()["items"].toArray();
+            turnsWithoutChange = shown == shownBefore ? turnsWithoutChange + 1 : 0;
+            shownBefore = shown;
             const Area view = areaOf(views.first()["rect"]);
             xdotool({QStringLiteral("mousemove"), QString::number(view.centreX()), QString::number(view.centreY()),
                 QStringLiteral("click"), QStringLiteral("5")});
