@@ -18,7 +18,7 @@ public:
         friend bool operator==(const Columns &, const Columns &) = default;
     };
 
-    // `maximumWidth` 0 means unbounded; `minimumWidth` 0 gives one column.
+    // `maximumWidth` 0 means unbounded.
     AdaptiveGridLayout(
         int minimumWidth, int maximumWidth, int columnSpacing, int rowSpacing, bool centred, QWidget *parent = nullptr);
     ~AdaptiveGridLayout() override;

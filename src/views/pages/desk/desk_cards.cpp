@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
-
 namespace qb {
 
 namespace {
@@ -134,8 +132,7 @@ void QuickAccessRow::paintEvent(QPaintEvent *event)
     const QFont name = deskFont(font(), 13);
     const QFont path = deskFont(font(), 11);
     const int available = width() - x - trailing;
-    // The rounded advance can fall short of the drawn width and elide a name that fits.
-    const int nameWidth = std::min(int(std::ceil(QFontMetricsF(name).horizontalAdvance(look().name))) + 1, available);
+    const int nameWidth = std::min(QFontMetrics(name).horizontalAdvance(look().name), available);
     paintLine(painter, QRect(x, 0, nameWidth, height()), look().name, name, theme::primaryText(palette()));
     x += nameWidth + 10;
     paintLine(painter, QRect(x, 0, std::max(0, width() - x - trailing), height()), abbreviateHome(url()), path,
@@ -189,13 +186,8 @@ QString DriveCard::capacityText() const
 
 QSize DriveCard::sizeHint() const
 {
-    return sizeFor(font());
-}
-
-QSize DriveCard::sizeFor(const QFont &font)
-{
-    const int name = QFontMetrics(deskFont(font, 13, QFont::DemiBold)).height();
-    const int capacity = QFontMetrics(deskFont(font, 10)).height();
+    const int name = QFontMetrics(deskFont(font(), 13, QFont::DemiBold)).height();
+    const int capacity = QFontMetrics(deskFont(font(), 10)).height();
     const int text = name + 4 + 6 + 4 + capacity;
     return {190, cardPadding + std::max(cardIcon, text) + cardPadding};
 }

@@ -39,15 +39,10 @@ FileRow::FileRow(const FilePath &url, const QString &detail, const QString &trai
     setMinimumHeight(sizeHint().height());
 }
 
-QSize FileRow::sizeFor(const QFont &font)
-{
-    const int texts = QFontMetrics(deskFont(font, 13)).height() + 1 + QFontMetrics(deskFont(font, 11)).height();
-    return {300, 5 + std::max(iconSide, texts) + 5};
-}
-
 QSize FileRow::sizeHint() const
 {
-    return sizeFor(font());
+    const int texts = QFontMetrics(deskFont(font(), 13)).height() + 1 + QFontMetrics(deskFont(font(), 11)).height();
+    return {300, 5 + std::max(iconSide, texts) + 5};
 }
 
 void FileRow::hoverChangedEvent(bool hover)
