@@ -1,6 +1,6 @@
 // In English the window speaks English on every page a tab shows: the test walks the
-// widgets of the window (bars, menus, lists and their headers, the pages and a sheet)
-// and fails on a text that is still one of the Portuguese source texts.
+// widgets of the window (bars, menus, lists and their headers, the pages, the sheets
+// and the viewer) and fails on a text that is still one of the Portuguese sources.
 #include "desk/quick_access_store.h"
 #include "disk/disk_usage_model.h"
 #include "model/explorer_model.h"
@@ -11,13 +11,20 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/english_texts.h"
+#include "views/files/batch_rename_sheet.h"
+#include "views/files/media_viewer.h"
+#include "views/files/properties_sheet.h"
 #include "views/pages/monitor/monitor_view.h"
 #include "views/pages/monitor/processes_view.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
+#include "views/window/connect_server_sheet.h"
 #include "views/window/explorer_view.h"
+#include "views/window/sheet_presenter.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QTableView>
 #include <QTest>
 
@@ -40,6 +47,9 @@ protected:
         dir.createFile("notas.md", "n");
         dir.createFile("tabela.csv", "a,b");
         dir.createDir("Fotos");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save((dir / "praia.png").toString());
     }
     ~WindowTexts() override
     {
@@ -61,7 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(WindowTexts, EveryPageOfATabAndItsSheetsSpeakEnglishInEnglish)
+TEST_F(WindowTexts, EveryPageOfATabItsSheetsAndTheViewerSpeakEnglishInEnglish)
 {
     ASSERT_GT(portuguese.size(), 100);
     BrowserWindow *window = shell.openBrowserWindow();
@@ -86,15 +96,33 @@ TEST_F(WindowTexts, EveryPageOfATabAndItsSheetsSpeakEnglishInEnglish)
     tab->navigate(dir.path());
     ASSERT_TRUE(test::waitForListing(*tab));
 
+    ExplorerView &view = *window->tabView();
     tab->showProperties({dir / "notas.md"});
-    QDialog *sheet = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        sheet = window->findChild<QDialog *>();
-        return sheet && sheet->isVisible();
-    }));
-    expectEnglish(*sheet, "properties");
-    sheet->reject();
-    ASSERT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() != nullptr; }));
+    expectEnglish(*view.sheets().shown<PropertiesSheet>(), "properties");
+    view.sheets().shown<PropertiesSheet>()->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<PropertiesSheet>() == nullptr; }));
+
+    tab->setSelection({dir / "notas.md", dir / "tabela.csv"});
+    tab->renameSelection();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() != nullptr; }));
+    BatchRenameSheet *rename = view.sheets().shown<BatchRenameSheet>();
+    expectEnglish(*rename, "batch rename");
+    rename->numberingToggle()->setChecked(true);
+    expectEnglish(*rename, "batch rename, numbering");
+    rename->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<BatchRenameSheet>() == nullptr; }));
+
+    tab->setShowConnectServer(true);
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() != nullptr; }));
+    expectEnglish(*view.sheets().shown<ConnectServerSheet>(), "connect to server");
+    view.sheets().shown<ConnectServerSheet>()->reject();
+    ASSERT_TRUE(waitUntil([&] { return view.sheets().shown<ConnectServerSheet>() == nullptr; }));
+
+    tab->openInViewer(dir / "praia.png");
+    ASSERT_TRUE(view.mediaViewer().viewer());
+    expectEnglish(*view.mediaViewer().viewer(), "viewer");
+    tab->closeViewer();
 
     QuickAccessStore::shared().addSection();
     tab->showHomePage();
