@@ -20,6 +20,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTest>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -259,6 +260,15 @@ protected:
                 QStringLiteral("click"), QStringLiteral("5")});
         }
         EXPECT_TRUE(area.has_value()) << "no item " << qPrintable(text);
+        // The tree above may still open or fill in (its folders are listed on workers):
+        // the item is clicked once it stays where it is between two looks.
+        for (int settle = 0; area && settle < 50; ++settle) {
+            const std::optional<Area> again = look().item(text);
+            if (again && again->x == area->x && again->y == area->y)
+                break;
+            area = again;
+            QTest::qWait(50);
+        }
         return area.value_or(Area{});
     }
 

@@ -49,6 +49,7 @@ protected:
         browser.resize(800, 500);
         browser.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&browser));
+        EXPECT_TRUE(qb::test::waitForListing(model));
     }
 
     QAbstractItemView *view() const { return qobject_cast<QAbstractItemView *>(browser.contentWidget()); }

@@ -60,6 +60,7 @@ struct PaneOnAFolder {
         pane.resize(300, 600);
         pane.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        EXPECT_TRUE(qb::test::waitForListing(model));
     }
     QString labelOf(const char *label) const
     {

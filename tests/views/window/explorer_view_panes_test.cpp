@@ -185,6 +185,7 @@ TEST_P(TabLayoutTest, TheColumnsFitTheListWithNoSideScrollAndCutNoHeaderOrDate)
     view.resize(1180, 720);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(test::waitForListing(model));
     ASSERT_EQ(bool(view.previewPane()), c.previewPane);
     DetailsView *table = view.browser()->detailsView();
     ASSERT_TRUE(table);
