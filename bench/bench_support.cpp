@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <cstdio>
 
 namespace qb::bench {
@@ -181,6 +184,17 @@ void writeFile(const QByteArray &path, qint64 size)
     ::close(fd);
 }
 
+void allocateFile(const QByteArray &path, qint64 size)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const bool allocated = size == 0 || ::fallocate(fd, 0, 0, off_t(size)) == 0;
+    ::close(fd);
+    if (!allocated)
+        writeFile(path, size);
+}
+
 void generateLopsidedTree(const QByteArray &root)
 {
     constexpr int bigFolders = 900; // inside the one big top-level folder
@@ -191,26 +205,38 @@ void generateLopsidedTree(const QByteArray &root)
     if (QFile::exists(QString::fromLocal8Bit(marker)))
         return;
     std::fprintf(stderr, "generating the tree in %s …\n", root.constData());
-    int serial = 0;
-    const auto fill = [&](const QByteArray &folder) {
-        ::mkdir(folder.constData(), 0755);
-        for (int file = 0; file < filesPerFolder; ++file, ++serial) {
-            const char *const extensions[] = {".txt", ".jpg", ".c", ".mp3", ""};
-            // One file in ten holds data, of growing sizes; the rest are empty.
-            writeFile(folder + "/f" + QByteArray::number(file) + extensions[serial % 5],
-                serial % 10 == 0 ? (serial % 7919) * 13 : 0);
-        }
-    };
+    QList<QByteArray> folders;
     const QByteArray big = root + "/big";
     ::mkdir(big.constData(), 0755);
     for (int folder = 0; folder < bigFolders; ++folder)
-        fill(big + "/s" + QByteArray::number(folder));
+        folders.append(big + "/s" + QByteArray::number(folder));
     for (int top = 0; top < smallTopFolders; ++top) {
         const QByteArray topPath = root + "/small" + QByteArray::number(top);
         ::mkdir(topPath.constData(), 0755);
         for (int folder = 0; folder < smallFolders; ++folder)
-            fill(topPath + "/s" + QByteArray::number(folder));
+            folders.append(topPath + "/s" + QByteArray::number(folder));
     }
+    // The files are numbered across the folders in order, whichever thread makes them,
+    // so that every run makes the same tree.
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype index = next++; index < folders.size(); index = next++) {
+            const QByteArray &folder = folders[index];
+            ::mkdir(folder.constData(), 0755);
+            for (int file = 0; file < filesPerFolder; ++file) {
+                const int serial = int(index) * filesPerFolder + file;
+                const char *const extensions[] = {".txt", ".jpg", ".c", ".mp3", ""};
+                // One file in ten holds data, of growing sizes; the rest are empty.
+                allocateFile(folder + "/f" + QByteArray::number(file) + extensions[serial % 5],
+                    serial % 10 == 0 ? (serial % 7919) * 13 : 0);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1U, 4U); ++i)
+        threads.emplace_back(work);
+    for (std::thread &thread : threads)
+        thread.join();
     writeFile(marker);
 }
 

@@ -84,6 +84,11 @@ double pssMiB(qint64 pid = 0);
 // quietly does nothing when it cannot be opened.
 void writeFile(const QByteArray &path, qint64 size = 0);
 
+// Creates `path` (or empties it) with `size` bytes allocated on disk but never written
+// (they read as zeros): what a disk-usage walk measures, at a fraction of the cost of
+// writing them. Writes them where the file system cannot allocate without writing.
+void allocateFile(const QByteArray &path, qint64 size);
+
 // Fills `folder` with `count` entries "Arquivo <n><extension>" of a few types, every
 // hundredth a folder; does nothing when it holds that many already.
 void generateFlatFolder(const QByteArray &folder, int count);
@@ -91,7 +96,9 @@ void generateFlatFolder(const QByteArray &folder, int count);
 // Fills `root` once (a marker file says it is complete) with a tree of about 1,000,000
 // entries in 1,000 folders of 999 files "f<n><extension>", one file in ten holding
 // data: 900 of the folders lie in the one top-level folder "big", the others in nine
-// small ones, so that a walk split by top-level folder would leave cores idle.
+// small ones, so that a walk split by top-level folder would leave cores idle. The
+// data of the files is allocated, not written (allocateFile): about 5 GB on disk that
+// takes no time to write.
 void generateLopsidedTree(const QByteArray &root);
 
 // A new user's desk: makes 10 folders and 20 small files in `folder` and returns the

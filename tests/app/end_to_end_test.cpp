@@ -260,16 +260,21 @@ protected:
                 QStringLiteral("click"), QStringLiteral("5")});
         }
         EXPECT_TRUE(area.has_value()) << "no item " << qPrintable(text);
-        // The tree above may still open or fill in (its folders are listed on workers):
-        // the item is clicked once it stays where it is between two looks.
-        for (int settle = 0; area && settle < 50; ++settle) {
+        return settled(text, area).value_or(Area{});
+    }
+
+    // The sidebar's tree may still open or fill in above an item (its folders and volumes
+    // are read on workers): an item is clicked once it stays where it is between two looks.
+    std::optional<Area> settled(const QString &text, std::optional<Area> area)
+    {
+        for (int settle = 0; area && settle < 100; ++settle) {
+            QTest::qWait(50);
             const std::optional<Area> again = look().item(text);
             if (again && again->x == area->x && again->y == area->y)
                 break;
             area = again;
-            QTest::qWait(50);
         }
-        return area.value_or(Area{});
+        return area;
     }
 
     bool xdotool(const QStringList &arguments)
@@ -619,9 +624,16 @@ TEST_F(EndToEndTest, DiskDetailsFromTheRootVolumesMenuShowTheReportAndEscapeClos
     ASSERT_TRUE(keys(QStringLiteral("Return")));
     // The program speaks the machine's language: its texts in either.
     std::optional<Area> root;
+    QString rootName;
     ASSERT_TRUE(waitFor([&](const Snapshot &s) {
-        return (root = s.item("Computador")) || (root = s.item("Computer"));
+        for (const char *name : {"Computador", "Computer"}) {
+            if ((root = s.item(name)))
+                rootName = QString::fromUtf8(name);
+        }
+        return root.has_value();
     })) << "no root volume in the sidebar";
+    root = settled(rootName, root);
+    ASSERT_TRUE(root) << "the root volume's row went away";
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(root->centreX()),
         QString::number(root->centreY()), QStringLiteral("click"), QStringLiteral("3")}));
     std::optional<Area> entry;
