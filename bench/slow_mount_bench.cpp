@@ -75,10 +75,11 @@ int main(int argc, char *argv[])
             return 1;
         }
         const bench::Runs slow = bench::timeRuns(bench::runsPerFigure, [&] { return firstRows(mount); });
-        bench::reportValue("tab-first-rows-slow-mount-5k", slow.median(), "s",
-            QStringLiteral("5,000 entries at 2 ms per stat, goal 0.5 s; min %1 s, max %2 s")
-                .arg(slow.min(), 0, 'f', 3)
-                .arg(slow.max(), 0, 'f', 3));
+        // In milliseconds: the figures print as whole numbers.
+        bench::reportValue("tab-first-rows-slow-mount-5k", slow.median() * 1000, "ms",
+            QStringLiteral("5,000 entries at 2 ms per stat, goal 500 ms; min %1 ms, max %2 ms")
+                .arg(slow.min() * 1000, 0, 'f', 0)
+                .arg(slow.max() * 1000, 0, 'f', 0));
     }
 
     const QByteArray folder = bench::scratchFolder("list-100k");

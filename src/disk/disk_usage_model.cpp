@@ -228,24 +228,69 @@ std::optional<QString> DiskUsageModel::trashRefusal(const FilePath &item) const
     return std::nullopt;
 }
 
-std::optional<QString> DiskUsageModel::moveToTrash(const FilePath &url)
+// One item of a move to the trash, as its worker saw it.
+struct DiskUsageModel::TrashMove {
+    FilePath item;
+    std::optional<QString> refusal; // decided before the worker ran
+    std::optional<TrashFailure> failure;
+    FilePath trashed; // where it went, when the trash says
+    bool carried = false; // inside an item that went before it
+};
+
+void DiskUsageModel::moveToTrash(const QList<FilePath> &items, std::function<void(QList<TrashOutcome>)> done)
 {
-    const FilePath item = url.standardized();
-    if (std::optional<QString> refusal = trashRefusal(item))
-        return refusal;
-    FilePath trashed;
-    if (const std::optional<TrashFailure> failure = qb::moveToTrash(item, &trashed))
-        return failure->text(item);
-    if (!trashed.isEmpty())
-        FileOperations::shared().registerUndo(Quillbrook::tr("Excluir"), {UndoStep::moved(item, trashed)});
-    FilesChanged::post();
-    if (!m_result)
-        return std::nullopt;
-    forgetTrashed(item);
-    refreshVolumes();
-    assign(m_revision, m_revision + 1, &DiskUsageModel::revisionChanged);
-    saveSnapshot();
-    return std::nullopt;
+    std::vector<TrashMove> moves;
+    for (const FilePath &url : items) {
+        const FilePath item = url.standardized();
+        moves.push_back({item, trashRefusal(item), std::nullopt, {}, false});
+    }
+    runDetached(
+        m_returnPath,
+        [moves = std::move(moves)]() mutable {
+            std::vector<FilePath> gone;
+            for (TrashMove &move : moves) {
+                move.carried = std::any_of(gone.begin(), gone.end(),
+                    [&](const FilePath &outer) { return move.item != outer && move.item.isSameOrInside(outer); });
+                if (move.refusal || move.carried)
+                    continue;
+                move.failure = qb::moveToTrash(move.item, &move.trashed);
+                if (!move.failure)
+                    gone.push_back(move.item);
+            }
+            return moves;
+        },
+        [this, done = std::move(done)](const std::vector<TrashMove> &ended) { takeTrashedOut(ended, done); });
+}
+
+void DiskUsageModel::takeTrashedOut(
+    const std::vector<TrashMove> &moves, const std::function<void(QList<TrashOutcome>)> &done)
+{
+    QList<TrashOutcome> outcomes;
+    bool anyGone = false;
+    for (const TrashMove &move : moves) {
+        if (move.carried)
+            continue;
+        if (move.refusal || move.failure) {
+            outcomes.append({move.item, move.refusal ? move.refusal : move.failure->text(move.item)});
+            continue;
+        }
+        outcomes.append({move.item, std::nullopt});
+        if (!move.trashed.isEmpty())
+            FileOperations::shared().registerUndo(
+                Quillbrook::tr("Excluir"), {UndoStep::moved(move.item, move.trashed)});
+        FilesChanged::post();
+        if (!m_result)
+            continue;
+        anyGone = true;
+        forgetTrashed(move.item);
+        assign(m_revision, m_revision + 1, &DiskUsageModel::revisionChanged);
+    }
+    if (anyGone) {
+        refreshVolumes();
+        saveSnapshot();
+    }
+    if (done)
+        done(outcomes);
 }
 
 void DiskUsageModel::forgetTrashed(const FilePath &item)

@@ -93,17 +93,28 @@ public:
     // The volume of `volumes` that holds `root` (volumeHolding).
     std::optional<VolumeInfo> currentVolume() const;
 
-    // Moves `item` to the trash (our trash layer: never copied, never deleted) and
-    // takes it out of the analysis: its size and count leave every folder above it,
-    // a file's size leaves the category of its extension, its entries leave the
-    // largest files, and `current` moves to its parent when it was shown or below.
-    // Registers the undo entry "Excluir", posts FilesChanged, refreshes the volumes,
-    // raises `revision` and saves the snapshot (these also when the analysis does not
-    // hold the item). Refuses "/", mount points, the home folder, the analysed folder
-    // and any folder holding one of them; a folder holding any other mount point, a
-    // bind mount of the same file system included, is refused by the trash with the
-    // mount named. Returns the message for the user when the item stayed where it was.
-    [[nodiscard]] std::optional<QString> moveToTrash(const FilePath &item);
+    // What became of an item asked to go to the trash: the message for the user when
+    // it stayed where it was.
+    struct TrashOutcome {
+        FilePath item;
+        std::optional<QString> failure;
+        friend bool operator==(const TrashOutcome &, const TrashOutcome &) = default;
+    };
+    // Moves `items` to the trash (our trash layer: never copied, never deleted), one
+    // after the other in their order; an item inside one that went before it went
+    // with it and is skipped. The moves run on a worker (a mount may hang); once they
+    // ended, each item that went, in order, is taken out of the analysis: its size and
+    // count leave every folder above it, a file's size leaves the category of its
+    // extension, its entries leave the largest files, and `current` moves to its
+    // parent when it was shown or below. For each, the undo entry "Excluir" is
+    // registered, FilesChanged posted and `revision` raised; then the volumes are
+    // refreshed and the snapshot saved (these also when the analysis does not hold
+    // the item, not when there is no analysis). Refuses "/", mount points, the home
+    // folder, the analysed folder and any folder holding one of them; a folder holding
+    // any other mount point, a bind mount of the same file system included, is refused
+    // by the trash with the mount named. `done` then gets the outcome of every item
+    // not skipped, in order; it is never called once the model is gone.
+    void moveToTrash(const QList<FilePath> &items, std::function<void(QList<TrashOutcome>)> done);
 
     // The node of the tree below `node` whose address is `url`.
     static DiskNode *findNode(const FilePath &url, DiskNode *node);
@@ -137,6 +148,8 @@ private:
     void loadSnapshot();
     void saveSnapshot();
     std::optional<QString> trashRefusal(const FilePath &item) const;
+    struct TrashMove;
+    void takeTrashedOut(const std::vector<TrashMove> &moves, const std::function<void(QList<TrashOutcome>)> &done);
     void forgetTrashed(const FilePath &item);
 
     FilePath m_root;

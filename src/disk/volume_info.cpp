@@ -35,16 +35,16 @@ std::vector<VolumeInfo> volumesWithHome(std::vector<MountedVolume> mounted)
 
 } // namespace
 
-std::vector<VolumeInfo> loadVolumes()
-{
-    return volumesWithHome(mountedVolumes());
-}
-
 void loadVolumesLater(const std::vector<MountedVolume> &mounted, const std::shared_ptr<ReturnPath> &path,
     std::function<void(std::vector<VolumeInfo>)> then)
 {
     runDetached(
         path, [mounted] { return volumesWithHome(mounted); }, std::move(then));
+}
+
+void askVolumesLater(const std::shared_ptr<ReturnPath> &path, std::function<void(std::vector<VolumeInfo>)> then)
+{
+    loadVolumesLater(mountedVolumes(), path, std::move(then));
 }
 
 std::vector<VolumeInfo> volumesWithCapacity(const std::vector<MountedVolume> &mounted)

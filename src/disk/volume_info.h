@@ -27,19 +27,22 @@ struct VolumeInfo {
     friend bool operator==(const VolumeInfo &, const VolumeInfo &) = default;
 };
 
-// The mounted volumes the user sees (mountedVolumes(): "/" first), plus the mount
-// holding the home folder when it is another one, with their capacities
-// (volumesWithCapacity). Main thread.
-std::vector<VolumeInfo> loadVolumes();
-
-// The same list without waiting for it: `mounted` (the volumes the user sees, read on
-// the caller's thread, which the desktop's volume monitor needs) is completed on a
-// worker, the home folder's mount and the capacities asked there, and `then` gets the
-// volumes on the return path's thread. Mounts that do not answer within
-// mountAnswerLimit are left out as loadVolumes leaves them out, so the answer comes
+// The mounted volumes the user sees, plus the mount holding the home folder when it
+// is another one, with their capacities (volumesWithCapacity), without waiting for
+// them: `mounted` (the volumes the user sees, read on the caller's thread, which the
+// desktop's volume monitor needs) is completed on a worker, the home folder's mount and
+// the capacities asked there, and `then` gets the volumes on the return path's thread.
+// Mounts that do not answer within mountAnswerLimit are left out, so the answer comes
 // about that soon even when some hang.
 void loadVolumesLater(const std::vector<MountedVolume> &mounted, const std::shared_ptr<ReturnPath> &path,
     std::function<void(std::vector<VolumeInfo>)> then);
+
+// A way of asking for the volumes that hands them to `then` on the return path's
+// thread, at once or later; pages keep one so that tests can script the answer.
+using VolumeQuestion =
+    std::function<void(const std::shared_ptr<ReturnPath> &path, std::function<void(std::vector<VolumeInfo>)> then)>;
+// The program's question: loadVolumesLater on mountedVolumes() ("/" first).
+void askVolumesLater(const std::shared_ptr<ReturnPath> &path, std::function<void(std::vector<VolumeInfo>)> then);
 
 // `mounted` with their capacities, in their order. A volume whose capacity cannot be
 // read, or is 0, is left out; so is one that does not answer within mountAnswerLimit

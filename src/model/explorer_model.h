@@ -208,8 +208,10 @@ public:
     //
     // The path is read on a worker (its mount may hang): the tab acts when the answer
     // comes, or, when none has come within mountAnswerLimit, goes to the path as to a
-    // folder, showing its listing under way. A later typed path supersedes one still
-    // unanswered.
+    // folder, showing its listing under way. When the late answer then says it is no
+    // such folder, the tab, unless it moved since, goes back to where it was (history
+    // and page as they were) and acts on the answer. A later typed path supersedes one
+    // still unanswered.
     void goToTypedPath(const QString &text);
     // A typed path waits for its answer.
     bool isOpeningTypedPath() const { return m_isOpeningTypedPath; }
@@ -672,7 +674,22 @@ private:
     void receiveRows(quint64 generation, QList<FileItem> rows);
     void finishListing(quint64 generation, FolderListing &listing);
     void setIsListing(bool listing);
+    // A typed path taken as a folder while its answer was late: where the tab was
+    // before, and the history the guess left, so that an answer saying it is no folder
+    // can put the tab back while it has not moved since.
+    struct TypedFolderGuess {
+        FilePath path;
+        Page pageBefore = Page::files;
+        FilePath urlBefore;
+        QList<FilePath> backBefore;
+        QList<FilePath> forwardBefore;
+        QList<FilePath> backAfter;
+        QList<FilePath> forwardAfter;
+    };
     void answerTypedPath(quint64 question, const QString &text, const TypedPathAnswer &answer);
+    void takeTypedPathAsFolder(quint64 question, const FilePath &path);
+    // Whether a guess the answer proved wrong was undone (false: the tab moved since).
+    bool undoTypedFolderGuess(const TypedFolderGuess &guess);
 
     // Search steps (explorer_model_search.cpp).
     void reactToSearchText();
@@ -795,6 +812,7 @@ private:
     QHash<FilePath, QString> m_trailNames; // folderName of currentURL and the folders above it
     quint64 m_typedPathQuestion = 0; // the newest typed path; older answers are dropped
     bool m_isOpeningTypedPath = false;
+    std::optional<TypedFolderGuess> m_typedFolderGuess;
     void nameTrail();
 };
 

@@ -120,6 +120,8 @@ TypedPathAnswer readTypedPath(FilePath path, bool mayBeShownName)
 void ExplorerModel::goToTypedPath(const QString &text)
 {
     const quint64 question = ++m_typedPathQuestion;
+    // A path taken as a folder before is where the tab is now.
+    m_typedFolderGuess.reset();
     const QString expanded = expandTilde(trimmedSpacesAndTabs(text));
     if (expanded.isEmpty()) {
         answerTypedPath(question, text, {});
@@ -136,19 +138,51 @@ void ExplorerModel::goToTypedPath(const QString &text)
                 self->answerTypedPath(question, text, answer);
         });
     // A path whose mount does not answer is taken as a folder: its tab then shows the
-    // listing under way, and the listing's error if it is none.
-    QTimer::singleShot(mountAnswerLimit, this, [this, question, path] {
-        answerTypedPath(question, QString(), {path, TypedPathAnswer::Entry::folder});
-    });
+    // listing under way, until the answer says whether it is one.
+    QTimer::singleShot(mountAnswerLimit, this, [this, question, path] { takeTypedPathAsFolder(question, path); });
+}
+
+void ExplorerModel::takeTypedPathAsFolder(quint64 question, const FilePath &path)
+{
+    // Answered already, or superseded.
+    if (question != m_typedPathQuestion || m_typedFolderGuess)
+        return;
+    TypedFolderGuess guess{path, page(), m_currentURL, m_backStack, m_forwardStack, {}, {}};
+    navigate(path);
+    guess.backAfter = m_backStack;
+    guess.forwardAfter = m_forwardStack;
+    m_typedFolderGuess = std::move(guess);
+}
+
+bool ExplorerModel::undoTypedFolderGuess(const TypedFolderGuess &guess)
+{
+    const bool moved = page() != Page::files || m_currentURL != guess.path || m_backStack != guess.backAfter
+        || m_forwardStack != guess.forwardAfter;
+    if (moved)
+        return false;
+    setBackStack(guess.backBefore);
+    setForwardStack(guess.forwardBefore);
+    setCurrentURL(guess.urlBefore);
+    reload();
+    rememberLastFolder(guess.urlBefore);
+    if (guess.pageBefore != Page::files)
+        showPage(guess.pageBefore);
+    return true;
 }
 
 void ExplorerModel::answerTypedPath(quint64 question, const QString &text, const TypedPathAnswer &answer)
 {
-    // An answer for a path typed before the last one, or one the limit has answered.
+    // An answer for a path typed before the last one.
     if (question != m_typedPathQuestion)
         return;
     ++m_typedPathQuestion;
     m_isOpeningTypedPath = false;
+    if (const std::optional<TypedFolderGuess> guess = std::exchange(m_typedFolderGuess, std::nullopt)) {
+        const bool guessedRight = answer.entry == TypedPathAnswer::Entry::folder && answer.path == guess->path;
+        // A tab that moved since acts on nothing: the answer is for a place it left.
+        if (guessedRight || !undoTypedFolderGuess(*guess))
+            return;
+    }
     switch (answer.entry) {
     case TypedPathAnswer::Entry::folder:
         navigate(answer.path);

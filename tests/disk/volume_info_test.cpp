@@ -1,6 +1,7 @@
 // Volumes: which one holds a folder, and the list read from the system.
 #include "disk/volume_info.h"
 
+#include "platform/fs/detached_work.h"
 #include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
@@ -51,7 +52,13 @@ TEST(VolumeInfo, TheVolumeHoldingAFolderIsTheDeepestMountAboveIt)
 
 TEST(VolumeInfo, TheSystemVolumeIsListedWithItsCapacity)
 {
-    const std::vector<VolumeInfo> volumes = loadVolumes();
+    QObject receiver;
+    const auto path = std::make_shared<ReturnPath>(&receiver);
+    std::optional<std::vector<VolumeInfo>> answer;
+    askVolumesLater(path, [&](std::vector<VolumeInfo> volumes) { answer = std::move(volumes); });
+    ASSERT_TRUE(qb::test::waitUntil([&] { return answer.has_value(); }, 10000));
+    path->close();
+    const std::vector<VolumeInfo> &volumes = *answer;
     const auto root = std::find_if(volumes.begin(), volumes.end(), [](const VolumeInfo &v) { return v.url.isRoot(); });
     ASSERT_NE(root, volumes.end());
     for (const VolumeInfo &info : volumes) {

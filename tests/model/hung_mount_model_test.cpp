@@ -9,13 +9,18 @@
 #include "support/hanging_mount.h"
 #include "support/listing_wait.h"
 #include "support/event_loop_stalls.h"
+#include "support/fake_programs.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
 using namespace qb;
 using qb::test::EventLoopStalls;
+using qb::test::FakeApplication;
 using qb::test::HangingMount;
 using qb::test::itemNames;
 using qb::test::TestDir;
@@ -99,6 +104,83 @@ TEST(HungMountTab, ATypedPathOnAHungMountOpensItsTabWithoutWaiting)
     EXPECT_EQ(model.items(), expected);
     EXPECT_EQ(model.currentURL(), folder);
     EXPECT_FALSE(model.alertMessage()) << "the late answer of the typed path is dropped";
+}
+
+// A typed path whose answer is late is first taken as a folder. When the answer then
+// says it is a file, or nothing, the tab goes back to where it was, history and all,
+// and acts as it acts on an answering mount: the file opens, a missing path is named.
+TEST(HungMountTab, ATypedFileOrMissingPathAnsweredLateEndsAsOnAnAnsweringMount)
+{
+    TestDir dir;
+    TestDir mounts;
+    FakeApplication editor(QStringLiteral("editor"), {QStringLiteral("text/plain")});
+    HangingMount mount(mounts.createDir("share"), {}, {"notas.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath local = dir.createDir("local");
+    const auto stateOf = [](const ExplorerModel &model) {
+        return std::tuple(model.currentURL(), model.backStack(), model.forwardStack(), model.alertMessage());
+    };
+    // Each tab comes to `local` from the test's folder, so that it has a history.
+    const auto tabInLocal = [&] {
+        auto model = std::make_unique<ExplorerModel>(dir.path());
+        EXPECT_TRUE(qb::test::waitForListing(*model));
+        model->navigate(local);
+        EXPECT_TRUE(qb::test::waitForListing(*model));
+        return model;
+    };
+    const struct {
+        const char *name;
+        bool opens;
+    } cases[] = {{"notas.txt", true}, {"sumiu.txt", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FilePath typed = mount.path().child(QByteArray(c.name));
+        const std::unique_ptr<ExplorerModel> answering = tabInLocal();
+        answering->goToTypedPath(typed.toString());
+        ASSERT_TRUE(qb::test::waitForListing(*answering));
+        const auto expected = stateOf(*answering);
+        EXPECT_EQ(std::get<0>(expected), local);
+        EXPECT_EQ(std::get<3>(expected).has_value(), !c.opens);
+
+        const std::unique_ptr<ExplorerModel> model = tabInLocal();
+        mount.hang();
+        EventLoopStalls stalls;
+        model->goToTypedPath(typed.toString());
+        ASSERT_TRUE(qb::test::waitUntil([&] { return model->currentURL() == typed; }));
+        waitWhileHung(mount);
+        EXPECT_LT(stalls.longestMs(), longestStallMs);
+        mount.release();
+        ASSERT_TRUE(qb::test::waitForListing(*model));
+        EXPECT_EQ(stateOf(*model), expected);
+        EXPECT_EQ(model->items(), answering->items());
+    }
+    const std::vector<QByteArrayList> starts = editor.waitForStarts(2);
+    ASSERT_EQ(starts.size(), 2u) << "the file opened once in each tab";
+    for (const QByteArrayList &arguments : starts)
+        EXPECT_EQ(arguments, QByteArrayList{mount.path().child(QByteArrayLiteral("notas.txt")).bytes()});
+}
+
+// A tab that moved while a typed path waited for its late answer stays where it went.
+TEST(HungMountTab, ALateAnswerThatATypedPathIsAFileLeavesATabThatMovedSince)
+{
+    TestDir dir;
+    TestDir mounts;
+    HangingMount mount(mounts.createDir("share"), {}, {"notas.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath local = dir.createDir("local");
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.hang();
+    const FilePath typed = mount.path().child(QByteArrayLiteral("notas.txt"));
+    model.goToTypedPath(typed.toString());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.currentURL() == typed; }));
+    model.navigate(local);
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_EQ(model.currentURL(), local);
+    EXPECT_TRUE(model.backStack() == (QList<FilePath>{dir.path(), typed}));
+    EXPECT_FALSE(model.alertMessage());
 }
 
 TEST(HungMountTab, ALaterTypedPathSupersedesOneStillUnanswered)

@@ -46,6 +46,13 @@ RecentlyUsedQuery::RecentlyUsedQuery(const FilePath &file, const FilePath &home,
             stop();
     });
     connect(m_fileEvents, &FileWriteEvents::written, this, &RecentlyUsedQuery::fileMayHaveChanged);
+    // The file's watch is added on a worker too: a rewrite made before it took is
+    // caught up. Only a version not read yet is looked at again, which watches once
+    // more: an unchanged file ends there.
+    connect(m_fileEvents, &FileWriteEvents::started, this, [this](bool watching) {
+        if (watching && m_running && currentVersion() != m_readVersion)
+            fileMayHaveChanged();
+    });
 }
 
 RecentlyUsedQuery::~RecentlyUsedQuery() = default;
@@ -65,7 +72,7 @@ bool RecentlyUsedQuery::start()
     m_folderEvents->watch(m_file.parent());
     m_running = true;
     // No list yet is no failure: the folder's events tell when one comes.
-    static_cast<void>(m_fileEvents->watch(m_file));
+    m_fileEvents->watch(m_file);
     startReading();
     return true;
 }
@@ -112,7 +119,7 @@ void RecentlyUsedQuery::lookAtFile()
         return;
     // A list renamed over the old one is a new inode: watch it for rewrites too. Gone
     // again already: the folder's events tell when it comes back.
-    static_cast<void>(m_fileEvents->watch(m_file));
+    m_fileEvents->watch(m_file);
     if (currentVersion() != m_readVersion)
         startReading();
 }

@@ -1,10 +1,13 @@
 #include "platform/fs/file_write_events.h"
 
+#include "platform/fs/detached_work.h"
 #include "platform/fs/inotify_events.h"
 #include "platform/log/platform_logging.h"
 
+#include <QPointer>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 
 #include <cerrno>
@@ -12,37 +15,70 @@
 
 namespace qb {
 
-FileWriteEvents::FileWriteEvents(QObject *parent) : QObject(parent)
+FileWriteEvents::FileWriteEvents(QObject *parent) : QObject(parent), m_returnPath(std::make_shared<ReturnPath>(this))
 {
 }
 
 FileWriteEvents::~FileWriteEvents()
 {
+    m_returnPath->close();
     stop();
 }
 
-bool FileWriteEvents::watch(const FilePath &file)
+void FileWriteEvents::watch(const FilePath &file)
 {
+    const quint64 generation = m_generation;
+    const auto failLater = [this, generation, file](int error) {
+        // Reported as late as any answer, so that the caller sees one order.
+        m_returnPath->post([self = QPointer(this), generation, file, error] {
+            if (self)
+                self->addedOnWorker(generation, file, error);
+        });
+    };
     if (!m_fd) {
         UniqueFd fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
         if (!fd) {
-            qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(errno));
-            return false;
+            failLater(errno);
+            return;
         }
         m_fd = std::move(fd);
         m_notifier = new QSocketNotifier(m_fd.get(), QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &FileWriteEvents::readEvents);
     }
-    // The same inode added again keeps its one watch.
-    if (::inotify_add_watch(m_fd.get(), file.c_str(), IN_CLOSE_WRITE) < 0) {
-        qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(errno));
-        return false;
+    // The worker adds the watch through a descriptor of its own: should the file's
+    // mount hang, the instance lives until the call returns however soon the watches
+    // end, and then goes with its watch.
+    auto workerFd = std::make_shared<UniqueFd>(::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (!*workerFd) {
+        failLater(errno);
+        return;
     }
-    return true;
+    runDetached(
+        m_returnPath,
+        [workerFd, file] {
+            // The same inode added again keeps its one watch.
+            const int error = ::inotify_add_watch(workerFd->get(), file.c_str(), IN_CLOSE_WRITE) < 0 ? errno : 0;
+            workerFd->reset();
+            return error;
+        },
+        [self = QPointer(this), generation, file](int error) {
+            if (self)
+                self->addedOnWorker(generation, file, error);
+        });
+}
+
+void FileWriteEvents::addedOnWorker(quint64 generation, const FilePath &file, int error)
+{
+    if (generation != m_generation)
+        return;
+    if (error != 0)
+        qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(error));
+    Q_EMIT started(error == 0);
 }
 
 void FileWriteEvents::stop()
 {
+    ++m_generation;
     if (m_notifier) {
         // stop() may run inside the notifier's own signal, so it goes later.
         m_notifier->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "platform/texts/texts.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -86,32 +87,30 @@ QString AnalyserSelection::trashMessage(const QSet<FilePath> &urls) const
         .arg(name);
 }
 
-std::optional<QString> AnalyserSelection::performTrash(const QSet<FilePath> &urls, DiskUsageModel &usage)
+void AnalyserSelection::performTrash(
+    const QSet<FilePath> &urls, DiskUsageModel &usage, std::function<void(std::optional<QString>)> done)
 {
     // Outer items first, so that whatever lies inside one that went is known to have
     // gone with it rather than to be missing.
     QList<FilePath> ordered(urls.begin(), urls.end());
     std::sort(ordered.begin(), ordered.end());
-    QList<FilePath> moved;
-    QStringList failures;
-    for (const FilePath &url : std::as_const(ordered)) {
-        const bool carried = std::any_of(moved.cbegin(), moved.cend(),
-            [&](const FilePath &gone) { return url != gone && url.isSameOrInside(gone); });
-        if (carried)
-            continue;
-        if (const std::optional<QString> error = usage.moveToTrash(url))
-            failures.append(Quillbrook::tr("%1: %2").arg(url.lastComponent(), *error));
-        else
-            moved.append(url);
-    }
-    bool removed = false;
-    for (const FilePath &url : urls)
-        removed = m_items.remove(url) || removed;
-    if (removed)
-        Q_EMIT changed();
-    if (failures.isEmpty())
-        return std::nullopt;
-    return failures.join(u'\n');
+    usage.moveToTrash(ordered,
+        [self = QPointer(this), urls, done = std::move(done)](const QList<DiskUsageModel::TrashOutcome> &outcomes) {
+            if (!self)
+                return;
+            QStringList failures;
+            for (const DiskUsageModel::TrashOutcome &outcome : outcomes) {
+                if (outcome.failure)
+                    failures.append(Quillbrook::tr("%1: %2").arg(outcome.item.lastComponent(), *outcome.failure));
+            }
+            bool removed = false;
+            for (const FilePath &url : urls)
+                removed = self->m_items.remove(url) || removed;
+            if (removed)
+                Q_EMIT self->changed();
+            if (done)
+                done(failures.isEmpty() ? std::nullopt : std::optional<QString>(failures.join(u'\n')));
+        });
 }
 
 } // namespace qb

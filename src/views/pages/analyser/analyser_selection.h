@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -53,10 +54,12 @@ public:
 
     // Moves `urls` to the Trash through the analysis, one after the other; a failure
     // never stops the rest. An item inside another item of the set leaves with it
-    // once that one went: it is neither trashed again nor reported. Every item of the
-    // set leaves the selection, moved or not. Returns the failures, one line each
-    // ("name: reason"), or none.
-    std::optional<QString> performTrash(const QSet<FilePath> &urls, DiskUsageModel &usage);
+    // once that one went: it is neither trashed again nor reported. Once the moves
+    // ended (they run on a worker), every item of the set leaves the selection, moved
+    // or not, and `done` gets the failures, one line each ("name: reason"), or none.
+    // Neither happens once the selection or the analysis is gone.
+    void performTrash(
+        const QSet<FilePath> &urls, DiskUsageModel &usage, std::function<void(std::optional<QString>)> done);
 
 Q_SIGNALS:
     void changed();

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -299,10 +300,11 @@ void DiskUsageView::requestTrash(const std::optional<FilePath> &url)
 
 void DiskUsageView::performTrash(const QSet<FilePath> &urls)
 {
-    const std::optional<QString> failures = m_selection->performTrash(urls, m_usage);
     m_confirmTrash.reset();
-    if (failures)
-        m_model.setAlertMessage(*failures);
+    m_selection->performTrash(urls, m_usage, [self = QPointer(this)](const std::optional<QString> &failures) {
+        if (self && failures)
+            self->m_model.setAlertMessage(*failures);
+    });
 }
 
 void DiskUsageView::openSelected()

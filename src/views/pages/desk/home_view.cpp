@@ -5,6 +5,7 @@
 #include "model/explorer_model.h"
 #include "model/permissions_manager.h"
 #include "platform/desktop/mounted_volumes.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
@@ -95,9 +96,10 @@ public:
 
 HomeView::HomeView(ExplorerModel &model, QWidget *parent)
     : QScrollArea(parent), m_model(model), m_store(QuickAccessStore::shared()), m_recents(RecentFiles::shared()),
-      m_actions(model, m_store, m_recents), m_loadVolumes(&loadVolumes), m_volumes(loadVolumes()),
-      m_column(new QWidget), m_columnLayout(new QVBoxLayout), m_header(new DeskPageHeader),
-      m_tabScroll(new QScrollArea), m_tabLayout(new QHBoxLayout), m_allChip(new DeskTabChip(m_store, std::nullopt)),
+      m_actions(model, m_store, m_recents), m_askVolumes(&askVolumesLater),
+      m_returnPath(std::make_shared<ReturnPath>(this)), m_column(new QWidget), m_columnLayout(new QVBoxLayout),
+      m_header(new DeskPageHeader), m_tabScroll(new QScrollArea), m_tabLayout(new QHBoxLayout),
+      m_allChip(new DeskTabChip(m_store, std::nullopt)),
       m_addTab(new HoverButton(QStringLiteral("plus"), 13, QSize(30, 30))), m_refresh(new QTimer(this)),
       m_volumeTimer(new QTimer(this))
 {
@@ -199,11 +201,15 @@ HomeView::HomeView(ExplorerModel &model, QWidget *parent)
             reloadOnScreen();
     });
 
+    reloadVolumes();
     refresh();
 }
 
 // A page destroyed while counted among the recents' viewers is counted out by them.
-HomeView::~HomeView() = default;
+HomeView::~HomeView()
+{
+    m_returnPath->close();
+}
 
 QStringList HomeView::visibleKeys() const
 {
@@ -427,24 +433,35 @@ void HomeView::orderFocus()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void HomeView::setVolumeLoader(VolumeLoader loader)
+void HomeView::setVolumeQuestion(VolumeQuestion question)
 {
-    m_loadVolumes = std::move(loader);
+    m_askVolumes = std::move(question);
     reloadVolumes();
 }
 
 void HomeView::reloadVolumes()
 {
-    assignVolumes(m_loadVolumes());
+    askVolumes(false);
 }
 
 void HomeView::refreshVolumes()
 {
-    std::vector<VolumeInfo> fresh = m_loadVolumes();
-    const bool same = std::equal(fresh.begin(), fresh.end(), m_volumes.begin(), m_volumes.end(),
-        [](const VolumeInfo &a, const VolumeInfo &b) { return a.freeWithPurgeable == b.freeWithPurgeable; });
-    if (!same)
-        assignVolumes(std::move(fresh));
+    askVolumes(true);
+}
+
+void HomeView::askVolumes(bool onlyWhenChanged)
+{
+    const quint64 question = ++m_volumeQuestion;
+    m_askVolumes(m_returnPath, [this, question, onlyWhenChanged](std::vector<VolumeInfo> fresh) {
+        // Questions may end out of order; an answer older than the one looked at is stale.
+        if (question < m_volumesAnswered)
+            return;
+        m_volumesAnswered = question;
+        const bool same = std::equal(fresh.begin(), fresh.end(), m_volumes.begin(), m_volumes.end(),
+            [](const VolumeInfo &a, const VolumeInfo &b) { return a.freeWithPurgeable == b.freeWithPurgeable; });
+        if (!onlyWhenChanged || !same)
+            assignVolumes(std::move(fresh));
+    });
 }
 
 void HomeView::assignVolumes(std::vector<VolumeInfo> volumes)

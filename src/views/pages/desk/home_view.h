@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,6 @@ class HomeView final : public QScrollArea {
     Q_OBJECT
 
 public:
-    using VolumeLoader = std::function<std::vector<VolumeInfo>()>;
     // What "Fixar pasta…" and "Adicionar app…" ask the user for; empty when cancelled.
     using PathsPicker = std::function<QList<FilePath>(QWidget *parent)>;
     static constexpr int columnWidth = 1100;
@@ -112,11 +112,14 @@ public:
 
     // The volumes the "Discos" section lists.
     const std::vector<VolumeInfo> &volumes() const { return m_volumes; }
-    // Replaces loadVolumes (tests script the volumes); reads them at once.
-    void setVolumeLoader(VolumeLoader loader);
-    // Takes a fresh list unconditionally.
+    // Replaces askVolumesLater (tests script the volumes) and asks it at once.
+    void setVolumeQuestion(VolumeQuestion question);
+    // Asks for the volumes; whatever answers is taken. The volumes are asked away from
+    // the main thread (a mount may hang): an answer comes later, and one older than the
+    // list shown is dropped.
     void reloadVolumes();
-    // Takes a fresh list only when its length or a free space differs.
+    // Asks for the volumes; the answer is taken only when its length or a free space
+    // differs from the list shown.
     void refreshVolumes();
 
     DeskPageHeader &header() const { return *m_header; }
@@ -176,6 +179,9 @@ private:
     void handleDisappear();
     // Counts in when the user went through the permissions window or has disk access.
     void countInWhenAllowed();
+    // Asks for the volumes; with `onlyWhenChanged` the answer is taken as refreshVolumes
+    // takes it.
+    void askVolumes(bool onlyWhenChanged);
     void assignVolumes(std::vector<VolumeInfo> volumes);
 
     ExplorerModel &m_model;
@@ -192,8 +198,11 @@ private:
     QPointer<LabelButton> m_addAppButton;
     QPointer<HoverButton> m_recentsMenuButton;
     QPointer<QMessageBox> m_clearConfirmation;
-    VolumeLoader m_loadVolumes;
+    VolumeQuestion m_askVolumes;
+    std::shared_ptr<ReturnPath> m_returnPath;
     std::vector<VolumeInfo> m_volumes;
+    quint64 m_volumeQuestion = 0; // the newest question asked
+    quint64 m_volumesAnswered = 0; // the question whose answer was looked at last
     bool m_onScreen = false;
 
     QWidget *m_column;

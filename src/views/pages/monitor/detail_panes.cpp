@@ -4,6 +4,7 @@
 #include "items/theme_icons.h"
 #include "model/explorer_model.h"
 #include "monitor/system_monitor.h"
+#include "platform/fs/detached_work.h"
 #include "platform/texts/size_format.h"
 #include "platform/texts/texts.h"
 #include "views/pages/analyser/analyser_style.h"
@@ -177,7 +178,8 @@ void MemoryDetail::refresh()
 }
 
 DiskDetail::DiskDetail(ExplorerModel &model, SystemMonitor &monitor, std::vector<VolumeInfo> volumes, QWidget *parent)
-    : DetailPane(monitor, Quillbrook::tr("Disco"), monitor::diskColor(), parent), m_model(model)
+    : DetailPane(monitor, Quillbrook::tr("Disco"), monitor::diskColor(), parent), m_model(model),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     m_header->setSubtitle(Quillbrook::tr("Leitura e gravação de todos os discos"));
     addChart(new BigChart(
@@ -187,9 +189,9 @@ DiskDetail::DiskDetail(ExplorerModel &model, SystemMonitor &monitor, std::vector
     m_tiles->addTile(Quillbrook::tr("Gravação"));
 
     auto *space = new QWidget(this);
-    auto *spaceLayout = new QVBoxLayout(space);
-    spaceLayout->setContentsMargins(0, 0, 0, 0);
-    spaceLayout->setSpacing(10);
+    m_spaceLayout = new QVBoxLayout(space);
+    m_spaceLayout->setContentsMargins(0, 0, 0, 0);
+    m_spaceLayout->setSpacing(10);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(headline(Quillbrook::tr("Espaço"), space));
     titleRow->addStretch(1);
@@ -198,11 +200,45 @@ DiskDetail::DiskDetail(ExplorerModel &model, SystemMonitor &monitor, std::vector
         QIcon(symbolPixmap(QStringLiteral("chart.pie"), 16, devicePixelRatioF(), theme::primaryText(palette()))));
     connect(m_analyse, &QPushButton::clicked, this, [this] { m_model.showDiskUsage(); });
     titleRow->addWidget(m_analyse);
-    spaceLayout->addLayout(titleRow);
-    for (const VolumeInfo &volume : volumes)
-        addVolumeRow(volume, *spaceLayout);
+    m_spaceLayout->addLayout(titleRow);
     m_layout->addWidget(space);
+    setVolumes(volumes);
     followMonitor();
+}
+
+DiskDetail::~DiskDetail()
+{
+    m_returnPath->close();
+}
+
+void DiskDetail::askVolumes(const VolumeQuestion &question)
+{
+    const quint64 asked = ++m_volumeQuestion;
+    question(m_returnPath, [this, asked](std::vector<VolumeInfo> volumes) {
+        if (asked < m_volumesShown)
+            return;
+        m_volumesShown = asked;
+        setVolumes(volumes);
+    });
+}
+
+void DiskDetail::setVolumes(const std::vector<VolumeInfo> &volumes)
+{
+    delete m_rowBlock;
+    m_rows.clear();
+    m_rowBlock = new QWidget(m_analyse->parentWidget());
+    auto *block = new QVBoxLayout(m_rowBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(m_spaceLayout->spacing());
+    for (const VolumeInfo &volume : volumes)
+        addVolumeRow(volume, *block);
+    m_spaceLayout->addWidget(m_rowBlock);
+    // Rows that came late still follow their button in the keyboard's order.
+    QWidget *previous = m_analyse;
+    for (const VolumeRow &row : std::as_const(m_rows)) {
+        setTabOrder(previous, row.details);
+        previous = row.details;
+    }
 }
 
 double DiskDetail::usedFraction(const VolumeInfo &volume)
@@ -224,7 +260,7 @@ void DiskDetail::showDiskDetails(const VolumeInfo &volume)
 
 void DiskDetail::addVolumeRow(const VolumeInfo &volume, QVBoxLayout &block)
 {
-    auto *row = new QWidget(this);
+    auto *row = new QWidget(m_rowBlock);
     auto *rowLayout = new QVBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(4);
@@ -302,8 +338,11 @@ QWidget *buildDetailPane(
         return new CpuDetail(monitor, parent);
     case PerformanceView::Section::memory:
         return new MemoryDetail(monitor, parent);
-    case PerformanceView::Section::disk:
-        return new DiskDetail(model, monitor, loadVolumes(), parent);
+    case PerformanceView::Section::disk: {
+        auto *pane = new DiskDetail(model, monitor, {}, parent);
+        pane->askVolumes(&askVolumesLater);
+        return pane;
+    }
     case PerformanceView::Section::network:
         return new NetworkDetail(monitor, parent);
     }

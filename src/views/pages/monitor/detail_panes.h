@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -92,6 +93,13 @@ class DiskDetail final : public DetailPane {
 public:
     DiskDetail(
         ExplorerModel &model, SystemMonitor &monitor, std::vector<VolumeInfo> volumes, QWidget *parent = nullptr);
+    ~DiskDetail() override;
+
+    // Asks `question` for the volumes (a mount may hang, so never on the main thread)
+    // and shows them once they come; an answer older than the one shown is dropped.
+    void askVolumes(const VolumeQuestion &question);
+    // Shows one row for each of `volumes`, in their order, in place of those shown.
+    void setVolumes(const std::vector<VolumeInfo> &volumes);
 
     QPushButton *analyseButton() const { return m_analyse; }
     struct VolumeRow {
@@ -116,7 +124,12 @@ private:
 
     ExplorerModel &m_model;
     QPushButton *m_analyse = nullptr;
+    QVBoxLayout *m_spaceLayout = nullptr;
+    QWidget *m_rowBlock = nullptr; // holds the volumes' rows
     QList<VolumeRow> m_rows;
+    std::shared_ptr<ReturnPath> m_returnPath;
+    quint64 m_volumeQuestion = 0;
+    quint64 m_volumesShown = 0;
 };
 
 class NetworkDetail final : public DetailPane {
@@ -129,7 +142,7 @@ protected:
     void refresh() override;
 };
 
-// The pane of `section`; the disk pane reads the mounted volumes now.
+// The pane of `section`; the disk pane asks for the mounted volumes (askVolumesLater).
 QWidget *buildDetailPane(
     PerformanceView::Section section, ExplorerModel &model, SystemMonitor &monitor, QWidget *parent);
 

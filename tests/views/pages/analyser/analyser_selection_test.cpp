@@ -81,6 +81,20 @@ TEST(AnalyserSelection, TheQuestionCoversTheSelectionOnlyWhenTheItemIsPartOfIt)
     EXPECT_FALSE(selection.trashMessage({d}).contains(u'(')) << selection.trashMessage({d}).toStdString();
 }
 
+namespace {
+
+// Moves `urls` to the trash through the selection, and waits until the moves ended.
+std::optional<QString> trashed(AnalyserSelection &selection, const QSet<FilePath> &urls, DiskUsageModel &usage)
+{
+    std::optional<std::optional<QString>> failures;
+    selection.performTrash(urls, usage, [&](const std::optional<QString> &answer) { failures = answer; });
+    EXPECT_FALSE(selection.isEmpty()) << "the items leave the selection once the moves ended";
+    EXPECT_TRUE(qb::test::waitUntil([&] { return failures.has_value(); }, 10000));
+    return failures.value_or(QStringLiteral("no answer"));
+}
+
+} // namespace
+
 TEST(AnalyserSelection, OneFailureOfTwoLeavesTheOtherTrashedBothDeselectedAndOneLineToRead)
 {
     TestDir dir;
@@ -94,7 +108,7 @@ TEST(AnalyserSelection, OneFailureOfTwoLeavesTheOtherTrashedBothDeselectedAndOne
     AnalyserSelection selection;
     selection.select(movie, 50000, Qt::NoModifier);
     selection.select(stuck, 40000, Qt::ControlModifier);
-    const std::optional<QString> failures = selection.performTrash({movie, stuck}, *usage);
+    const std::optional<QString> failures = trashed(selection, {movie, stuck}, *usage);
     ::chmod((dir / "home/locked").c_str(), 0755);
 
     EXPECT_FALSE(pathExists(movie));
@@ -125,7 +139,7 @@ TEST(AnalyserSelection, AnItemInsideASelectedFolderLeavesWithItUnreported)
     selection.select(inner, 60000, Qt::NoModifier);
     selection.select(project, 60000, Qt::ControlModifier);
     selection.select(other, 30000, Qt::ControlModifier);
-    EXPECT_EQ(selection.performTrash({inner, project, other}, *usage), std::nullopt);
+    EXPECT_EQ(trashed(selection, {inner, project, other}, *usage), std::nullopt);
 
     EXPECT_FALSE(pathExists(project));
     EXPECT_FALSE(pathExists(other));

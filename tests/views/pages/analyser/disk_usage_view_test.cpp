@@ -259,6 +259,8 @@ TEST_F(DiskUsageViewTest, AConfirmedMoveTrashesTheSelectionAndReportsFailuresAsT
     }
     ASSERT_TRUE(move);
     move->click();
+    // The moves run on a worker; the alert comes once they ended.
+    EXPECT_TRUE(waitUntil([&] { return tab.alertMessage().has_value(); }));
     ::chmod((dir / "casa/trancada").c_str(), 0755);
     ASSERT_TRUE(waitUntil([&] { return !shown.confirmation(); }));
 

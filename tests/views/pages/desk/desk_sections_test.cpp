@@ -127,7 +127,7 @@ protected:
         model = std::make_unique<ExplorerModel>(dir.path());
         model->showHomePage();
         view = std::make_unique<HomeView>(*model);
-        view->setVolumeLoader([this] { return volumes; });
+        view->setVolumeQuestion([this](const auto &, const auto &then) { then(volumes); });
         view->resize(900, 700);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

@@ -6,10 +6,13 @@
 #include "desk/recent_files.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/mounted_volumes.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "section_keys.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/rename_field.h"
@@ -39,10 +42,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qb;
 using namespace qb::test;
+using qb::test::EventLoopStalls;
+using qb::test::HangingMount;
 using qb::test::TestDir;
 using qb::test::waitForPostedCall;
 using qb::test::waitUntil;
@@ -73,7 +79,7 @@ protected:
     {
         model = std::make_unique<ExplorerModel>(dir.path());
         view = std::make_unique<HomeView>(*model);
-        view->setVolumeLoader([this] { return scriptedVolumes; });
+        view->setVolumeQuestion([this](const auto &, const auto &then) { then(scriptedVolumes); });
         view->resize(900, 700);
         view->show();
         view->activateWindow();
@@ -486,6 +492,52 @@ TEST_F(HomeViewTest, VolumesAreTakenOnlyWhenTheyChangeAndReloadedOnMounts)
     assigned.clear();
     Q_EMIT VolumeEvents::shared().volumesChanged();
     EXPECT_EQ(assigned.size(), 0);
+}
+
+// The page asks for its volumes away from the main thread: a volume whose mount hangs
+// holds no event loop at a reload or a refresh, is left out while it hangs, and shows
+// once it answers, as an answering volume would.
+TEST_F(HomeViewTest, AHungVolumeHoldsNoEventLoopAndShowsOnceItAnswers)
+{
+    TestDir mounts;
+    HangingMount mount(mounts.createDir("share"));
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    open();
+    const std::vector<MountedVolume> mounted{
+        {FilePath(QByteArrayLiteral("/")), QStringLiteral("Sistema"), false, false},
+        {mount.path(), QStringLiteral("Pendurado"), true, false}};
+    const auto shows = [&](const QString &name) {
+        return std::any_of(view->volumes().begin(), view->volumes().end(),
+            [&](const VolumeInfo &volume) { return volume.name == name; });
+    };
+
+    mount.hang();
+    EventLoopStalls stalls;
+    view->setVolumeQuestion([mounted](const std::shared_ptr<ReturnPath> &path, auto then) {
+        loadVolumesLater(mounted, path, std::move(then));
+    });
+    view->refreshVolumes();
+    ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("Sistema")); }, 10000));
+    EXPECT_FALSE(shows(QStringLiteral("Pendurado")));
+    EXPECT_GT(mount.blockedCalls(), 0);
+    EXPECT_LT(stalls.longestMs(), 100);
+
+    mount.release();
+    // The hung question answers some time after the release; each reload asks again.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QSignalSpy assigned(view.get(), &HomeView::volumesChanged);
+            view->reloadVolumes();
+            return assigned.wait(2000) && shows(QStringLiteral("Pendurado"));
+        },
+        20000));
+    settle();
+    const VolumeInfo hung = *std::find_if(view->volumes().begin(), view->volumes().end(),
+        [](const VolumeInfo &volume) { return volume.name == QStringLiteral("Pendurado"); });
+    EXPECT_EQ(hung.url, mount.path());
+    EXPECT_EQ(hung.total, 1000 * 4096);
+    EXPECT_EQ(view->itemViews(disksKey).size(), qsizetype(view->volumes().size()));
 }
 
 TEST_F(HomeViewTest, ThePageCountsItselfAsARecentsViewerWhileOnScreen)

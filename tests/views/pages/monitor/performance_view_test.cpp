@@ -7,6 +7,9 @@
 #include "monitor_fixture.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/size_format.h"
+#include "platform/fs/detached_work.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/pages/monitor/big_chart.h"
@@ -30,6 +33,8 @@
 #include <gtest/gtest.h>
 
 using namespace qb;
+using qb::test::EventLoopStalls;
+using qb::test::HangingMount;
 using qb::test::TestDir;
 
 namespace {
@@ -266,6 +271,58 @@ TEST_F(PerformancePage, DiskPaneVolumesAndItsWaysOut)
     m_model.showMonitorPage();
     pane.analyseButton()->click();
     EXPECT_EQ(m_model.page(), ExplorerModel::Page::diskUsage);
+}
+
+// The disk pane asks for its volumes away from the main thread: one whose mount hangs
+// holds no event loop, is left out while it hangs and has its row once it answers;
+// the rows that come late follow "Ver o que ocupa espaço" in the keyboard's order.
+TEST_F(PerformancePage, TheDiskPaneAsksItsVolumesWithoutHoldingTheEventLoop)
+{
+    // Apart from the tab's folder, whose listing would hang on the mount too.
+    TestDir mounts;
+    HangingMount mount(mounts.createDir("share"));
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const std::vector<MountedVolume> mounted{
+        {FilePath(QByteArrayLiteral("/")), QStringLiteral("Sistema"), false, false},
+        {mount.path(), QStringLiteral("Pendurado"), true, false}};
+    const auto rowNames = [](const DiskDetail &pane) {
+        QStringList names;
+        for (const DiskDetail::VolumeRow &row : pane.volumeRows())
+            names.append(row.volume.name);
+        return names;
+    };
+    const auto askMounted = [mounted](const std::shared_ptr<ReturnPath> &path, auto then) {
+        loadVolumesLater(mounted, path, std::move(then));
+    };
+
+    // Its charts take a while to make under the sanitizers: they are not what is timed.
+    DiskDetail pane(m_model, m_monitor, {});
+    mount.hang();
+    EventLoopStalls stalls;
+    pane.askVolumes(askMounted);
+    EXPECT_TRUE(pane.volumeRows().isEmpty()) << "nothing was waited for";
+    ASSERT_TRUE(test::waitUntil([&] { return !pane.volumeRows().isEmpty(); }, 10000));
+    EXPECT_EQ(rowNames(pane), QStringList{QStringLiteral("Sistema")});
+    EXPECT_LT(stalls.longestMs(), 100);
+
+    mount.release();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            pane.askVolumes(askMounted);
+            test::letTimePass(400);
+            return rowNames(pane).contains(QStringLiteral("Pendurado"));
+        },
+        20000));
+    EXPECT_EQ(rowNames(pane), (QStringList{QStringLiteral("Sistema"), QStringLiteral("Pendurado")}));
+    const auto nextTabStop = [](QWidget *widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+        return widget;
+    };
+    EXPECT_EQ(nextTabStop(pane.analyseButton()), pane.volumeRows()[0].details);
+    EXPECT_EQ(nextTabStop(pane.volumeRows()[0].details), pane.volumeRows()[1].details);
 }
 
 TEST_F(PerformancePage, DiskAndNetworkPanesFollowTheRates)
