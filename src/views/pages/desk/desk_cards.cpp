@@ -186,8 +186,13 @@ QString DriveCard::capacityText() const
 
 QSize DriveCard::sizeHint() const
 {
-    const int name = QFontMetrics(deskFont(font(), 13, QFont::DemiBold)).height();
-    const int capacity = QFontMetrics(deskFont(font(), 10)).height();
+    return sizeFor(font());
+}
+
+QSize DriveCard::sizeFor(const QFont &font)
+{
+    const int name = QFontMetrics(deskFont(font, 13, QFont::DemiBold)).height();
+    const int capacity = QFontMetrics(deskFont(font, 10)).height();
     const int text = name + 4 + 6 + 4 + capacity;
     return {190, cardPadding + std::max(cardIcon, text) + cardPadding};
 }
