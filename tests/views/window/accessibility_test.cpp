@@ -17,6 +17,7 @@
 #include "views/files/icon_grid_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/desk/desk_item_view.h"
 #include "views/pages/desk/desk_tab_chip.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
