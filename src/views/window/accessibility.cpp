@@ -93,8 +93,9 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return new QAccessibleWidget(widget, QAccessible::PageTabList);
     if (className == QLatin1String(IconGridView::staticMetaObject.className()))
         return new IconGridAccessible(static_cast<IconGridView *>(widget));
-    if (className == QLatin1String(DeskItemView::staticMetaObject.className()))
-        return deskItemAccessible(static_cast<DeskItemView *>(widget));
+    // Before the window check: an item is built without a parent, then placed.
+    if (auto *item = qobject_cast<DeskItemView *>(widget))
+        return deskItemAccessible(item);
     if (className == QLatin1String(FileBrowserView::staticMetaObject.className()))
         return new ShownChildrenAccessible(widget);
     // Windows of their own (Quick Look, Settings, About) are windows, not fillers.
