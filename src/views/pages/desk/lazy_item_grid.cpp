@@ -58,6 +58,8 @@ public:
     bool isPlaced() const { return m_rect.isValid(); }
     DeskItemView *view() const { return m_view; }
 
+    // Builds the item, still hidden: a hidden widget takes no place from its layout
+    // item, so show() comes before place().
     DeskItemView *make()
     {
         if (m_view)
@@ -66,10 +68,13 @@ public:
         m_view->setParent(&m_owner);
         m_item = std::make_unique<QWidgetItem>(m_view);
         m_item->setAlignment(alignment());
-        if (isPlaced())
-            m_item->setGeometry(m_rect);
-        m_view->show();
         return m_view;
+    }
+
+    void place()
+    {
+        if (made() && isPlaced())
+            m_item->setGeometry(m_rect);
     }
 
 private:
@@ -113,12 +118,20 @@ DeskItemView *LazyItemGrid::makeItem(int index)
         return nullptr;
     if (slot->view())
         return slot->view();
-    slot->make();
+    DeskItemView *view = slot->make();
+    placeInFocusChain(index);
+    // Showing a child makes the grid's layout run again at once, inside the pass that
+    // is placing (and making) the items now: the items after this one would be made
+    // before it took its place in the Tab order, and every item would cost a whole pass.
+    // The layout runs once more on the next turn instead.
+    m_grid->setEnabled(false);
+    view->show();
+    m_grid->setEnabled(true);
+    slot->place();
     // An item whose size differs from its place's (another font) takes its own.
     if (slot->sizeHint() != slot->givenSize())
         m_grid->invalidate();
-    placeInFocusChain(index);
-    return slot->view();
+    return view;
 }
 
 void LazyItemGrid::reveal()

@@ -162,6 +162,17 @@ protected:
         view->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         ASSERT_TRUE(waitForPostedCall());
+        // Sections filled in lay the page out again on a later turn.
+        ASSERT_TRUE(waitUntil([this] { return pageLaidOut(); }));
+    }
+
+    // Whether the page is as tall as its content at its width, and the view scrolls
+    // over all of it.
+    bool pageLaidOut() const
+    {
+        const QWidget *page = view->widget();
+        const int height = std::max(view->viewport()->height(), page->heightForWidth(page->width()));
+        return page->height() == height && view->verticalScrollBar()->maximum() == height - view->viewport()->height();
     }
 
     void TearDown() override
@@ -202,6 +213,24 @@ TEST_F(LongDeskTest, OpeningThePageMakesNoRowFarFromTheView)
     // Made in order, from the first.
     EXPECT_EQ(qobject_cast<FileRow *>(rows.first())->url(), favourites.first());
     EXPECT_EQ(qobject_cast<FileRow *>(rows.last())->url(), favourites[rows.size() - 1]);
+}
+
+TEST_F(LongDeskTest, ThePageHoldsEveryPlaceAndScrollsToTheLastRow)
+{
+    LazyItemGrid *grid = view->itemGrid(favoritesKey);
+    ASSERT_NE(grid, nullptr);
+    const int rowHeight = FileRow::sizeFor(grid->font()).height();
+    EXPECT_EQ(grid->height(), 120 * rowHeight + 119 * 2);
+    EXPECT_GE(view->widget()->height(), grid->mapTo(view->widget(), QPoint(0, grid->height())).y());
+
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QList<DeskItemView *> rows = view->itemViews(favoritesKey);
+    ASSERT_FALSE(rows.isEmpty());
+    auto *last = qobject_cast<FileRow *>(rows.last());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->url(), favourites.last());
+    EXPECT_TRUE(inView(last));
+    EXPECT_EQ(last->height(), rowHeight);
 }
 
 TEST_F(LongDeskTest, TabWalksEveryRowInOrderAndKeepsTheFocusedOneInView)
