@@ -4,10 +4,13 @@
 #include "views/pages/desk/desk_item_view.h"
 
 #include <QAbstractScrollArea>
-#include <QEvent>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWidgetItem>
 
+#include <algorithm>
 #include <memory>
 
 namespace qb {
@@ -120,6 +123,7 @@ DeskItemView *LazyItemGrid::makeItem(int index)
         return slot->view();
     DeskItemView *view = slot->make();
     placeInFocusChain(index);
+    view->installEventFilter(this);
     // Showing a child makes the grid's layout run again at once, inside the pass that
     // is placing (and making) the items now: the items after this one would be made
     // before it took its place in the Tab order, and every item would cost a whole pass.
@@ -197,7 +201,35 @@ bool LazyItemGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && m_watched && watched == m_watched->viewport())
         reveal();
+    else if (event->type() == QEvent::FocusIn)
+        enteredByKeys(watched, static_cast<QFocusEvent *>(event)->reason());
     return QWidget::eventFilter(watched, event);
+}
+
+void LazyItemGrid::enteredByKeys(QObject *item, Qt::FocusReason reason)
+{
+    // Shift+Tab from after the grid lands on the last item made, while the keys mean
+    // the last place. (Tab from before needs nothing: the items ahead are made as each
+    // focused one scrolls into view.)
+    if (reason != Qt::BacktabFocusReason || m_slots.isEmpty() || m_slots.last()->view())
+        return;
+    const auto found =
+        std::find_if(m_slots.cbegin(), m_slots.cend(), [item](const Slot *slot) { return slot->view() == item; });
+    if (found == m_slots.cend()
+        || std::any_of(found + 1, m_slots.cend(), [](const Slot *slot) { return slot->view() != nullptr; }))
+        return;
+    // Once the focus has settled on the item the keys reached.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reached = QPointer<QObject>(item)] {
+            if (!reached || QApplication::focusWidget() != reached)
+                return;
+            DeskItemView *view = makeItem(int(m_slots.size()) - 1);
+            view->setFocus(Qt::BacktabFocusReason);
+            if (auto *area = qobject_cast<QScrollArea *>(scrollArea()))
+                area->ensureWidgetVisible(view);
+        },
+        Qt::QueuedConnection);
 }
 
 void LazyItemGrid::placeInFocusChain(int index)

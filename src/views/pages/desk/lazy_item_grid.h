@@ -42,7 +42,8 @@ public:
 
     // The made items and their focusable controls in grid order, for the page's Tab
     // order; an item made later follows `anchor` (the section's title line) or the
-    // made item before it.
+    // made item before it. Shift+Tab from after the grid reaches its last place,
+    // made then if need be.
     QList<QWidget *> focusChain() const;
     void setFocusAnchor(QWidget *anchor) { m_anchor = anchor; }
 
@@ -56,6 +57,7 @@ private:
     // The part of the grid in view, widened by a screenful above and below.
     QRect nearArea() const;
     void placeInFocusChain(int index);
+    void enteredByKeys(QObject *item, Qt::FocusReason reason);
 
     AdaptiveGridLayout *m_grid;
     QList<Slot *> m_slots; // owned by the layout

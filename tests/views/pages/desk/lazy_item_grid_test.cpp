@@ -10,6 +10,7 @@
 #include "views/pages/desk/file_row.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/desk/lazy_item_grid.h"
+#include "views/pages/desk/section_header.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -258,4 +259,30 @@ TEST_F(LongDeskTest, TabWalksEveryRowInOrderAndKeepsTheFocusedOneInView)
     auto *row = qobject_cast<FileRow *>(QApplication::focusWidget());
     ASSERT_NE(row->removeButton(), nullptr);
     EXPECT_EQ(row->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(LongDeskTest, ShiftTabFromTheNextSectionReachesTheLastRowThenWalksBack)
+{
+    const QStringList keys = view->visibleKeys();
+    const qsizetype at = keys.indexOf(favoritesKey);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, keys.size());
+    SectionHeader *next = view->sectionHeader(keys[at + 1]);
+    ASSERT_NE(next, nullptr);
+    ASSERT_FALSE(view->itemViews(favoritesKey).size() == favourites.size()); // the last row is not made yet
+    next->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([next] { return next->hasFocus(); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    const auto focusedUrl = [] {
+        auto *row = qobject_cast<FileRow *>(QApplication::focusWidget());
+        return row ? row->url() : FilePath();
+    };
+    ASSERT_TRUE(waitUntil([&] { return focusedUrl() == favourites.last(); })) << focusedUrl().toString().toStdString();
+    EXPECT_TRUE(inView(QApplication::focusWidget()));
+    for (qsizetype i = favourites.size() - 2; i >= favourites.size() - 4; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedUrl(), favourites[i]);
+        EXPECT_TRUE(inView(QApplication::focusWidget())) << i;
+    }
 }
