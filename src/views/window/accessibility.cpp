@@ -3,6 +3,8 @@
 #include "views/files/file_browser_view.h"
 #include "views/files/icon_grid_accessible.h"
 #include "views/files/icon_grid_view.h"
+#include "views/pages/desk/desk_item_accessible.h"
+#include "views/pages/desk/desk_item_view.h"
 #include "views/window/tab_strip.h"
 
 #include <QAccessibleWidget>
@@ -91,6 +93,9 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return new QAccessibleWidget(widget, QAccessible::PageTabList);
     if (className == QLatin1String(IconGridView::staticMetaObject.className()))
         return new IconGridAccessible(static_cast<IconGridView *>(widget));
+    // Before the window check: an item is built without a parent, then placed.
+    if (auto *item = qobject_cast<DeskItemView *>(widget))
+        return deskItemAccessible(item);
     if (className == QLatin1String(FileBrowserView::staticMetaObject.className()))
         return new ShownChildrenAccessible(widget);
     // Windows of their own (Quick Look, Settings, About) are windows, not fillers.

@@ -17,6 +17,7 @@
 #include "views/files/icon_grid_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/properties_sheet.h"
+#include "views/pages/desk/desk_item_view.h"
 #include "views/pages/desk/desk_tab_chip.h"
 #include "views/pages/desk/home_view.h"
 #include "views/pages/analyser/disk_usage_view.h"
@@ -170,6 +171,45 @@ TEST_F(AccessibilityTest, EveryControlOfTheDeskHasANameInBothLayouts)
             desk->chip(QuickAccessStore::shared().sectionOrder().first())->beginRename();
         EXPECT_EQ(unnamedControls(window), QStringList());
     }
+}
+
+// Cards, rows and tiles are buttons named by their item, pressed as Return presses
+// them; the walk above then asks each of them for its name.
+TEST_F(AccessibilityTest, DeskItemsAreButtonsNamedByTheirItemThatOpenWhenPressed)
+{
+    QuickAccessStore &store = QuickAccessStore::shared();
+    store.setPinned({dir / "Fotos"});
+    store.setFavorites({dir / "notas.md"});
+    BrowserWindow &window = open();
+    ExplorerModel &tab = selectedTab(window);
+    tab.showHomePage();
+    ASSERT_TRUE(waitForPostedCall());
+    auto *desk = qobject_cast<HomeView *>(window.tabView()->page());
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !desk->itemViews(QStringLiteral("favorites")).isEmpty(); }));
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    const struct {
+        QString key;
+        QString name;
+    } cases[] = {{QStringLiteral("quickAccess"), QStringLiteral("Fotos")},
+        {QStringLiteral("favorites"), QStringLiteral("notas.md")}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.key.toStdString());
+        ASSERT_EQ(desk->itemViews(row.key).size(), 1);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(desk->itemViews(row.key).first());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->role(), QAccessible::Button);
+        EXPECT_EQ(item->text(QAccessible::Name), row.name);
+        ASSERT_TRUE(item->actionInterface());
+        EXPECT_TRUE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // Pressing the folder's card opens it in the tab.
+    QAccessible::queryAccessibleInterface(desk->itemViews(QStringLiteral("quickAccess")).first())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tab.currentURL(), dir / "Fotos");
+    store.setPinned({});
+    store.setFavorites({});
 }
 
 TEST_F(AccessibilityTest, TabsArePageTabsNamedByTheirTitleWithTheSelectedOneMarked)

@@ -23,6 +23,8 @@ AdaptiveGridLayout::~AdaptiveGridLayout()
 AdaptiveGridLayout::Columns AdaptiveGridLayout::columnsFor(int width, int minimumWidth, int maximumWidth, int spacing)
 {
     width = std::max(0, width);
+    if (minimumWidth <= 0)
+        return {1, maximumWidth > 0 ? std::min(width, maximumWidth) : width};
     const int count = std::max(1, (width + spacing) / (minimumWidth + spacing));
     int columnWidth = (width - (count - 1) * spacing) / count;
     if (maximumWidth > 0)
@@ -68,7 +70,9 @@ QSize AdaptiveGridLayout::sizeHint() const
 
 QSize AdaptiveGridLayout::minimumSize() const
 {
-    return {std::min(m_minimumWidth, 1), 0};
+    // A list is as tall at every width: it asks for all of it, so that a scroll area
+    // around it scrolls instead of squeezing it.
+    return {std::min(m_minimumWidth, 1), m_minimumWidth <= 0 ? heightForWidth(0) : 0};
 }
 
 void AdaptiveGridLayout::setGeometry(const QRect &rect)

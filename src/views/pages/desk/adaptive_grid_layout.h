@@ -18,7 +18,7 @@ public:
         friend bool operator==(const Columns &, const Columns &) = default;
     };
 
-    // `maximumWidth` 0 means unbounded.
+    // `maximumWidth` 0 means unbounded; `minimumWidth` 0 gives one column.
     AdaptiveGridLayout(
         int minimumWidth, int maximumWidth, int columnSpacing, int rowSpacing, bool centred, QWidget *parent = nullptr);
     ~AdaptiveGridLayout() override;

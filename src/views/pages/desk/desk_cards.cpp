@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace qb {
 
 namespace {
@@ -132,7 +134,8 @@ void QuickAccessRow::paintEvent(QPaintEvent *event)
     const QFont name = deskFont(font(), 13);
     const QFont path = deskFont(font(), 11);
     const int available = width() - x - trailing;
-    const int nameWidth = std::min(QFontMetrics(name).horizontalAdvance(look().name), available);
+    // The rounded advance can fall short of the drawn width and elide a name that fits.
+    const int nameWidth = std::min(int(std::ceil(QFontMetricsF(name).horizontalAdvance(look().name))) + 1, available);
     paintLine(painter, QRect(x, 0, nameWidth, height()), look().name, name, theme::primaryText(palette()));
     x += nameWidth + 10;
     paintLine(painter, QRect(x, 0, std::max(0, width() - x - trailing), height()), abbreviateHome(url()), path,
@@ -186,8 +189,13 @@ QString DriveCard::capacityText() const
 
 QSize DriveCard::sizeHint() const
 {
-    const int name = QFontMetrics(deskFont(font(), 13, QFont::DemiBold)).height();
-    const int capacity = QFontMetrics(deskFont(font(), 10)).height();
+    return sizeFor(font());
+}
+
+QSize DriveCard::sizeFor(const QFont &font)
+{
+    const int name = QFontMetrics(deskFont(font, 13, QFont::DemiBold)).height();
+    const int capacity = QFontMetrics(deskFont(font, 10)).height();
     const int text = name + 4 + 6 + 4 + capacity;
     return {190, cardPadding + std::max(cardIcon, text) + cardPadding};
 }

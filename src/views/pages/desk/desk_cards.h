@@ -45,7 +45,8 @@ class FolderCard final : public PinnedFolderView {
 public:
     FolderCard(const FilePath &url, const QuickAccessStore::Look &look, std::function<void()> onRemove,
         QWidget *parent = nullptr);
-    QSize sizeHint() const override { return {190, 62}; }
+    static constexpr QSize cardSize{190, 62};
+    QSize sizeHint() const override { return cardSize; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,7 +61,8 @@ class QuickAccessRow final : public PinnedFolderView {
 public:
     QuickAccessRow(const FilePath &url, const QuickAccessStore::Look &look, std::function<void()> onRemove,
         QWidget *parent = nullptr);
-    QSize sizeHint() const override { return {300, 32}; }
+    static constexpr QSize rowSize{300, 32};
+    QSize sizeHint() const override { return rowSize; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -84,6 +86,8 @@ public:
     QColor barColour() const;
     QString capacityText() const;
     QSize sizeHint() const override;
+    // The size of a card in `font`, before it is made.
+    static QSize sizeFor(const QFont &font);
 
 protected:
     void hoverChangedEvent(bool hover) override;

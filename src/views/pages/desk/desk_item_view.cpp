@@ -127,7 +127,9 @@ void DeskItemView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DeskItemView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A button's keys: Return and Enter as in the rest of the page, Space as a screen
+    // reader's user expects of a button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
         Q_EMIT activated();
         return;
     }

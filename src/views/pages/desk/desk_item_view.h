@@ -32,7 +32,8 @@ protected:
 // What every desk card, row and tile shares: it tracks the pointer over its whole
 // rectangle (empty space included), draws its rounded background from that hover
 // state and a focus frame while focused, and reports clicks, double clicks and the
-// Return key. It never changes a store: its owner connects the signals.
+// Return and Space keys; screen readers see a button (deskItemAccessible). It never
+// changes a store: its owner connects the signals.
 class DeskItemView : public QWidget {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ public:
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
-    // Return or Enter while focused.
+    // Return, Enter or Space while focused, or a screen reader's press.
     void activated();
     void hoverChanged(bool hover);
 

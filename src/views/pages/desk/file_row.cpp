@@ -39,10 +39,15 @@ FileRow::FileRow(const FilePath &url, const QString &detail, const QString &trai
     setMinimumHeight(sizeHint().height());
 }
 
+QSize FileRow::sizeFor(const QFont &font)
+{
+    const int texts = QFontMetrics(deskFont(font, 13)).height() + 1 + QFontMetrics(deskFont(font, 11)).height();
+    return {300, 5 + std::max(iconSide, texts) + 5};
+}
+
 QSize FileRow::sizeHint() const
 {
-    const int texts = QFontMetrics(deskFont(font(), 13)).height() + 1 + QFontMetrics(deskFont(font(), 11)).height();
-    return {300, 5 + std::max(iconSide, texts) + 5};
+    return sizeFor(font());
 }
 
 void FileRow::hoverChangedEvent(bool hover)

@@ -29,6 +29,8 @@ public:
     // Whether the file could be read (then its thumbnail is asked for).
     bool hasRecord() const { return m_item.has_value(); }
     QSize sizeHint() const override;
+    // The size of a row in `font`, before it is made.
+    static QSize sizeFor(const QFont &font);
 
 protected:
     void hoverChangedEvent(bool hover) override;

@@ -15,6 +15,7 @@
 #include "views/pages/desk/desk_moves.h"
 #include "views/pages/desk/desk_page_header.h"
 #include "views/pages/desk/desk_tab_chip.h"
+#include "views/pages/desk/lazy_item_grid.h"
 #include "views/pages/desk/section_header.h"
 #include "views/pages/desk/section_title_edit.h"
 #include "views/widgets/hover_button.h"
@@ -62,27 +63,42 @@ public:
             content->deleteLater();
         }
         content = build();
+        if (auto *grid = items()) {
+            const QList<QWidget *> chain = headerChain();
+            grid->setFocusAnchor(chain.last());
+        }
         body->addWidget(content);
         content->show();
     }
 
-    QList<DeskItemView *> items() const
-    {
-        return content ? content->findChildren<DeskItemView *>() : QList<DeskItemView *>();
-    }
+    LazyItemGrid *items() const { return qobject_cast<LazyItemGrid *>(content); }
 
     QList<QWidget *> focusChain() const
+    {
+        QList<QWidget *> chain = headerChain();
+        if (LazyItemGrid *grid = items()) {
+            chain.append(grid->focusChain());
+        } else if (content) {
+            for (QWidget *widget : content->findChildren<QWidget *>()) {
+                if (widget->focusPolicy() != Qt::NoFocus)
+                    chain.append(widget);
+            }
+        }
+        return chain;
+    }
+
+    void revealItems() const
+    {
+        if (LazyItemGrid *grid = items())
+            grid->reveal();
+    }
+
+    QList<QWidget *> headerChain() const
     {
         QList<QWidget *> chain{header};
         for (QWidget *control : header->findChildren<QAbstractButton *>()) {
             if (control->focusPolicy() != Qt::NoFocus)
                 chain.append(control);
-        }
-        if (content) {
-            for (QWidget *widget : content->findChildren<QWidget *>()) {
-                if (widget->focusPolicy() != Qt::NoFocus)
-                    chain.append(widget);
-            }
         }
         return chain;
     }
@@ -92,6 +108,14 @@ public:
     QVBoxLayout *body;
     QWidget *content = nullptr;
     SectionState state;
+
+protected:
+    // A section moved up by one above it that shrank shows items not made yet.
+    void moveEvent(QMoveEvent *event) override
+    {
+        QWidget::moveEvent(event);
+        revealItems();
+    }
 };
 
 HomeView::HomeView(ExplorerModel &model, QWidget *parent)
@@ -255,7 +279,14 @@ QList<DeskTabChip *> HomeView::chips() const
 QList<DeskItemView *> HomeView::itemViews(const QString &key) const
 {
     const auto found = m_sections.find(key);
-    return found == m_sections.end() ? QList<DeskItemView *>() : found->second->items();
+    LazyItemGrid *grid = found == m_sections.end() ? nullptr : found->second->items();
+    return grid ? grid->madeItems() : QList<DeskItemView *>();
+}
+
+LazyItemGrid *HomeView::itemGrid(const QString &key) const
+{
+    const auto found = m_sections.find(key);
+    return found == m_sections.end() ? nullptr : found->second->items();
 }
 
 void HomeView::addSection()

@@ -32,6 +32,7 @@ class DeskItemView;
 class DeskDropTarget;
 class DeskPageHeader;
 class DeskTabChip;
+class LazyItemGrid;
 class ExplorerModel;
 class QuickAccessStore;
 class RecentFiles;
@@ -91,8 +92,11 @@ public:
     // The window's actions ("Configurar…" opens the permissions window through them).
     void setSharedActions(SharedActions actions) { m_sharedActions = std::move(actions); }
     const DeskActions &actions() const { return m_actions; }
-    // The item views a section shows now (cards, rows or tiles), in order.
+    // The item views of a section made so far (cards, rows or tiles), in order: those
+    // in view or near it (see LazyItemGrid).
     QList<DeskItemView *> itemViews(const QString &key) const;
+    // The grid of a section's items; null while it shows a hint or nothing.
+    LazyItemGrid *itemGrid(const QString &key) const;
     // The trailing controls of the section headers.
     LabelButton *pinButton() const { return m_pinButton; }
     LabelButton *addAppButton() const { return m_addAppButton; }

@@ -14,11 +14,11 @@
 #include "platform/texts/texts.h"
 #include "views/adapters/command_ids.h"
 #include "views/adapters/folder_menu.h"
-#include "views/pages/desk/adaptive_grid_layout.h"
 #include "views/pages/desk/desk_cards.h"
 #include "views/pages/desk/desk_drop_target.h"
 #include "views/pages/desk/desk_tiles.h"
 #include "views/pages/desk/file_row.h"
+#include "views/pages/desk/lazy_item_grid.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/hover_button.h"
 #include "views/widgets/theme.h"
@@ -69,21 +69,24 @@ QString parentText(const FilePath &file)
     return abbreviateHome(file.parent());
 }
 
-QWidget *gridWidget(AdaptiveGridLayout *&grid, int minimum, int maximum, int spacing, bool centred)
+// The grids of the desk: cards filling the row, tiles at the leading edge, and rows
+// as a one-column list.
+LazyItemGrid *cardGrid()
 {
-    auto *widget = new QWidget;
-    grid = new AdaptiveGridLayout(minimum, maximum, spacing, spacing, centred, widget);
-    return widget;
+    return new LazyItemGrid(190, 0, 12, true);
 }
 
-QWidget *stackWidget(QVBoxLayout *&stack)
+LazyItemGrid *tileGrid()
 {
-    auto *widget = new QWidget;
-    stack = new QVBoxLayout(widget);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(2);
-    return widget;
+    return new LazyItemGrid(92, 110, 8, false);
 }
+
+LazyItemGrid *rowList()
+{
+    return new LazyItemGrid(0, 0, 2, false);
+}
+
+constexpr Qt::Alignment tileAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 // The empty section of the user's: its hint inside a dashed rounded box.
 class DashedHint final : public QWidget {
@@ -239,28 +242,25 @@ QWidget *HomeView::quickAccessContent(const SectionState &state)
     }
     if (state.items.isEmpty())
         return hintLabel(Quillbrook::tr("Nenhuma pasta fixada. Arraste pastas para cá ou use “Fixar pasta…”."), 0);
-    AdaptiveGridLayout *grid = nullptr;
-    QVBoxLayout *stack = nullptr;
-    QWidget *content = asList ? stackWidget(stack) : gridWidget(grid, 190, 0, 12, true);
+    LazyItemGrid *content = asList ? rowList() : cardGrid();
     for (const FilePath &folder : state.items) {
-        const QuickAccessStore::Look look = QuickAccessStore::pinnedLook(folder);
-        const auto unpin = [this, folder] { m_store.unpin(folder); };
-        DeskItemView *item = asList ? static_cast<DeskItemView *>(new QuickAccessRow(folder, look, unpin))
-                                    : new FolderCard(folder, look, unpin);
-        const auto open = [this, folder] { m_model.navigate(folder); };
-        connect(item, &DeskItemView::clicked, this, open);
-        connect(item, &DeskItemView::activated, this, open);
-        new DeskDropTarget(
-            *item, DeskPayload::item(quickAccessKey, folder),
-            [this, folder, item](const QList<FilePath> &files) {
-                (void)m_actions.dropOnFolder(files, folder, DeskDropTarget::of(item)->dropModifiers());
-            },
-            [this, folder](const DeskPayload &payload) { dropDeskPayload(payload, quickAccessKey, folder); });
-        attachMenu(*item, [this, folder] { return FolderMenu(m_model, m_store, folder).entries(); });
-        if (asList)
-            stack->addWidget(item);
-        else
-            grid->addWidget(item);
+        content->addItem(asList ? QuickAccessRow::rowSize : FolderCard::cardSize, [this, folder, asList] {
+            const QuickAccessStore::Look look = QuickAccessStore::pinnedLook(folder);
+            const auto unpin = [this, folder] { m_store.unpin(folder); };
+            DeskItemView *item = asList ? static_cast<DeskItemView *>(new QuickAccessRow(folder, look, unpin))
+                                        : new FolderCard(folder, look, unpin);
+            const auto open = [this, folder] { m_model.navigate(folder); };
+            connect(item, &DeskItemView::clicked, this, open);
+            connect(item, &DeskItemView::activated, this, open);
+            new DeskDropTarget(
+                *item, DeskPayload::item(quickAccessKey, folder),
+                [this, folder, item](const QList<FilePath> &files) {
+                    (void)m_actions.dropOnFolder(files, folder, DeskDropTarget::of(item)->dropModifiers());
+                },
+                [this, folder](const DeskPayload &payload) { dropDeskPayload(payload, quickAccessKey, folder); });
+            attachMenu(*item, [this, folder] { return FolderMenu(m_model, m_store, folder).entries(); });
+            return item;
+        });
     }
     return content;
 }
@@ -271,37 +271,41 @@ QWidget *HomeView::appsContent(const SectionState &state)
         return hintLabel(Quillbrook::tr("Arraste aplicativos da pasta Aplicativos para cá ou use “Adicionar app…”. "
                                         "Soltar um arquivo em cima de um app abre o arquivo com ele."),
             4);
-    AdaptiveGridLayout *grid = nullptr;
-    QWidget *content = gridWidget(grid, 92, 110, 8, false);
+    LazyItemGrid *content = tileGrid();
     for (const FilePath &app : state.items) {
-        auto *tile = new AppTile(app, [this, app] { m_store.removeApp(app); });
-        const auto launch = [this, app] { m_actions.launchApp(app); };
-        connect(tile, &DeskItemView::clicked, this, launch);
-        connect(tile, &DeskItemView::activated, this, launch);
-        auto *target = new DeskDropTarget(
-            *tile, DeskPayload::item(appsKey, app),
-            [this, app](const QList<FilePath> &files) { (void)m_actions.openWithApp(app, files); },
-            [this, app](const DeskPayload &payload) { dropDeskPayload(payload, appsKey, app); });
-        target->setFilesAccepted([app] { return DeskActions::takesFiles(app); });
-        attachMenu(*tile, [this, app] { return m_actions.appMenu(app); });
-        grid->addWidget(tile);
-        grid->setAlignment(tile, Qt::AlignHCenter | Qt::AlignTop);
+        content->addItem(
+            TileView::tileSize,
+            [this, app] {
+                auto *tile = new AppTile(app, [this, app] { m_store.removeApp(app); });
+                const auto launch = [this, app] { m_actions.launchApp(app); };
+                connect(tile, &DeskItemView::clicked, this, launch);
+                connect(tile, &DeskItemView::activated, this, launch);
+                auto *target = new DeskDropTarget(
+                    *tile, DeskPayload::item(appsKey, app),
+                    [this, app](const QList<FilePath> &files) { (void)m_actions.openWithApp(app, files); },
+                    [this, app](const DeskPayload &payload) { dropDeskPayload(payload, appsKey, app); });
+                target->setFilesAccepted([app] { return DeskActions::takesFiles(app); });
+                attachMenu(*tile, [this, app] { return m_actions.appMenu(app); });
+                return tile;
+            },
+            tileAlignment);
     }
     return content;
 }
 
 QWidget *HomeView::disksContent()
 {
-    AdaptiveGridLayout *grid = nullptr;
-    QWidget *content = gridWidget(grid, 190, 0, 12, true);
+    LazyItemGrid *content = cardGrid();
     for (const VolumeInfo &volume : m_volumes) {
-        const FilePath url = volume.url;
-        auto *card = new DriveCard(volume, [this, url] { m_actions.showDiskDetails(url); });
-        const auto open = [this, url] { m_model.navigate(url); };
-        connect(card, &DeskItemView::clicked, this, open);
-        connect(card, &DeskItemView::activated, this, open);
-        attachMenu(*card, [this, volume] { return m_actions.diskMenu(volume); });
-        grid->addWidget(card);
+        content->addItem(DriveCard::sizeFor(content->font()), [this, volume] {
+            const FilePath url = volume.url;
+            auto *card = new DriveCard(volume, [this, url] { m_actions.showDiskDetails(url); });
+            const auto open = [this, url] { m_model.navigate(url); };
+            connect(card, &DeskItemView::clicked, this, open);
+            connect(card, &DeskItemView::activated, this, open);
+            attachMenu(*card, [this, volume] { return m_actions.diskMenu(volume); });
+            return card;
+        });
     }
     return content;
 }
@@ -310,22 +314,23 @@ QWidget *HomeView::favoritesContent(const SectionState &state)
 {
     if (state.mode == QLatin1String("empty"))
         return hintLabel(Quillbrook::tr("Arraste arquivos para cá para tê-los sempre à mão."), 4);
-    QVBoxLayout *stack = nullptr;
-    QWidget *content = stackWidget(stack);
+    LazyItemGrid *content = rowList();
     for (const FilePath &file : state.items) {
-        auto *row = new FileRow(file, parentText(file), {}, [this, file] { m_store.toggleFavorite(file); });
-        const auto open = [this, file] { m_actions.openFile(file); };
-        connect(row, &DeskItemView::doubleClicked, this, open);
-        connect(row, &DeskItemView::activated, this, open);
-        new DeskDropTarget(
-            *row, DeskPayload::item(favoritesKey, file),
-            [this](const QList<FilePath> &files) {
-                for (const FilePath &dropped : files)
-                    m_store.add(dropped);
-            },
-            [this, file](const DeskPayload &payload) { dropDeskPayload(payload, favoritesKey, file); });
-        attachMenu(*row, [this, file] { return m_actions.fileMenu(file); });
-        stack->addWidget(row);
+        content->addItem(FileRow::sizeFor(content->font()), [this, file] {
+            auto *row = new FileRow(file, parentText(file), {}, [this, file] { m_store.toggleFavorite(file); });
+            const auto open = [this, file] { m_actions.openFile(file); };
+            connect(row, &DeskItemView::doubleClicked, this, open);
+            connect(row, &DeskItemView::activated, this, open);
+            new DeskDropTarget(
+                *row, DeskPayload::item(favoritesKey, file),
+                [this](const QList<FilePath> &files) {
+                    for (const FilePath &dropped : files)
+                        m_store.add(dropped);
+                },
+                [this, file](const DeskPayload &payload) { dropDeskPayload(payload, favoritesKey, file); });
+            attachMenu(*row, [this, file] { return m_actions.fileMenu(file); });
+            return row;
+        });
     }
     return content;
 }
@@ -359,16 +364,16 @@ QWidget *HomeView::recentsContent(const SectionState &state)
     }
     if (state.mode == QLatin1String("empty"))
         return hintLabel(Quillbrook::tr("Os arquivos que você abrir aparecerão aqui."), 8);
-    QVBoxLayout *stack = nullptr;
-    QWidget *content = stackWidget(stack);
+    LazyItemGrid *content = rowList();
     for (qsizetype i = 0; i < state.items.size(); ++i) {
-        const FilePath file = state.items[i];
-        auto *row = new FileRow(file, parentText(file), state.texts.value(i), [this, file] { m_recents.remove(file); });
-        const auto open = [this, file] { m_actions.openFile(file); };
-        connect(row, &DeskItemView::doubleClicked, this, open);
-        connect(row, &DeskItemView::activated, this, open);
-        attachMenu(*row, [this, file] { return m_actions.recentRowMenu(file); });
-        stack->addWidget(row);
+        content->addItem(FileRow::sizeFor(content->font()), [this, file = state.items[i], when = state.texts.value(i)] {
+            auto *row = new FileRow(file, parentText(file), when, [this, file] { m_recents.remove(file); });
+            const auto open = [this, file] { m_actions.openFile(file); };
+            connect(row, &DeskItemView::doubleClicked, this, open);
+            connect(row, &DeskItemView::activated, this, open);
+            attachMenu(*row, [this, file] { return m_actions.recentRowMenu(file); });
+            return row;
+        });
     }
     return content;
 }
@@ -378,24 +383,27 @@ QWidget *HomeView::customContent(const QString &key, const SectionState &state)
     if (state.items.isEmpty())
         return new DashedHint(
             Quillbrook::tr("Arraste arquivos, pastas ou apps para cá — de qualquer lugar ou de outra seção."));
-    AdaptiveGridLayout *grid = nullptr;
-    QWidget *content = gridWidget(grid, 92, 110, 8, false);
+    LazyItemGrid *content = tileGrid();
     for (const FilePath &item : state.items) {
-        auto *tile = new DeskTile(item, [this, item, key] { m_store.removeFromSection(item, key); });
-        const auto open = [this, item] { m_actions.openDeskItem(item); };
-        connect(tile, &DeskItemView::doubleClicked, this, open);
-        connect(tile, &DeskItemView::activated, this, open);
-        auto *target = new DeskDropTarget(
-            *tile, DeskPayload::item(key, item),
-            [this, item, key, tile](const QList<FilePath> &files) {
-                (void)m_actions.dropOnTile(files, item, key, DeskDropTarget::of(tile)->dropModifiers());
+        content->addItem(
+            TileView::tileSize,
+            [this, item, key] {
+                auto *tile = new DeskTile(item, [this, item, key] { m_store.removeFromSection(item, key); });
+                const auto open = [this, item] { m_actions.openDeskItem(item); };
+                connect(tile, &DeskItemView::doubleClicked, this, open);
+                connect(tile, &DeskItemView::activated, this, open);
+                auto *target = new DeskDropTarget(
+                    *tile, DeskPayload::item(key, item),
+                    [this, item, key, tile](const QList<FilePath> &files) {
+                        (void)m_actions.dropOnTile(files, item, key, DeskDropTarget::of(tile)->dropModifiers());
+                    },
+                    [this, item, key](const DeskPayload &payload) { dropDeskPayload(payload, key, item); });
+                if (isLauncherFile(item))
+                    target->setFilesAccepted([item] { return DeskActions::takesFiles(item); });
+                attachMenu(*tile, [this, item, key] { return m_actions.tileMenu(item, key); });
+                return tile;
             },
-            [this, item, key](const DeskPayload &payload) { dropDeskPayload(payload, key, item); });
-        if (isLauncherFile(item))
-            target->setFilesAccepted([item] { return DeskActions::takesFiles(item); });
-        attachMenu(*tile, [this, item, key] { return m_actions.tileMenu(item, key); });
-        grid->addWidget(tile);
-        grid->setAlignment(tile, Qt::AlignHCenter | Qt::AlignTop);
+            tileAlignment);
     }
     return content;
 }

@@ -32,6 +32,8 @@ TEST(AdaptiveGridLayout, ColumnsFillTheRowBetweenTheirLeastAndGreatestWidth)
         {500, 92, 110, 8, {5, 93}},
         {150, 92, 110, 8, {1, 110}}, // bounded: the column stops at its greatest width
         {0, 92, 110, 8, {1, 0}},
+        {500, 0, 0, 2, {1, 500}}, // no least width: one column, a list
+        {500, 0, 300, 2, {1, 300}},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.width);
