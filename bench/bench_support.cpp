@@ -195,6 +195,16 @@ void allocateFile(const QByteArray &path, qint64 size)
         writeFile(path, size);
 }
 
+// Runs `work` on up to four threads at once and waits for them.
+static void onFourThreads(const std::function<void()> &work)
+{
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1U, 4U); ++i)
+        threads.emplace_back(work);
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
 void generateLopsidedTree(const QByteArray &root)
 {
     constexpr int bigFolders = 900; // inside the one big top-level folder
@@ -232,11 +242,27 @@ void generateLopsidedTree(const QByteArray &root)
             }
         }
     };
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1U, 4U); ++i)
-        threads.emplace_back(work);
-    for (std::thread &thread : threads)
-        thread.join();
+    onFourThreads(work);
+    writeFile(marker);
+}
+
+void generateFolderOfFolders(const QByteArray &folder, int count)
+{
+    const QByteArray marker = folder + ".complete";
+    if (QFile::exists(QString::fromLocal8Bit(marker)))
+        return;
+    std::fprintf(stderr, "generating %d folders in %s …\n", count, folder.constData());
+    ::mkdir(folder.constData(), 0755);
+    std::atomic<int> next = 0;
+    onFourThreads([&] {
+        for (int index = next++; index < count; index = next++) {
+            const QByteArray child = folder + "/Pasta " + QByteArray::number(index);
+            ::mkdir(child.constData(), 0755);
+            // One in ten holds a few blocks, so that the rows differ in size while
+            // the whole stays small (about 200 MB of data).
+            allocateFile(child + "/dados.bin", index % 10 == 0 ? qint64(index % 7 + 1) * 4096 : 0);
+        }
+    });
     writeFile(marker);
 }
 

@@ -101,6 +101,11 @@ void generateFlatFolder(const QByteArray &folder, int count);
 // takes no time to write.
 void generateLopsidedTree(const QByteArray &root);
 
+// Fills `folder` once (a marker file beside it says it is complete) with `count`
+// sub-folders "Pasta <n>", each holding one file, one in ten of a few allocated blocks:
+// a folder whose every child is a folder of its own.
+void generateFolderOfFolders(const QByteArray &folder, int count);
+
 // A new user's desk: makes 10 folders and 20 small files in `folder` and returns the
 // settings (defaults.json) that pin the folders and favour the files, nothing else.
 QByteArray freshDeskDefaults(const QByteArray &folder);

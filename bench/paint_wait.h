@@ -7,28 +7,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace qb::bench {
 
-// Runs the event loop until `widget` has painted (the paint included). For the
-// benchmarks of the views only: it needs Qt Widgets.
-inline void waitForPaint(QWidget *widget)
-{
-    PaintWatch watch;
-    widget->installEventFilter(&watch);
-    widget->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    widget->removeEventFilter(&watch);
-}
-
-// Notes a paint of any widget inside a widget of class `className` (a page), wherever
-// and whenever that widget is built: for timing a page that does not exist yet.
+// Notes a paint of any widget inside the widgets `inside` accepts (a page, say),
+// wherever and whenever that widget is built: for timing a page that does not exist yet.
 class InsidePaintWatch final : public QObject {
 public:
-    explicit InsidePaintWatch(const char *className) : m_className(className)
+    explicit InsidePaintWatch(std::function<bool(const QWidget *)> inside) : m_inside(std::move(inside))
     {
         QCoreApplication::instance()->installEventFilter(this);
+    }
+    // Inside a widget of class `className`.
+    explicit InsidePaintWatch(const char *className)
+        : InsidePaintWatch([className](const QWidget *widget) { return widget->inherits(className); })
+    {
     }
     ~InsidePaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
     bool painted = false;
@@ -38,7 +32,7 @@ public:
         if (event->type() != QEvent::Paint || painted)
             return false;
         for (auto *widget = qobject_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
-            if (widget->inherits(m_className)) {
+            if (m_inside(widget)) {
                 painted = true;
                 break;
             }
@@ -47,8 +41,23 @@ public:
     }
 
 private:
-    const char *m_className;
+    std::function<bool(const QWidget *)> m_inside;
 };
+
+// Asks `widget` and everything inside it to paint again, then runs the event loop until
+// that frame is drawn (a paint of the widget or of a widget inside it). Qt paints nothing
+// of a container its opaque children cover wholly, not even the children, when only
+// the container is updated: each widget is asked. For the benchmarks of the views only:
+// it needs Qt Widgets.
+inline void waitForPaint(QWidget *widget)
+{
+    InsidePaintWatch watch([widget](const QWidget *painted) { return painted == widget; });
+    widget->update();
+    for (QWidget *inside : widget->findChildren<QWidget *>())
+        inside->update();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 // Seconds from `start` to the first frame that paints inside a widget of class
 // `className`. Every dirty widget paints in one pass: once one of them has painted and

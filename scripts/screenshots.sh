@@ -59,9 +59,9 @@ env_vars=(env -i PATH="$PATH" DISPLAY=":$display_number" HOME="$work/home" XDG_C
 # (tools/screenshots/main.cpp): its texts read the same in either palette.
 "${run[@]}" "${env_vars[@]}" "$scenes" fixtures "$work/fixtures-dark"
 "${run[@]}" "${env_vars[@]}" QB_SCENE_PALETTE=dark "$scenes" scenes "$work/fixtures-dark" "$output/dark" "$@"
-# The main window, the tab's layout and the monitor's charts at twice the size, in scale-2/.
+# The main window, the tab's layout, the monitor's charts and the analyser at twice the size, in scale-2/.
 scaled=()
-for group in window layout monitor; do
+for group in window layout monitor analyser; do
   [[ $# -eq 0 || " $* " == *" $group "* ]] && scaled+=("$group")
 done
 if [[ ${#scaled[@]} -gt 0 ]]; then

@@ -140,15 +140,29 @@ std::optional<PlistValue> fromPlist(plist_t node, int depth)
     }
     case PLIST_ARRAY: {
         PlistArray array;
-        const uint32_t size = plist_array_get_size(node);
-        array.reserve(size);
-        for (uint32_t index = 0; index < size; ++index) {
-            std::optional<PlistValue> item = fromPlist(plist_array_get_item(node, index), depth + 1);
+        array.reserve(plist_array_get_size(node));
+        // Walked in order: the library finds an item by its index by counting from
+        // the first one in arrays it has read, which made a long array cost the square
+        // of its length.
+        plist_array_iter iterator = nullptr;
+        plist_array_new_iter(node, &iterator);
+        if (!iterator)
+            return std::nullopt;
+        std::optional<PlistValue> result;
+        for (;;) {
+            plist_t element = nullptr;
+            plist_array_next_item(node, iterator, &element);
+            if (!element) {
+                result = PlistValue(std::move(array));
+                break;
+            }
+            std::optional<PlistValue> item = fromPlist(element, depth + 1);
             if (!item)
-                return std::nullopt;
+                break;
             array.push_back(std::move(*item));
         }
-        return PlistValue(std::move(array));
+        std::free(iterator);
+        return result;
     }
     case PLIST_DICT: {
         PlistDictionary dictionary;

@@ -81,6 +81,27 @@ TEST(PropertyList, EveryKindOfValueSurvivesARoundTrip)
     EXPECT_EQ(decoded->find(u"list")->find(u"anything"), nullptr) << "an array has no keys";
 }
 
+TEST(PropertyList, ALongArrayReadsWholeAndInOrder)
+{
+    // As long as the analysis of a folder of many folders stores: the library reads
+    // such arrays in a form of its own that its index lookup walks from the start.
+    PlistArray folders;
+    for (qint64 index = 0; index < 20'000; ++index)
+        folders.push_back(PlistArray{index, QString::number(index)});
+    const std::optional<PlistValue> decoded = decodeBinaryPlist(encodeBinaryPlist(PlistValue(folders)));
+    ASSERT_TRUE(decoded);
+    const PlistArray *items = decoded->as<PlistArray>();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), folders.size());
+    for (const size_t index : {size_t(0), size_t(1), size_t(9'999), size_t(19'999)}) {
+        SCOPED_TRACE(index);
+        const PlistArray *pair = (*items)[index].as<PlistArray>();
+        ASSERT_TRUE(pair);
+        EXPECT_EQ(*pair->front().as<qint64>(), qint64(index));
+        EXPECT_EQ(*pair->back().as<QString>(), QString::number(index));
+    }
+}
+
 TEST(PropertyList, DamagedOrForeignInputIsRefused)
 {
     const QByteArray bytes = encodeBinaryPlist(sample());

@@ -93,7 +93,7 @@ QVariant BreakdownRows::data(const QModelIndex &index, int role) const
         QString text = child.name() + QLatin1String(", ") + analyser::shareText(share(child, *m_shown))
             + QLatin1String(", ") + formatFileSize(child.size);
         if (child.isDirectory)
-            text += QLatin1String(", ") + Quillbrook::tr("%1 arq.").arg(analyser::countText(child.fileCount));
+            text += QLatin1String(", ") + BreakdownDelegate::countLabel(child.fileCount);
         return text;
     }
     default:
@@ -109,6 +109,11 @@ BreakdownDelegate::BreakdownDelegate(const AnalyserSelection &selection, QObject
 double BreakdownDelegate::barWidth(double share, double full)
 {
     return std::max(full * share, 2.0);
+}
+
+QString BreakdownDelegate::countLabel(qint64 files)
+{
+    return Quillbrook::tr("%1 arq.").arg(analyser::countText(files));
 }
 
 QSize BreakdownDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
@@ -131,17 +136,48 @@ struct Columns {
     QRect count, size, share, middle;
 };
 
-Columns columnsOf(const QRect &content, int leftEdge)
+Columns columnsOf(const QRect &content, int leftEdge, int countWidth)
 {
     Columns columns;
-    columns.count = QRect(content.right() - countColumn + 1, content.top(), countColumn, content.height());
+    columns.count = QRect(content.right() - countWidth + 1, content.top(), countWidth, content.height());
     columns.size = QRect(columns.count.left() - spacing - sizeColumn, content.top(), sizeColumn, content.height());
     columns.share = QRect(columns.size.left() - spacing - shareColumn, content.top(), shareColumn, content.height());
     columns.middle = QRect(leftEdge, content.top(), columns.share.left() - spacing - leftEdge, content.height());
     return columns;
 }
 
+QFont countFont(const QFont &font)
+{
+    return analyser::sizedFont(font, 11);
+}
+
+// The file-count column of the rows of `index`'s model.
+int countWidthOf(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const auto *rows = qobject_cast<const BreakdownRows *>(index.model());
+    const DiskNode *shown = rows ? rows->shown() : nullptr;
+    return BreakdownDelegate::countColumnWidth(option.font, shown ? shown->fileCount : 0);
+}
+
 } // namespace
+
+int BreakdownDelegate::countColumnWidth(const QFont &font, qint64 mostFiles)
+{
+    // A row's count has at most as many digits as the folder's own; each is measured
+    // as the font's widest digit, for fonts whose digits differ in width.
+    const QFontMetrics metrics(countFont(font));
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    }
+    QString longest = countLabel(mostFiles);
+    for (QChar &character : longest) {
+        if (character.isDigit())
+            character = widest;
+    }
+    return std::max(countColumn, metrics.horizontalAdvance(longest));
+}
 
 void BreakdownDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -176,7 +212,7 @@ void BreakdownDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     } else {
         IconCache::shared().icon(node->url, node->isDirectory).paint(painter, iconRect);
     }
-    const Columns columns = columnsOf(content, iconRect.right() + 1 + spacing);
+    const Columns columns = columnsOf(content, iconRect.right() + 1 + spacing, countWidthOf(option, index));
 
     // Name (with its chevron) over the share bar.
     const QColor primary = theme::primaryText(palette);
@@ -209,7 +245,7 @@ void BreakdownDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setBrush(analyser::shareColour(share, palette));
     painter->drawRoundedRect(fill, barHeight / 2.0, barHeight / 2.0);
 
-    const QFont smallFont = analyser::sizedFont(option.font, 11);
+    const QFont smallFont = countFont(option.font);
     painter->setFont(smallFont);
     painter->setPen(secondary);
     painter->drawText(columns.share, Qt::AlignRight | Qt::AlignVCenter, analyser::shareText(share));
@@ -219,8 +255,7 @@ void BreakdownDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (node->isDirectory) {
         painter->setFont(smallFont);
         painter->setPen(secondary);
-        painter->drawText(columns.count, Qt::AlignRight | Qt::AlignVCenter,
-            Quillbrook::tr("%1 arq.").arg(analyser::countText(node->fileCount)));
+        painter->drawText(columns.count, Qt::AlignRight | Qt::AlignVCenter, countLabel(node->fileCount));
     }
     painter->restore();
 }
@@ -236,7 +271,7 @@ void BreakdownDelegate::paintOtherRow(
     const QRect iconRect(content.left(), content.center().y() - iconSide / 2, iconSide, iconSide);
     painter.drawPixmap(QRect(iconRect.left() + 2, iconRect.top() + 2, 16, 16),
         symbolPixmap(QStringLiteral("doc.on.doc"), 16, painter.device()->devicePixelRatioF(), secondary));
-    const Columns columns = columnsOf(content, iconRect.right() + 1 + spacing);
+    const Columns columns = columnsOf(content, iconRect.right() + 1 + spacing, countWidthOf(option, index));
     painter.setFont(option.font);
     painter.setPen(secondary);
     const QRect textRect(

@@ -26,6 +26,8 @@ public:
 
     // The child of a row; null for the row of smaller items.
     DiskNode *node(const QModelIndex &index) const;
+    // The node whose children the rows are; null when nothing is shown.
+    const DiskNode *shown() const { return m_shown; }
 
     // Whether `node` has anything to drill into: a folder with a child or with
     // smaller items.
@@ -53,6 +55,12 @@ public:
     static constexpr int rowHeight = 40;
     // The share bar's width for a share, in a bar `full` wide: never below 2.
     static double barWidth(double share, double full);
+    // The width of the file-count column of rows in a folder of `mostFiles` files (no
+    // row counts more), drawn in `font` made 11 points: 80, or wider when the count
+    // would not fit, so that no count loses its leading digits.
+    static int countColumnWidth(const QFont &font, qint64 mostFiles);
+    // A folder row's file count: "<count> arq.".
+    static QString countLabel(qint64 files);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

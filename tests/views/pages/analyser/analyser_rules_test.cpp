@@ -1,11 +1,14 @@
 // The rules of the analyser page that need no drawing: the fixed formats, the bar
-// colours' thresholds, ages and the scanning title.
+// colours' thresholds, the count column's width, ages and the scanning title.
+#include "views/pages/analyser/analyser_style.h"
 #include "views/pages/analyser/analyser_texts.h"
 #include "views/pages/analyser/breakdown_rows.h"
 
 #include "disk/disk_category.h"
 #include "items/theme_icons.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPalette>
 
@@ -53,6 +56,22 @@ TEST(AnalyserRules, ShareBarsTurnOrangeAndRedOnlyPastTheirThresholds)
     // A share of nothing still shows a sliver.
     EXPECT_EQ(BreakdownDelegate::barWidth(0, 300), 2);
     EXPECT_EQ(BreakdownDelegate::barWidth(0.5, 300), 150);
+}
+
+TEST(AnalyserRules, TheFileCountColumnWidensOnlyForCountsThatWouldLoseDigits)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(analyser::sizedFont(font, 11));
+    EXPECT_EQ(BreakdownDelegate::countColumnWidth(font, 0), 80);
+    EXPECT_EQ(BreakdownDelegate::countColumnWidth(font, 17), 80) << "short counts keep the usual column";
+    // Every row of a folder counts at most the folder's files, whichever digits it has.
+    for (const qint64 folder : {qint64(999'100), qint64(1'234'567'890)}) {
+        SCOPED_TRACE(folder);
+        const int width = BreakdownDelegate::countColumnWidth(font, folder);
+        for (const qint64 row : {folder, folder - 1, folder / 10, qint64(888'888)})
+            EXPECT_GE(width, metrics.horizontalAdvance(BreakdownDelegate::countLabel(row))) << row;
+    }
+    EXPECT_GT(BreakdownDelegate::countColumnWidth(font, 1'234'567'890), 80);
 }
 
 TEST(AnalyserRules, TheCapacityBarIsRedOnlyAboveNineTenthsUsed)
