@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <QHash>
+#include "platform/fs/unique_fd.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qb {
@@ -19,6 +20,9 @@ struct ProcessStat {
     quint64 systemTicks = 0;
     int threads = 0;
     quint64 startTime = 0; // clock ticks after start-up; with the pid, the process's identity
+    // Resident pages (the same count statm's second field gives); none when the text
+    // stops before it.
+    std::optional<quint64> residentPages;
 };
 
 // Parses the text of /proc/<pid>/stat. The command sits between the first "(" and the
@@ -47,9 +51,13 @@ struct ProcessEntry {
 };
 
 // Reads the process table again and again, as a monitor samples it. Each sample reads
-// only what changes, a process's stat and statm, and the owner of its folder; its
-// executable is read once, when the process first shows (a pid and start time not seen
-// before), and again only after it runs another program (its command changes).
+// only what changes, a process's stat (its resident memory too) and the owner of its
+// folder; its executable is read once, when the process first shows (a pid and start
+// time not seen before), and again only after it runs another program (its command
+// changes). On the real /proc each process's stat stays open between samples and is
+// read again from its start: an open stat names its process, not its pid, and fails
+// once the process is gone. A share of the descriptor limit is kept for the rest of
+// the program; processes beyond it open their stat each time.
 class ProcessTableReader final {
 public:
     explicit ProcessTableReader(QByteArray procRoot) : m_procRoot(std::move(procRoot)) { }
@@ -62,13 +70,34 @@ public:
     std::optional<std::vector<ProcessEntry>> read();
 
 private:
+    // A stat kept open, counted against the program-wide share of descriptors.
+    class KeptStat final {
+    public:
+        KeptStat() = default;
+        explicit KeptStat(UniqueFd fd);
+        KeptStat(KeptStat &&) noexcept = default;
+        KeptStat &operator=(KeptStat &&other) noexcept;
+        ~KeptStat();
+        int get() const { return m_fd.get(); }
+        explicit operator bool() const { return m_fd.isValid(); }
+
+    private:
+        UniqueFd m_fd;
+    };
     struct Known {
         quint64 startTime = 0;
         QByteArray command;
         QByteArray executable;
+        bool kernelThread = false;
+        KeptStat stat;
     };
+    std::optional<Known> readKnown(int root, const char *name, Known &before, ProcessEntry &entry);
+    std::optional<Known> readNew(int root, const char *name, ProcessEntry &entry);
+    KeptStat keep(UniqueFd fd) const;
+
     QByteArray m_procRoot;
-    QHash<qint32, Known> m_known; // the processes of the last read
+    std::optional<bool> m_realProc; // whether the root is the kernel's proc file system
+    std::unordered_map<qint32, Known> m_known; // the processes of the last read
 };
 
 // One read of a ProcessTableReader: every process under `procRoot`, read whole.

@@ -281,3 +281,31 @@ TEST_F(PerformancePage, DiskAndNetworkPanesFollowTheRates)
     EXPECT_EQ(network.tile(QStringLiteral("Enviando ↑"))->value(), QStringLiteral("500 bytes/s"));
     EXPECT_EQ(network.chart()->points(1)[59].y(), 500);
 }
+
+TEST_F(PerformancePage, ATileGridNeverCutsACaption)
+{
+    // Room for six columns of the least width, but not for six of these captions.
+    TileGrid grid;
+    const QStringList captions{QStringLiteral("Pressão de memória da máquina inteira"), QStringLiteral("Apps"),
+        QStringLiteral("Conectada"), QStringLiteral("Comprimida"), QStringLiteral("Arquivos em cache"),
+        QStringLiteral("Swap usado")};
+    for (const QString &caption : captions)
+        grid.addTile(caption);
+    grid.resize(6 * 140 + 5 * 10, grid.height());
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid.tiles().first()->captionWidth(), 140);
+    EXPECT_LT(grid.columns(), 6) << "the tiles wrap onto another row";
+    EXPECT_EQ(grid.height(), grid.heightForWidth(grid.width()));
+    for (const StatTile *tile : grid.tiles())
+        EXPECT_GE(tile->width(), tile->captionWidth()) << tile->label().toStdString();
+
+    // Short captions keep the least width of a column: six fit.
+    TileGrid plain;
+    for (const char *caption : {"CPU", "Apps", "Livre", "Usada", "Swap", "Cache"})
+        plain.addTile(QString::fromLatin1(caption));
+    plain.resize(6 * 140 + 5 * 10, plain.height());
+    plain.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plain.columns(), 6);
+}
