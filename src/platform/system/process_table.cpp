@@ -102,9 +102,9 @@ bool isProcFileSystem(int folder)
     return ::fstatfs(folder, &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC;
 }
 
-// How many stats the readers of the whole program may keep open: a quarter of the
+// How many files the readers of the whole program may keep open: a quarter of the
 // descriptor limit, so that folders, watches and sockets never run short for them.
-int keptStatLimit()
+int keptFileLimit()
 {
     static const int limit = [] {
         struct rlimit files { };
@@ -116,41 +116,41 @@ int keptStatLimit()
     return limit;
 }
 
-std::atomic<int> keptStats{0};
+std::atomic<int> keptFiles{0};
 
 } // namespace
 
-ProcessTableReader::KeptStat::KeptStat(UniqueFd fd) : m_fd(std::move(fd))
+ProcessTableReader::KeptFile::KeptFile(UniqueFd fd) : m_fd(std::move(fd))
 {
 }
 
-ProcessTableReader::KeptStat &ProcessTableReader::KeptStat::operator=(KeptStat &&other) noexcept
+ProcessTableReader::KeptFile &ProcessTableReader::KeptFile::operator=(KeptFile &&other) noexcept
 {
     if (this != &other) {
         if (m_fd)
-            keptStats.fetch_sub(1);
+            keptFiles.fetch_sub(1);
         m_fd = std::move(other.m_fd);
     }
     return *this;
 }
 
-ProcessTableReader::KeptStat::~KeptStat()
+ProcessTableReader::KeptFile::~KeptFile()
 {
     if (m_fd)
-        keptStats.fetch_sub(1);
+        keptFiles.fetch_sub(1);
 }
 
-ProcessTableReader::KeptStat ProcessTableReader::keep(UniqueFd fd) const
+ProcessTableReader::KeptFile ProcessTableReader::keep(UniqueFd fd) const
 {
-    // Only the kernel's stat fails once its process is gone; a copy of /proc would be
-    // read stale through a kept descriptor.
+    // Only the kernel's files fail once their process is gone; a copy of /proc would
+    // be read stale through a kept descriptor.
     if (!fd || !m_realProc.value_or(false))
         return {};
-    if (keptStats.fetch_add(1) >= keptStatLimit()) {
-        keptStats.fetch_sub(1);
+    if (keptFiles.fetch_add(1) >= keptFileLimit()) {
+        keptFiles.fetch_sub(1);
         return {};
     }
-    return KeptStat(std::move(fd));
+    return KeptFile(std::move(fd));
 }
 
 std::optional<ProcessStat> parseProcessStat(QByteArrayView text)
@@ -198,9 +198,11 @@ std::optional<ProcessTableReader::Known> ProcessTableReader::readKnown(
         fd = opened.get();
     }
     // The owner first, the stat after: a stat still read then comes from a process
-    // that lived when its folder was looked at, so the pid named that process.
+    // that lived when its folder was looked at, so the pid named that process. A kept
+    // folder tells its process's owner now, as a fresh look-up would.
     struct stat folder { };
-    if (!before.kernelThread && ::fstatat(root, name, &folder, 0) != 0)
+    if (!before.kernelThread
+        && (before.folder ? ::fstat(before.folder.get(), &folder) : ::fstatat(root, name, &folder, 0)) != 0)
         return std::nullopt;
     const std::optional<ProcessStat> stat = readStat(fd);
     // Another start time is another process under the pid; another command, the same
@@ -212,7 +214,8 @@ std::optional<ProcessTableReader::Known> ProcessTableReader::readKnown(
         entry.executable = before.executable;
         entry.effectiveUid = quint32(folder.st_uid);
     }
-    Known known{before.startTime, before.command, before.executable, before.kernelThread, {}};
+    Known known{before.startTime, before.command, before.executable, before.kernelThread, {}, {}};
+    known.folder = std::move(before.folder);
     known.stat = before.stat ? std::move(before.stat) : keep(std::move(opened));
     return known;
 }
@@ -221,7 +224,7 @@ std::optional<ProcessTableReader::Known> ProcessTableReader::readNew(int root, c
 {
     // Every file of a new process through its own folder, so that a pid reused
     // meanwhile never mixes two processes in one entry.
-    const UniqueFd folder(::openat(root, name, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd folder(::openat(root, name, O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return std::nullopt;
     UniqueFd statFile(::openat(folder.get(), "stat", O_RDONLY | O_CLOEXEC));
@@ -239,6 +242,9 @@ std::optional<ProcessTableReader::Known> ProcessTableReader::readNew(int root, c
         known.executable = entry.executable;
     }
     known.stat = keep(std::move(statFile));
+    // A kernel thread has no owner to ask for.
+    if (known.stat && !known.kernelThread)
+        known.folder = keep(std::move(folder));
     return known;
 }
 

@@ -54,10 +54,11 @@ struct ProcessEntry {
 // only what changes, a process's stat (its resident memory too) and the owner of its
 // folder; its executable is read once, when the process first shows (a pid and start
 // time not seen before), and again only after it runs another program (its command
-// changes). On the real /proc each process's stat stays open between samples and is
-// read again from its start: an open stat names its process, not its pid, and fails
-// once the process is gone. A share of the descriptor limit is kept for the rest of
-// the program; processes beyond it open their stat each time.
+// changes). On the real /proc each process's folder and stat stay open between samples:
+// the stat is read again from its start and the folder asked for its owner, with no
+// path to look up. An open stat names its process, not its pid, and fails once the
+// process is gone. Kept files take at most a quarter of the descriptor limit; processes
+// beyond it are looked up by path each time.
 class ProcessTableReader final {
 public:
     explicit ProcessTableReader(QByteArray procRoot) : m_procRoot(std::move(procRoot)) { }
@@ -70,14 +71,14 @@ public:
     std::optional<std::vector<ProcessEntry>> read();
 
 private:
-    // A stat kept open, counted against the program-wide share of descriptors.
-    class KeptStat final {
+    // A file kept open, counted against the program-wide share of descriptors.
+    class KeptFile final {
     public:
-        KeptStat() = default;
-        explicit KeptStat(UniqueFd fd);
-        KeptStat(KeptStat &&) noexcept = default;
-        KeptStat &operator=(KeptStat &&other) noexcept;
-        ~KeptStat();
+        KeptFile() = default;
+        explicit KeptFile(UniqueFd fd);
+        KeptFile(KeptFile &&) noexcept = default;
+        KeptFile &operator=(KeptFile &&other) noexcept;
+        ~KeptFile();
         int get() const { return m_fd.get(); }
         explicit operator bool() const { return m_fd.isValid(); }
 
@@ -89,11 +90,12 @@ private:
         QByteArray command;
         QByteArray executable;
         bool kernelThread = false;
-        KeptStat stat;
+        KeptFile folder;
+        KeptFile stat;
     };
     std::optional<Known> readKnown(int root, const char *name, Known &before, ProcessEntry &entry);
     std::optional<Known> readNew(int root, const char *name, ProcessEntry &entry);
-    KeptStat keep(UniqueFd fd) const;
+    KeptFile keep(UniqueFd fd) const;
 
     QByteArray m_procRoot;
     std::optional<bool> m_realProc; // whether the root is the kernel's proc file system
