@@ -9,6 +9,8 @@
 #include <QChartView>
 #include <QEasingCurve>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QTimeLine>
@@ -22,9 +24,9 @@ namespace {
 
 constexpr int chartHeight = 240;
 constexpr int motionMs = 300;
-// Each frame draws the whole chart again: 25 frames a second keep the growth smooth to
-// the eye at a third of the cost of the display's rate.
-constexpr int motionFrameMs = 40;
+// Each frame draws the whole chart again, and large fills wake the painter's helper
+// threads: a frame every 60 ms (five for the 0.3 s) costs a third of the display's rate.
+constexpr int motionFrameMs = 60;
 
 QList<QPointF> numbered(const QList<double> &values)
 {
@@ -138,7 +140,11 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setStyleSheet(QStringLiteral("background: transparent"));
+    // The chart fills its own area in the page's colour and is opaque, so that a frame
+    // repaints the chart alone, not the page and panes behind it too.
+    m_view->viewport()->setAutoFillBackground(false);
+    m_view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_view->setBackgroundBrush(theme::textBackground(palette()));
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setAccessibleName(m_series.isEmpty() ? QString() : m_series.first().name);
     auto *layout = new QVBoxLayout(this);
@@ -146,6 +152,7 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
     layout->addWidget(m_view);
     setFixedHeight(chartHeight);
     setTop(monitor::chartTop({}, m_maxValue));
+    cacheGridLines();
 }
 
 void BigChart::setValues(const QList<QList<double>> &values)
@@ -167,6 +174,25 @@ void BigChart::setValues(const QList<QList<double>> &values)
         m_motion->start();
     } else {
         drawStep(1);
+    }
+}
+
+void BigChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_view->setBackgroundBrush(theme::textBackground(palette()));
+    QWidget::changeEvent(event);
+}
+
+void BigChart::cacheGridLines()
+{
+    // Grid lines stay put while the series move: each is drawn once into a pixmap of
+    // its own, which a frame copies, rather than drawn again through the rasterizer.
+    if (QGraphicsScene *scene = m_chart->scene()) {
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->type() == QGraphicsLineItem::Type)
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
     }
 }
 
@@ -221,6 +247,8 @@ void BigChart::setTop(double top)
         if (!m_valueAxis->categoriesLabels().contains(label))
             m_valueAxis->append(label, mark);
     }
+    // New marks come with new grid lines.
+    cacheGridLines();
 }
 
 } // namespace qb

@@ -49,8 +49,12 @@ public:
     QStringList valueLabels() const;
     QChart *chart() const { return m_chart; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setTop(double top);
+    void cacheGridLines();
     // Draws every series `progress` of the way from where it was to its new points.
     void drawStep(qreal progress);
 
