@@ -179,7 +179,7 @@ void BigChart::setValues(const QList<QList<double>> &values)
 
 void BigChart::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && m_view)
         m_view->setBackgroundBrush(theme::textBackground(palette()));
     QWidget::changeEvent(event);
 }

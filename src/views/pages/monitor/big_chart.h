@@ -62,7 +62,7 @@ private:
     std::optional<double> m_maxValue;
     Format m_format;
     QChart *m_chart;
-    QChartView *m_view;
+    QChartView *m_view = nullptr;
     QList<QLineSeries *> m_lines;
     QList<QLineSeries *> m_areaEdges;
     QCategoryAxis *m_timeAxis;
