@@ -82,22 +82,31 @@ int main(int argc, char *argv[])
 
     // The charts grow with an animation until their 90 s window is full, then only move:
     // the first minute is measured, and a minute once the window is full.
-    const Costs performance = measure(*window, MonitorView::Tab::performance);
-    const Costs fullWindow = measure(*window, MonitorView::Tab::performance, 30000);
-    const Costs processes = measure(*window, MonitorView::Tab::processes);
-    if (performance.ours < 0 || fullWindow.ours < 0 || processes.ours < 0) {
+    const auto percent = [](double seconds) { return seconds / measuredSeconds * 100; };
+    const auto failed = [] {
         std::puts("bench monitor-cpu: failed (the monitor page did not show its tab)");
         return EXIT_FAILURE;
-    }
-    const auto percent = [](double seconds) { return seconds / measuredSeconds * 100; };
+    };
+    // Each figure is printed as soon as it is measured.
+    const Costs performance = measure(*window, MonitorView::Tab::performance);
+    if (performance.ours < 0)
+        return failed();
     const QByteArray topPercent =
         performance.top < 0 ? QByteArray("not available") : QByteArray::number(percent(performance.top), 'f', 2) + " %";
     std::printf("bench monitor-performance-tab-cpu: %.2f %% of one core (processor time over %d s; top -b -d 1.5 over "
                 "the same time %s; goal under 2 %%)\n",
         percent(performance.ours), measuredSeconds, topPercent.constData());
+    std::fflush(stdout);
+    const Costs fullWindow = measure(*window, MonitorView::Tab::performance, 30000);
+    if (fullWindow.ours < 0)
+        return failed();
     std::printf("bench monitor-performance-tab-full-window-cpu: %.2f %% of one core (the same, once the charts' 90 s "
                 "window is full; goal under 2 %%)\n",
         percent(fullWindow.ours));
+    std::fflush(stdout);
+    const Costs processes = measure(*window, MonitorView::Tab::processes);
+    if (processes.ours < 0)
+        return failed();
     if (processes.top > 0) {
         std::printf("bench monitor-processes-tab-cpu: quillbrook %.2f s, top -b -d 1.5 %.2f s, ratio %.2f (processor "
                     "time over the same %d s; goal at most 1.0)\n",

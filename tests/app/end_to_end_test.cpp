@@ -816,8 +816,8 @@ TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChose
     // The processes tab, in the language the program runs in.
     std::optional<QJsonObject> processesTab;
     ASSERT_TRUE(waitFor([&](const Snapshot &s) {
-        return (processesTab = s.widget(QStringLiteral("QToolButton"), QStringLiteral("Processos")))
-            || (processesTab = s.widget(QStringLiteral("QToolButton"), QStringLiteral("Processes")));
+        return (processesTab = s.widget(QStringLiteral("qb::LabelButton"), QStringLiteral("Processos")))
+            || (processesTab = s.widget(QStringLiteral("qb::LabelButton"), QStringLiteral("Processes")));
     }));
     ASSERT_TRUE(click(areaOf((*processesTab)["rect"])));
     std::optional<QJsonObject> search;

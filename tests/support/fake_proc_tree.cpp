@@ -40,16 +40,17 @@ void FakeProcTree::setProcess(const FakeProcess &process) const
     removeProcess(process.pid);
     const QByteArray folder = "proc/" + QByteArray::number(process.pid);
     m_dir.createDir(folder);
-    // Fields 3 to 22 of proc(5); flags is field 9, the start time field 22.
+    // Fields 3 to 52 of proc(5); flags is field 9, the start time field 22, the resident
+    // pages field 24.
     const quint64 flags = process.kernelThread ? 0x00200040 : 0x00400100;
     const QByteArray stat = QByteArray::number(process.pid) + " (" + process.command + ") S "
         + QByteArray::number(process.parentPid) + " 1 1 0 -1 " + QByteArray::number(flags) + " 100 0 0 0 "
         + QByteArray::number(process.userTicks) + ' ' + QByteArray::number(process.systemTicks) + " 0 0 20 0 "
         + QByteArray::number(process.threads) + " 0 " + QByteArray::number(process.startTime)
-        + " 12345678 250 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 17 3 0 0 0 0 0\n";
+        + (process.residentPages ? " 12345678 " + QByteArray::number(*process.residentPages)
+                    + " 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 17 3 0 0 0 0 0\n"
+                                 : QByteArray("\n"));
     m_dir.createFile(folder + "/stat", stat);
-    if (!process.statm.isEmpty())
-        m_dir.createFile(folder + "/statm", process.statm);
     if (!process.status.isEmpty())
         m_dir.createFile(folder + "/status", process.status);
     if (!process.executable.isEmpty())

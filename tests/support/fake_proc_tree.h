@@ -19,7 +19,8 @@ struct FakeProcess {
     quint64 startTime = 100;
     bool kernelThread = false;
     QByteArray executable{}; // the exe link's target; no link when empty (a refused one)
-    QByteArray statm = "1000 250 100 10 0 500 0\n"; // none written when empty
+    // Resident pages, in the stat; none: the stat stops after the start time.
+    std::optional<quint64> residentPages = 250;
     QByteArray status = "Name:\tprogram\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t1000\t1001\t1000\t1000\n"; // idem
 };
 

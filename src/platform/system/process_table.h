@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <QHash>
+#include "platform/fs/unique_fd.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qb {
@@ -19,6 +20,9 @@ struct ProcessStat {
     quint64 systemTicks = 0;
     int threads = 0;
     quint64 startTime = 0; // clock ticks after start-up; with the pid, the process's identity
+    // Resident pages (the same count statm's second field gives); none when the text
+    // stops before it.
+    std::optional<quint64> residentPages;
 };
 
 // Parses the text of /proc/<pid>/stat. The command sits between the first "(" and the
@@ -47,9 +51,14 @@ struct ProcessEntry {
 };
 
 // Reads the process table again and again, as a monitor samples it. Each sample reads
-// only what changes, a process's stat and statm, and the owner of its folder; its
-// executable is read once, when the process first shows (a pid and start time not seen
-// before), and again only after it runs another program (its command changes).
+// only what changes, a process's stat (its resident memory too) and the owner of its
+// folder; its executable is read once, when the process first shows (a pid and start
+// time not seen before), and again only after it runs another program (its command
+// changes). On the real /proc each process's folder and stat stay open between samples:
+// the stat is read again from its start and the folder asked for its owner, with no
+// path to look up. An open stat names its process, not its pid, and fails once the
+// process is gone. Kept files take at most a quarter of the descriptor limit; processes
+// beyond it are looked up by path each time.
 class ProcessTableReader final {
 public:
     explicit ProcessTableReader(QByteArray procRoot) : m_procRoot(std::move(procRoot)) { }
@@ -62,13 +71,35 @@ public:
     std::optional<std::vector<ProcessEntry>> read();
 
 private:
+    // A file kept open, counted against the program-wide share of descriptors.
+    class KeptFile final {
+    public:
+        KeptFile() = default;
+        explicit KeptFile(UniqueFd fd);
+        KeptFile(KeptFile &&) noexcept = default;
+        KeptFile &operator=(KeptFile &&other) noexcept;
+        ~KeptFile();
+        int get() const { return m_fd.get(); }
+        explicit operator bool() const { return m_fd.isValid(); }
+
+    private:
+        UniqueFd m_fd;
+    };
     struct Known {
         quint64 startTime = 0;
         QByteArray command;
         QByteArray executable;
+        bool kernelThread = false;
+        KeptFile folder;
+        KeptFile stat;
     };
+    std::optional<Known> readKnown(int root, const char *name, Known &before, ProcessEntry &entry);
+    std::optional<Known> readNew(int root, const char *name, ProcessEntry &entry);
+    KeptFile keep(UniqueFd fd) const;
+
     QByteArray m_procRoot;
-    QHash<qint32, Known> m_known; // the processes of the last read
+    std::optional<bool> m_realProc; // whether the root is the kernel's proc file system
+    std::unordered_map<qint32, Known> m_known; // the processes of the last read
 };
 
 // One read of a ProcessTableReader: every process under `procRoot`, read whole.

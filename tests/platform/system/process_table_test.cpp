@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace qb;
 using qb::test::FakeProcess;
@@ -36,6 +38,10 @@ TEST(ProcessStat, FieldsCountFromTheLastParenthesis)
     EXPECT_EQ(stat->systemTicks, 50u);
     EXPECT_EQ(stat->threads, 3);
     EXPECT_EQ(stat->startTime, 9876u);
+    EXPECT_EQ(stat->residentPages, 200u);
+    const auto cut = parseProcessStat("42 (x) S 7 42 42 0 -1 4194560 10 0 0 0 150 50 0 0 20 0 3 0 9876\n");
+    ASSERT_TRUE(cut) << "the fields up to the start time are enough";
+    EXPECT_FALSE(cut->residentPages);
 
     for (const char *broken : {"", "42 (x S 7", "42 (x) S 7 42 42 0 -1 4194560 10 0 0 0 150 50"})
         EXPECT_FALSE(parseProcessStat(broken)) << broken;
@@ -55,10 +61,10 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     plain.executable = "/usr/bin/editor (deleted)";
     tree.setProcess(plain);
 
-    FakeProcess refused; // another user's process: no exe link, no statm, no status
+    FakeProcess refused; // another user's process: no exe link, no status
     refused.pid = 301;
-    refused.statm = {};
     refused.status = {};
+    refused.residentPages = std::nullopt; // and a stat that stops early
     tree.setProcess(refused);
 
     FakeProcess kernel;
@@ -106,4 +112,65 @@ TEST(ProcessTable, RealChildWithItsThreads)
     EXPECT_EQ(entry->effectiveUid, ::geteuid());
     EXPECT_GT(entry->residentBytes, 0);
     EXPECT_EQ(readProcessStartTime("/proc", child.pid()), entry->startTime);
+}
+
+namespace {
+
+int openDescriptors()
+{
+    int count = 0;
+    if (DIR *folder = ::opendir("/proc/self/fd")) {
+        while (::readdir(folder))
+            ++count;
+        ::closedir(folder);
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(ProcessTable, AReaderFollowsRealProcessesFromReadToRead)
+{
+    const int descriptorsBefore = openDescriptors();
+    {
+        ProcessTableReader reader("/proc");
+        qb::test::ChildProcess busy({"spin"});
+        auto ending = std::make_unique<qb::test::ChildProcess>(QByteArrayList{"wait"});
+        const pid_t ended = ending->pid();
+        const auto first = reader.read();
+        ASSERT_TRUE(first);
+        const ProcessEntry *busyBefore = findPid(*first, busy.pid());
+        ASSERT_TRUE(busyBefore);
+        ASSERT_TRUE(findPid(*first, ended));
+        const quint64 busyTime = busyBefore->cpuTimeNs;
+
+        ending.reset(); // killed and reaped: its pid is free for another process
+        qb::test::ChildProcess started({"threads", "2"});
+        // Long enough for the spinning child's time to move on a loaded machine.
+        std::optional<std::vector<ProcessEntry>> second;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            second = reader.read();
+            ASSERT_TRUE(second);
+            const ProcessEntry *busyNow = findPid(*second, busy.pid());
+            ASSERT_TRUE(busyNow);
+            if (busyNow->cpuTimeNs > busyTime)
+                break;
+            ::usleep(20'000);
+        }
+        const ProcessEntry *busyAfter = findPid(*second, busy.pid());
+        EXPECT_GT(busyAfter->cpuTimeNs, busyTime) << "read anew at every read";
+        EXPECT_EQ(busyAfter->executable, qb::test::ChildProcess::program());
+        EXPECT_EQ(busyAfter->effectiveUid, ::geteuid());
+        EXPECT_GT(busyAfter->residentBytes, 0);
+
+        const ProcessEntry *newcomer = findPid(*second, started.pid());
+        ASSERT_TRUE(newcomer);
+        EXPECT_EQ(newcomer->threads, 3);
+        EXPECT_EQ(newcomer->executable, qb::test::ChildProcess::program());
+        if (started.pid() != ended) {
+            EXPECT_FALSE(findPid(*second, ended)) << "an ended process leaves the table";
+        }
+        EXPECT_EQ(findPid(*second, ::getpid())->startTime, findPid(*first, ::getpid())->startTime);
+    }
+    EXPECT_EQ(openDescriptors(), descriptorsBefore) << "a reader closes every descriptor it kept";
 }

@@ -9,8 +9,11 @@
 #include <QChartView>
 #include <QEasingCurve>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QTimeLine>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -20,6 +23,10 @@ namespace qb {
 namespace {
 
 constexpr int chartHeight = 240;
+constexpr int motionMs = 300;
+// Each frame draws the whole chart again, and large fills wake the painter's helper
+// threads: a frame every 60 ms (five for the 0.3 s) costs a third of the display's rate.
+constexpr int motionFrameMs = 60;
 
 QList<QPointF> numbered(const QList<double> &values)
 {
@@ -60,14 +67,17 @@ QList<double> valueMarks(double top)
 
 BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, Format format, QWidget *parent)
     : QWidget(parent), m_series(series), m_maxValue(maxValue), m_format(std::move(format)), m_chart(new QChart),
-      m_timeAxis(new QCategoryAxis), m_valueAxis(new QCategoryAxis)
+      m_timeAxis(new QCategoryAxis), m_valueAxis(new QCategoryAxis), m_motion(new QTimeLine(motionMs, this))
 {
+    m_motion->setUpdateInterval(motionFrameMs);
+    m_motion->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_motion, &QTimeLine::valueChanged, this, &BigChart::drawStep);
+    connect(m_motion, &QTimeLine::finished, this, [this] { drawStep(1); });
     m_chart->setBackgroundVisible(false);
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->setBackgroundRoundness(0);
-    m_chart->setAnimationDuration(300);
-    m_chart->setAnimationEasingCurve(QEasingCurve::InOutQuad);
+    m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->legend()->setAlignment(Qt::AlignTop);
     m_chart->legend()->setLabelColor(theme::primaryText(palette()));
     m_chart->addAxis(m_timeAxis, Qt::AlignBottom);
@@ -124,12 +134,17 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
         drawn->attachAxis(m_valueAxis);
         m_lines.append(drawn);
         m_areaEdges.append(edge);
+        m_to.append(empty);
     }
 
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setStyleSheet(QStringLiteral("background: transparent"));
+    // The chart fills its own area in the page's colour and is opaque, so that a frame
+    // repaints the chart alone, not the page and panes behind it too.
+    m_view->viewport()->setAutoFillBackground(false);
+    m_view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_view->setBackgroundBrush(theme::textBackground(palette()));
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setAccessibleName(m_series.isEmpty() ? QString() : m_series.first().name);
     auto *layout = new QVBoxLayout(this);
@@ -137,6 +152,7 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
     layout->addWidget(m_view);
     setFixedHeight(chartHeight);
     setTop(monitor::chartTop({}, m_maxValue));
+    cacheGridLines();
 }
 
 void BigChart::setValues(const QList<QList<double>> &values)
@@ -144,19 +160,64 @@ void BigChart::setValues(const QList<QList<double>> &values)
     const qsizetype count = values.isEmpty() ? 0 : values.first().size();
     // A history still filling the window grows with an animation; a full one just moves.
     const bool animate = m_lastCount >= 0 && count != m_lastCount;
-    m_chart->setAnimationOptions(animate ? QChart::SeriesAnimations : QChart::NoAnimation);
     m_lastCount = count;
+    m_motion->stop();
+    // An animation cut short starts the next one from where it stood.
+    m_from.clear();
+    for (QLineSeries *line : std::as_const(m_lines))
+        m_from.append(line->points());
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        m_to[i] = numbered(values.value(i));
+    setTop(monitor::chartTop(values, m_maxValue));
+    if (animate) {
+        m_motion->setCurrentTime(0);
+        m_motion->start();
+    } else {
+        drawStep(1);
+    }
+}
+
+void BigChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && m_view)
+        m_view->setBackgroundBrush(theme::textBackground(palette()));
+    QWidget::changeEvent(event);
+}
+
+void BigChart::cacheGridLines()
+{
+    // Grid lines stay put while the series move: each is drawn once into a pixmap of
+    // its own, which a frame copies, rather than drawn again through the rasterizer.
+    if (QGraphicsScene *scene = m_chart->scene()) {
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->type() == QGraphicsLineItem::Type)
+                item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
+    }
+}
+
+void BigChart::drawStep(qreal progress)
+{
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QList<QPointF> points = numbered(values.value(i));
+        QList<QPointF> points = m_to[i];
+        const QList<QPointF> &from = m_from.value(i);
+        if (progress < 1 && from.size() == points.size()) {
+            for (qsizetype j = 0; j < points.size(); ++j)
+                points[j].setY(from[j].y() + (points[j].y() - from[j].y()) * progress);
+        }
         m_areaEdges[i]->replace(points);
         m_lines[i]->replace(points);
     }
-    setTop(monitor::chartTop(values, m_maxValue));
 }
 
 QList<QPointF> BigChart::points(int index) const
 {
-    return index >= 0 && index < m_lines.size() ? m_lines[index]->points() : QList<QPointF>();
+    return m_to.value(index);
+}
+
+bool BigChart::isMoving() const
+{
+    return m_motion->state() == QTimeLine::Running;
 }
 
 QList<std::pair<QString, double>> BigChart::timeMarks() const
@@ -186,6 +247,8 @@ void BigChart::setTop(double top)
         if (!m_valueAxis->categoriesLabels().contains(label))
             m_valueAxis->append(label, mark);
     }
+    // New marks come with new grid lines.
+    cacheGridLines();
 }
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "views/pages/analyser/analyser_style.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
+#include "views/widgets/tool_button.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,18 +40,16 @@ SegmentedSwitch::SegmentedSwitch(const QList<Item> &items, QWidget *parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(2);
     for (const Item &item : items) {
-        auto *button = new QToolButton(this);
-        button->setText(item.title);
+        // The chosen side sits on the selection fill, readable in either theme and apart
+        // from the keyboard's ring.
+        auto *button = new LabelButton(item.symbol, item.title, 8, this);
         button->setCheckable(true);
-        button->setAutoRaise(false);
+        button->setAccessibleName(item.title);
         // Until a button is chosen, the first stands for the switch.
         button->setFocusPolicy(m_group->buttons().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
-        if (!item.symbol.isEmpty()) {
-            button->setIcon(QIcon(symbolPixmap(item.symbol, 16, devicePixelRatioF(), theme::primaryText(palette()))));
-            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        }
+        connect(button, &QAbstractButton::toggled, button, [button](bool on) { button->setSelected(on); });
         m_group->addButton(button, int(m_group->buttons().size()));
         layout->addWidget(button);
     }
@@ -119,6 +118,12 @@ QString StatTile::value() const
     return m_value->text();
 }
 
+int StatTile::captionWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return m_label->sizeHint().width() + margins.left() + margins.right();
+}
+
 void StatTile::applyColour()
 {
     QPalette colours = m_value->palette();
@@ -158,9 +163,12 @@ StatTile *TileGrid::addTile(const QString &label)
     return tile;
 }
 
-int TileGrid::columnsFor(int width)
+int TileGrid::columnsFor(int width) const
 {
-    return std::max(1, (width + tileSpacing) / (tileMinimumColumn + tileSpacing));
+    int column = tileMinimumColumn;
+    for (const StatTile *tile : m_tiles)
+        column = std::max(column, tile->captionWidth());
+    return std::max(1, (width + tileSpacing) / (column + tileSpacing));
 }
 
 int TileGrid::heightForWidth(int width) const

@@ -59,6 +59,8 @@ public:
     QString label() const;
     QString value() const;
     const QColor &valueColour() const { return m_colour; }
+    // The width that shows the whole caption.
+    int captionWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,7 +74,9 @@ private:
     QColor m_colour;
 };
 
-// Tiles in as many columns of at least 140 pixels as the width holds, in order.
+// Tiles in as many columns of at least 140 pixels as the width holds, in order; a
+// column is never narrower than the widest caption, so that large text wraps the
+// tiles onto more rows rather than cutting a caption.
 class TileGrid final : public QWidget {
     Q_OBJECT
 
@@ -92,7 +96,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static int columnsFor(int width);
+    int columnsFor(int width) const;
     int heightForColumns(int columns) const;
     void arrange(int columns);
 

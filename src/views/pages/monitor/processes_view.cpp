@@ -265,7 +265,10 @@ bool ProcessesView::isWaiting() const
 void ProcessesView::select(qint32 pid)
 {
     m_selection = pid;
+    // Clearing the old row is the page's doing, not the user's: the new choice stays.
+    m_followingModel = true;
     m_table->selectionModel()->clearSelection();
+    m_followingModel = false;
     showSelectionInTable();
     refreshButtons();
 }
@@ -354,23 +357,32 @@ QStringList ProcessesView::footerTexts() const
 
 bool ProcessesView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The menu key and Shift+F10 (the window's command sends it the same way) open the
+    // menu of the chosen process, wherever the pointer or the current cell is.
     if (watched == m_table && event->type() == QEvent::ContextMenu
         && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
-        QList<qint32> pids;
-        QPoint at;
-        if (m_selection) {
-            pids.append(*m_selection);
-            const int sourceRow = m_rows->rowOf(*m_selection);
-            const QModelIndex shown =
-                sourceRow < 0 ? QModelIndex() : m_filter->mapFromSource(m_rows->index(sourceRow, 0));
-            const QRect cell = m_table->visualRect(shown);
-            if (cell.isValid() && m_table->viewport()->rect().intersects(cell))
-                at = cell.bottomLeft();
-        }
-        popUpMenu(pids, m_table->viewport()->mapToGlobal(at));
+        popUpMenuAtSelection();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ProcessesView::popUpMenuAtSelection()
+{
+    // The chosen process's menu, under its row, wherever the pointer is; the row is
+    // brought into view first.
+    QList<qint32> pids;
+    QPoint at;
+    if (m_selection) {
+        pids.append(*m_selection);
+        const int sourceRow = m_rows->rowOf(*m_selection);
+        const QModelIndex shown = sourceRow < 0 ? QModelIndex() : m_filter->mapFromSource(m_rows->index(sourceRow, 0));
+        if (shown.isValid()) {
+            m_table->scrollTo(shown);
+            at = m_table->visualRect(shown).bottomLeft();
+        }
+    }
+    popUpMenu(pids, m_table->viewport()->mapToGlobal(at));
 }
 
 void ProcessesView::popUpMenu(const QList<qint32> &pids, const QPoint &globalPosition)

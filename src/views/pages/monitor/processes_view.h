@@ -89,6 +89,7 @@ private:
     void refreshButtons();
     void showSelectionInTable();
     void selectionChangedByUser();
+    void popUpMenuAtSelection();
     void showError(const QString &message);
 
     ExplorerModel &m_model;

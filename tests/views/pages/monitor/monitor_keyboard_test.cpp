@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -30,6 +31,8 @@
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qb;
 using qb::test::FedMonitor;
@@ -236,4 +239,60 @@ TEST_F(MonitorKeyboard, OnTheProcessesTabTheKeysSearchPickAProcessAndAskBeforeEn
     ASSERT_TRUE(waitUntil([&] { return page->confirmation() != nullptr; }));
     EXPECT_TRUE(page->pendingRequest()->second);
     page->confirmation()->reject();
+}
+
+TEST_F(MonitorKeyboard, TheMenuKeysOpenTheMenuAtTheChosenRow)
+{
+    m_page->setTab(MonitorView::Tab::processes);
+    ProcessesView *page = m_page->processes();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->isVisible(); }));
+    QList<ProcessRow> rows;
+    for (int i = 0; i < 80; ++i)
+        rows.append(process(100 + i, QStringLiteral("serviço-%1").arg(i), 80 - i));
+    m_monitor.apply(test::withProcesses(rows));
+    page->setScope(ProcessScope::all);
+    QTableView *table = page->table();
+    table->setFocus(Qt::TabFocusReason);
+
+    // The keyboard's menu request, as the window system sends it for the menu key: at
+    // the text cursor of the focused widget, which a table does not have.
+    const auto menuKey = [table] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), table->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(table, &event);
+    };
+    // As the window's command for Shift+F10 sends it: at the current cell.
+    const auto shiftF10 = [table] {
+        const QPoint at = table->viewport()->mapTo(table, table->visualRect(table->model()->index(0, 0)).center());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, table->mapToGlobal(at));
+        QApplication::sendEvent(table, &event);
+    };
+    const struct {
+        const char *keys;
+        std::function<void()> open;
+        int row;
+        bool scrolledAway;
+    } cases[] = {{"menu key", menuKey, 5, false}, {"Shift+F10", shiftF10, 6, false},
+        {"menu key, row out of view", menuKey, 8, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        page->select(100 + c.row);
+        if (c.scrolledAway)
+            table->scrollToBottom();
+        c.open();
+        QMenu *menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+        ASSERT_FALSE(menu->actions().isEmpty());
+        const QModelIndex chosen = table->selectionModel()->selectedRows().value(0);
+        EXPECT_EQ(chosen.data(ProcessTableModel::pidRole).toInt(), 100 + c.row);
+        const QRect cell = table->visualRect(chosen);
+        ASSERT_TRUE(table->viewport()->rect().contains(cell.center())) << "the chosen row is brought into view";
+        const QRect row(table->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        // On the row's lower edge, from its start: the row stays readable above it.
+        EXPECT_LE(std::abs(menu->geometry().top() - row.bottom()), 2) << menu->geometry().top() << " " << row.bottom();
+        EXPECT_LE(std::abs(menu->geometry().left() - row.left()), 2) << menu->geometry().left() << " " << row.left();
+        const QPointer<QMenu> closing(menu);
+        menu->close();
+        ASSERT_TRUE(waitUntil([&] { return closing.isNull(); }));
+    }
 }

@@ -10,11 +10,16 @@
 #include "views/pages/monitor/monitor_widgets.h"
 #include "views/pages/monitor/performance_view.h"
 #include "views/pages/monitor/processes_view.h"
+#include "views/widgets/contrast.h"
+#include "views/widgets/theme.h"
+#include "views/widgets/tool_button.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -163,4 +168,49 @@ TEST_F(MonitorPage, HeaderShowsTheUptime)
     MonitorView page(m_model, m_monitor);
     EXPECT_TRUE(page.uptimeLabel()->text().startsWith(QStringLiteral("Ligado há ")));
     EXPECT_TRUE(page.uptimeLabel()->text().contains(QStringLiteral(" h"))) << page.uptimeLabel()->text().toStdString();
+}
+
+TEST_F(MonitorPage, TheChosenSideOfEachSwitchStandsOutInLightAndDark)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark = fusion->standardPalette();
+    for (const auto &[role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, QColor(45, 45, 48)}, {QPalette::WindowText, QColor(230, 230, 230)},
+             {QPalette::Base, QColor(30, 30, 32)}, {QPalette::Text, QColor(230, 230, 230)},
+             {QPalette::Button, QColor(55, 55, 58)}, {QPalette::ButtonText, QColor(230, 230, 230)},
+             {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, Qt::white}})
+        dark.setColor(role, colour);
+    MonitorView page(m_model, m_monitor);
+    page.setTab(MonitorView::Tab::processes);
+    for (const QPalette &colours : {fusion->standardPalette(), dark}) {
+        page.setPalette(colours);
+        const QColor background = theme::windowBackground(colours);
+        for (SegmentedSwitch *choice : {page.tabSwitch(), page.processes()->scopeSwitch()}) {
+            const int chosen = choice->current();
+            ASSERT_GE(chosen, 0);
+            for (int i = 0; i < 3; ++i) {
+                auto *side = qobject_cast<LabelButton *>(choice->button(i));
+                if (!side)
+                    continue;
+                SCOPED_TRACE(side->text().toStdString());
+                EXPECT_EQ(side->isSelected(), i == chosen);
+                if (i == chosen) {
+                    EXPECT_GE(theme::contrastRatio(side->fillColour(), background), theme::glyphContrast);
+                    EXPECT_GE(theme::contrastRatio(side->labelColour(), side->fillColour()), theme::textContrast);
+                } else {
+                    // Even with the keys on it, no fill that could read as the choice.
+                    side->setFocus(Qt::TabFocusReason);
+                    EXPECT_EQ(side->fillColour().alpha(), 0);
+                    EXPECT_GE(theme::contrastRatio(side->labelColour(), background), theme::textContrast)
+                        << side->labelColour().name().toStdString() << " on " << background.name().toStdString();
+                }
+            }
+        }
+    }
+    // Choosing another side moves the fill.
+    page.processes()->setScope(ProcessScope::all);
+    EXPECT_TRUE(
+        qobject_cast<LabelButton *>(page.processes()->scopeSwitch()->button(int(ProcessScope::all)))->isSelected());
+    EXPECT_FALSE(
+        qobject_cast<LabelButton *>(page.processes()->scopeSwitch()->button(int(ProcessScope::mine)))->isSelected());
 }

@@ -25,12 +25,15 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QLineSeries>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qb;
 using qb::test::EventLoopStalls;
@@ -127,6 +130,44 @@ TEST_F(PerformancePage, ChartsPadTheirWindowAndScaleToTheData)
     percent.setValues({{0.2, 3.5}});
     EXPECT_DOUBLE_EQ(percent.top(), 1.0) << "fixed, whatever the values";
     EXPECT_EQ(percent.valueLabels().last(), QStringLiteral("100%"));
+}
+
+TEST_F(PerformancePage, AGrowingHistoryMovesIntoPlaceAndAFullOneIsDrawnAtOnce)
+{
+    BigChart chart({{QStringLiteral("a"), Qt::red}}, 1.0, monitor::formatPercent);
+    auto *drawn = qobject_cast<QLineSeries *>(chart.chart()->series().last());
+    ASSERT_TRUE(drawn);
+    chart.setValues({{0.5}});
+    EXPECT_FALSE(chart.isMoving()) << "the first sample is drawn at once";
+    EXPECT_EQ(drawn->points(), chart.points(0));
+
+    // One more value: the line moves from where it was to the new window.
+    chart.setValues({{0.5, 1.0}});
+    EXPECT_TRUE(chart.isMoving());
+    EXPECT_EQ(drawn->points()[59], QPointF(59, 0.5)) << "not there yet";
+    EXPECT_EQ(chart.points(0)[59], QPointF(59, 1.0)) << "where it goes";
+    QList<double> seen;
+    ASSERT_TRUE(qb::test::waitUntil([&] {
+        seen.append(drawn->points()[59].y());
+        return !chart.isMoving();
+    }));
+    EXPECT_EQ(drawn->points(), chart.points(0)) << "it ends on the new window";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "and moves one way";
+    EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](double y) { return y > 0.5 && y < 1.0; }), 0)
+        << "through the values between";
+
+    // A sample cut short by the next starts from where the line stood.
+    chart.setValues({{0.5, 1.0, 0.0}});
+    ASSERT_TRUE(chart.isMoving());
+    chart.setValues({{0.5, 1.0, 0.0, 0.0}});
+    EXPECT_EQ(drawn->points()[59], QPointF(59, 1.0));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !chart.isMoving(); }));
+    EXPECT_EQ(drawn->points(), chart.points(0));
+
+    // The same number of values: no animation, drawn at once.
+    chart.setValues({{0.1, 0.2, 0.3, 0.4}});
+    EXPECT_FALSE(chart.isMoving());
+    EXPECT_EQ(drawn->points(), chart.points(0));
 }
 
 // The chart hides a label that reaches past its edge: the first mark's, centred on the
@@ -337,4 +378,32 @@ TEST_F(PerformancePage, DiskAndNetworkPanesFollowTheRates)
     EXPECT_EQ(network.tile(QStringLiteral("Recebendo ↓"))->value(), QStringLiteral("3 KB/s"));
     EXPECT_EQ(network.tile(QStringLiteral("Enviando ↑"))->value(), QStringLiteral("500 bytes/s"));
     EXPECT_EQ(network.chart()->points(1)[59].y(), 500);
+}
+
+TEST_F(PerformancePage, ATileGridNeverCutsACaption)
+{
+    // Room for six columns of the least width, but not for six of these captions.
+    TileGrid grid;
+    const QStringList captions{QStringLiteral("Pressão de memória da máquina inteira"), QStringLiteral("Apps"),
+        QStringLiteral("Conectada"), QStringLiteral("Comprimida"), QStringLiteral("Arquivos em cache"),
+        QStringLiteral("Swap usado")};
+    for (const QString &caption : captions)
+        grid.addTile(caption);
+    grid.resize(6 * 140 + 5 * 10, grid.height());
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid.tiles().first()->captionWidth(), 140);
+    EXPECT_LT(grid.columns(), 6) << "the tiles wrap onto another row";
+    EXPECT_EQ(grid.height(), grid.heightForWidth(grid.width()));
+    for (const StatTile *tile : grid.tiles())
+        EXPECT_GE(tile->width(), tile->captionWidth()) << tile->label().toStdString();
+
+    // Short captions keep the least width of a column: six fit.
+    TileGrid plain;
+    for (const char *caption : {"CPU", "Apps", "Livre", "Usada", "Swap", "Cache"})
+        plain.addTile(QString::fromLatin1(caption));
+    plain.resize(6 * 140 + 5 * 10, plain.height());
+    plain.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plain.columns(), 6);
 }
