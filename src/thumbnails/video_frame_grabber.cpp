@@ -37,7 +37,6 @@ void VideoFrameGrabber::grab(const FilePath &video, int pixelSize, std::function
             this, [this] { finish({}); }, Qt::QueuedConnection);
         return;
     }
-    m_timeout.start();
     // The raw path reaches the player through the descriptor, whatever bytes it holds.
     const QUrl source = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_file.get()));
     QPointer<VideoFrameGrabber> guard(this);
@@ -51,6 +50,9 @@ void VideoFrameGrabber::grab(const FilePath &video, int pixelSize, std::function
                 ? frame.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                 : frame);
     });
+    // Timed from here: the first player of the process starts the media back end, which
+    // may take longer than a frame.
+    m_timeout.start();
 }
 
 void VideoFrameGrabber::finish(const QImage &image)
