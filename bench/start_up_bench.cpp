@@ -406,6 +406,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Another build of the program to measure (to compare two builds in one session).
+    const QByteArray program =
+        qEnvironmentVariableIsSet("QB_BENCH_PROGRAM") ? qgetenv("QB_BENCH_PROGRAM") : QByteArray(QB_PROGRAM);
     // One start of Quillbrook with `settings` as its only stored ones, watched until
     // it has settled.
     const auto start = [&](const QByteArray &settings) {
@@ -415,7 +418,7 @@ int main(int argc, char *argv[])
         if (defaults.open(QIODevice::WriteOnly))
             defaults.write(settings);
         defaults.close();
-        return watch.launch(QB_PROGRAM, {}, freshEnvironment(home, server.name()), PaintWatch::Until::settled);
+        return watch.launch(program, {}, freshEnvironment(home, server.name()), PaintWatch::Until::settled);
     };
     // The first tab opens on the folder, as it would for the user who last left it there.
     const auto onFolder = [](const QByteArray &folder) -> QByteArray {

@@ -2428,6 +2428,10 @@ Replaced files go to the Trash.</translation>
         <translation>The update server answered with code %1.</translation>
     </message>
     <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>The network support could not be loaded.</translation>
+    </message>
+    <message>
         <source>A resposta do servidor de atualizações é grande demais.</source>
         <translation>The update server’s answer is too large.</translation>
     </message>

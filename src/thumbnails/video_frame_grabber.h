@@ -8,17 +8,16 @@
 #include <QTimer>
 
 #include <functional>
-
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+#include <memory>
 
 namespace qb {
 
-// One frame of a video through Qt Multimedia: the file plays muted, without a window,
+class FrameGrab;
+
+// One frame of a video through the media module: the file plays muted, without a window,
 // until a frame arrives (a second in, when the video is longer than three), which is
-// handed over scaled to fit. Gives up after a time-out. One video at a time; main
-// thread only.
+// handed over scaled to fit. Gives up after a time-out, and at once when the media
+// module is missing. One video at a time; main thread only.
 class VideoFrameGrabber final : public QObject {
     Q_OBJECT
 
@@ -36,15 +35,12 @@ public:
     void setTimeout(int milliseconds) { m_timeout.setInterval(milliseconds); }
 
 private:
-    void frameArrived(const QVideoFrame &frame);
     void finish(const QImage &image);
 
-    QMediaPlayer *m_player = nullptr;
-    QVideoSink *m_sink = nullptr;
+    std::unique_ptr<FrameGrab> m_grab;
     QTimer m_timeout;
     UniqueFd m_file; // the video, opened by its raw path; the player reads it through /proc
     int m_pixelSize = 0;
-    qint64 m_wantedPosition = 0;
     std::function<void(const QImage &)> m_done;
 };
 

@@ -3,8 +3,7 @@
 #include "platform/fs/file_status.h"
 #include "platform/fs/fs_error.h"
 #include "platform/texts/texts.h"
-
-#include <QNetworkReply>
+#include "updates/web_module.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,7 +35,7 @@ UpdateDownload::~UpdateDownload()
         ::unlink(m_file.path.c_str());
 }
 
-bool UpdateDownload::take(QNetworkReply &reply)
+bool UpdateDownload::take(WebReply &reply)
 {
     if (!m_writeError.isEmpty())
         return false;

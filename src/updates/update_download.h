@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-class QNetworkReply;
-
 namespace qb {
+
+class WebReply;
 
 // The file of a self-contained build's update as it arrives: written to a fresh hidden
 // file beside the one it replaces, its digest taken on the way. Only a complete file
@@ -28,7 +28,7 @@ public:
     UpdateDownload &operator=(const UpdateDownload &) = delete;
 
     // Writes what `reply` has ready; false once a write failed.
-    bool take(QNetworkReply &reply);
+    bool take(WebReply &reply);
     // After the whole reply: checks and renames. None on success, else why not.
     std::optional<QString> finish();
 

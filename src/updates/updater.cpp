@@ -2,15 +2,14 @@
 
 #include "platform/desktop/applications.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/system/feature_module.h"
 #include "platform/texts/texts.h"
 #include "updates/app_image_move.h"
 #include "updates/update_download.h"
 #include "updates/updates_logging.h"
+#include "updates/web_module.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <memory>
 
@@ -28,12 +27,21 @@ QString insecureText()
     return Quillbrook::tr("O endereço de atualizações não usa uma conexão segura (https).");
 }
 
-QString replyFailureText(QNetworkReply &reply)
+QString replyFailureText(const WebOutcome &outcome)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300)
-        return Quillbrook::tr("O servidor de atualizações respondeu com o código %1.").arg(status);
-    return reply.errorString();
+    if (outcome.status >= 300)
+        return Quillbrook::tr("O servidor de atualizações respondeu com o código %1.").arg(outcome.status);
+    return outcome.errorText;
+}
+
+bool succeeded(const WebOutcome &outcome)
+{
+    return !outcome.failed && outcome.status == 200;
+}
+
+QString noNetworkText()
+{
+    return Quillbrook::tr("Não foi possível carregar o suporte de rede.");
 }
 
 } // namespace
@@ -105,29 +113,19 @@ void Updater::setAutomaticallyInstallsUpdates(bool on)
     Q_EMIT automaticallyInstallsUpdatesChanged(on);
 }
 
-QNetworkReply *Updater::get(const QUrl &address)
+bool Updater::get(const QUrl &address, std::function<void(qint64, qint64)> progress, std::function<void()> readyRead,
+    std::function<void(const WebOutcome &)> finished)
 {
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setStrictTransportSecurityEnabled(true);
-    }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(transferTimeout);
-    request.setHeader(
-        QNetworkRequest::UserAgentHeader, QString(QStringLiteral("Quillbrook/") + m_configuration.version));
-    QNetworkReply *reply = m_network->get(request);
-    // A redirect is followed only to another https address.
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (isSecure(target))
-            Q_EMIT reply->redirectAllowed();
-        else {
-            reply->setProperty("insecureRedirect", true);
-            reply->abort();
-        }
-    });
-    return reply;
+    auto *web = featureModuleAs<WebModule>("web");
+    if (!web)
+        return false;
+    m_transfer = web->get(this,
+        {.address = address,
+            .userAgent = QStringLiteral("Quillbrook/") + m_configuration.version,
+            .transferTimeoutMs = transferTimeout,
+            .maximumRedirects = 5},
+        {.progress = std::move(progress), .readyRead = std::move(readyRead), .finished = std::move(finished)});
+    return true;
 }
 
 void Updater::checkForUpdates(bool userInitiated)
@@ -140,34 +138,42 @@ void Updater::checkForUpdates(bool userInitiated)
             Q_EMIT checkFailed(insecureText());
         return;
     }
-    setBusy(true);
-    QNetworkReply *reply = get(m_configuration.feed);
     auto tooLarge = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64 total) {
-        if (received > maximumFeedSize || total > maximumFeedSize) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this,
-        [this, reply, userInitiated, tooLarge] { finishCheck(reply, userInitiated, *tooLarge); });
+    const bool started = get(
+        m_configuration.feed,
+        [this, tooLarge](qint64 received, qint64 total) {
+            if (received > maximumFeedSize || total > maximumFeedSize) {
+                *tooLarge = true;
+                m_transfer->abort();
+            }
+        },
+        [] {},
+        [this, userInitiated, tooLarge](const WebOutcome &outcome) { finishCheck(outcome, userInitiated, *tooLarge); });
+    if (!started) {
+        qCWarning(updatesLog) << "update check failed: no web module";
+        if (userInitiated)
+            Q_EMIT checkFailed(noNetworkText());
+        return;
+    }
+    setBusy(true);
 }
 
-void Updater::finishCheck(QNetworkReply *reply, bool userInitiated, bool tooLarge)
+void Updater::finishCheck(const WebOutcome &outcome, bool userInitiated, bool tooLarge)
 {
-    reply->deleteLater();
+    // The transfer ends with this call, and m_transfer is free for an install started
+    // from here.
+    const std::unique_ptr<WebReply> transfer = std::move(m_transfer);
     setBusy(false);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString failure;
     std::optional<UpdateInfo> update;
     if (tooLarge)
         failure = Quillbrook::tr("A resposta do servidor de atualizações é grande demais.");
-    else if (reply->property("insecureRedirect").toBool())
+    else if (outcome.insecureRedirect)
         failure = insecureText();
-    else if (reply->error() != QNetworkReply::NoError || status != 200)
-        failure = replyFailureText(*reply);
+    else if (!succeeded(outcome))
+        failure = replyFailureText(outcome);
     else {
-        const QByteArray body = reply->read(maximumFeedSize + 1);
+        const QByteArray body = transfer->read(maximumFeedSize + 1);
         if (body.size() > maximumFeedSize)
             failure = Quillbrook::tr("A resposta do servidor de atualizações é grande demais.");
         else
@@ -214,26 +220,32 @@ void Updater::installUpdate(const UpdateInfo &update)
         Q_EMIT installFailed(error);
         return;
     }
+    const bool started = get(
+        update.url, [](qint64, qint64) {},
+        [this] {
+            if (m_download && !m_download->take(*m_transfer))
+                m_transfer->abort();
+        },
+        [this, update](const WebOutcome &outcome) {
+            // The transfer ends with this call.
+            const std::unique_ptr<WebReply> transfer = std::move(m_transfer);
+            std::optional<QString> failure;
+            if (outcome.insecureRedirect)
+                failure = insecureText();
+            else if (!succeeded(outcome))
+                failure = replyFailureText(outcome);
+            else {
+                m_download->take(*transfer);
+                failure = m_download->finish(); // a failed write is told first
+            }
+            finishInstall(update, failure);
+        });
+    if (!started) {
+        m_download.reset();
+        Q_EMIT installFailed(noNetworkText());
+        return;
+    }
     setBusy(true);
-    QNetworkReply *reply = get(update.url);
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (m_download && !m_download->take(*reply))
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, update] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        std::optional<QString> failure;
-        if (reply->property("insecureRedirect").toBool())
-            failure = insecureText();
-        else if (reply->error() != QNetworkReply::NoError || status != 200)
-            failure = replyFailureText(*reply);
-        else {
-            m_download->take(*reply);
-            failure = m_download->finish(); // a failed write is told first
-        }
-        finishInstall(update, failure);
-    });
 }
 
 void Updater::finishInstall(const UpdateInfo &update, const std::optional<QString> &failure)

@@ -13,12 +13,11 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace qb {
 
 class UpdateDownload;
+class WebReply;
+struct WebOutcome;
 
 // Looks for new versions of Quillbrook in the feed this build was made with, tells what
 // it found, and installs a self-contained build's update.
@@ -100,12 +99,15 @@ Q_SIGNALS:
 private:
     void setBusy(bool busy);
     void updateCanCheck();
-    QNetworkReply *get(const QUrl &address);
-    void finishCheck(QNetworkReply *reply, bool userInitiated, bool tooLarge);
+    // Starts a transfer as m_transfer; false (and `finished` never runs) when the web
+    // module is missing.
+    bool get(const QUrl &address, std::function<void(qint64, qint64)> progress, std::function<void()> readyRead,
+        std::function<void(const WebOutcome &)> finished);
+    void finishCheck(const WebOutcome &outcome, bool userInitiated, bool tooLarge);
     void finishInstall(const UpdateInfo &update, const std::optional<QString> &failure);
 
     Configuration m_configuration;
-    QNetworkAccessManager *m_network = nullptr; // made by the first request
+    std::unique_ptr<WebReply> m_transfer; // the check's or the install's, one at a time
     QTimer m_schedule;
     bool m_eventLoopRan = false;
     bool m_busy = false;

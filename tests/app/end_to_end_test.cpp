@@ -567,6 +567,21 @@ void writePdf(const FilePath &path)
     }
 }
 
+// Whether the process has a library mapped whose file name begins with `name`.
+bool mapsLibrary(qint64 pid, const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    }
+    return false;
+}
+
+// The PDF view comes with the first document shown, not with the window: the PDF,
+// media and index libraries each load only when first needed.
 TEST_F(EndToEndTest, QuickLookPassesAPdfByWithTheArrowKeysAndTheProgramLivesOn)
 {
     writePdf(homeChild("a.pdf"));
@@ -576,11 +591,15 @@ TEST_F(EndToEndTest, QuickLookPassesAPdfByWithTheArrowKeysAndTheProgramLivesOn)
 
     start();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(click(waitForItem(QStringLiteral("a.pdf"))));
+    const Area first = waitForItem(QStringLiteral("a.pdf"));
+    for (const QByteArray library : {"libQt6Pdf", "libQt6Multimedia", "libtracker-sparql"})
+        EXPECT_FALSE(mapsLibrary(program.processId(), library)) << library.constData() << " loaded with the window";
+    ASSERT_TRUE(click(first));
     ASSERT_TRUE(keys(QStringLiteral("space")));
     std::optional<QJsonObject> quickLook;
     ASSERT_TRUE(waitFor([&](const Snapshot &s) { return (quickLook = s.windowTitled("a.pdf")).has_value(); }))
         << "no Quick Look window";
+    EXPECT_TRUE(waitUntil([&] { return mapsLibrary(program.processId(), "libQt6Pdf"); }));
 
     // Down while the PDF still loads, then on past the second PDF; then back up to it
     // and closed while it shows.

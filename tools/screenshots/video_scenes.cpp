@@ -59,7 +59,8 @@ bool takeVideoScenes(const QString &root, const QString &output)
     QDeadlineTimer limit(15000);
     const auto position = [&window] {
         auto *player = window.findChild<MediaPlayerView *>();
-        return player && player->player() ? player->player()->position() : qint64(0);
+        auto *media = player ? qobject_cast<QMediaPlayer *>(player->player()) : nullptr;
+        return media ? media->position() : qint64(0);
     };
     while (!limit.hasExpired() && position() < 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <dlfcn.h>
+
 #include <mutex>
 
 namespace qb {
@@ -18,6 +20,49 @@ namespace {
 constexpr const char *trackerFilesService = "org.freedesktop.Tracker3.Miner.Files";
 constexpr int burstIntervalMs = 250;
 constexpr int busCallTimeoutMs = 5000;
+
+// The Tracker library and what it pulls in (a database engine, a JSON and an XML
+// reader, stemmers) are loaded on the first search that finds the index running, not
+// when the program starts: most sessions never search, and every library loaded at
+// start delays the first window.
+struct TrackerLibrary {
+    decltype(&tracker_sparql_connection_bus_new) connectionBusNew;
+    decltype(&tracker_sparql_connection_query_statement) queryStatement;
+    decltype(&tracker_sparql_statement_bind_string) bindString;
+    decltype(&tracker_sparql_statement_execute) execute;
+    decltype(&tracker_sparql_cursor_next) next;
+    decltype(&tracker_sparql_cursor_get_string) getString;
+    decltype(&tracker_sparql_cursor_close) close;
+};
+
+template <typename Function> bool resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library is missing or lacks a function: the index then never answers.
+// Loaded once and kept for the life of the process.
+const TrackerLibrary *trackerLibrary()
+{
+    static const TrackerLibrary *loaded = []() -> const TrackerLibrary * {
+        void *library = dlopen("libtracker-sparql-3.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static TrackerLibrary functions;
+        if (resolve(library, "tracker_sparql_connection_bus_new", functions.connectionBusNew)
+            && resolve(library, "tracker_sparql_connection_query_statement", functions.queryStatement)
+            && resolve(library, "tracker_sparql_statement_bind_string", functions.bindString)
+            && resolve(library, "tracker_sparql_statement_execute", functions.execute)
+            && resolve(library, "tracker_sparql_cursor_next", functions.next)
+            && resolve(library, "tracker_sparql_cursor_get_string", functions.getString)
+            && resolve(library, "tracker_sparql_cursor_close", functions.close))
+            return &functions;
+        dlclose(library);
+        return nullptr;
+    }();
+    return loaded;
+}
 
 // No failure is shown or told apart here (any failure means the index does not
 // answer), so GLib calls are given no error to fill in.
@@ -62,36 +107,36 @@ public:
         const glib::ObjectPtr<TrackerSparqlConnection> connection = connect();
         if (!connection)
             return IndexOutcome::refused;
+        const TrackerLibrary &tracker = *trackerLibrary(); // loaded by connect()
 
         const TrackerQuery query = trackerQueryFor(*predicate, *rootPrefix, request.limit);
-        const glib::ObjectPtr<TrackerSparqlStatement> statement(tracker_sparql_connection_query_statement(
-            connection.get(), query.sparql.toUtf8().constData(), nullptr, nullptr));
+        const glib::ObjectPtr<TrackerSparqlStatement> statement(
+            tracker.queryStatement(connection.get(), query.sparql.toUtf8().constData(), nullptr, nullptr));
         if (!statement) {
             forgetConnection();
             return IndexOutcome::refused;
         }
         for (const auto &[name, value] : query.bindings)
-            tracker_sparql_statement_bind_string(
-                statement.get(), name.toUtf8().constData(), value.toUtf8().constData());
-        const glib::ObjectPtr<TrackerSparqlCursor> cursor(
-            tracker_sparql_statement_execute(statement.get(), nullptr, nullptr));
+            tracker.bindString(statement.get(), name.toUtf8().constData(), value.toUtf8().constData());
+        const glib::ObjectPtr<TrackerSparqlCursor> cursor(tracker.execute(statement.get(), nullptr, nullptr));
         if (!cursor) {
             forgetConnection();
             return IndexOutcome::refused;
         }
-        readResults(cursor.get(), cancelled, burst);
-        tracker_sparql_cursor_close(cursor.get());
+        readResults(tracker, cursor.get(), cancelled, burst);
+        tracker.close(cursor.get());
         return IndexOutcome::finished;
     }
 
 private:
-    static void readResults(TrackerSparqlCursor *cursor, const CancelCheck &cancelled, const BurstHandler &burst)
+    static void readResults(const TrackerLibrary &tracker, TrackerSparqlCursor *cursor, const CancelCheck &cancelled,
+        const BurstHandler &burst)
     {
         std::vector<FilePath> paths;
         QElapsedTimer sinceBurst;
         sinceBurst.start();
-        while (!cancelled() && tracker_sparql_cursor_next(cursor, nullptr, nullptr)) {
-            const gchar *uri = tracker_sparql_cursor_get_string(cursor, 0, nullptr);
+        while (!cancelled() && tracker.next(cursor, nullptr, nullptr)) {
+            const gchar *uri = tracker.getString(cursor, 0, nullptr);
             if (uri) {
                 if (const glib::CharPtr path(g_filename_from_uri(uri, nullptr, nullptr)); path)
                     paths.emplace_back(QByteArray(path.get()));
@@ -131,11 +176,15 @@ private:
         if (!serviceIsRunning(m_bus.get()))
             return nullptr;
         if (!m_connection) {
-            m_connection.reset(tracker_sparql_connection_bus_new(trackerFilesService, nullptr, m_bus.get(), nullptr));
+            const TrackerLibrary *tracker = trackerLibrary();
+            if (!tracker)
+                return nullptr;
+            m_connection.reset(tracker->connectionBusNew(trackerFilesService, nullptr, m_bus.get(), nullptr));
             if (!m_connection)
                 return nullptr;
         }
-        return glib::ObjectPtr<TrackerSparqlConnection>(TRACKER_SPARQL_CONNECTION(g_object_ref(m_connection.get())));
+        return glib::ObjectPtr<TrackerSparqlConnection>(
+            static_cast<TrackerSparqlConnection *>(g_object_ref(m_connection.get())));
     }
 
     void forgetConnection()

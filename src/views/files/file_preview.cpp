@@ -1,8 +1,10 @@
 #include "views/files/file_preview.h"
 
 #include "platform/fs/file_reading.h"
+#include "platform/system/feature_module.h"
 #include "views/files/file_icon.h"
 #include "views/files/media_player_view.h"
+#include "views/files/pdf_module.h"
 #include "thumbnails/thumbnail_generator.h"
 
 #include <QBoxLayout>
@@ -15,12 +17,6 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QThreadPool>
-
-#if QB_HAVE_QT_PDF
-#include <QPdfDocument>
-#include <QPdfPageRenderer>
-#include <QPdfView>
-#endif
 
 namespace qb {
 
@@ -93,7 +89,7 @@ FilePreview::~FilePreview()
 
 bool FilePreview::showsPdf()
 {
-    return QB_HAVE_QT_PDF;
+    return featureModuleAs<PdfModule>("pdf") != nullptr;
 }
 
 void FilePreview::showItem(const FileItem &item)
@@ -133,25 +129,10 @@ void FilePreview::close()
     ++m_generation;
     if (auto *player = qobject_cast<MediaPlayerView *>(m_content))
         player->stop();
-#if QB_HAVE_QT_PDF
-    if (auto *view = qobject_cast<QPdfView *>(m_content)) {
-        view->setDocument(nullptr);
-        // The view draws pages on a thread of its own that its renderer never ends
-        // when it goes (Qt 6.4); only going back to drawing on this thread ends it.
-        if (auto *renderer = view->findChild<QPdfPageRenderer *>())
-            renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
-    }
-#endif
     if (m_content) {
         m_stack->removeWidget(m_content);
         m_content->deleteLater();
         m_content = nullptr;
-    }
-    if (m_document) {
-        // Later: close() may run inside the document's own signal.
-        m_document->disconnect(this);
-        m_document->deleteLater();
-        m_document = nullptr;
     }
     m_path.reset();
     m_ready = false;
@@ -221,47 +202,32 @@ void FilePreview::showText(const FileItem &item)
         });
 }
 
-bool FilePreview::showPdf([[maybe_unused]] const FileItem &item)
+bool FilePreview::showPdf(const FileItem &item)
 {
-#if QB_HAVE_QT_PDF
+    auto *module = featureModuleAs<PdfModule>("pdf");
+    if (!module)
+        return false;
     UniqueFd fd = openRegularFileForReading(item.url);
     if (!fd)
         return false;
-    // The preview owns the document, not the view: a document dying with its view
-    // reports its closing to that view while it is half destroyed. close() takes the
-    // document from the view before either goes.
-    auto *document = new QPdfDocument(this);
-    auto *file = new QFile(document);
-    if (!file->open(fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        delete document;
-        return false;
-    }
-    document->load(file);
-    if (document->status() == QPdfDocument::Status::Error) {
-        delete document;
-        return false;
-    }
-    auto *view = new QPdfView(this);
-    m_document = document;
-    // A document that turns out broken while it loads shows the icon instead.
+    // A document that turns out broken while it loads shows the icon instead, unless the
+    // preview moved on by then.
     const FileItem shown = item;
-    connect(document, &QPdfDocument::statusChanged, this, [this, document, shown](QPdfDocument::Status status) {
-        if (status != QPdfDocument::Status::Error || m_document != document)
+    QPointer<FilePreview> guard(this);
+    const quint64 asked = m_generation;
+    QWidget *view = module->createView(fd.release(), this, [guard, asked, shown] {
+        if (!guard || guard->m_generation != asked)
             return;
-        close();
-        m_path = shown.url;
-        m_kind = PreviewKind::icon;
-        showIcon(shown);
+        guard->close();
+        guard->m_path = shown.url;
+        guard->m_kind = PreviewKind::icon;
+        guard->showIcon(shown);
     });
-    view->setDocument(document);
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    if (!view)
+        return false;
     setContent(view);
     m_ready = true;
     return true;
-#else
-    return false;
-#endif
 }
 
 void FilePreview::showPlayer(const FileItem &item, bool video)

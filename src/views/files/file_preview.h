@@ -41,7 +41,7 @@ public:
     QWidget *content() const { return m_content; }
     // Whether the contents finished loading (an image or a text read in the background).
     bool isReady() const { return m_ready; }
-    // Whether the build shows PDF documents.
+    // Whether PDF documents are shown (the PDF module is there and loads).
     static bool showsPdf();
 
 Q_SIGNALS:
@@ -59,7 +59,6 @@ private:
     std::optional<FilePath> m_path;
     PreviewKind m_kind = PreviewKind::icon;
     QWidget *m_content = nullptr;
-    QObject *m_document = nullptr; // a PDF's document, kept apart from the view showing it
     QStackedLayout *m_stack = nullptr;
     bool m_ready = false;
     quint64 m_generation = 0;

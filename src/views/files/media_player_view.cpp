@@ -2,18 +2,17 @@
 
 #include "items/theme_icons.h"
 #include "platform/fs/file_reading.h"
+#include "platform/system/feature_module.h"
 #include "platform/texts/texts.h"
+#include "views/files/media_playback_module.h"
 
-#include <QAudioOutput>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSlider>
 #include <QTime>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <limits>
 #include <utility>
@@ -32,11 +31,12 @@ QString timeText(qint64 milliseconds)
 
 MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *parent) : QWidget(parent), m_path(path)
 {
+    auto *module = featureModuleAs<MediaPlaybackModule>("media");
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    if (kind == Kind::video) {
-        m_video = new QVideoWidget(this);
+    if (kind == Kind::video && module) {
+        m_video = module->createVideoWidget(this);
         m_video->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(m_video, 1);
     } else {
@@ -67,8 +67,8 @@ MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *paren
         m_fullScreen->setToolTip(Quillbrook::tr("Tela cheia"));
         m_fullScreen->setIcon(QIcon(symbolPixmap(QStringLiteral("arrow.up.left.and.arrow.down.right"), 16,
             devicePixelRatioF(), palette().color(QPalette::ButtonText))));
-        connect(
-            m_fullScreen, &QToolButton::clicked, this, [this] { m_video->setFullScreen(!m_video->isFullScreen()); });
+        connect(m_fullScreen, &QToolButton::clicked, this,
+            [this] { m_video->setProperty("fullScreen", !m_video->property("fullScreen").toBool()); });
         controls->addWidget(m_fullScreen);
     }
     layout->addLayout(controls);
@@ -78,18 +78,15 @@ MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *paren
     // Nothing is decided before the player tries: Qt's list of decodable formats names
     // only a few containers under GStreamer, whose plug-ins play far more.
     m_file = openRegularFileForReading(path);
-    if (!m_file) {
+    if (!m_file || !module) {
         showFailure();
         return;
     }
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(new QAudioOutput(m_player));
-    if (m_video)
-        m_player->setVideoOutput(m_video);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &MediaPlayerView::showPosition);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayerView::showPosition);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayerView::showPlaying);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaPlayerView::showFailure);
+    m_player =
+        module->createPlayback(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_file.get())), m_video,
+            {.positionChanged = [this] { showPosition(); },
+                .playingChanged = [this] { showPlaying(); },
+                .failed = [this] { showFailure(); }});
     connect(m_position, &QSlider::sliderMoved, this, [this](int value) {
         if (m_player)
             m_player->setPosition(value);
@@ -97,12 +94,11 @@ MediaPlayerView::MediaPlayerView(const FilePath &path, Kind kind, QWidget *paren
     connect(m_play, &QToolButton::clicked, this, [this] {
         if (!m_player)
             return;
-        if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        if (m_player->isPlaying())
             m_player->pause();
         else
             m_player->play();
     });
-    m_player->setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_file.get())));
     m_player->play();
     showPlaying();
     showPosition();
@@ -113,19 +109,30 @@ MediaPlayerView::~MediaPlayerView()
     stop();
 }
 
+QObject *MediaPlayerView::player() const
+{
+    return m_player ? m_player->player() : nullptr;
+}
+
+bool MediaPlayerView::isPlaying() const
+{
+    return m_player && m_player->isPlaying();
+}
+
+void MediaPlayerView::pause()
+{
+    if (m_player)
+        m_player->pause();
+}
+
 void MediaPlayerView::stop()
 {
     if (!m_player)
         return;
-    QMediaPlayer *player = std::exchange(m_player, nullptr);
-    player->disconnect(this);
-    player->pause();
-    player->setVideoOutput(nullptr);
-    player->setSource({});
-    delete player;
+    m_player.reset();
     m_file = {};
-    if (m_video && m_video->isFullScreen())
-        m_video->setFullScreen(false);
+    if (m_video && m_video->property("fullScreen").toBool())
+        m_video->setProperty("fullScreen", false);
     showPlaying();
 }
 
@@ -141,7 +148,7 @@ void MediaPlayerView::showPosition()
 
 void MediaPlayerView::showPlaying()
 {
-    const bool playing = m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    const bool playing = isPlaying();
     m_play->setEnabled(m_player != nullptr && !m_failed);
     m_play->setToolTip(playing ? Quillbrook::tr("Pausar") : Quillbrook::tr("Reproduzir"));
     m_play->setIcon(QIcon(symbolPixmap(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"), 16,

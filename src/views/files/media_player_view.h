@@ -5,20 +5,22 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
-class QMediaPlayer;
 class QSlider;
 class QToolButton;
-class QVideoWidget;
 
 namespace qb {
+
+class MediaPlayback;
 
 // A player for one video or sound file, with our own controls under it: play and
 // pause, the position (which can be dragged), the time, and for a video a button that
 // shows it full screen (Escape leaves). It starts playing as soon as it is made.
 // Every file is handed to the player, which alone knows what its plug-ins decode; a
 // message says the file cannot be played once the player reports an error (or when the
-// file cannot even be opened). The player is paused and released by stop() and when
+// file cannot even be opened, or the media module is missing). The player is paused and released by stop() and when
 // the view goes. Main thread only.
 class MediaPlayerView final : public QWidget {
     Q_OBJECT
@@ -30,10 +32,13 @@ public:
     ~MediaPlayerView() override;
 
     const FilePath &path() const { return m_path; }
-    // Null once stopped, and for a file that cannot be opened.
-    QMediaPlayer *player() const { return m_player; }
+    // The player (a QMediaPlayer of the media module); null once stopped, and for a
+    // file that cannot be opened.
+    QObject *player() const;
     // Whether the file turned out not to play: the message shows.
     bool hasFailed() const { return m_failed; }
+    // Pauses; play resumes with the play button.
+    void pause();
     // Pauses and lets go of the player for good.
     void stop();
 
@@ -44,8 +49,10 @@ private:
 
     FilePath m_path;
     UniqueFd m_file; // the player reads the file through /proc, whatever bytes its name holds
-    QMediaPlayer *m_player = nullptr;
-    QVideoWidget *m_video = nullptr;
+    bool isPlaying() const;
+
+    std::unique_ptr<MediaPlayback> m_player;
+    QWidget *m_video = nullptr;
     QToolButton *m_play = nullptr;
     QToolButton *m_fullScreen = nullptr;
     QSlider *m_position = nullptr;

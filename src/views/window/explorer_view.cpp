@@ -6,6 +6,7 @@
 #include "model/folder_tree.h"
 #include "platform/settings/user_defaults.h"
 #include "views/files/file_browser_view.h"
+#include "views/files/media_player_view.h"
 #include "views/files/media_viewer.h"
 #include "views/files/preview_pane.h"
 #include "views/pages/page_factory.h"
@@ -20,7 +21,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
-#include <QMediaPlayer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -209,7 +209,7 @@ void ExplorerView::setCovered(bool covered)
     }
     m_addressBar->endPathEditing();
     // Sound from a tab the user cannot see would have no visible way to stop it.
-    for (QMediaPlayer *player : findChildren<QMediaPlayer *>())
+    for (MediaPlayerView *player : findChildren<MediaPlayerView *>())
         player->pause();
     // Windows of their own, such as Quick Look, belong to the tab on screen; dialogs are
     // set aside by their presenters.

@@ -243,8 +243,9 @@ TEST(MediaViewer, VideosOfTheCommonFormatsPlay)
         ShownViewer shown(model);
         MediaPlayerView *view = shown.player();
         ASSERT_NE(view, nullptr);
-        ASSERT_NE(view->player(), nullptr);
-        EXPECT_TRUE(waitUntil([&] { return view->player()->position() > 0; }, 30000)) << "the position never moved";
+        auto *player = qobject_cast<QMediaPlayer *>(view->player());
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return player->position() > 0; }, 30000)) << "the position never moved";
         EXPECT_FALSE(view->hasFailed());
         EXPECT_FALSE(showsNotice(*view, cannotPlay));
     }
@@ -260,8 +261,9 @@ TEST(MediaViewer, AFileThatIsNotAVideoShowsTheNoticeOnceThePlayerFails)
     MediaPlayerView *view = shown.player();
     ASSERT_NE(view, nullptr);
     // The player is given the file and has its say before any notice shows.
-    ASSERT_NE(view->player(), nullptr);
-    QSignalSpy errors(view->player(), &QMediaPlayer::errorOccurred);
+    auto *player = qobject_cast<QMediaPlayer *>(view->player());
+    ASSERT_NE(player, nullptr);
+    QSignalSpy errors(player, &QMediaPlayer::errorOccurred);
     ASSERT_TRUE(waitUntil([&] { return view->hasFailed(); }, 30000));
     EXPECT_GE(errors.count(), 1);
     EXPECT_TRUE(showsNotice(*view, cannotPlay));
