@@ -155,7 +155,7 @@ protected:
         model = std::make_unique<ExplorerModel>(dir.path());
         model->showHomePage();
         view = std::make_unique<HomeView>(*model);
-        view->setVolumeLoader([] { return std::vector<VolumeInfo>(); });
+        view->setVolumeQuestion([](const auto &, const auto &then) { then(std::vector<VolumeInfo>()); });
         // The page shows the scripted volumes before it is first laid out.
         ASSERT_TRUE(waitForPostedCall());
         view->resize(900, 700);
