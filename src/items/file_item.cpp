@@ -27,12 +27,16 @@ FileItem FileItem::fromStatus(const FilePath &address, const FileStatus &status)
     FileItem item;
     item.url = address.standardized();
     item.name = address.lastComponent();
-    item.isDirectory = status.isDirectory();
-    if (!item.isDirectory)
-        item.size = status.size;
-    item.modified = status.modifiedDate();
-    item.created = status.createdDate();
+    item.setStatus(status);
     return item;
+}
+
+void FileItem::setStatus(const FileStatus &status)
+{
+    isDirectory = status.isDirectory();
+    size = isDirectory ? PackedOptional<qint64>() : PackedOptional<qint64>(status.size);
+    modified = status.modifiedDate();
+    created = status.createdDate();
 }
 
 namespace {

@@ -6,6 +6,18 @@
 
 namespace qb {
 
+// Blocks from this size on have pages of their own, handed back when freed; free room
+// past this size at an arena's end goes back too. Large enough that the records of a
+// folder's small allocations do not come and go with the system on every listing.
+constexpr int largeBlock = 1024 * 1024;
+
+void returnLargeFreedBlocks()
+{
+    // Setting either value keeps both fixed.
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    ::mallopt(M_TRIM_THRESHOLD, largeBlock);
+}
+
 void releaseFreeHeapSoon()
 {
     startDetached([] { ::malloc_trim(0); });
