@@ -36,9 +36,6 @@ struct FileItem {
     static std::optional<FileItem> fromPath(const FilePath &address);
     // Builds the record from values already read (a folder listing, a search scan).
     static FileItem fromStatus(const FilePath &address, const FileStatus &status);
-    // Sets what fromStatus reads from the status (folder or not, size and dates),
-    // leaving the address and name as they are.
-    void setStatus(const FileStatus &status);
 
     const FilePath &id() const { return url; }
 

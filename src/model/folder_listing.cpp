@@ -1,5 +1,6 @@
 #include "model/folder_listing.h"
 
+#include "items/file_item_status.h"
 #include "platform/fs/directory_listing.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ FolderListing listFolder(const FilePath &folder, bool showHidden, const RowsRead
     statEntries(
         reading, options,
         [&](size_t i, const FileStatus &status) {
-            record[i].setStatus(status);
+            setStatusOf(record[i], status);
             read[i] = 1;
         },
         [&] {

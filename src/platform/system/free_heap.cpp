@@ -6,9 +6,8 @@
 
 namespace qb {
 
-// Blocks from this size on have pages of their own, handed back when freed; free room
-// past this size at an arena's end goes back too. Large enough that the records of a
-// folder's small allocations do not come and go with the system on every listing.
+// Blocks from this size on have pages of their own; free room past this size at an
+// arena's end goes back too when a large block beside it is freed.
 constexpr int largeBlock = 1024 * 1024;
 
 void returnLargeFreedBlocks()
