@@ -141,7 +141,9 @@ void reportValue(const char *name, double value, const char *unit, const QString
 
 qint64 heapInUse()
 {
-    return qint64(::mallinfo2().uordblks);
+    // Blocks large enough to have pages of their own count too.
+    const struct mallinfo2 info = ::mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 }
 
 qint64 residentBytes()

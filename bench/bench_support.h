@@ -68,7 +68,8 @@ public:
     }
 };
 
-// Bytes of heap in use now (malloc's own count, chunk overhead included).
+// Bytes of heap in use now (malloc's own count, chunk overhead and blocks with pages of
+// their own included).
 qint64 heapInUse();
 
 // Bytes of this process resident in memory now (/proc/self/statm), after handing freed

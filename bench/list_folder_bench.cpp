@@ -13,9 +13,9 @@
 #include "listing_wait.h"
 
 #include "model/explorer_model.h"
+#include "model/folder_listing.h"
 #include "platform/fs/detached_work.h"
-#include "platform/fs/directory_listing.h"
-#include "platform/fs/parallel_chunks.h"
+#include "platform/system/free_heap.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -34,18 +34,18 @@ qsizetype shownCount(const ExplorerModel &model)
     return model.displayedRows().size();
 }
 
-// The memory a tab holds for the folder: a first tab is made and closed so that what
-// every tab shares (settings, the MIME database, collators) is in place before the
-// second one is measured.
-void reportMemory(const FilePath &folder)
+// The memory a tab holds for the folder: a first tab, on a small folder of the same
+// kinds of entries, is made and closed so that what every tab shares (settings, the
+// MIME database, collators) is in place before the tab on the large folder is
+// measured. (A first tab on the large folder itself would leave the heap room its
+// records had, and the second tab's records would fill it without growing.)
+void reportMemory(const FilePath &folder, const FilePath &smallFolder)
 {
     {
-        ExplorerModel warmUp{folder};
+        ExplorerModel warmUp{smallFolder};
         bench::waitForListing(warmUp);
         shownCount(warmUp);
     }
-    // The listings' workers and what they start on their way out (handing the freed
-    // heap back) are done before each reading.
     waitForDetachedWork(std::chrono::seconds(10));
     const qint64 residentBefore = bench::residentBytes();
     const qint64 before = bench::heapInUse();
@@ -60,24 +60,17 @@ void reportMemory(const FilePath &folder)
         QStringLiteral("resident memory grown, target 250 B; heap counted by malloc %1 B")
             .arg(double(shown - before) / count, 0, 'f', 0));
     bench::reportValue("tab-memory-heap-100k", double(shown - before) / count, "B per entry",
-        QStringLiteral("heap only, which leaves out pages kept by the listing threads' arenas: records %1 B, "
+        QStringLiteral("heap only, which leaves out free pages the heap keeps: records %1 B, "
                        "displayed rows and sort keys %2 B")
             .arg(double(listed - before) / count, 0, 'f', 0)
             .arg(double(shown - listed) / count, 0, 'f', 0));
 }
 
-// The folder's records, read and built on the calling thread by the same parallel
-// listing the tab's worker runs.
+// The folder's records, read and built on the calling thread by the same listing the
+// tab's worker runs.
 qsizetype listedInPlace(const FilePath &folder)
 {
-    const DirectoryListing listing = listDirectory(folder, {.includeHidden = false});
-    QList<FileItem> records(qsizetype(listing.entries.size()));
-    runInChunks(listing.entries.size(), 4096, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            records[qsizetype(i)] =
-                FileItem::fromStatus(folder.child(listing.entries[i].name), listing.entries[i].status);
-    });
-    return records.size();
+    return listFolder(folder, false).items.size();
 }
 
 // The locale of the tab's names, for the peers: Qt's own setting does not reach them.
@@ -87,13 +80,17 @@ constexpr const char *peerLocale = "LC_ALL=pt_BR.UTF-8";
 
 int main(int argc, char *argv[])
 {
+    // As the program's main does.
+    returnLargeFreedBlocks();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QByteArray folder = bench::scratchFolder("list-100k");
     bench::generateFlatFolder(folder, count);
+    const QByteArray smallFolder = bench::scratchFolder("list-1k");
+    bench::generateFlatFolder(smallFolder, 1000);
     bench::settle();
 
-    reportMemory(FilePath(folder));
+    reportMemory(FilePath(folder), FilePath(smallFolder));
 
     ExplorerModel model{FilePath(folder)};
     bench::waitForListing(model);

@@ -1,6 +1,7 @@
 #include "items/theme_icons.h"
 #include "platform/fs/detached_work.h"
 #include "platform/settings/user_defaults.h"
+#include "platform/system/free_heap.h"
 #include "platform/texts/translations.h"
 #include "updates/updater.h"
 #include "views/window/application_shell.h"
@@ -56,6 +57,7 @@ int runApplication(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    qb::returnLargeFreedBlocks();
     const int status = runApplication(argc, argv);
     // Quitting never waits for a worker, which may be held by a mount that does not
     // answer or be just finishing its work: while one runs, the process leaves without

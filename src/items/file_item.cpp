@@ -1,5 +1,6 @@
 #include "items/file_item.h"
 
+#include "items/file_item_status.h"
 #include "platform/desktop/content_type.h"
 #include "platform/texts/texts.h"
 
@@ -27,12 +28,16 @@ FileItem FileItem::fromStatus(const FilePath &address, const FileStatus &status)
     FileItem item;
     item.url = address.standardized();
     item.name = address.lastComponent();
+    setStatusOf(item, status);
+    return item;
+}
+
+void setStatusOf(FileItem &item, const FileStatus &status)
+{
     item.isDirectory = status.isDirectory();
-    if (!item.isDirectory)
-        item.size = status.size;
+    item.size = item.isDirectory ? PackedOptional<qint64>() : PackedOptional<qint64>(status.size);
     item.modified = status.modifiedDate();
     item.created = status.createdDate();
-    return item;
 }
 
 namespace {

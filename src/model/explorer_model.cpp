@@ -2,12 +2,11 @@
 #include "model/explorer_model.h"
 
 #include "disk/disk_usage_model.h"
+#include "model/folder_listing.h"
 #include "model/folder_watcher.h"
 #include "operations/trash_items.h"
 #include "platform/fs/detached_work.h"
-#include "platform/fs/directory_listing.h"
 #include "platform/fs/files_changed.h"
-#include "platform/fs/parallel_chunks.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/system/free_heap.h"
 #include "platform/texts/texts.h"
@@ -302,48 +301,12 @@ static QString listingErrorText(const FsError &error, const QString &folderName)
     return Quillbrook::tr("Não foi possível abrir a pasta “%1”: %2").arg(folderName, error.message);
 }
 
-// What one listing found: the records, or why the folder could not be read.
-struct FolderListing {
-    QList<FileItem> items;
-    std::optional<FsError> error;
-};
-
 namespace {
 
 using Listing = FolderListing;
-using RowsReady = std::function<void(QList<FileItem> rows)>;
-
-// Below this many entries per extra thread, records are built on the calling thread.
-constexpr size_t recordsPerThread = 4096;
 
 // From this many entries on, a finished listing hands the heap's free pages back.
 constexpr qsizetype largeListing = 10000;
-
-QList<FileItem> recordsOf(const FilePath &folder, const std::vector<DirectoryEntry> &entries)
-{
-    // The records of a large folder are built by several threads, each its own part.
-    QList<FileItem> records;
-    // Reserved first: growing an empty list rounds its room up to a power of two.
-    records.reserve(qsizetype(entries.size()));
-    records.resize(qsizetype(entries.size()));
-    FileItem *record = records.data();
-    runInChunks(entries.size(), recordsPerThread, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            record[i] = FileItem::fromStatus(folder.child(entries[i].name), entries[i].status);
-    });
-    return records;
-}
-
-// `rowsReady` hears of the rows read so far while a slow folder is read.
-Listing listFolder(const FilePath &folder, bool showHidden, const RowsReady &rowsReady)
-{
-    const DirectoryListing listing = listDirectory(folder,
-        {.includeHidden = showHidden,
-            .onProgress = [&](const std::vector<DirectoryEntry> &soFar) { rowsReady(recordsOf(folder, soFar)); }});
-    if (listing.error)
-        return {{}, listing.error};
-    return {recordsOf(folder, listing.entries), std::nullopt};
-}
 
 // The Trash shows what every trash holds, as a desktop's Trash does: the home trash
 // and those of the mounted volumes. Hidden means a name that began with "." before

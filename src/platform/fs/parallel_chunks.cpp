@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -17,9 +18,14 @@ int usableProcessors()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+static size_t threadsFor(size_t count, size_t perThread)
+{
+    return std::clamp<size_t>(count / std::max<size_t>(perThread, 1), 1, size_t(usableProcessors()));
+}
+
 void runInChunks(size_t count, size_t perThread, const std::function<void(size_t begin, size_t end)> &work)
 {
-    const size_t threads = std::clamp<size_t>(count / std::max<size_t>(perThread, 1), 1, size_t(usableProcessors()));
+    const size_t threads = threadsFor(count, perThread);
     if (threads == 1) {
         work(0, count);
         return;
@@ -30,6 +36,29 @@ void runInChunks(size_t count, size_t perThread, const std::function<void(size_t
     for (size_t chunk = 1; chunk < threads; ++chunk)
         helpers.emplace_back([&, chunk] { work(chunkBegin(chunk), chunkBegin(chunk + 1)); });
     work(0, chunkBegin(1));
+}
+
+void runInSharedChunks(size_t count, size_t perThread, size_t grain,
+    const std::function<void(size_t begin, size_t end)> &work, const std::function<void()> &meanwhile)
+{
+    grain = std::max<size_t>(grain, 1);
+    std::atomic<size_t> next{0};
+    const auto takeChunks = [&] {
+        for (;;) {
+            const size_t begin = next.fetch_add(grain, std::memory_order_relaxed);
+            if (begin >= count)
+                return;
+            work(begin, std::min(count, begin + grain));
+        }
+    };
+    const size_t threads = threadsFor(count, perThread);
+    std::vector<std::jthread> helpers;
+    helpers.reserve(threads - 1);
+    for (size_t helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(takeChunks);
+    if (meanwhile)
+        meanwhile();
+    takeChunks();
 }
 
 } // namespace qb

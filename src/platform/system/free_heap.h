@@ -9,4 +9,11 @@ namespace qb {
 // thread that freed them, and they count as the process's memory.
 void releaseFreeHeapSoon();
 
+// Gives every block of a megabyte or more pages of its own, handed back to the system
+// as soon as it is freed, for the rest of the process (call it once, early in main).
+// By default the C library raises that size to the largest such block freed so far,
+// after which a folder's array of records comes out of a thread's arena, whose free
+// end the trim above cannot hand back: a tab that left a large folder would keep it.
+void returnLargeFreedBlocks();
+
 } // namespace qb

@@ -1,4 +1,5 @@
 #include "platform/fs/directory_listing.h"
+#include "platform/fs/parallel_chunks.h"
 
 #include "support/test_dir.h"
 
@@ -8,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
+#include <set>
+#include <thread>
 
 using namespace qb;
 using qb::test::TestDir;
@@ -154,4 +159,90 @@ TEST(FileStatus, ExistenceCountsDanglingSymlinks)
     const FilePath dangling = dir.createSymlink("nowhere", "link");
     EXPECT_TRUE(pathExists(dangling));
     EXPECT_FALSE(pathExists(dir / "nowhere"));
+}
+
+// The two-step listing: entries gone between the reading of the names and their
+// statuses are never taken; every other position is taken once, whichever thread reads
+// it; the reports come on the calling thread after its own work, each naming taken
+// positions only, in ascending order.
+TEST(DirectoryListing, StatusesGoToTheCallerOncePerEntryStillThereAndReportsComeOnTheCallingThread)
+{
+    TestDir dir;
+    constexpr size_t count = 5000; // enough for several reading threads
+    for (size_t i = 0; i < count; ++i)
+        dir.createFile(QByteArray("f") + QByteArray::number(qulonglong(i)));
+    dir.createFile(".hidden");
+    const FolderReading reading = readFolder(dir.path(), false);
+    ASSERT_FALSE(reading.error);
+    ASSERT_EQ(reading.names.size(), count);
+    std::set<QByteArray> gone;
+    for (size_t i = 0; i < count; i += 97) {
+        gone.insert(reading.names.at(i).toByteArray());
+        ASSERT_EQ(::unlink((dir / reading.names.at(i).toByteArray()).c_str()), 0);
+    }
+
+    std::unique_ptr<std::atomic<int>[]> taken(new std::atomic<int>[count]);
+    for (size_t i = 0; i < count; ++i)
+        taken[i] = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool meanwhileRan = false;
+    int reports = 0;
+    const StatOptions options{.onProgress =
+                                  [&](std::span<const size_t> soFar) {
+                                      ++reports;
+                                      EXPECT_EQ(std::this_thread::get_id(), caller);
+                                      EXPECT_TRUE(meanwhileRan) << "a report before the caller's own work";
+                                      EXPECT_TRUE(std::is_sorted(soFar.begin(), soFar.end()));
+                                      for (size_t i : soFar)
+                                          EXPECT_EQ(taken[i].load(), 1) << "reported before it was taken";
+                                  },
+        .progressInterval = std::chrono::milliseconds(0)};
+    statEntries(
+        reading, options,
+        [&](size_t i, const FileStatus &status) {
+            EXPECT_TRUE(status.isRegularFile());
+            ++taken[i];
+        },
+        [&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            meanwhileRan = true;
+        });
+    EXPECT_TRUE(meanwhileRan);
+    EXPECT_GT(reports, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const bool wasRemoved = gone.contains(reading.names.at(i).toByteArray());
+        EXPECT_EQ(taken[i].load(), wasRemoved ? 0 : 1) << reading.names.at(i).toByteArray().constData();
+    }
+}
+
+// Whatever the count, the threads and the size of their turns, every index is worked on
+// exactly once, and `meanwhile` runs once, on the calling thread.
+TEST(ParallelChunks, SharedChunksCoverEveryIndexOnceAndRunMeanwhileOnTheCaller)
+{
+    struct Case {
+        size_t count;
+        size_t perThread;
+        size_t grain;
+    };
+    for (const Case &c : {Case{0, 1, 1}, Case{1, 1000, 256}, Case{999, 1000, 256}, Case{10'000, 100, 7},
+             Case{10'000, 100, 0}, Case{4096, 1, 4096}, Case{4097, 1, 4096}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " items, " << c.perThread << " per thread, turns of " << c.grain);
+        std::vector<std::atomic<int>> seen(c.count);
+        int meanwhile = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        runInSharedChunks(
+            c.count, c.perThread, c.grain,
+            [&](size_t begin, size_t end) {
+                ASSERT_LT(begin, end);
+                ASSERT_LE(end, c.count);
+                for (size_t i = begin; i < end; ++i)
+                    ++seen[i];
+            },
+            [&] {
+                ++meanwhile;
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+            });
+        EXPECT_EQ(meanwhile, 1);
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const std::atomic<int> &n) { return n == 1; }));
+    }
 }

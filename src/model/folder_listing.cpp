@@ -1,0 +1,80 @@
+#include "model/folder_listing.h"
+
+#include "items/file_item_status.h"
+#include "platform/fs/directory_listing.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace qb {
+
+namespace {
+
+// The address and name of the record of `name` in `folder`, the address made in place
+// at its exact length.
+void nameRecord(FileItem &record, const FilePath &folder, QByteArrayView name)
+{
+    const QByteArray &base = folder.bytes();
+    const bool slash = !base.endsWith('/');
+    QByteArray address(base.size() + qsizetype(slash) + name.size(), Qt::Uninitialized);
+    char *end = std::copy_n(base.constData(), base.size(), address.data());
+    if (slash)
+        *end++ = '/';
+    std::copy_n(name.data(), name.size(), end);
+    record.url = FilePath(std::move(address)).standardized();
+    record.name = QString::fromUtf8(name);
+}
+
+} // namespace
+
+FolderListing listFolder(const FilePath &folder, bool showHidden, const RowsReady &rowsReady)
+{
+    const FolderReading reading = readFolder(folder, showHidden);
+    if (reading.error)
+        return {{}, reading.error};
+    // One record per name, made before the statuses come in: the reading threads fill
+    // in what they read, while this thread gives every record its address and name.
+    // The texts, which the tab keeps as long as the records, are thus all made on one
+    // thread, side by side in one part of the heap, rather than spread over the
+    // reading threads' heaps, whose free pages the system would not get back.
+    const FolderNames &names = reading.names;
+    const qsizetype count = qsizetype(names.size());
+    QList<FileItem> records(count);
+    FileItem *record = records.data();
+    std::vector<char> read(names.size(), 0);
+    // Reported on this thread, once every record has its texts: the rows share them.
+    const auto rowsSoFar = [&](std::span<const size_t> soFar) {
+        QList<FileItem> rows;
+        rows.reserve(qsizetype(soFar.size()));
+        for (size_t i : soFar)
+            rows.append(record[i]);
+        rowsReady(std::move(rows));
+    };
+    StatOptions options;
+    if (rowsReady)
+        options.onProgress = rowsSoFar;
+    statEntries(
+        reading, options,
+        [&](size_t i, const FileStatus &status) {
+            setStatusOf(record[i], status);
+            read[i] = 1;
+        },
+        [&] {
+            for (qsizetype i = 0; i < count; ++i)
+                nameRecord(record[i], folder, names.at(size_t(i)));
+        });
+    // Entries gone before their status was read are left out.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!read[size_t(i)])
+            continue;
+        if (kept != i)
+            record[kept] = std::move(record[i]);
+        ++kept;
+    }
+    records.resize(kept);
+    return {std::move(records), std::nullopt};
+}
+
+} // namespace qb
