@@ -2831,5 +2831,9 @@ Os arquivos substituídos vão para a Lixeira.</source>
         <source>&amp;%1</source>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>تعذّر تحميل دعم الشبكة.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@ Ersetzte Dateien werden in den Papierkorb verschoben.</translation>
         <source>&amp;%1</source>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>Die Netzwerkunterstützung konnte nicht geladen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@ Los archivos reemplazados van a la papelera.</translation>
         <source>&amp;%1</source>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>No se pudo cargar la compatibilidad de red.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@ Les fichiers remplacés vont à la corbeille.</translation>
         <source>&amp;%1</source>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>Impossible de charger la prise en charge du réseau.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@ I file sostituiti vanno nel cestino.</translation>
         <source>&amp;%1</source>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>Impossibile caricare il supporto di rete.</translation>
+    </message>
 </context>
 </TS>

@@ -2831,5 +2831,9 @@ Os arquivos substituídos vão para a Lixeira.</source>
         <source>&amp;%1</source>
         <translation>%1(&amp;U)</translation>
     </message>
+    <message>
+        <source>Não foi possível carregar o suporte de rede.</source>
+        <translation>無法載入網路支援。</translation>
+    </message>
 </context>
 </TS>
