@@ -28,11 +28,12 @@ FileWriteEvents::~FileWriteEvents()
 void FileWriteEvents::watch(const FilePath &file)
 {
     const quint64 generation = m_generation;
-    const auto failLater = [this, generation, file](int error) {
+    const quint64 call = m_callsAsked++;
+    const auto failLater = [this, generation, call, file](int error) {
         // Reported as late as any answer, so that the caller sees one order.
-        m_returnPath->post([self = QPointer(this), generation, file, error] {
+        m_returnPath->post([self = QPointer(this), generation, call, file, error] {
             if (self)
-                self->addedOnWorker(generation, file, error);
+                self->addedOnWorker(generation, call, file, error);
         });
     };
     if (!m_fd) {
@@ -61,24 +62,38 @@ void FileWriteEvents::watch(const FilePath &file)
             workerFd->reset();
             return error;
         },
-        [self = QPointer(this), generation, file](int error) {
+        [self = QPointer(this), generation, call, file](int error) {
             if (self)
-                self->addedOnWorker(generation, file, error);
+                self->addedOnWorker(generation, call, file, error);
         });
 }
 
-void FileWriteEvents::addedOnWorker(quint64 generation, const FilePath &file, int error)
+void FileWriteEvents::addedOnWorker(quint64 generation, quint64 call, const FilePath &file, int error)
 {
     if (generation != m_generation)
         return;
     if (error != 0)
         qCWarning(platformLog, "cannot watch %s: %s", file.c_str(), std::strerror(error));
-    Q_EMIT started(error == 0);
+    // Workers finish in any order; the answers leave in the order of the calls.
+    m_answersWaiting.emplace(call, error == 0);
+    QPointer self(this);
+    for (auto next = m_answersWaiting.find(m_callsAnswered); next != m_answersWaiting.end();
+         next = m_answersWaiting.find(m_callsAnswered)) {
+        const bool watching = next->second;
+        m_answersWaiting.erase(next);
+        ++m_callsAnswered;
+        Q_EMIT started(watching);
+        // A receiver may have stopped the watches (the rest are dropped) or deleted us.
+        if (!self || generation != m_generation)
+            return;
+    }
 }
 
 void FileWriteEvents::stop()
 {
     ++m_generation;
+    m_answersWaiting.clear();
+    m_callsAnswered = m_callsAsked;
     if (m_notifier) {
         // stop() may run inside the notifier's own signal, so it goes later.
         m_notifier->setEnabled(false);

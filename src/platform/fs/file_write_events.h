@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 
 class QSocketNotifier;
@@ -42,13 +43,16 @@ Q_SIGNALS:
     void started(bool watching);
 
 private:
-    void addedOnWorker(quint64 generation, const FilePath &file, int error);
+    void addedOnWorker(quint64 generation, quint64 call, const FilePath &file, int error);
     void readEvents();
 
     UniqueFd m_fd;
     QSocketNotifier *m_notifier = nullptr;
     std::shared_ptr<ReturnPath> m_returnPath;
     quint64 m_generation = 0; // raised by stop(): older answers are dropped
+    quint64 m_callsAsked = 0;
+    quint64 m_callsAnswered = 0;
+    std::map<quint64, bool> m_answersWaiting; // by call, until the calls before have answered
 };
 
 } // namespace qb
