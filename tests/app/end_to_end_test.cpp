@@ -263,6 +263,20 @@ protected:
         return settled(text, area).value_or(Area{});
     }
 
+    // Clicks a row of the sidebar until `opened` holds: on a busy machine the tree above
+    // the row can still move between the last look and the click, which then lands on no
+    // row or on its edge. Tries three times.
+    bool openSidebarRow(const QString &text, const std::function<bool(const Snapshot &)> &opened)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!click(scrollToItem(QStringLiteral("qb::SidebarView"), text)))
+                return false;
+            if (waitUntil([&] { return opened(look()); }, deadlineMs / 4, 20))
+                return true;
+        }
+        return false;
+    }
+
     // The sidebar's tree may still open or fill in above an item (its folders and volumes
     // are read on workers): an item is clicked once it stays where it is between two looks.
     std::optional<Area> settled(const QString &text, std::optional<Area> area)
@@ -733,7 +747,9 @@ TEST_F(EndToEndTest, OnTheMonitorPageTheBarCannotTrashTheHiddenSelection)
         return button && (*button)["enabled"].toBool();
     })) << "the bar's trash button is not enabled for a shown selection";
 
-    ASSERT_TRUE(click(scrollToItem(QStringLiteral("qb::SidebarView"), QStringLiteral("Monitor"))));
+    ASSERT_TRUE(openSidebarRow(QStringLiteral("Monitor"), [](const Snapshot &s) {
+        return s.widgets(QStringLiteral("qb::SectionCard")).size() == 4;
+    })) << "the monitor row does not show the performance page";
     ASSERT_TRUE(waitFor([&](const Snapshot &s) {
         const std::optional<QJsonObject> button = trashButton(s);
         return !s.item("fica.txt") && button && !(*button)["enabled"].toBool();
@@ -828,9 +844,9 @@ TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChose
 
     start();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(click(scrollToItem(QStringLiteral("qb::SidebarView"), QStringLiteral("Monitor"))));
-    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.widgets(QStringLiteral("qb::SectionCard")).size() == 4; }))
-        << "the monitor row does not show the performance page";
+    ASSERT_TRUE(openSidebarRow(QStringLiteral("Monitor"), [](const Snapshot &s) {
+        return s.widgets(QStringLiteral("qb::SectionCard")).size() == 4;
+    })) << "the monitor row does not show the performance page";
 
     // The processes tab, in the language the program runs in.
     std::optional<QJsonObject> processesTab;
