@@ -72,7 +72,11 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
     node.setExpanded(true);
     EXPECT_TRUE(qb::test::waitForChildren(node));
     ASSERT_TRUE(node.isListed());
-    EXPECT_EQ(changes.count(), 1);
+    // One listing, and a second one when the folder's watch took only after it ended
+    // (catching what changed in between); which comes first depends on the machine.
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_LE(changes.count(), 2);
+    const qsizetype afterDisclosure = changes.count();
     EXPECT_EQ(names(node.children()), (QStringList{"A1", "a2", "a10", "b", "link-to-b"}));
     EXPECT_EQ(node.children().first()->url(), dir / "A1");
     EXPECT_EQ(node.children().first()->symbol(), QStringLiteral("folder.fill"));
@@ -81,10 +85,10 @@ TEST(FolderTree, SubfoldersAreListedOnFirstDisclosureInNameOrderWithoutFilesOrHi
     // Collapsing lists nothing; disclosing again lists anew, keeping the nodes.
     const QList<FolderNode *> listed = node.children();
     node.setExpanded(false);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), afterDisclosure);
     node.setExpanded(true);
     EXPECT_TRUE(qb::test::waitForChildren(node));
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), afterDisclosure + 1);
     EXPECT_EQ(node.children(), listed);
 }
 
