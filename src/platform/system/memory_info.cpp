@@ -25,6 +25,11 @@ std::optional<Meminfo> parseMeminfo(const QByteArray &text)
         if (!value)
             return;
         const quint64 unit = fields.size() == 2 && fields[1] == "kB" ? 1024 : 1;
+        // A size no kernel writes (an exbibyte or more) makes the line unreadable, so
+        // that the sums the monitor makes of a few of them stay within 64 bits.
+        constexpr quint64 largest = quint64(1) << 60;
+        if (*value > largest / unit)
+            return;
         values.insert(line.first(colon).toByteArray(), qint64(*value * unit));
     });
     if (!values.contains("MemTotal"))
@@ -53,7 +58,7 @@ std::optional<qint64> zramMemoryUsed(const QByteArray &sysRoot)
         const std::optional<QByteArray> text = readKernelFile(folder + '/' + name + "/mm_stat");
         const std::vector<QByteArrayView> fields = text ? kernelFields(*text) : std::vector<QByteArrayView>();
         const std::optional<quint64> used = fields.size() >= 3 ? parseKernelNumber(fields[2]) : std::nullopt;
-        if (used)
+        if (used && *used < (quint64(1) << 60))
             sum = sum.value_or(0) + qint64(*used);
     }
     return sum;

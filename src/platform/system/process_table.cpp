@@ -5,6 +5,7 @@
 #include "platform/system/kernel_text.h"
 
 #include <QStringBuilder>
+#include <QtNumeric>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -86,12 +87,22 @@ std::optional<ProcessStat> readStat(int fd)
     }
 }
 
+// A page count whose bytes no qint64 holds is no figure the kernel gives: unknown.
+qint64 residentBytes(const std::optional<quint64> &pages)
+{
+    qint64 bytes = 0;
+    if (!pages || *pages > quint64(std::numeric_limits<qint64>::max())
+        || qMulOverflow(qint64(*pages), pageBytes(), &bytes))
+        return -1;
+    return bytes;
+}
+
 void fill(ProcessEntry &entry, const ProcessStat &stat)
 {
     entry.parentPid = stat.parentPid;
     entry.command = stat.command;
     entry.cpuTimeNs = ticksToNanoseconds(stat.userTicks + stat.systemTicks);
-    entry.residentBytes = stat.residentPages ? qint64(*stat.residentPages) * pageBytes() : -1;
+    entry.residentBytes = residentBytes(stat.residentPages);
     entry.threads = stat.threads;
     entry.startTime = stat.startTime;
 }

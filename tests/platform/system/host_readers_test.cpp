@@ -89,13 +89,16 @@ TEST(CpuTimes, FirstLineOfStat)
 TEST(Meminfo, SizesInBytesAndCountsAsTheyStand)
 {
     const auto info = parseMeminfo("MemTotal:       16000000 kB\nAnonPages:        2000 kB\n"
-                                   "HugePages_Total:       3\nGarbage line\nZswap: 10 kB\n");
+                                   "HugePages_Total:       3\nGarbage line\nZswap: 10 kB\n"
+                                   "Cached: 18014398509481984 kB\nBuffers: 9223372036854775807\n");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->value("MemTotal"), 16'384'000'000);
     EXPECT_EQ(info->value("AnonPages"), 2'048'000);
     EXPECT_EQ(info->value("HugePages_Total"), 3);
     EXPECT_EQ(info->value("Zswap"), 10'240);
     EXPECT_FALSE(info->contains("SwapTotal"));
+    EXPECT_FALSE(info->contains("Cached")) << "more bytes than 64 bits hold";
+    EXPECT_FALSE(info->contains("Buffers")) << "so large that a sum of a few would overflow";
     EXPECT_FALSE(parseMeminfo("AnonPages: 2000 kB\n")) << "no total, no reading";
 }
 

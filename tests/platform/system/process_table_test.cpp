@@ -67,6 +67,11 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     refused.residentPages = std::nullopt; // and a stat that stops early
     tree.setProcess(refused);
 
+    FakeProcess absurd; // a page count whose bytes overflow
+    absurd.pid = 302;
+    absurd.residentPages = 18'000'000'000'000'000'000ull;
+    tree.setProcess(absurd);
+
     FakeProcess kernel;
     kernel.pid = 2;
     kernel.command = "kthreadd";
@@ -78,7 +83,7 @@ TEST(ProcessTable, ReadsEachProcessFolder)
 
     const auto entries = readProcessTable(tree.procRoot());
     ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 2u) << "the kernel thread and the other entries left out";
+    ASSERT_EQ(entries->size(), 3u) << "the kernel thread and the other entries left out";
 
     const ProcessEntry *editor = findPid(*entries, 300);
     ASSERT_TRUE(editor);
@@ -95,6 +100,9 @@ TEST(ProcessTable, ReadsEachProcessFolder)
     EXPECT_EQ(other->executable, "");
     EXPECT_EQ(other->effectiveUid, ::geteuid()) << "its folder's owner, readable where its status is not";
     EXPECT_EQ(other->residentBytes, -1);
+    const ProcessEntry *overflowing = findPid(*entries, 302);
+    ASSERT_TRUE(overflowing);
+    EXPECT_EQ(overflowing->residentBytes, -1) << "no figure rather than a wrapped one";
 
     EXPECT_FALSE(readProcessTable(tree.procRoot() + "/missing"));
 }
