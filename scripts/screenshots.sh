@@ -37,9 +37,11 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 
 # Xvfb picks a free display itself and writes its number once it accepts clients, so the
-# scenes never land on a display someone else runs.
+# scenes never land on a display someone else runs. At twice the size the screen must
+# still hold the largest scene's window (1280 × 820 logical pixels) below and beside its
+# place, or the part off the screen grabs black.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2880x1800x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 if ! read -r -t 30 display_number <"$work/display" || [[ -z "$display_number" ]]; then
   echo "Xvfb did not start" >&2
