@@ -127,10 +127,22 @@ public:
         }
         return found;
     }
-    // The items the item views show, by their text.
+    // The items the item views show, by their text: the tab's own first, as a person
+    // looks there first, then the sidebar's, whose tree lists the same folders when it
+    // stands open down to the tab's folder.
     std::optional<Area> item(const QString &text) const
     {
+        if (const std::optional<Area> shown = itemOfClass(text, {}, sidebarClass))
+            return shown;
+        return itemOfClass(text, sidebarClass);
+    }
+    // An item of the views of this class only (or, with none, of any class but `skipped`).
+    std::optional<Area> itemOfClass(const QString &text, const QString &viewClass, const QString &skipped = {}) const
+    {
         for (const QJsonValue &widget : mainWindow().value("widgets").toArray()) {
+            const QString className = widget["class"].toString();
+            if ((!viewClass.isEmpty() && className != viewClass) || (!skipped.isEmpty() && className == skipped))
+                continue;
             for (const QJsonValue &entry : widget["items"].toArray()) {
                 if (entry["text"].toString() == text)
                     return areaOf(entry["rect"]);
@@ -138,6 +150,7 @@ public:
         }
         return std::nullopt;
     }
+    static inline const QString sidebarClass = QStringLiteral("qb::SidebarView");
     // A widget of this class whose text (a button's text or tooltip, which may name
     // its key after it) starts with this text.
     std::optional<QJsonObject> widget(const QString &className, const QString &text) const
@@ -231,12 +244,14 @@ protected:
     {
         return waitUntil([&] { return holds(look()); }, deadlineMs, 20);
     }
+    // An item once it stays where it is: a listing arriving in batches, or the sidebar
+    // filling in beside it, can still move it between a look and a click.
     Area waitForItem(const QString &text)
     {
         std::optional<Area> area;
         EXPECT_TRUE(waitFor([&](const Snapshot &s) { return (area = s.item(text)).has_value(); }))
             << "no item " << qPrintable(text);
-        return area.value_or(Area{});
+        return settled(text, area).value_or(Area{});
     }
 
     // An item that may lie below the fold of the view of this class (the sidebar, whose
@@ -248,7 +263,8 @@ protected:
         std::optional<Area> area;
         QJsonArray shownBefore;
         int turnsWithoutChange = 0;
-        for (int turn = 0; turn < 1000 && turnsWithoutChange < 10 && !(area = look().item(text)); ++turn) {
+        for (int turn = 0; turn < 1000 && turnsWithoutChange < 10 && !(area = look().itemOfClass(text, viewClass));
+             ++turn) {
             const QList<QJsonObject> views = look().widgets(viewClass);
             if (views.isEmpty())
                 break;
@@ -260,7 +276,7 @@ protected:
                 QStringLiteral("click"), QStringLiteral("5")});
         }
         EXPECT_TRUE(area.has_value()) << "no item " << qPrintable(text);
-        return settled(text, area).value_or(Area{});
+        return settled(text, area, viewClass).value_or(Area{});
     }
 
     // Clicks a row of the sidebar until `opened` holds: on a busy machine the tree above
@@ -279,11 +295,12 @@ protected:
 
     // The sidebar's tree may still open or fill in above an item (its folders and volumes
     // are read on workers): an item is clicked once it stays where it is between two looks.
-    std::optional<Area> settled(const QString &text, std::optional<Area> area)
+    std::optional<Area> settled(const QString &text, std::optional<Area> area, const QString &viewClass = {})
     {
         for (int settle = 0; area && settle < 100; ++settle) {
             QTest::qWait(50);
-            const std::optional<Area> again = look().item(text);
+            const std::optional<Area> again =
+                viewClass.isEmpty() ? look().item(text) : look().itemOfClass(text, viewClass);
             if (again && again->x == area->x && again->y == area->y)
                 break;
             area = again;
