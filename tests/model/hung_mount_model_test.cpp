@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <unistd.h>
+
 #include <memory>
 #include <tuple>
 
@@ -50,6 +54,20 @@ void waitWhileHung(const HangingMount &mount)
 #define SKIP_WITHOUT_FUSE(mount)                                                                                       \
     if (!(mount).isMounted())                                                                                          \
     GTEST_SKIP() << (mount).reason().toStdString()
+
+// The meter the tests below trust: a call that blocks the thread counts whole, and the
+// loop turning freely counts as no stall.
+TEST(EventLoopStallsMeter, ABlockingCallCountsWholeAndAFreeLoopNot)
+{
+    EventLoopStalls free;
+    QTest::qWait(60);
+    EXPECT_LT(free.longestMs(), 60);
+    EventLoopStalls blocked;
+    QTest::qWait(20);
+    ::usleep(150'000);
+    QTest::qWait(20);
+    EXPECT_GE(blocked.longestMs(), 140);
+}
 
 TEST(HungMountTab, StartsInAHungFolderAtOnceAndFillsItWhenTheMountAnswers)
 {

@@ -141,8 +141,11 @@ TEST(ServerLoginTest, ThePasswordRequestWaitsForTheAnswerAndTheRightPasswordMoun
     ASSERT_TRUE(waitUntil([&] { return !mount.isRunning(); }, 30000));
     ASSERT_EQ(mounted.count(), 1) << (failed.isEmpty() ? "cancelled" : failed.first().first().toString().toStdString());
     const FilePath root = mounted.first().first().value<FilePath>();
-    const DirectoryListing listing = listDirectory(root);
-    EXPECT_FALSE(listing.error);
+    // The share's folder is served by GVfs's FUSE daemon, which on a busy machine can
+    // answer a moment after the mount reports.
+    DirectoryListing listing;
+    waitUntil([&] { return !(listing = listDirectory(root)).error; }, 10000);
+    EXPECT_FALSE(listing.error) << (listing.error ? listing.error->message.toStdString() : std::string());
     ASSERT_EQ(listing.entries.size(), 1u);
     EXPECT_EQ(listing.entries.front().name, "greeting.txt");
 }
