@@ -3,9 +3,11 @@
 #include "search/query_text.h"
 
 #include <QChar>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -74,9 +76,10 @@ template <typename Out> void appendFolded(QStringView text, Out &out)
     }
 }
 
+// What a pass over a text's units, or its bytes, found.
 struct UnitBlocks {
-    bool ascii = true; // every unit below 0x80
-    bool control = false; // some unit below 0x20
+    bool ascii = true; // every unit (byte) below 0x80
+    bool control = false; // some unit (byte) below 0x20
 };
 
 // Writes one byte per unit to `bytes` (the unit when ASCII, else 0x80) and the same in
@@ -127,6 +130,114 @@ UnitBlocks readUnits(const char16_t *units, qsizetype size, char *bytes, char *l
     return result;
 }
 
+#if defined(__SSE2__)
+// The bytes of a text shorter than 16 as one block, zeros after them. Read in a few
+// loads that stay inside the text and overlap where they must, as a copy of a short
+// length does: a block written byte by byte to memory and loaded whole would wait for
+// the stores to land first.
+__m128i shortBlock(const char *text, qsizetype size)
+{
+    quint64 low = 0;
+    quint64 high = 0;
+    if (size >= 8) {
+        std::memcpy(&low, text, 8);
+        if (size > 8) {
+            std::memcpy(&high, text + size - 8, 8);
+            high >>= 8 * (16 - size); // drops the bytes that low holds
+        }
+    } else if (size >= 4) {
+        quint32 first = 0;
+        quint32 last = 0;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + size - 4, 4);
+        low = first | (quint64(last) << (8 * (size - 4)));
+    } else if (size > 0) {
+        const auto at = [&](qsizetype i) { return quint64(static_cast<unsigned char>(text[i])) << (8 * i); };
+        low = at(0) | at(size / 2) | at(size - 1);
+    }
+    return _mm_set_epi64x(qint64(high), qint64(low));
+}
+#endif
+
+// Decodes UTF-8 made of ASCII and two-byte sequences only (U+0080 to U+07FF: the
+// accented letters of the Latin, Greek and Cyrillic scripts) into `out`, sized to hold
+// one unit per byte; false, `out` unspecified, at the first byte of anything else.
+// Such text has one reading, so this gives what any decoder gives.
+template <typename Units> bool decodeTwoByteUtf8(QByteArrayView bytes, Units &out)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = in + bytes.size();
+    char16_t *written = out.data();
+    while (in < end) {
+        const unsigned char lead = *in;
+        if (lead < 0x80) {
+            *written++ = lead;
+            ++in;
+        } else if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+            *written++ = char16_t(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else {
+            return false;
+        }
+    }
+    out.resize(written - out.data());
+    return true;
+}
+
+// Copies `size` bytes to `bytes` and the same in ASCII lower case to `lowered` (each
+// with room for 16 bytes at least), as long as they are ASCII; stops at the first
+// block that is not.
+UnitBlocks readAscii(const char *text, qsizetype size, char *bytes, char *lowered)
+{
+    UnitBlocks result;
+#if defined(__SSE2__)
+    const __m128i beforeUpper = _mm_set1_epi8('A' - 1);
+    const __m128i afterUpper = _mm_set1_epi8('Z' + 1);
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i firstPrintable = _mm_set1_epi8(0x20);
+    // Returns the mask of the block's bytes that are not ASCII; writes its forms.
+    const auto readBlock = [&](__m128i block, qsizetype at, unsigned inside) {
+        const unsigned high = unsigned(_mm_movemask_epi8(block)) & inside;
+        // As signed bytes, ASCII controls are the ones in [0, 0x20); bytes from 0x80
+        // are negative and already told apart above.
+        const __m128i control =
+            _mm_andnot_si128(_mm_cmplt_epi8(block, _mm_setzero_si128()), _mm_cmplt_epi8(block, firstPrintable));
+        result.control |= (unsigned(_mm_movemask_epi8(control)) & inside) != 0;
+        const __m128i isUpper = _mm_and_si128(_mm_cmpgt_epi8(block, beforeUpper), _mm_cmplt_epi8(block, afterUpper));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + at), block);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i *>(lowered + at), _mm_or_si128(block, _mm_and_si128(isUpper, caseBit)));
+        return high;
+    };
+    if (size < 16) {
+        const unsigned inside = (1u << size) - 1;
+        result.ascii = readBlock(shortBlock(text, size), 0, inside) == 0;
+        return result;
+    }
+    // The last block overlaps the one before it, so that no byte past the end is read.
+    for (qsizetype at = 0; at < size; at += 16) {
+        const qsizetype from = std::min(at, size - 16);
+        if (readBlock(_mm_loadu_si128(reinterpret_cast<const __m128i *>(text + from)), from, 0xFFFF) != 0) {
+            result.ascii = false;
+            return result;
+        }
+    }
+    return result;
+#else
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            result.ascii = false;
+            return result;
+        }
+        result.control |= c < 0x20;
+        bytes[i] = char(c);
+        lowered[i] = asciiLowerCase(char(c));
+    }
+    return result;
+#endif
+}
+
 } // namespace
 
 FoldedText::FoldedText(QStringView text) : m_givenText(text)
@@ -139,21 +250,43 @@ FoldedText::FoldedText(QStringView text) : m_givenText(text)
 FoldedText FoldedText::fromUtf8(QByteArrayView bytes)
 {
     FoldedText name;
-    const bool ascii =
-        std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-    if (ascii) {
-        name.m_textIn = Held::inBuffer;
-        name.m_asciiText.resize(bytes.size());
-        std::transform(bytes.begin(), bytes.end(), name.m_asciiText.begin(),
-            [](char byte) { return char16_t(static_cast<unsigned char>(byte)); });
-    } else {
-        name.m_textIn = Held::inString;
-        name.m_decodedText = QString::fromUtf8(bytes);
+    // Most names are ASCII: their byte forms are the bytes themselves, and the text is
+    // widened only if something asks for it.
+    if (name.readAsciiBytes(bytes)) {
+        name.m_textIn = Held::asAsciiBytes;
+        return name;
     }
+    // Decoded into the buffer as QString::fromUtf8 decodes (a leading byte order mark
+    // dropped, a bad or cut sequence as U+FFFD), without a string of its own.
+    name.m_textBuffer.resize(bytes.size());
+    if (!decodeTwoByteUtf8(bytes, name.m_textBuffer)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        name.m_textBuffer.resize(decoder.requiredSpace(bytes.size()));
+        QChar *const begin = reinterpret_cast<QChar *>(name.m_textBuffer.data());
+        name.m_textBuffer.resize(decoder.appendToBuffer(begin, bytes) - begin);
+    }
+    name.m_textIn = Held::inBuffer;
     name.readText();
     name.strip();
     name.fold();
     return name;
+}
+
+bool FoldedText::readAsciiBytes(QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    m_textBytes.resize(size + qsizetype(PaddedBytes::padding));
+    m_foldedBytes.resize(size + qsizetype(PaddedBytes::padding));
+    const UnitBlocks blocks = readAscii(bytes.data(), size, m_textBytes.data(), m_foldedBytes.data());
+    if (!blocks.ascii)
+        return false;
+    std::fill_n(m_textBytes.data() + size, PaddedBytes::padding, '\0');
+    std::fill_n(m_foldedBytes.data() + size, PaddedBytes::padding, '\0');
+    m_textSize = size;
+    m_isAscii = true;
+    m_hasControl = blocks.control;
+    m_foldedSize = size;
+    return true;
 }
 
 QStringView FoldedText::text() const
@@ -161,10 +294,14 @@ QStringView FoldedText::text() const
     switch (m_textIn) {
     case Held::elsewhere:
         break;
-    case Held::inString:
-        return m_decodedText;
+    case Held::asAsciiBytes:
+        m_textBuffer.resize(m_textSize);
+        std::transform(m_textBytes.constData(), m_textBytes.constData() + m_textSize, m_textBuffer.begin(),
+            [](char byte) { return char16_t(byte); });
+        m_textIn = Held::inBuffer;
+        [[fallthrough]];
     case Held::inBuffer:
-        return {m_asciiText.constData(), m_asciiText.size()};
+        return {m_textBuffer.constData(), m_textBuffer.size()};
     }
     return m_givenText;
 }
@@ -172,11 +309,11 @@ QStringView FoldedText::text() const
 QStringView FoldedText::stripped() const
 {
     switch (m_strippedIn) {
-    case Held::elsewhere:
+    case Stripped::asText:
         break;
-    case Held::inString:
+    case Stripped::inString:
         return m_strippedString;
-    case Held::inBuffer:
+    case Stripped::inBuffer:
         return {m_strippedBuffer.constData(), m_strippedBuffer.size()};
     }
     return text();
@@ -255,14 +392,14 @@ void FoldedText::strip()
         }
         if (changed) {
             m_strippedBuffer.resize(out - begin);
-            m_strippedIn = Held::inBuffer;
+            m_strippedIn = Stripped::inBuffer;
         } else {
             m_strippedBuffer.clear(); // nothing to strip: the stripped form is the text
         }
         return;
     }
     m_strippedBuffer.clear();
-    m_strippedIn = Held::inString;
+    m_strippedIn = Stripped::inString;
     m_strippedString = stripDiacritics(given.toString());
 }
 

@@ -52,17 +52,21 @@ public:
 
 private:
     FoldedText() = default;
+    // True, with every form set, when the bytes are ASCII.
+    bool readAsciiBytes(QByteArrayView bytes);
     void readText();
     void strip();
     void fold();
 
     using Buffer = QVarLengthArray<char16_t, 256>;
-    enum class Held { elsewhere, inString, inBuffer };
-    Held m_textIn = Held::elsewhere;
+    // Where the text is: given, decoded from bytes into m_textBuffer, or only in
+    // m_textBytes (ASCII bytes, widened into m_textBuffer when first asked for).
+    enum class Held { elsewhere, inBuffer, asAsciiBytes };
+    mutable Held m_textIn = Held::elsewhere;
     QStringView m_givenText;
-    QString m_decodedText; // a name given as bytes that are not ASCII
-    Buffer m_asciiText; // a name given as ASCII bytes
-    Held m_strippedIn = Held::elsewhere; // elsewhere: the stripped form is the text
+    mutable Buffer m_textBuffer;
+    enum class Stripped { asText, inString, inBuffer };
+    Stripped m_strippedIn = Stripped::asText; // asText: nothing to strip
     QString m_strippedString;
     Buffer m_strippedBuffer;
     // Filled when first asked for where the byte form holds it.

@@ -242,17 +242,74 @@ TEST(FoldedText, FoldedWordIsLowerCaseWithoutDiacritics)
         EXPECT_EQ(qb::foldedWord(text), stripDiacritics(text.toLower())) << text.toStdString();
 }
 
+namespace {
+
+// Raw names as a folder holds them: ASCII at every length around the 8- and 16-byte
+// blocks the readers take, with capitals, a control character or DEL at either end, and
+// longer than a name buffer; and bytes that are not ASCII: UTF-8, a byte order mark,
+// Latin-1, a lone continuation byte, a cut sequence, an encoded surrogate.
+QList<QByteArray> rawNames()
+{
+    QList<QByteArray> names;
+    for (int length = 0; length <= 40; ++length) {
+        QByteArray name;
+        for (int i = 0; i < length; ++i)
+            name.append(char("aZ.Mq_9 kX-"[i % 11]));
+        names << name;
+        if (length > 0) {
+            names << QByteArray(name).replace(0, 1, "\x1F") << QByteArray(name).replace(length - 1, 1, "\n")
+                  << QByteArray(name).replace(length - 1, 1, "\x7F") << QByteArray(name).replace(length / 2, 1, "@[`{");
+            names << QByteArray(name).replace(length - 1, 1, "\xC3\xA9") << QByteArray(name).replace(0, 1, "\xE9");
+        }
+    }
+    names << QByteArray(300, 'A') + " fim" << QByteArray(280, 'b') + "\xC3\x87\xC3\xA3o"
+          << "plain.TXT"
+          << "caf\xE9.txt"
+          << "\x80x"
+          << "a\xC3"
+          << "\xED\xA0\x80z"
+          << "Relat\xC3\xB3rio"
+          << "\xEF\xBB\xBF"
+             "bom.txt"
+          << "Or\xC3\xA7"
+             "amento ALVO 7.xlsx"
+          << "\xF0\x9F\x98\x80 foto.jpg";
+    return names;
+}
+
+} // namespace
+
 TEST(FoldedText, NameBytesFoldAsTheirDecodedText)
 {
-    // Bytes that are not UTF-8 (Latin-1, a lone continuation byte, a cut sequence, an
-    // encoded surrogate) read as the text FilePath::displayText shows.
-    for (const QByteArray &bytes : {QByteArray("plain.TXT"), QByteArray("caf\xE9.txt"), QByteArray("\x80x"),
-             QByteArray("a\xC3"), QByteArray("\xED\xA0\x80z"), QByteArray("Relat\xC3\xB3rio"), QByteArray()}) {
+    // Read from bytes, a name has the forms, flags and matches of its text as
+    // FilePath::displayText shows it.
+    QStringList texts = termTexts();
+    texts << asciiEdgeTexts() << QStringLiteral("zm") << QStringLiteral("A FIM") << QString::fromUtf8("\xC3\xA7")
+          << QStringLiteral("@[") << QStringLiteral("*\x7F") << QStringLiteral("*m?");
+    for (const QByteArray &bytes : rawNames()) {
+        const std::string shown = bytes.toHex().toStdString();
         const FoldedText fromBytes = FoldedText::fromUtf8(bytes);
         const QString decoded = QString::fromUtf8(bytes);
         const FoldedText fromText(decoded);
-        EXPECT_EQ(fromBytes.text().toString(), decoded) << bytes.toHex().toStdString();
-        EXPECT_EQ(fromBytes.stripped().toString(), fromText.stripped().toString()) << bytes.toHex().toStdString();
-        EXPECT_EQ(fromBytes.folded().toString(), fromText.folded().toString()) << bytes.toHex().toStdString();
+        EXPECT_EQ(fromBytes.isAscii(), fromText.isAscii()) << shown;
+        EXPECT_EQ(fromBytes.hasControlCharacter(), fromText.hasControlCharacter()) << shown;
+        EXPECT_EQ(fromBytes.hasAsciiFold(), fromText.hasAsciiFold()) << shown;
+        EXPECT_EQ(fromBytes.textBytes().view(), fromText.textBytes().view()) << shown;
+        EXPECT_EQ(fromBytes.foldedBytes().view(), fromText.foldedBytes().view()) << shown;
+        EXPECT_EQ(fromBytes.text().toString(), decoded) << shown;
+        EXPECT_EQ(fromBytes.stripped().toString(), fromText.stripped().toString()) << shown;
+        EXPECT_EQ(fromBytes.folded().toString(), fromText.folded().toString()) << shown;
+        for (const QString &text : texts) {
+            for (bool exact : {false, true}) {
+                const Term term(text, exact, Term::Scope::name);
+                SearchQuery query;
+                query.clauses = {{term}};
+                // A fresh reading for each term, so that no form was asked for before.
+                EXPECT_EQ(term.matchesName(FoldedText::fromUtf8(bytes)), term.matchesName(fromText))
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << shown;
+                EXPECT_EQ(query.relevance(FoldedText::fromUtf8(bytes)), query.relevance(fromText))
+                    << text.toStdString() << (exact ? " (exact) / " : " / ") << shown;
+            }
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/fs/directory_walk.h"
 
+#include "platform/fs/kept_threads.h"
 #include "platform/fs/unique_fd.h"
 
 #include <dirent.h>
@@ -7,13 +8,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 
 namespace qb {
@@ -66,12 +67,14 @@ std::optional<FolderIdentity> identityOf(int fd)
     return FolderIdentity{st.st_dev, st.st_ino};
 }
 
-// A folder opened and entered by one thread and handed to another to walk.
-struct HandedFolder {
+// Subfolders of one folder, read by one thread and handed to another to enter and
+// walk: the folder itself (open when the giver still held it open) and the names.
+struct HandedFolders {
     FilePath path;
     UniqueFd fd;
     FolderIdentity identity;
-    int depth = 0;
+    int depth = 0; // the folder's own
+    std::vector<QByteArray> names;
 };
 
 // What the threads of one walk share: the folders entered so far, so that none is
@@ -79,11 +82,13 @@ struct HandedFolder {
 // visitor has ended the walk.
 class WalkShared {
 public:
-    // False when the folder was entered before.
+    // False when the folder was entered before. Every thread asks for every folder it
+    // enters, so the folders are spread over several locks.
     bool enter(const FolderIdentity &identity)
     {
-        const std::lock_guard lock(m_mutex);
-        return m_entered.insert(identity).second;
+        EnteredShard &shard = m_entered[FolderIdentityHash()(identity) % m_entered.size()];
+        const std::lock_guard lock(shard.mutex);
+        return shard.folders.insert(identity).second;
     }
     void stop()
     {
@@ -112,10 +117,10 @@ public:
         updateHunger();
     }
 
-    void give(HandedFolder folder)
+    void give(HandedFolders folders)
     {
         const std::lock_guard lock(m_mutex);
-        m_handed.push_back(std::move(folder));
+        m_handed.push_back(std::move(folders));
         updateHunger();
         m_changed.notify_one();
     }
@@ -124,7 +129,7 @@ public:
     // hand one over; nothing once every thread is idle or the walk has stopped.
     // `counted`: the caller is counted as waiting already (a helper's first call);
     // otherwise it was busy until now.
-    std::optional<HandedFolder> take(bool counted)
+    std::optional<HandedFolders> take(bool counted)
     {
         std::unique_lock lock(m_mutex);
         if (!counted) {
@@ -139,20 +144,25 @@ public:
             m_changed.notify_all(); // the others see the end too
             return std::nullopt;
         }
-        HandedFolder folder = std::move(m_handed.front());
+        HandedFolders folders = std::move(m_handed.front());
         m_handed.pop_front();
         ++m_busy;
         updateHunger();
-        return folder;
+        return folders;
     }
 
 private:
     void updateHunger() { m_hunger.store(m_waiting - int(m_handed.size()), std::memory_order_relaxed); }
 
+    struct alignas(64) EnteredShard {
+        std::mutex mutex;
+        std::unordered_set<FolderIdentity, FolderIdentityHash> folders;
+    };
+
+    std::array<EnteredShard, 16> m_entered;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::unordered_set<FolderIdentity, FolderIdentityHash> m_entered;
-    std::deque<HandedFolder> m_handed;
+    std::deque<HandedFolders> m_handed;
     int m_busy = 1; // the calling thread starts on the root
     int m_waiting = 0;
     std::atomic<int> m_hunger = 0;
@@ -169,35 +179,72 @@ UniqueFd openRoot(const FilePath &root, std::optional<FolderIdentity> &identity)
     return fd;
 }
 
+// The buffer folders are read into, kept by its thread between walks: a kept helper
+// thread walks again and again, and a block this large, freed, is handed back to the
+// system and faulted in anew the next time. A walk inside another one's visitor on
+// the same thread gets one of its own.
+class ReadBuffer {
+public:
+    ReadBuffer() : m_data(t_kept ? std::move(t_kept) : std::make_unique_for_overwrite<char[]>(readBufferSize)) { }
+    ~ReadBuffer()
+    {
+        if (!t_kept)
+            t_kept = std::move(m_data);
+    }
+    ReadBuffer(const ReadBuffer &) = delete;
+    ReadBuffer &operator=(const ReadBuffer &) = delete;
+
+    char *data() const { return m_data.get(); }
+
+private:
+    static thread_local std::unique_ptr<char[]> t_kept;
+    std::unique_ptr<char[]> m_data;
+};
+
+thread_local std::unique_ptr<char[]> ReadBuffer::t_kept;
+
 // One thread's depth-first walk of a folder and everything below it.
 class TreeWalk {
 public:
-    TreeWalk(const WalkOptions &options, WalkShared &shared, const std::function<WalkStep(const WalkEntry &)> &visit)
-        : m_options(options), m_shared(shared), m_visit(visit), m_buffer(readBufferSize)
+    using Visitor = std::function<WalkStep(const WalkEntry &, int thread)>;
+
+    TreeWalk(const WalkOptions &options, WalkShared &shared, const Visitor &visit, int thread)
+        : m_options(options), m_shared(shared), m_visit(visit), m_thread(thread)
     {
     }
 
-    // Walks the folder (entered already, at `depth`) and everything below it, handing
-    // folders not yet walked to threads that wait for one. False when the walk was
-    // stopped.
-    bool run(const FilePath &path, UniqueFd fd, FolderIdentity identity, int depth)
-    {
-        return start(path, std::move(fd), identity, depth) && resume();
-    }
-
-    // Reads the folder's own entries only; resume() walks below it. False when the
-    // visitor asked to stop.
+    // Reads the folder's own entries (the folder entered already, at `depth`); resume()
+    // walks below it. False when the visitor asked to stop.
     bool start(const FilePath &path, UniqueFd fd, FolderIdentity identity, int depth)
     {
         return pushAndRead(path, std::move(fd), identity, depth);
     }
 
+    // Takes on folders handed over by another thread, walked by resume().
+    void adopt(HandedFolders folders)
+    {
+        Frame frame;
+        frame.path = std::move(folders.path);
+        if (folders.fd) {
+            reserveDescriptor();
+            frame.fd = std::move(folders.fd);
+            ++m_openFolders;
+        }
+        frame.identity = folders.identity;
+        frame.depth = folders.depth;
+        frame.subfolders = std::move(folders.names);
+        m_stack.push_back(std::move(frame));
+    }
+
     bool hasSubfolders() const { return !m_stack.empty() && !m_stack.back().subfolders.empty(); }
 
+    // Walks every folder of the stack not yet walked and everything below them,
+    // handing some to threads that wait for work. False when the walk was stopped.
     bool resume()
     {
         while (!m_stack.empty()) {
-            while (m_shared.hungry() && handOverOne()) { }
+            if (m_shared.hungry())
+                handOver();
             Frame &top = m_stack.back();
             if (top.next == top.subfolders.size()) {
                 closeFrame(top);
@@ -205,48 +252,60 @@ public:
                 continue;
             }
             const QByteArray name = std::move(top.subfolders[top.next++]);
-            std::optional<HandedFolder> child = enterChild(top, name);
-            if (!child)
-                continue;
-            if (!pushAndRead(std::move(child->path), std::move(child->fd), child->identity, child->depth))
+            if (!enterChild(top, name))
                 return false;
         }
         return true;
     }
 
 private:
-    // Opens and enters a subfolder of the frame; nothing when it is gone, is no longer
-    // a folder, or was entered before.
-    std::optional<HandedFolder> enterChild(Frame &frame, const QByteArray &name)
+    // Opens, enters and reads a subfolder of the frame; passes over one that is gone,
+    // is no longer a folder, or was entered before. False when the visitor asked to stop.
+    bool enterChild(Frame &frame, const QByteArray &name)
     {
         if (!ensureOpen(frame))
-            return std::nullopt;
+            return true;
         UniqueFd child(::openat(frame.fd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!child)
-            return std::nullopt;
+            return true;
         const std::optional<FolderIdentity> identity = identityOf(child.get());
         if (!identity || !m_shared.enter(*identity))
-            return std::nullopt;
-        return HandedFolder{frame.path.child(name), std::move(child), *identity, frame.depth + 1};
+            return true;
+        return pushAndRead(frame.path.child(name), std::move(child), *identity, frame.depth + 1);
     }
 
-    // Hands a waiting thread the last subfolder not yet walked of the shallowest folder
-    // that has one: the shallower, the more there is likely to be below it, so the
-    // threads rarely run dry again soon. This thread keeps the rest. False when it has
-    // none to give.
-    bool handOverOne()
+    // Hands each waiting thread half of the subfolders not yet walked of the shallowest
+    // folder that has some: the shallower, the more there is likely to be below them.
+    // Handing many at once lets the taker hand some on in turn, so idle threads find
+    // work without waiting for this one to finish a folder. This thread keeps at least
+    // one folder to walk.
+    void handOver()
     {
-        for (Frame &frame : m_stack) {
-            while (frame.next < frame.subfolders.size()) {
-                const QByteArray name = std::move(frame.subfolders.back());
-                frame.subfolders.pop_back();
-                if (std::optional<HandedFolder> child = enterChild(frame, name)) {
-                    m_shared.give(std::move(*child));
-                    return true;
-                }
+        while (m_shared.hungry()) {
+            std::size_t remaining = 0;
+            Frame *shallowest = nullptr;
+            for (Frame &frame : m_stack) {
+                const std::size_t left = frame.subfolders.size() - frame.next;
+                if (left > 0 && !shallowest)
+                    shallowest = &frame;
+                remaining += left;
             }
+            if (remaining < 2)
+                return;
+            const std::size_t left = shallowest->subfolders.size() - shallowest->next;
+            // Half of them, or the one left when deeper folders remain to this thread.
+            const std::size_t count = left == remaining ? left / 2 : std::max<std::size_t>(left / 2, 1);
+            HandedFolders folders;
+            folders.path = shallowest->path;
+            if (shallowest->fd)
+                folders.fd = UniqueFd(::fcntl(shallowest->fd.get(), F_DUPFD_CLOEXEC, 0));
+            folders.identity = shallowest->identity;
+            folders.depth = shallowest->depth;
+            const auto from = shallowest->subfolders.end() - std::ptrdiff_t(count);
+            folders.names.assign(std::make_move_iterator(from), std::make_move_iterator(shallowest->subfolders.end()));
+            shallowest->subfolders.erase(from, shallowest->subfolders.end());
+            m_shared.give(std::move(folders));
         }
-        return false;
     }
 
     // Makes room for one more open folder by closing the shallowest one still open.
@@ -319,7 +378,7 @@ private:
         entry.folder = &frame.path;
         entry.depth = frame.depth + 1;
         for (;;) {
-            const ssize_t count = ::getdents64(frame.fd.get(), m_buffer.data(), m_buffer.size());
+            const ssize_t count = ::getdents64(frame.fd.get(), m_buffer.data(), readBufferSize);
             if (count <= 0)
                 return true; // the end, or a folder that cannot be read: passed over
             for (ssize_t offset = 0; offset < count;) {
@@ -340,7 +399,7 @@ private:
                 entry.type = type;
                 if (m_shared.stopped())
                     return false;
-                const WalkStep step = m_visit(entry);
+                const WalkStep step = m_visit(entry, m_thread);
                 if (step == WalkStep::stop) {
                     m_shared.stop();
                     return false;
@@ -353,8 +412,9 @@ private:
 
     const WalkOptions &m_options;
     WalkShared &m_shared;
-    const std::function<WalkStep(const WalkEntry &)> &m_visit;
-    std::vector<char> m_buffer;
+    const Visitor &m_visit;
+    const int m_thread; // passed to the visitor
+    ReadBuffer m_buffer;
     std::vector<Frame> m_stack;
     int m_openFolders = 0;
 };
@@ -377,37 +437,31 @@ bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int th
         return false;
     WalkShared shared;
     shared.enter(*identity);
-    const auto visitorOf = [&](int thread) -> std::function<WalkStep(const WalkEntry &)> {
-        return [&visit, thread](const WalkEntry &entry) { return visit(entry, thread); };
-    };
     // Whoever is idle takes the next handed folder, until none is left and no thread
     // is busy to hand one over.
     const auto walkHanded = [&](TreeWalk &walk, bool counted) {
-        while (std::optional<HandedFolder> folder = shared.take(counted)) {
+        while (std::optional<HandedFolders> folders = shared.take(counted)) {
             counted = false;
-            walk.run(folder->path, std::move(folder->fd), folder->identity, folder->depth);
+            walk.adopt(std::move(*folders));
+            walk.resume();
         }
     };
 
     // The root's own entries first, on this thread. Then the folders below are shared
-    // out at every depth: a busy thread hands one of its folders not yet walked to
+    // out at every depth: a busy thread hands half of its folders not yet walked to
     // each idle thread, so one large subfolder does not leave the others waiting.
-    const std::function<WalkStep(const WalkEntry &)> firstVisitor = visitorOf(0);
-    TreeWalk first(options, shared, firstVisitor);
+    TreeWalk first(options, shared, visit, 0);
     if (!first.start(root, std::move(rootFd), *identity, 0))
         return true;
-    std::vector<std::thread> running;
+    HelperJobs helpers; // declared after what the helpers use: waits for them first
     if (first.hasSubfolders() && options.descend) {
-        running.reserve(size_t(std::max(threads - 1, 0)));
         for (int thread = 1; thread < threads; ++thread) {
             shared.expectHelper();
-            try {
-                running.emplace_back([&, thread] {
-                    const std::function<WalkStep(const WalkEntry &)> visitor = visitorOf(thread);
-                    TreeWalk walk(options, shared, visitor);
-                    walkHanded(walk, true);
-                });
-            } catch (const std::system_error &) {
+            const bool started = helpers.start([&, thread] {
+                TreeWalk walk(options, shared, visit, thread);
+                walkHanded(walk, true);
+            });
+            if (!started) {
                 shared.helperFailed(); // no thread to be had (a process at its limit): fewer walk it
                 break;
             }
@@ -415,8 +469,7 @@ bool walkTreeInParallel(const FilePath &root, const WalkOptions &options, int th
     }
     first.resume();
     walkHanded(first, false);
-    for (std::thread &thread : running)
-        thread.join();
+    helpers.waitForAll();
     return true;
 }
 

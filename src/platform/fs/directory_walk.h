@@ -53,9 +53,9 @@ bool walkTree(
 
 // The same walk on up to `threads` threads, the calling one among them, for large trees:
 // the root's own entries are visited first, on the calling thread; then folders are
-// shared out at every depth, a thread with folders not yet walked handing one to each
-// thread that has none, so that a tree with most of its entries below one subfolder
-// keeps every thread busy. `visit` is called from all of them at once, with the number
+// shared out at every depth, a thread with folders not yet walked handing half of them
+// to each thread that has none, so that a tree with most of its entries below one
+// subfolder keeps every thread busy. `visit` is called from all of them at once, with the number
 // of the calling thread (0 for the calling one, up to threads - 1) for state of its
 // own. The same entries are visited as by walkTree, in another order; a folder reached
 // twice (through a bind mount) is walked under whichever path a thread reaches first.

@@ -1,11 +1,12 @@
 #include "platform/fs/parallel_chunks.h"
 
+#include "platform/fs/kept_threads.h"
+
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
-#include <vector>
 
 namespace qb {
 
@@ -31,10 +32,15 @@ void runInChunks(size_t count, size_t perThread, const std::function<void(size_t
         return;
     }
     const auto chunkBegin = [&](size_t chunk) { return count * chunk / threads; };
-    std::vector<std::jthread> helpers;
-    helpers.reserve(threads - 1);
-    for (size_t chunk = 1; chunk < threads; ++chunk)
-        helpers.emplace_back([&, chunk] { work(chunkBegin(chunk), chunkBegin(chunk + 1)); });
+    HelperJobs helpers;
+    for (size_t chunk = 1; chunk < threads; ++chunk) {
+        // A chunk no thread can be had for runs here, after the first.
+        if (!helpers.start([&, chunk] { work(chunkBegin(chunk), chunkBegin(chunk + 1)); })) {
+            work(0, chunkBegin(1));
+            work(chunkBegin(chunk), count);
+            return;
+        }
+    }
     work(0, chunkBegin(1));
 }
 
@@ -52,10 +58,8 @@ void runInSharedChunks(size_t count, size_t perThread, size_t grain,
         }
     };
     const size_t threads = threadsFor(count, perThread);
-    std::vector<std::jthread> helpers;
-    helpers.reserve(threads - 1);
-    for (size_t helper = 1; helper < threads; ++helper)
-        helpers.emplace_back(takeChunks);
+    HelperJobs helpers;
+    for (size_t helper = 1; helper < threads && helpers.start(takeChunks); ++helper) { }
     if (meanwhile)
         meanwhile();
     takeChunks();
