@@ -60,21 +60,28 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// Starts `program` in `process`, to end with this benchmark however it ends (none is
+// left behind), and returns the first line it prints; empty when none comes.
+QByteArray startReadingLine(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+    QByteArray printed;
+    while (process.waitForStarted(deadlineMs) && !printed.contains('\n') && process.waitForReadyRead(deadlineMs))
+        printed += process.readAllStandardOutput();
+    return printed.contains('\n') ? printed.left(printed.indexOf('\n')).trimmed() : QByteArray();
+}
+
 // Xvfb on the first free display, which it names itself.
 class PrivateXServer final {
 public:
     PrivateXServer()
     {
-        // The server ends with this program, however it ends: none is left behind.
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start(QStringLiteral("Xvfb"),
+        const QByteArray number = startReadingLine(m_process, QStringLiteral("Xvfb"),
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                 QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (m_process.waitForStarted(deadlineMs) && !number.contains('\n') && m_process.waitForReadyRead(deadlineMs))
-            number += m_process.readAllStandardOutput();
-        if (number.contains('\n'))
-            m_name = ':' + number.trimmed();
+        if (!number.isEmpty())
+            m_name = ':' + number;
     }
     ~PrivateXServer()
     {
@@ -115,16 +122,9 @@ public:
 </busconfig>
 )");
         file.close();
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start(QStringLiteral("dbus-daemon"),
+        m_address = startReadingLine(m_process, QStringLiteral("dbus-daemon"),
             {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                 QStringLiteral("--print-address=1")});
-        QByteArray address;
-        while (
-            m_process.waitForStarted(deadlineMs) && !address.contains('\n') && m_process.waitForReadyRead(deadlineMs))
-            address += m_process.readAllStandardOutput();
-        if (address.contains('\n'))
-            m_address = address.trimmed();
     }
     ~PrivateSessionBus()
     {
@@ -253,6 +253,7 @@ public:
             envp.push_back(const_cast<char *>(entry.constData()));
         envp.push_back(nullptr);
 
+        ++m_launches;
         Launch result;
         std::vector<Damage> damages;
         std::vector<Frame> frames;
@@ -353,7 +354,6 @@ private:
     // images (`<start>-<milliseconds>.ppm`), to see what changed on the way.
     void saveFrames(const std::vector<Frame> &frames)
     {
-        ++m_launches;
         const QString folder = qEnvironmentVariable("QB_BENCH_FRAMES");
         if (folder.isEmpty())
             return;
