@@ -17,6 +17,11 @@
 //             (/proc/PID/smaps_rollup), at the first paint and once settled.
 // Beside the 100 files' first paint, an installed file manager of the desktop, started
 // the same way on the same folder, when there is one.
+// A desktop always has a session bus: every start runs with a private one, started once
+// for the benchmark and ended with it (without one, GIO launches a bus of its own at each
+// start, a cost no user pays). The bus offers no services to start, so that nothing the
+// desktop would have running already (volume monitors, accessibility) is started by the
+// benchmark and left behind. One line more times the folder start without any bus.
 #include "bench_support.h"
 
 #include <QCoreApplication>
@@ -55,21 +60,28 @@ double now()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// Starts `program` in `process`, to end with this benchmark however it ends (none is
+// left behind), and returns the first line it prints; empty when none comes.
+QByteArray startReadingLine(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+    QByteArray printed;
+    while (process.waitForStarted(deadlineMs) && !printed.contains('\n') && process.waitForReadyRead(deadlineMs))
+        printed += process.readAllStandardOutput();
+    return printed.contains('\n') ? printed.left(printed.indexOf('\n')).trimmed() : QByteArray();
+}
+
 // Xvfb on the first free display, which it names itself.
 class PrivateXServer final {
 public:
     PrivateXServer()
     {
-        // The server ends with this program, however it ends: none is left behind.
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start(QStringLiteral("Xvfb"),
+        const QByteArray number = startReadingLine(m_process, QStringLiteral("Xvfb"),
             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                 QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (m_process.waitForStarted(deadlineMs) && !number.contains('\n') && m_process.waitForReadyRead(deadlineMs))
-            number += m_process.readAllStandardOutput();
-        if (number.contains('\n'))
-            m_name = ':' + number.trimmed();
+        if (!number.isEmpty())
+            m_name = ':' + number;
     }
     ~PrivateXServer()
     {
@@ -81,6 +93,50 @@ public:
 private:
     QProcess m_process;
     QByteArray m_name;
+};
+
+// A session bus of the benchmark's own, without services to start: the address is empty
+// when dbus-daemon could not start.
+class PrivateSessionBus final {
+public:
+    PrivateSessionBus()
+    {
+        if (!m_folder.isValid())
+            return;
+        const QString config = m_folder.filePath(QStringLiteral("session.conf"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=)"
+            + QFile::encodeName(m_folder.path()) + R"(</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+        file.close();
+        m_address = startReadingLine(m_process, QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1")});
+    }
+    ~PrivateSessionBus()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(deadlineMs);
+    }
+    QByteArray address() const { return m_address; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QByteArray m_address;
 };
 
 // Processor time (user and system) a process has used so far, in seconds; negative
@@ -197,6 +253,7 @@ public:
             envp.push_back(const_cast<char *>(entry.constData()));
         envp.push_back(nullptr);
 
+        ++m_launches;
         Launch result;
         std::vector<Damage> damages;
         std::vector<Frame> frames;
@@ -270,6 +327,7 @@ public:
         if (result.settled >= 0) {
             result.pssSettled = bench::pssMiB(pid);
             const Frame last = grab(window);
+            saveFrames(frames);
             for (const Frame &frame : frames) {
                 if (looksAlike(frame, last)) {
                     result.complete = frame.time;
@@ -292,6 +350,34 @@ public:
     }
 
 private:
+    // With QB_BENCH_FRAMES set to a folder, the frames of each start are saved there as
+    // images (`<start>-<milliseconds>.ppm`), to see what changed on the way.
+    void saveFrames(const std::vector<Frame> &frames)
+    {
+        const QString folder = qEnvironmentVariable("QB_BENCH_FRAMES");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        for (const Frame &frame : frames) {
+            QFile file(QStringLiteral("%1/%2-%3.ppm")
+                           .arg(folder)
+                           .arg(m_launches)
+                           .arg(qRound(frame.time * 1000), 5, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly))
+                continue;
+            file.write(QByteArray("P6\n") + QByteArray::number(frame.width) + ' ' + QByteArray::number(frame.height)
+                + "\n255\n");
+            const auto *pixels = reinterpret_cast<const quint32 *>(frame.pixels.constData());
+            QByteArray rgb(qsizetype(frame.width) * frame.height * 3, Qt::Uninitialized);
+            for (qsizetype i = 0; i < qsizetype(frame.width) * frame.height; ++i) {
+                rgb[i * 3] = char(pixels[i] >> 16);
+                rgb[i * 3 + 1] = char(pixels[i] >> 8);
+                rgb[i * 3 + 2] = char(pixels[i]);
+            }
+            file.write(rgb);
+        }
+    }
+
     // Enough for a start that paints at every batch of rows; the memory they take
     // (a few MiB each) stays bounded.
     static constexpr size_t maxFrames = 400;
@@ -322,10 +408,12 @@ private:
     int m_damageEvent = 0;
     bool m_ok = false;
     double m_start = 0;
+    int m_launches = 0;
 };
 
-// A fresh home folder and session for one run.
-QByteArrayList freshEnvironment(const QTemporaryDir &home, const QByteArray &display)
+// A fresh home folder and session for one run, on the session bus at `bus` (none when
+// empty).
+QByteArrayList freshEnvironment(const QTemporaryDir &home, const QByteArray &display, const QByteArray &bus)
 {
     const QByteArray root = QFile::encodeName(home.path());
     for (const char *folder : {"/.config", "/.local/share", "/.cache", "/run"})
@@ -335,8 +423,8 @@ QByteArrayList freshEnvironment(const QTemporaryDir &home, const QByteArray &dis
     return {"HOME=" + root, "XDG_CONFIG_HOME=" + root + "/.config", "XDG_DATA_HOME=" + root + "/.local/share",
         "XDG_CACHE_HOME=" + root + "/.cache", "XDG_RUNTIME_DIR=" + root + "/run", "DISPLAY=" + display,
         "PATH=" + qgetenv("PATH"), "LANG=pt_BR.UTF-8", "QT_QPA_PLATFORM=xcb",
-        // No session bus: what the desktop would offer is not part of what is timed.
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quillbrook-bench-bus"};
+        "DBUS_SESSION_BUS_ADDRESS="
+            + (bus.isEmpty() ? QByteArray("unix:path=/nonexistent/quillbrook-bench-bus") : bus)};
 }
 
 // The start's figures over its runs, one summary line each, with their goals.
@@ -348,28 +436,34 @@ struct Goals {
     double pssMiB;
 };
 
+// One figure of the starts as a summary line: its median with min, max and the load.
+void reportFigure(const QByteArray &line, const std::vector<Launch> &launches, double Launch::*member, double scale,
+    const char *unit, double goal, const QString &what)
+{
+    bench::Runs runs;
+    for (const Launch &launch : launches) {
+        if (launch.*member >= 0)
+            runs.seconds.push_back(launch.*member * scale);
+    }
+    if (!runs.ok()) {
+        std::printf("bench %s: never within %d s\n", line.constData(), deadlineMs / 1000);
+        return;
+    }
+    bench::reportValue(line.constData(), runs.median(), unit,
+        QStringLiteral("%1, median of %2 starts; min %3, max %4%5; load average %6")
+            .arg(what)
+            .arg(runs.seconds.size())
+            .arg(runs.min(), 0, 'f', 0)
+            .arg(runs.max(), 0, 'f', 0)
+            .arg(goal > 0 ? QStringLiteral("; goal %1 %2").arg(goal).arg(QString::fromLatin1(unit)) : QString())
+            .arg(QString::fromLatin1(loadAverage())));
+}
+
 void reportStarts(const QByteArray &name, const std::vector<Launch> &launches, const Goals &goals)
 {
     const auto report = [&](const char *figure, double Launch::*member, double scale, const char *unit, double goal,
                             const QString &what) {
-        bench::Runs runs;
-        for (const Launch &launch : launches) {
-            if (launch.*member >= 0)
-                runs.seconds.push_back(launch.*member * scale);
-        }
-        const QByteArray line = name + '-' + figure;
-        if (!runs.ok()) {
-            std::printf("bench %s: never within %d s\n", line.constData(), deadlineMs / 1000);
-            return;
-        }
-        bench::reportValue(line.constData(), runs.median(), unit,
-            QStringLiteral("%1, median of %2 starts; min %3, max %4%5; load average %6")
-                .arg(what)
-                .arg(runs.seconds.size())
-                .arg(runs.min(), 0, 'f', 0)
-                .arg(runs.max(), 0, 'f', 0)
-                .arg(goal > 0 ? QStringLiteral("; goal %1 %2").arg(goal).arg(QString::fromLatin1(unit)) : QString())
-                .arg(QString::fromLatin1(loadAverage())));
+        reportFigure(name + '-' + figure, launches, member, scale, unit, goal, what);
     };
     report("shown", &Launch::shown, 1000, "ms", goals.shownMs, QStringLiteral("the window's first paint"));
     report("complete", &Launch::complete, 1000, "ms", goals.completeMs,
@@ -409,16 +503,27 @@ int main(int argc, char *argv[])
     // Another build of the program to measure (to compare two builds in one session).
     const QByteArray program =
         qEnvironmentVariableIsSet("QB_BENCH_PROGRAM") ? qgetenv("QB_BENCH_PROGRAM") : QByteArray(QB_PROGRAM);
+    const PrivateSessionBus bus;
+    if (bus.address().isEmpty())
+        std::puts("(dbus-daemon did not start: every start below runs without a session bus)");
     // One start of Quillbrook with `settings` as its only stored ones, watched until
-    // it has settled.
-    const auto start = [&](const QByteArray &settings) {
+    // it has settled (or only until its first paint).
+    const auto startWith = [&](const QByteArray &settings, const QByteArray &sessionBus, PaintWatch::Until until) {
         QTemporaryDir home;
         QDir().mkpath(home.path() + QStringLiteral("/.config/Quillbrook"));
         QFile defaults(home.path() + QStringLiteral("/.config/Quillbrook/defaults.json"));
         if (defaults.open(QIODevice::WriteOnly))
             defaults.write(settings);
         defaults.close();
-        return watch.launch(program, {}, freshEnvironment(home, server.name()), PaintWatch::Until::settled);
+        return watch.launch(program, {}, freshEnvironment(home, server.name(), sessionBus), until);
+    };
+    const auto start = [&](const QByteArray &settings) {
+        return startWith(settings, bus.address(), PaintWatch::Until::settled);
+    };
+    // The cases to run, all by default (QB_BENCH_CASES="desk,100k" runs only those).
+    const QByteArrayList cases = qgetenv("QB_BENCH_CASES").split(',');
+    const auto runs = [&](const QByteArray &name) {
+        return qEnvironmentVariableIsEmpty("QB_BENCH_CASES") || cases.contains(name);
     };
     // The first tab opens on the folder, as it would for the user who last left it there.
     const auto onFolder = [](const QByteArray &folder) -> QByteArray {
@@ -433,39 +538,56 @@ int main(int argc, char *argv[])
             break;
         }
     }
-    std::vector<Launch> smallStarts;
-    const auto ours = [&] {
-        smallStarts.push_back(start(onFolder(small)));
-        return smallStarts.back().shown;
-    };
-    const auto theirs = [&] {
-        if (peer.isEmpty())
-            return -1.0;
-        QTemporaryDir home;
-        return watch.launch(peer, {small}, freshEnvironment(home, server.name()), PaintWatch::Until::shown).shown;
-    };
-    const bench::PairRuns runs = bench::timePair(bench::runsPerFigure, ours, theirs);
-    bench::reportPair(
-        "start-up-100-files", runs.ours, peer.isEmpty() ? "a desktop file manager" : peer.constData(), runs.tool);
     const Goals folderGoals{"the folder's rows", 500, 600, 800, 45};
-    reportStarts("window-100-files", smallStarts, folderGoals);
+    if (runs("100")) {
+        std::vector<Launch> smallStarts;
+        const auto ours = [&] {
+            smallStarts.push_back(start(onFolder(small)));
+            return smallStarts.back().shown;
+        };
+        const auto theirs = [&] {
+            if (peer.isEmpty())
+                return -1.0;
+            QTemporaryDir home;
+            return watch
+                .launch(peer, {small}, freshEnvironment(home, server.name(), bus.address()), PaintWatch::Until::shown)
+                .shown;
+        };
+        const bench::PairRuns pair = bench::timePair(bench::runsPerFigure, ours, theirs);
+        bench::reportPair(
+            "start-up-100-files", pair.ours, peer.isEmpty() ? "a desktop file manager" : peer.constData(), pair.tool);
+        reportStarts("window-100-files", smallStarts, folderGoals);
 
-    std::vector<Launch> largeStarts;
-    for (int run = 0; run < bench::runsPerFigure; ++run) {
-        bench::settle();
-        largeStarts.push_back(start(onFolder(large)));
+        // The same first paint without any session bus, as the benchmark used to time it.
+        std::vector<Launch> busless;
+        for (int run = 0; run < bench::runsPerFigure; ++run) {
+            bench::settle();
+            busless.push_back(startWith(onFolder(small), {}, PaintWatch::Until::shown));
+        }
+        reportFigure("window-100-files-shown-without-bus", busless, &Launch::shown, 1000, "ms", -1,
+            QStringLiteral("the window's first paint without a session bus (GIO launches one at each start)"));
     }
-    reportStarts("window-100000-files", largeStarts, folderGoals);
+
+    if (runs("100k")) {
+        std::vector<Launch> largeStarts;
+        for (int run = 0; run < bench::runsPerFigure; ++run) {
+            bench::settle();
+            largeStarts.push_back(start(onFolder(large)));
+        }
+        reportStarts("window-100000-files", largeStarts, folderGoals);
+    }
 
     // A new user's start: no start page stored, so the window opens on the desk, which
     // lists 10 pinned folders and 20 favourites. (The volumes are the machine's own.)
-    const QByteArray deskDefaults = bench::freshDeskDefaults(bench::scratchFolder("start-up-desk"));
-    std::vector<Launch> deskStarts;
-    for (int run = 0; run < bench::runsPerFigure; ++run) {
-        bench::settle();
-        deskStarts.push_back(start(deskDefaults));
+    if (runs("desk")) {
+        const QByteArray deskDefaults = bench::freshDeskDefaults(bench::scratchFolder("start-up-desk"));
+        std::vector<Launch> deskStarts;
+        for (int run = 0; run < bench::runsPerFigure; ++run) {
+            bench::settle();
+            deskStarts.push_back(start(deskDefaults));
+        }
+        reportStarts("window-desk", deskStarts, {"the desk", 250, 250, 800, 60});
     }
-    reportStarts("window-desk", deskStarts, {"the desk", 250, 250, 800, 60});
     if (xErrors > 0)
         std::printf("(%d X errors about windows already gone were ignored)\n", xErrors);
     return 0;

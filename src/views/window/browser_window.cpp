@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -197,10 +198,21 @@ void BrowserWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        if (QWindow *handle = windowHandle())
+            handle->installEventFilter(this);
         // Otherwise the first widget of the chain, the sidebar, would take the keys.
         focusSelectedTab();
         Q_EMIT firstShown();
     }
+}
+
+bool BrowserWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window system's request to paint is answered at once, ahead of the layouts
+    // waiting in the event queue.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace qb

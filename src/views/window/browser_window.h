@@ -54,6 +54,10 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Before the window paints what it was asked to show, the layouts it has changed
+    // since are applied: a page built or rebuilt while the window came on screen would
+    // otherwise show its parts piled where they were made.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Tab and Shift+Tab walk tabStops, wrapping at either end, so that widgets made
     // later (a new tab, the table, the crumbs of each folder) take their place on screen
     // rather than the end of the chain.

@@ -1,6 +1,5 @@
 #include "views/window/command_registry.h"
 
-#include "items/theme_icons.h"
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
 #include "operations/file_operations.h"
@@ -11,6 +10,7 @@
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
 #include "views/adapters/command_states.h"
+#include "views/widgets/symbol_icon.h"
 #include "views/window/update_commands.h"
 
 #include <QAbstractItemView>
@@ -102,8 +102,10 @@ QAction *CommandRegistry::add(const char *id, const QString &text, const QList<Q
     if (!keys.isEmpty())
         action->setToolTip(withKey(text, keys.first()));
     if (!symbol.isEmpty()) {
-        action->setIcon(
-            QIcon(symbolPixmap(symbol, 16, m_host.devicePixelRatioF(), m_host.palette().color(QPalette::Text))));
+        // Drawn when a menu first shows it, not while the window is being built.
+        action->setIcon(symbolIcon(symbol, [host = QPointer<QWidget>(&m_host)] {
+            return (host ? host->palette() : QApplication::palette()).color(QPalette::Text);
+        }));
         action->setProperty("symbol", symbol);
     }
     if (fileAreaCommands().contains(name)) {

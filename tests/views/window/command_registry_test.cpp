@@ -3,6 +3,7 @@
 // obey the same enabled states.
 #include "model/explorer_model.h"
 #include "model/tabs_model.h"
+#include "items/theme_icons.h"
 #include "operations/file_operations.h"
 #include "platform/desktop/file_list_mime.h"
 #include "platform/fs/file_status.h"
@@ -137,6 +138,28 @@ TEST_F(CommandRegistryTest, EachCommandHasOneActionAndEachKeyOneCommand)
     EXPECT_EQ(action(command::cut)->toolTip(),
         QStringLiteral("Recortar (%1)").arg(QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText)));
     EXPECT_EQ(window->tabView()->commandBar()->cutButton()->toolTip(), action(command::cut)->toolTip());
+}
+
+TEST_F(CommandRegistryTest, ACommandsIconIsItsSymbolInTheWindowsTextColourAndDimsWhenDisabled)
+{
+    installIconThemes();
+    QAction *cut = action(command::cut);
+    const QString symbol = cut->property("symbol").toString();
+    ASSERT_FALSE(symbol.isEmpty());
+    const QColor text = window->palette().color(QPalette::Text);
+    const QImage drawn = cut->icon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(drawn, symbolPixmap(symbol, 16, 1.0, text).toImage().convertToFormat(QImage::Format_ARGB32));
+    QImage blank(drawn.size(), QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    EXPECT_NE(drawn, blank) << "drew nothing";
+    // At twice the pixels for a screen that needs them, not a stretched copy.
+    const QPixmap sharp = cut->icon().pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(32, 32));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    const QImage dimmed =
+        cut->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(dimmed.size(), drawn.size());
+    EXPECT_NE(dimmed, drawn);
 }
 
 TEST_F(CommandRegistryTest, BarMenusKeysAndWindowMenuShowOneActionWithOneState)

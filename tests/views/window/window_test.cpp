@@ -31,6 +31,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QExposeEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +42,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "views/qt_printers.h"
 #include "support/listing_wait.h"
@@ -102,6 +105,27 @@ TEST_F(WindowTest, OpensAtItsDefaultSizeAndNeverSmallerThanItsMinimum)
     EXPECT_GE(window.width(), 820);
     EXPECT_GE(window.height(), 480);
     EXPECT_EQ(window.windowTitle(), window.tabs().selected()->tabTitle());
+}
+
+TEST_F(WindowTest, APaintAskedForWhileALayoutWaitsShowsTheWindowLaidOut)
+{
+    // A page built or rebuilt while the window comes on screen leaves its layouts
+    // waiting in the event queue; the window system's paint request may come first.
+    BrowserWindow &window = open();
+    auto *column = qobject_cast<QBoxLayout *>(window.centralWidget()->layout());
+    ASSERT_NE(column, nullptr);
+    const QWidget &strip = window.tabStrip();
+    auto *banner = new QWidget;
+    banner->setFixedHeight(40);
+    column->insertWidget(0, banner);
+    banner->show();
+    ASSERT_TRUE(test::waitForPostedCall());
+    const int stripTop = strip.y();
+    banner->setFixedHeight(80);
+    ASSERT_EQ(strip.y(), stripTop); // the new height waits in the event queue
+    QExposeEvent expose(QRegion(QRect(QPoint(), window.size())));
+    QCoreApplication::sendEvent(window.windowHandle(), &expose);
+    EXPECT_EQ(strip.y(), stripTop + 40);
 }
 
 TEST_F(WindowTest, TabKeysOpenAfterTheSelectedTabAndWrapAround)

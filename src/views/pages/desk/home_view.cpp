@@ -342,8 +342,11 @@ void HomeView::refresh()
     const QStringList order = m_store.sectionOrder();
     m_header->setTabsMode(layout.tabsMode);
     // The row is built before the sections, so that a new section's rename goes to its
-    // tab when it has one.
-    refreshTabRow(visibleSectionKeys(order, layout.showRecents), layout);
+    // tab when it has one; and only while it shows, its chips costing the page's first
+    // paint their symbols and fonts.
+    m_tabScroll->setVisible(layout.tabsMode);
+    if (layout.tabsMode)
+        refreshTabRow(visibleSectionKeys(order, layout.showRecents), layout);
     refreshSections(qb::visibleKeys(order, layout));
     serveRenameRequest(layout);
     orderFocus();
@@ -352,7 +355,6 @@ void HomeView::refresh()
 
 void HomeView::refreshTabRow(const QStringList &visibleSections, const DeskLayout &layout)
 {
-    m_tabScroll->setVisible(layout.tabsMode);
     const QString highlighted = highlightedTab(m_store.sectionOrder(), layout);
     m_allChip->setSelected(highlighted == allSectionsTab);
     for (auto it = m_chips.begin(); it != m_chips.end();) {
