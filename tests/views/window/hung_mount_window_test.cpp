@@ -75,5 +75,17 @@ TEST(HungMountWindow, AHungSubfolderOpenedInATabLeavesTheWindowAnswering)
     ASSERT_TRUE(qb::test::waitForListing(tab));
     EXPECT_EQ(tab.items(), expected);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Fotos"));
+
+    // The share goes to sleep again with its rows on screen: every view of them paints
+    // from what the listing read (icons, kinds, names), and the window still answers.
+    mount.hang();
+    EventLoopStalls paintStalls;
+    for (const ViewMode mode : allViewModes) {
+        tab.setViewMode(mode);
+        qb::test::processReadyEvents();
+        window->repaint();
+    }
+    EXPECT_LT(paintStalls.longestMs(), 100);
+    mount.release();
     window->close();
 }
