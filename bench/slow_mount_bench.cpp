@@ -91,6 +91,9 @@ int main(int argc, char *argv[])
             return bench::timeOnce([&] {
                 ExplorerModel model{FilePath(folder)};
                 bench::waitForListing(model);
+                if (model.items().size() != localCount)
+                    std::fprintf(stderr, "the tab listed %lld of %d entries\n",
+                        static_cast<long long>(model.items().size()), localCount);
             });
         },
         [&] { return bench::timeOnce([&] { listedInPlace(FilePath(folder)); }); });

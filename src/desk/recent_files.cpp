@@ -2,15 +2,20 @@
 
 #include "platform/desktop/recently_used_query.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/settings/user_defaults.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace qb {
@@ -51,7 +56,8 @@ RecentFiles &RecentFiles::shared()
 }
 
 RecentFiles::RecentFiles(QObject *parent)
-    : QObject(parent), m_history(readHistory()), m_pendingRebuild(new QTimer(this))
+    : QObject(parent), m_history(readHistory()), m_pendingRebuild(new QTimer(this)),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     m_pendingRebuild->setSingleShot(true);
     m_pendingRebuild->setInterval(rebuildDelayMs);
@@ -65,7 +71,10 @@ RecentFiles::RecentFiles(QObject *parent)
     }
 }
 
-RecentFiles::~RecentFiles() = default;
+RecentFiles::~RecentFiles()
+{
+    m_returnPath->close();
+}
 
 bool RecentFiles::isEnabled()
 {
@@ -129,11 +138,14 @@ void RecentFiles::startQuery()
     m_query = new RecentlyUsedQuery(RecentlyUsedQuery::defaultFile(), homeFolder(), this);
     connect(m_query, &RecentlyUsedQuery::harvested, this,
         [this, generation](const std::vector<RecentlyUsedEntry> &entries) { harvest(generation, entries); });
-    if (!m_query->start()) {
-        delete m_query;
-        m_query = nullptr;
+    // The list's folder is looked at on a worker: without it the history alone is listed.
+    connect(m_query, &RecentlyUsedQuery::failed, this, [this, generation] {
+        if (!m_query || generation != m_generation)
+            return;
+        stopQuery();
         rebuild();
-    }
+    });
+    m_query->start();
 }
 
 void RecentFiles::stopQuery()
@@ -174,14 +186,56 @@ void RecentFiles::rebuild()
             candidates.append({entry.key(), entry.value()});
     }
     std::sort(candidates.begin(), candidates.end(), newerFirst);
-    // Newest first, so the file system is asked only until the list is full.
-    QList<RecentItem> shown;
-    for (const RecentItem &item : std::as_const(candidates)) {
-        if (shown.size() == listLimit)
-            break;
-        if (isShowable(item.url))
-            shown.append(item);
+    // Whether each file is still there asks its mount, which may be a share gone to
+    // sleep: a worker asks, newest first so only until the list is full. Its answer is
+    // taken at once when it comes within a keystroke's wait, as it does from any disk
+    // that answers; otherwise the list follows when it comes, unless a later rebuild
+    // was asked for meanwhile.
+    const quint64 number = ++m_rebuildNumber;
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::optional<QList<RecentItem>> shown;
+        bool late = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    startDetached([answer, candidates = std::move(candidates), path = m_returnPath, self = QPointer(this), number] {
+        QList<RecentItem> shown;
+        for (const RecentItem &item : candidates) {
+            if (shown.size() == listLimit)
+                break;
+            if (isShowable(item.url))
+                shown.append(item);
+        }
+        std::unique_lock lock(answer->mutex);
+        if (!answer->late) {
+            answer->shown = std::move(shown);
+            answer->ready.notify_all();
+            return;
+        }
+        lock.unlock();
+        path->post([self, number, shown = std::move(shown)]() mutable {
+            if (self)
+                self->takeRebuild(number, std::move(shown));
+        });
+    });
+    std::unique_lock lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, windowAnswerLimit, [&] { return answer->shown.has_value(); })) {
+        answer->late = true;
+        return;
     }
+    QList<RecentItem> shown = std::move(*answer->shown);
+    lock.unlock();
+    takeRebuild(number, std::move(shown));
+}
+
+void RecentFiles::takeRebuild(quint64 number, QList<RecentItem> shown)
+{
+    if (number != m_rebuildNumber)
+        return;
+    // Files removed while the answer was on its way stay out.
+    shown.removeIf(
+        [&](const RecentItem &item) { return !m_history.contains(item.url) && !m_indexed.contains(item.url); });
     setItems(std::move(shown));
     setLoading(false);
 }
@@ -212,6 +266,7 @@ void RecentFiles::removeViewer(const QObject *page)
 
 void RecentFiles::clearAll()
 {
+    ++m_rebuildNumber; // an answer on its way lists files from before
     m_history.clear();
     m_indexed.clear();
     storeHistory();
@@ -226,6 +281,7 @@ void RecentFiles::disable()
     for (const QMetaObject::Connection &connection : std::as_const(m_viewers))
         disconnect(connection);
     m_viewers.clear();
+    ++m_rebuildNumber;
     setItems({});
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
 #include <vector>
 
 class QTimer;
@@ -15,6 +16,7 @@ class QTimer;
 namespace qb {
 
 class RecentlyUsedQuery;
+class ReturnPath;
 
 // One file of the desk's "Recentes": its address (also its identity in lists) and the
 // moment it was last used or opened.
@@ -86,14 +88,18 @@ public:
     // Rebuilds rebuildDelayMs from now, replacing a rebuild already scheduled.
     void scheduleRebuild();
     // Starts the query of the desktop's list and holds it; sets `loading` when `items`
-    // is empty. When the list's folder does not exist the query is released and the
-    // list is rebuilt from the history alone. Does nothing while a query is held.
+    // is empty. When the list's folder turns out not to exist (learnt from a worker)
+    // the query is released and the list is rebuilt from the history alone. Does
+    // nothing while a query is held.
     void startQuery();
     // Takes a reading of the query of `generation`: it replaces the index part and the
     // list is rebuilt. A reading of another generation than the held query's (a query
     // stopped since) is dropped.
     void harvest(quint64 generation, const std::vector<RecentlyUsedEntry> &entries);
-    // Recomputes `items` now; emits itemsChanged only when they differ; ends `loading`.
+    // Recomputes `items`; emits itemsChanged only when they differ; ends `loading`.
+    // Whether the files still exist is asked on a worker: when a mount does not answer
+    // within windowAnswerLimit, `items` change when it does, unless another rebuild,
+    // clearAll or disable came first.
     void rebuild();
 
     // A desk page that wants recents counts itself in (once, however often it asks):
@@ -132,6 +138,7 @@ private:
     void stopQuery();
     void setItems(QList<RecentItem> items);
     void setLoading(bool loading);
+    void takeRebuild(quint64 number, QList<RecentItem> shown);
 
     QList<RecentItem> m_items;
     bool m_loading = false;
@@ -141,6 +148,8 @@ private:
     quint64 m_generation = 0; // of the latest query started
     QHash<const QObject *, QMetaObject::Connection> m_viewers; // each page's end counts it out
     QTimer *m_pendingRebuild;
+    quint64 m_rebuildNumber = 0; // of the latest rebuild; an older one's late answer is dropped
+    std::shared_ptr<ReturnPath> m_returnPath; // the late answers' way back
 };
 
 } // namespace qb

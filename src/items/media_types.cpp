@@ -55,4 +55,9 @@ bool isImageOrVideoFile(const FilePath &path)
     return mediaKind(path) != MediaKind::none;
 }
 
+bool isImageOrVideoName(const FilePath &path)
+{
+    return mediaKindOfName(path.lastComponentBytes()) != MediaKind::none;
+}
+
 } // namespace qb

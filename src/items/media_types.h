@@ -19,5 +19,7 @@ bool isVideoFile(const FileItem &item);
 bool isImageOrVideoFile(const FileItem &item);
 bool isVideoFile(const FilePath &path);
 bool isImageOrVideoFile(const FilePath &path);
+// By the name alone, for an address known not to be a folder; asks nothing of the disk.
+bool isImageOrVideoName(const FilePath &path);
 
 } // namespace qb

@@ -453,16 +453,44 @@ void ExplorerModel::filesChanged()
     reload();
     if (!m_isSearchActive)
         return;
+    // Whether a result is still there asks its mount, which may not answer: a worker
+    // looks, and the results lose those gone once it reports, as they are by then.
+    QList<FilePath> urls;
+    urls.reserve(m_searchResults.size());
+    for (const FileItem &result : std::as_const(m_searchResults))
+        urls.append(result.url);
+    const quint64 check = ++m_resultsCheck;
+    runDetached(
+        m_returnPath,
+        [urls] {
+            QSet<FilePath> gone;
+            for (const FilePath &url : urls) {
+                if (!pathExists(url))
+                    gone.insert(url);
+            }
+            return gone;
+        },
+        [self = QPointer(this), check](const QSet<FilePath> &gone) {
+            if (self)
+                self->dropGoneResults(check, gone);
+        });
+}
+
+void ExplorerModel::dropGoneResults(quint64 check, const QSet<FilePath> &gone)
+{
+    // A later change looks again.
+    if (check != m_resultsCheck || !m_isSearchActive || gone.isEmpty())
+        return;
     QList<FileItem> remaining;
-    QSet<FilePath> remainingPaths;
     for (const FileItem &result : std::as_const(m_searchResults)) {
-        if (pathExists(result.url)) {
+        if (!gone.contains(result.url))
             remaining.append(result);
-            remainingPaths.insert(result.url);
-        }
     }
+    if (remaining.size() == m_searchResults.size())
+        return;
+    for (const FilePath &url : gone)
+        m_resultURLs.remove(url);
     setSearchResults(std::move(remaining));
-    m_resultURLs = std::move(remainingPaths);
     keepSelectedAmong(m_searchResults);
 }
 

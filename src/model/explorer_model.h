@@ -671,6 +671,8 @@ private:
 
     // Drops from the selection what `items` does not hold.
     void keepSelectedAmong(const QList<FileItem> &items);
+    // The search results found gone by the look `check` leave the results.
+    void dropGoneResults(quint64 check, const QSet<FilePath> &gone);
     void receiveRows(quint64 generation, QList<FileItem> rows);
     void finishListing(quint64 generation, FolderListing &listing);
     void setIsListing(bool listing);
@@ -733,6 +735,7 @@ private:
     QList<FileItem> m_pendingResults; // received and not merged yet
     bool m_flushScheduled = false;
     int m_resultsMergeDelay = resultsMergeDelayMs;
+    quint64 m_resultsCheck = 0; // the newest look for results gone; older answers are dropped
 
     // What is displayed
     qint64 m_displayVersion = 0;
@@ -791,6 +794,7 @@ private:
         std::optional<FilePath> quickLookURL() const override;
         void setQuickLookURL(const std::optional<FilePath> &path) override;
         void setAlertMessage(const QString &text) override;
+        std::shared_ptr<ReturnPath> returnPath() const override;
 
     private:
         ExplorerModel &m_model;

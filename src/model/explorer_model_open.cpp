@@ -123,4 +123,9 @@ void ExplorerModel::OpenerTab::setAlertMessage(const QString &text)
     m_model.setAlertMessage(text);
 }
 
+std::shared_ptr<ReturnPath> ExplorerModel::OpenerTab::returnPath() const
+{
+    return m_model.m_returnPath;
+}
+
 } // namespace qb

@@ -6,6 +6,7 @@
 #include "model/application_chooser.h"
 #include "platform/desktop/applications.h"
 #include "platform/desktop/terminal_launcher.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
@@ -62,9 +63,14 @@ void ItemOpener::openFiles(std::span<const FilePath> files)
 {
     if (files.empty())
         return;
-    const std::vector<OpenFailure> failures = openWithDefaultApplications(files);
-    if (!failures.empty())
-        m_tab.setAlertMessage(failureText(failures));
+    Tab *tab = &m_tab;
+    runDetached(
+        m_tab.returnPath(),
+        [files = std::vector<FilePath>(files.begin(), files.end())] { return openWithDefaultApplications(files); },
+        [tab](const std::vector<OpenFailure> &failures) {
+            if (!failures.empty())
+                tab->setAlertMessage(failureText(failures));
+        });
 }
 
 void ItemOpener::openInViewer(const FilePath &path)
@@ -156,12 +162,20 @@ void ItemOpener::openInTerminal(const std::optional<FilePath> &path, const QStri
     }
     target = target.standardized();
 
-    const std::optional<FileStatus> status = statPath(target, FollowLinks::yes);
-    const std::optional<QString> failure = !status || status->isDirectory()
-        ? openFolderInTerminal(target)
-        : openFileInTerminal(target.parent(), target, shell);
-    if (failure)
-        m_tab.setAlertMessage(*failure);
+    // The target's kind, and the terminal started in its folder, wait on its mount: on
+    // a worker, so that one that does not answer holds up nothing but this terminal.
+    Tab *tab = &m_tab;
+    runDetached(
+        m_tab.returnPath(),
+        [target, shell] {
+            const std::optional<FileStatus> status = statPath(target, FollowLinks::yes);
+            return !status || status->isDirectory() ? openFolderInTerminal(target)
+                                                    : openFileInTerminal(target.parent(), target, shell);
+        },
+        [tab](const std::optional<QString> &failure) {
+            if (failure)
+                tab->setAlertMessage(*failure);
+        });
 }
 
 } // namespace qb

@@ -7,12 +7,14 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <span>
 
 namespace qb {
 
 class ApplicationChooser;
+class ReturnPath;
 struct FileItem;
 
 // What "open" means for the items of one browser tab, and the tab's two in-window
@@ -41,6 +43,9 @@ public:
         virtual std::optional<FilePath> quickLookURL() const = 0;
         virtual void setQuickLookURL(const std::optional<FilePath> &path) = 0;
         virtual void setAlertMessage(const QString &text) = 0;
+        // The way back from the opener's workers to the tab's thread, closed when the
+        // tab goes.
+        virtual std::shared_ptr<ReturnPath> returnPath() const = 0;
 
     protected:
         ~Tab() = default;
@@ -64,7 +69,9 @@ public:
     void open(const QSet<FilePath> &paths);
     // Hands `files` to their types' default applications, one launch per application;
     // files no application could take are named in the alert. Notes nothing in the
-    // recent files: open() does that for the items it opens.
+    // recent files: open() does that for the items it opens. Which application takes a
+    // file asks its mount (is it a folder? a trusted launcher?), which may not answer:
+    // the launches run on a worker and returns at once; the alert comes when it ends.
     void openFiles(std::span<const FilePath> files);
 
     // Notes `path` in the recent files, closes Quick Look and shows `path`, standardized,
@@ -91,7 +98,8 @@ public:
     // tab's folder. A folder (or a path where nothing exists) is opened as it is; for
     // a file, the terminal opens at its folder with the file's name offered to the
     // shell (`shell`: the login shell, see openFileInTerminal). A failure sets the
-    // alert; the folder is still opened when it can be.
+    // alert; the folder is still opened when it can be. Looking at the target, and
+    // starting the terminal in its folder, run on a worker: returns at once.
     void openInTerminal(const std::optional<FilePath> &path, const QString &shell = loginShell());
 
 private:

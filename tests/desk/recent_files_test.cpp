@@ -5,6 +5,8 @@
 #include "platform/desktop/user_folders.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
@@ -466,8 +468,45 @@ TEST(RecentFiles, WithoutTheListsFolderTheHistoryAloneIsListed)
     RecentFiles recents;
     QSignalSpy loading(&recents, &RecentFiles::loadingChanged);
     recents.startQuery();
-    EXPECT_FALSE(recents.hasQuery());
+    ASSERT_TRUE(test::waitUntil([&] { return !recents.hasQuery(); }));
     EXPECT_EQ(pathsOf(recents.items()), QList<QByteArray>{a.bytes()});
     EXPECT_FALSE(recents.loading());
     EXPECT_EQ(loading.count(), 2);
+}
+
+// A file opened from a share that has gone to sleep since: the list is rebuilt without
+// the window waiting for the share, follows once it answers, and a clearing meanwhile
+// is not undone by that late answer.
+TEST(RecentFiles, AFileOnAHungMountHoldsNoEventLoopAndIsListedOnceItAnswers)
+{
+    test::TestDir dir;
+    test::TestDir mounts;
+    test::HangingMount mount(mounts.createDir("share"), {}, {"planta.pdf"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath far = mount.path().child(QByteArrayLiteral("planta.pdf"));
+    const FilePath near = dir.createFile("notas.txt");
+    RecentFiles recents;
+    recents.record(far);
+    ASSERT_TRUE(test::waitUntil([&] { return pathsOf(recents.items()) == QList<QByteArray>{far.bytes()}; }));
+
+    mount.hang();
+    test::EventLoopStalls stalls;
+    recents.record(near);
+    ASSERT_TRUE(test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    test::letTimePass(200);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_EQ(pathsOf(recents.items()), QList<QByteArray>{far.bytes()}) << "the list waits for the answer";
+    mount.release();
+    ASSERT_TRUE(test::waitUntil([&] { return recents.items().size() == 2; }));
+    EXPECT_EQ(pathsOf(recents.items()), (QList<QByteArray>{near.bytes(), far.bytes()}));
+
+    mount.hang();
+    recents.rebuild();
+    ASSERT_TRUE(test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    recents.clearAll();
+    mount.release();
+    ASSERT_TRUE(test::waitUntil([&] { return mount.blockedCalls() == 0; }));
+    test::letTimePass(100);
+    EXPECT_TRUE(recents.items().isEmpty());
 }

@@ -216,10 +216,13 @@ TEST(ExplorerModelOpen, ATypedFileNoApplicationTakesIsNamedInTheAlert)
     EXPECT_TRUE(qb::test::waitForListing(tab));
     tab.goToTypedPath(data.toString());
     EXPECT_TRUE(qb::test::waitForListing(tab));
+    // The application is looked for on a worker.
+    ASSERT_TRUE(qb::test::waitUntil([&] { return tab.alertMessage().has_value(); }));
     EXPECT_EQ(tab.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “data.qbunknownext”."));
     EXPECT_EQ(tab.currentURL(), dir.path());
 
     tab.setAlertMessage(std::nullopt);
     tab.open({data});
+    ASSERT_TRUE(qb::test::waitUntil([&] { return tab.alertMessage().has_value(); }));
     EXPECT_EQ(tab.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “data.qbunknownext”."));
 }

@@ -3,6 +3,7 @@
 // the state is what a listing of an answering mount gives.
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
+#include "items/media_types.h"
 #include "model/folder_watcher.h"
 
 #include "item_names.h"
@@ -397,4 +398,97 @@ TEST(HungMountTab, TheTrashListsWithoutAHungMountAndHoldsNoEventLoop)
     EXPECT_EQ(model.items(), expected);
     EXPECT_FALSE(model.loadError());
     mount.release();
+}
+
+// Which application takes a file asks whether it is a folder, and a terminal starts in
+// its folder: on a mount that stopped answering after it was listed, both wait on a
+// worker while the tab goes on, and happen once the mount answers.
+TEST(HungMountTab, OpeningAFileOrATerminalOnAHungMountHoldsNoEventLoopAndHappensOnceItAnswers)
+{
+    TestDir dir;
+    FakeApplication editor(QStringLiteral("editor"), {QStringLiteral("text/plain")});
+    HangingMount mount(dir.createDir("share"), {"Obras"}, {"Obras/notas.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath folder = mount.path().child(QByteArrayLiteral("Obras"));
+    const FilePath notes = folder.child(QByteArrayLiteral("notas.txt"));
+    ExplorerModel model(folder);
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    ASSERT_EQ(itemNames(model.items()), QStringList{"notas.txt"});
+    // The type database loads on its first use, whatever the mount does.
+    EXPECT_FALSE(isImageOrVideoFile(model.items().first()));
+
+    mount.hang();
+    EventLoopStalls stalls;
+    model.open({notes});
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_TRUE(editor.starts().empty());
+    mount.release();
+    EXPECT_EQ(editor.waitForStarts(1), std::vector<QByteArrayList>{{notes.bytes()}});
+
+    qb::test::FakeTerminal terminal;
+    mount.hang();
+    EventLoopStalls terminalStalls;
+    model.openInTerminal(folder);
+    waitWhileHung(mount);
+    EXPECT_LT(terminalStalls.longestMs(), longestStallMs);
+    mount.release();
+    ASSERT_TRUE(terminal.waitUntilFinished());
+    EXPECT_EQ(terminal.workingDirectory(), folder.bytes());
+    EXPECT_FALSE(model.alertMessage());
+}
+
+// A typed file on a live but slow server (each look-up taking longer than the event
+// loop may stall, yet answered within the typed path's limit) opens without the tab
+// asking the server again on its own thread.
+TEST(HungMountTab, ATypedFileOnASlowMountOpensWithoutHoldingTheEventLoop)
+{
+    TestDir dir;
+    FakeApplication editor(QStringLiteral("editor"), {QStringLiteral("text/plain")});
+    HangingMount mount(dir.createDir("share"), {}, {"notas.txt"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath typed = mount.path().child(QByteArrayLiteral("notas.txt"));
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.slowDown(std::chrono::milliseconds(longestStallMs + 20));
+    EventLoopStalls stalls;
+    model.goToTypedPath(typed.toString());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    // The launch's worker still asks the server; the fake application's record is read
+    // only after the measure, since reading it takes the test's own time.
+    qb::test::letTimePass(500);
+    const qint64 longest = stalls.longestMs();
+    EXPECT_EQ(editor.waitForStarts(1, 10000), std::vector<QByteArrayList>{{typed.bytes()}});
+    mount.slowDown(std::chrono::microseconds(0));
+    EXPECT_LT(longest, longestStallMs);
+    EXPECT_EQ(model.currentURL(), dir.path());
+    EXPECT_FALSE(model.alertMessage());
+}
+
+// A live but slow server (each look-up slowed, the kernel serialising them in one
+// folder): the rows come in batches while the folder is read, the event loop goes on,
+// and the tab ends with what an answering server gives.
+TEST(HungMountTab, ASlowFolderShowsItsRowsAsTheyArriveAndEndsAsOnAnAnsweringMount)
+{
+    TestDir dir;
+    constexpr int count = 100;
+    std::vector<QByteArray> names;
+    for (int index = 0; index < count; ++index)
+        names.push_back("arquivo " + QByteArray::number(index) + ".txt");
+    HangingMount mount(dir.createDir("share"), {}, names);
+    SKIP_WITHOUT_FUSE(mount);
+    const QList<FileItem> expected = answeredListing(mount.path());
+    ASSERT_EQ(expected.size(), count);
+
+    mount.slowDown(std::chrono::milliseconds(20));
+    EventLoopStalls stalls;
+    ExplorerModel model(mount.path());
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.items().isEmpty() || !model.isListing(); }, 20000));
+    EXPECT_TRUE(model.isListing()) << "the first rows show before the folder is read";
+    EXPECT_LT(model.items().size(), count);
+    ASSERT_TRUE(qb::test::waitForListing(model, 30000));
+    mount.slowDown(std::chrono::microseconds(0));
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    EXPECT_EQ(model.items(), expected);
 }

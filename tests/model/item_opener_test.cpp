@@ -3,6 +3,7 @@
 #include "desk/recent_files.h"
 #include "items/file_item.h"
 #include "model/application_chooser.h"
+#include "platform/fs/detached_work.h"
 #include "platform/settings/user_defaults.h"
 #include "support/fake_programs.h"
 #include "support/test_dir.h"
@@ -54,6 +55,12 @@ public:
     std::optional<FilePath> quickLookURL() const override { return quickLook; }
     void setQuickLookURL(const std::optional<FilePath> &path) override { quickLook = path; }
     void setAlertMessage(const QString &text) override { alert = text; }
+    std::shared_ptr<ReturnPath> returnPath() const override { return m_returnPath; }
+    ~StubTab() { m_returnPath->close(); }
+
+private:
+    QObject m_owner;
+    std::shared_ptr<ReturnPath> m_returnPath = std::make_shared<ReturnPath>(&m_owner);
 };
 
 class StubChooser final : public ApplicationChooser
@@ -174,6 +181,7 @@ TEST(ItemOpener, AFileNoApplicationTakesIsNamedInTheAlert)
     ItemOpener opener(tab);
 
     opener.open({data});
+    ASSERT_TRUE(test::waitUntil([&] { return !tab.alert.isEmpty(); }));
     EXPECT_EQ(tab.alert, QStringLiteral("Nenhum aplicativo sabe abrir “data.qbunknownext”."));
 }
 
@@ -312,6 +320,8 @@ TEST(ItemOpener, TheTerminalOpensAtTheRightFolder)
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", empty.path().bytes());
     opener.openInTerminal(work);
+    const bool answered = test::waitUntil([&] { return !tab.alert.isEmpty(); });
     qputenv("PATH", savedPath);
+    ASSERT_TRUE(answered);
     EXPECT_EQ(tab.alert, QStringLiteral("Nenhum emulador de terminal foi encontrado."));
 }

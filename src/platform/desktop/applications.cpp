@@ -85,26 +85,53 @@ bool startLauncher(const FilePath &file, std::vector<OpenFailure> &failures)
 QString contentTypeFor(const FilePath &file)
 {
     const std::optional<FileStatus> status = statPath(file, FollowLinks::yes);
-    if (status && status->isDirectory())
-        return QStringLiteral("inode/directory");
-    return contentTypeForName(file.lastComponentBytes());
+    return contentTypeFor(file, status && status->isDirectory());
 }
 
-std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file)
+QString contentTypeFor(const FilePath &file, bool isFolder)
 {
-    const glib::ObjectPtr<GAppInfo> app = defaultHandlerForType(contentTypeFor(file));
+    return isFolder ? QStringLiteral("inode/directory") : contentTypeForName(file.lastComponentBytes());
+}
+
+namespace {
+
+std::optional<ApplicationInfo> defaultApplicationForType(const QString &type)
+{
+    const glib::ObjectPtr<GAppInfo> app = defaultHandlerForType(type);
     if (!app)
         return std::nullopt;
     return describe(app.get());
 }
 
-std::vector<ApplicationInfo> applicationsFor(const FilePath &file)
+std::vector<ApplicationInfo> applicationsForType(const QString &type)
 {
     std::vector<ApplicationInfo> result;
-    const glib::ObjectList apps(g_app_info_get_all_for_type(contentTypeFor(file).toUtf8().constData()));
+    const glib::ObjectList apps(g_app_info_get_all_for_type(type.toUtf8().constData()));
     for (GList *node = apps.get(); node; node = node->next)
         result.push_back(describe(G_APP_INFO(node->data)));
     return result;
+}
+
+} // namespace
+
+std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file)
+{
+    return defaultApplicationForType(contentTypeFor(file));
+}
+
+std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file, bool isFolder)
+{
+    return defaultApplicationForType(contentTypeFor(file, isFolder));
+}
+
+std::vector<ApplicationInfo> applicationsFor(const FilePath &file)
+{
+    return applicationsForType(contentTypeFor(file));
+}
+
+std::vector<ApplicationInfo> applicationsFor(const FilePath &file, bool isFolder)
+{
+    return applicationsForType(contentTypeFor(file, isFolder));
 }
 
 std::vector<ApplicationInfo> installedApplications()

@@ -37,12 +37,18 @@ struct OpenFailure {
 // otherwise guessed from the name alone; "application/octet-stream" when the name
 // says nothing.
 QString contentTypeFor(const FilePath &file);
+// The same for a file whose kind is known already (a listed item): the disk is not
+// asked, so a mount that does not answer holds nothing up.
+QString contentTypeFor(const FilePath &file, bool isFolder);
 
 // The application that opens `file` by default; none when its type has no handler.
 std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file);
 // Every application that declares it can open `file` (the default among them), in
 // the registry's order of preference.
 std::vector<ApplicationInfo> applicationsFor(const FilePath &file);
+// The same two for a file whose kind is known, without asking the disk.
+std::optional<ApplicationInfo> defaultApplicationFor(const FilePath &file, bool isFolder);
+std::vector<ApplicationInfo> applicationsFor(const FilePath &file, bool isFolder);
 // Every application the desktop shows in its menus, sorted by name.
 std::vector<ApplicationInfo> installedApplications();
 

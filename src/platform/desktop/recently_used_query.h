@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,16 +18,20 @@ namespace qb {
 
 class DirectoryEvents;
 class FileWriteEvents;
+class ReturnPath;
 
 // A live query of the desktop's recently used files: reads the list once when started
-// and again whenever it changes on disk, each time on a worker thread, and hands every
-// reading to the thread that made it through harvested(). Lives on that thread.
+// and again whenever it changes on disk, and hands every reading to the thread that
+// made it through harvested(). Lives on that thread, which never waits on the disk: the
+// list may sit on a mount that does not answer (a home folder on a network share), so
+// every look at the folder or the file, and every reading, runs on a worker nobody
+// waits for.
 //
 // The list's folder is watched (a list replaced by renaming a new one over it) and so is
 // the file itself (a list rewritten in place). A change is read only when the file's
-// inode, size or modification time differ from the last reading, and readings start at
+// inode, size or modification time differ from the last reading, and looks start at
 // most every minimumIntervalMs; one runs at a time, and a change seen meanwhile is looked
-// at when it ends.
+// at when it ends, so readings are harvested in the order the list changed.
 class RecentlyUsedQuery final : public QObject {
     Q_OBJECT
 
@@ -40,22 +45,25 @@ public:
     // The desktop's list: $XDG_DATA_HOME/recently-used.xbel.
     static FilePath defaultFile();
 
-    // Starts watching and the first reading. Returns false, doing nothing, when the
-    // list's folder does not exist; a missing list is fine (it reads as empty until it
-    // appears). A folder that turns out not to be watchable ends the query later.
-    [[nodiscard]] bool start();
-    // Ends the watch; a reading under way is dropped.
+    // Starts watching and the first reading, and returns at once. A missing list is
+    // fine (it reads as empty until it appears); a list's folder that turns out to be
+    // missing, or not watchable, ends the query later with failed().
+    void start();
+    // Ends the watch; a look or reading under way is dropped.
     void stop();
     bool isRunning() const { return m_running; }
 
-    // Readings started since the query was made.
-    int readingsStarted() const { return m_readingsStarted; }
+    // Readings of the list harvested since the query was made.
+    int readingsTaken() const { return m_readingsTaken; }
 
 Q_SIGNALS:
     // A reading ended: the files that count now, newest first (see parseRecentlyUsed).
     // Emitted once after start() and after every change read since; an empty list when
     // the file is missing or cannot be read.
     void harvested(const std::vector<qb::RecentlyUsedEntry> &entries);
+    // The query ended by itself: the list's folder does not exist or cannot be
+    // watched. Nothing is harvested after it; start() may try again.
+    void failed();
 
 private:
     // What tells one version of the list from another; none when it is missing.
@@ -67,25 +75,35 @@ private:
         qint64 modifiedNanoseconds = 0;
         friend bool operator==(const Version &, const Version &) = default;
     };
-    std::optional<Version> currentVersion() const;
+    // What a worker found: whether the folder is there (asked at the first look only),
+    // the list's version, and its entries when it was read.
+    struct Look {
+        bool folderExists = true;
+        std::optional<Version> version;
+        std::optional<std::vector<RecentlyUsedEntry>> entries;
+    };
+    static Look lookOnWorker(
+        const FilePath &file, const RecentlyUsedRules &rules, bool first, const std::optional<Version> &read);
 
     void fileMayHaveChanged();
-    void lookAtFile();
-    void startReading();
-    void readingEnded(quint64 number, std::vector<RecentlyUsedEntry> entries);
+    void lookAtFile(bool first = false);
+    void lookEnded(quint64 number, bool first, Look look);
+    void fail();
 
     FilePath m_file;
     FilePath m_home;
     DirectoryEvents *m_folderEvents;
     FileWriteEvents *m_fileEvents;
     QTimer *m_throttle;
-    QElapsedTimer m_sinceLastReading;
+    std::shared_ptr<ReturnPath> m_returnPath;
+    QElapsedTimer m_sinceLastLook;
     std::optional<Version> m_readVersion;
+    std::optional<Version> m_lookedVersion; // of the last look: a new inode is watched again
     bool m_running = false;
-    bool m_reading = false;
-    bool m_changedWhileReading = false;
-    int m_readingsStarted = 0;
-    quint64 m_readingNumber = 0; // of the latest reading; an older one's result is dropped
+    bool m_looking = false;
+    bool m_changedWhileLooking = false;
+    int m_readingsTaken = 0;
+    quint64 m_lookNumber = 0; // of the latest look; an older one's result is dropped
 };
 
 } // namespace qb

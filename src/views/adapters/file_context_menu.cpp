@@ -164,13 +164,16 @@ QList<MenuEntry> FileContextMenu::itemEntries() const
                 model->setSelection({u.standardized()});
             }));
     }
-    if (one && isImageOrVideoFile(u)) {
+    // Whether the item is a folder comes from its listing (an address not listed counts
+    // as a file), never from the disk: a file on a mount that stopped answering since
+    // gets its menu all the same.
+    if (one && !folder && isImageOrVideoName(u)) {
         entries.append(MenuEntry::action(
             command::openInViewer, Quillbrook::tr("Abrir no visualizador"), [model, u] { model->openInViewer(u); }));
     }
     if (one && !folder) {
         entries.append(MenuEntry::submenu(command::openWithMenu, Quillbrook::tr("Abrir com"),
-            openWithEntries(*model, u, defaultApplicationFor(u), applicationsFor(u))));
+            openWithEntries(*model, u, defaultApplicationFor(u, false), applicationsFor(u, false))));
     }
     entries.append(MenuEntry::action(command::quickLook, Quillbrook::tr("Visualização Rápida"), [model, urls] {
         model->setSelection(urls);

@@ -1,10 +1,14 @@
 #include "platform/desktop/recently_used_query.h"
 
 #include "platform/desktop/file_list_mime.h"
+#include "platform/fs/detached_work.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -64,13 +68,19 @@ struct Harvests {
 
 } // namespace
 
-TEST(RecentlyUsedQuery, DoesNotStartWithoutTheListsFolder)
+TEST(RecentlyUsedQuery, EndsWithoutTheListsFolder)
 {
     test::TestDir dir;
     RecentlyUsedQuery query(dir / "missing/recently-used.xbel", dir.path());
-    EXPECT_FALSE(query.start());
+    Harvests harvests(query);
+    QSignalSpy failed(&query, &RecentlyUsedQuery::failed);
+    query.start();
+    ASSERT_TRUE(failed.wait(5000));
     EXPECT_FALSE(query.isRunning());
-    EXPECT_EQ(query.readingsStarted(), 0);
+    test::letTimePass(50);
+    EXPECT_EQ(failed.count(), 1) << "the folder's failed watch ends nothing twice";
+    EXPECT_EQ(query.readingsTaken(), 0);
+    EXPECT_TRUE(harvests.all.empty());
 }
 
 TEST(RecentlyUsedQuery, ReadsOnceAtTheStartEvenWithoutAList)
@@ -78,7 +88,7 @@ TEST(RecentlyUsedQuery, ReadsOnceAtTheStartEvenWithoutAList)
     test::TestDir dir;
     RecentlyUsedQuery query(dir / "recently-used.xbel", dir.path());
     Harvests harvests(query);
-    ASSERT_TRUE(query.start());
+    query.start();
     ASSERT_TRUE(harvests.waitFor(1));
     EXPECT_TRUE(harvests.all.back().empty());
     EXPECT_EQ(RecentlyUsedQuery::defaultFile(),
@@ -94,7 +104,7 @@ TEST(RecentlyUsedQuery, FollowsAListReplacedByRenameAndOneRewrittenInPlace)
     const FilePath file = dir.createFile("recently-used.xbel", listOf({a}));
     RecentlyUsedQuery query(file, dir.path());
     Harvests harvests(query);
-    ASSERT_TRUE(query.start());
+    query.start();
     ASSERT_TRUE(harvests.waitFor(1));
     EXPECT_EQ(harvests.lastPaths(), QList<QByteArray>{a.bytes()});
 
@@ -116,7 +126,7 @@ TEST(RecentlyUsedQuery, AnUnchangedListIsNotReadAgain)
     const FilePath file = dir.createFile("recently-used.xbel", listOf({dir.createFile("a.txt")}));
     RecentlyUsedQuery query(file, dir.path());
     Harvests harvests(query);
-    ASSERT_TRUE(query.start());
+    query.start();
     ASSERT_TRUE(harvests.waitFor(1));
 
     // Other files come and go in the folder; the list is opened and closed unchanged.
@@ -125,7 +135,7 @@ TEST(RecentlyUsedQuery, AnUnchangedListIsNotReadAgain)
     test::processReadyEvents();
     test::letTimePass(RecentlyUsedQuery::minimumIntervalMs);
     test::processReadyEvents();
-    EXPECT_EQ(query.readingsStarted(), 1);
+    EXPECT_EQ(query.readingsTaken(), 1);
     EXPECT_EQ(harvests.all.size(), 1u);
 }
 
@@ -136,7 +146,7 @@ TEST(RecentlyUsedQuery, ABurstOfChangesIsReadAtMostEveryHalfSecond)
     const FilePath file = dir.createFile("recently-used.xbel", listOf({}));
     RecentlyUsedQuery query(file, dir.path());
     Harvests harvests(query);
-    ASSERT_TRUE(query.start());
+    query.start();
     ASSERT_TRUE(harvests.waitFor(1));
 
     QElapsedTimer burst;
@@ -146,7 +156,7 @@ TEST(RecentlyUsedQuery, ABurstOfChangesIsReadAtMostEveryHalfSecond)
         test::processReadyEvents();
     }
     const qint64 spent = burst.elapsed();
-    const int readings = query.readingsStarted() - 1;
+    const int readings = query.readingsTaken() - 1;
     EXPECT_LE(readings, 2 + spent / RecentlyUsedQuery::minimumIntervalMs) << "in " << spent << " ms";
     // The last version is read in the end.
     ASSERT_TRUE(test::waitUntil([&] { return harvests.lastPaths() == QList<QByteArray>{a.bytes()}; }));
@@ -158,13 +168,46 @@ TEST(RecentlyUsedQuery, AStoppedQueryHarvestsNoMore)
     const FilePath file = dir.createFile("recently-used.xbel", listOf({}));
     RecentlyUsedQuery query(file, dir.path());
     Harvests harvests(query);
-    ASSERT_TRUE(query.start());
+    query.start();
     query.stop(); // the first reading is under way
     rewriteInPlace(file, listOf({dir.createFile("a.txt")}));
     test::letTimePass(RecentlyUsedQuery::minimumIntervalMs);
-    QThreadPool *pool = QCoreApplication::instance()->findChild<QThreadPool *>(QStringLiteral("recently used files"));
-    ASSERT_NE(pool, nullptr);
-    ASSERT_TRUE(test::waitUntilIdle(*pool));
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    test::processReadyEvents();
     EXPECT_TRUE(harvests.all.empty());
-    EXPECT_EQ(query.readingsStarted(), 1);
+    EXPECT_EQ(query.readingsTaken(), 0);
+}
+
+// A home folder on a share gone to sleep: the query starts and stops at once, and the
+// list is read once the share answers. A query stopped and let go while its first
+// look hangs hands nothing to anyone when the look ends.
+TEST(RecentlyUsedQuery, AListOnAHungMountHoldsNoEventLoopAndIsReadOnceItAnswers)
+{
+    test::TestDir dir;
+    test::HangingMount mount(dir.createDir("share"), {"dados"}, {"dados/recently-used.xbel"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath file = mount.path().child(QByteArrayLiteral("dados/recently-used.xbel"));
+    mount.hang();
+    test::EventLoopStalls stalls;
+    auto forsaken = std::make_unique<RecentlyUsedQuery>(file, dir.path());
+    Harvests forsakenHarvests(*forsaken);
+    forsaken->start();
+    RecentlyUsedQuery query(file, dir.path());
+    Harvests harvests(query);
+    query.start();
+    ASSERT_TRUE(test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    forsaken->stop();
+    forsaken.reset();
+    test::letTimePass(300);
+    EXPECT_GT(mount.blockedCalls(), 0);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_TRUE(query.isRunning());
+    EXPECT_TRUE(harvests.all.empty());
+
+    mount.release();
+    ASSERT_TRUE(harvests.waitFor(1));
+    EXPECT_TRUE(harvests.all.back().empty()) << "the fixture's list holds nothing";
+    EXPECT_TRUE(query.isRunning());
+    EXPECT_TRUE(forsakenHarvests.all.empty());
 }

@@ -229,6 +229,8 @@ TEST(MediaViewer, OpenInTheDefaultApplicationStartsItOrTellsTheTab)
     QTest::keyClick(&shown.viewer(), Qt::Key_Right);
     ASSERT_EQ(model.viewerURL(), dir / "b.mp4");
     shown.viewer().toolbarButton("arrow.up.forward.app")->click();
+    // The application is looked for on a worker.
+    ASSERT_TRUE(qb::test::waitUntil([&] { return model.alertMessage().has_value(); }));
     EXPECT_EQ(model.alertMessage(), QStringLiteral("Nenhum aplicativo sabe abrir “b.mp4”."));
 }
 

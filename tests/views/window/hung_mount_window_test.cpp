@@ -27,7 +27,7 @@ using qb::test::TestDir;
 TEST(HungMountWindow, AHungSubfolderOpenedInATabLeavesTheWindowAnswering)
 {
     TestDir dir;
-    HangingMount mount(dir.createDir("share"), {"Fotos"}, {"Fotos/praia.jpg", "Fotos/serra.jpg"});
+    HangingMount mount(dir.createDir("share"), {"Fotos", "Notas"}, {"Fotos/praia.jpg", "Fotos/serra.jpg"});
     if (!mount.isMounted())
         GTEST_SKIP() << mount.reason().toStdString();
     const FilePath folder = mount.path().child(QByteArrayLiteral("Fotos"));
@@ -43,6 +43,16 @@ TEST(HungMountWindow, AHungSubfolderOpenedInATabLeavesTheWindowAnswering)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ExplorerModel &tab = *window->tabs().selected();
     ASSERT_TRUE(qb::test::waitForListing(tab));
+    // The sidebar renders a selected folder's symbol in the selection's colour once per
+    // process (an SVG drawn anew: tens of milliseconds under the sanitizers). A folder
+    // of the share visited while it answers has it drawn, so that the measure below
+    // holds only what the window does for each navigation.
+    tab.navigate(mount.path().child(QByteArrayLiteral("Notas")));
+    ASSERT_TRUE(qb::test::waitForListing(tab));
+    window->repaint();
+    tab.goBack();
+    ASSERT_TRUE(qb::test::waitForListing(tab));
+    window->repaint();
 
     mount.hang();
     EventLoopStalls stalls;
@@ -75,5 +85,17 @@ TEST(HungMountWindow, AHungSubfolderOpenedInATabLeavesTheWindowAnswering)
     ASSERT_TRUE(qb::test::waitForListing(tab));
     EXPECT_EQ(tab.items(), expected);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Fotos"));
+
+    // The share goes to sleep again with its rows on screen: every view of them paints
+    // from what the listing read (icons, kinds, names), and the window still answers.
+    mount.hang();
+    EventLoopStalls paintStalls;
+    for (const ViewMode mode : allViewModes) {
+        tab.setViewMode(mode);
+        qb::test::processReadyEvents();
+        window->repaint();
+    }
+    EXPECT_LT(paintStalls.longestMs(), 100);
+    mount.release();
     window->close();
 }

@@ -381,7 +381,8 @@ TEST_F(DeskSectionsTest, OpensThatFailGoToTheTabsAlert)
     open();
 
     QTest::mouseDClick(itemFor<FileRow>(test::favoritesKey, unknown), Qt::LeftButton);
-    ASSERT_TRUE(model->alertMessage().has_value());
+    // The application is looked for on a worker.
+    ASSERT_TRUE(waitUntil([&] { return model->alertMessage().has_value(); }));
     EXPECT_TRUE(model->alertMessage()->contains(QStringLiteral("dados.semtipo-conhecido")));
     model->setAlertMessage(std::nullopt);
 
