@@ -32,6 +32,38 @@
 
 namespace qb {
 
+namespace {
+
+// Deletes the widgets of `widgets` whose key is not in `keys`, taking them out of `layout`.
+template <typename Widgets> void dropAllBut(const QStringList &keys, Widgets &widgets, QBoxLayout &layout)
+{
+    for (auto it = widgets.begin(); it != widgets.end();) {
+        if (keys.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        layout.removeWidget(it->second);
+        it->second->hide();
+        it->second->deleteLater();
+        it = widgets.erase(it);
+    }
+}
+
+// Puts the widgets of `keys` in `layout` from position `first` on, in that order.
+template <typename Widgets>
+void stackInOrder(const QStringList &keys, const Widgets &widgets, QBoxLayout &layout, int first)
+{
+    for (const QString &key : keys)
+        layout.removeWidget(widgets.at(key));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QWidget *widget = widgets.at(keys[i]);
+        layout.insertWidget(int(first + i), widget);
+        widget->show();
+    }
+}
+
+} // namespace
+
 // One section as the page draws it: its title line, then its content, inside a
 // 6-pixel margin that still counts as the section for drops.
 class HomeView::SectionView final : public QWidget {
@@ -189,18 +221,36 @@ HomeView::HomeView(ExplorerModel &model, QWidget *parent)
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(0);
     connect(m_refresh, &QTimer::timeout, this, &HomeView::refresh);
-    for (auto signal :
-        {&QuickAccessStore::pinnedChanged, &QuickAccessStore::favoritesChanged, &QuickAccessStore::appsChanged,
-            &QuickAccessStore::customSectionsChanged, &QuickAccessStore::sectionTitlesChanged,
-            &QuickAccessStore::storedOrderChanged, &QuickAccessStore::renamingKeyChanged})
+    // A change of one list rebuilds that list's section alone; the others keep their
+    // items (and the keyboard focus, hover and open menus on them).
+    const auto staleOn = [this](auto signal, DeskSection section) {
+        connect(&m_store, signal, this, [this, section] { markStale(deskSectionKey(section)); });
+    };
+    staleOn(&QuickAccessStore::pinnedChanged, DeskSection::quickAccess);
+    staleOn(&QuickAccessStore::favoritesChanged, DeskSection::favorites);
+    staleOn(&QuickAccessStore::appsChanged, DeskSection::apps);
+    connect(&m_store, &QuickAccessStore::customSectionsChanged, this, [this] {
+        for (const auto &[key, section] : m_sections) {
+            if (!deskSectionFromKey(key))
+                markStale(key);
+        }
+        scheduleRefresh();
+    });
+    for (auto signal : {&QuickAccessStore::sectionTitlesChanged, &QuickAccessStore::storedOrderChanged,
+             &QuickAccessStore::renamingKeyChanged})
         connect(&m_store, signal, this, &HomeView::scheduleRefresh);
-    connect(&m_recents, &RecentFiles::itemsChanged, this, &HomeView::scheduleRefresh);
-    connect(&m_recents, &RecentFiles::loadingChanged, this, &HomeView::scheduleRefresh);
-    connect(this, &HomeView::volumesChanged, this, &HomeView::scheduleRefresh);
-    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this](const QString &key) {
-        if (key == deskSetting::tabsMode || key == deskSetting::selectedTab || key == deskSetting::showRecents
-            || key == deskSetting::pinnedAsList || key == deskSetting::onboardingDone)
+    const auto recentsChanged = [this] { markStale(deskSectionKey(DeskSection::recents)); };
+    connect(&m_recents, &RecentFiles::itemsChanged, this, recentsChanged);
+    connect(&m_recents, &RecentFiles::loadingChanged, this, recentsChanged);
+    // The existence test runs again on every section whenever the volumes are reloaded.
+    connect(this, &HomeView::volumesChanged, this, &HomeView::markAllStale);
+    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this, recentsChanged](const QString &key) {
+        if (key == deskSetting::tabsMode || key == deskSetting::selectedTab || key == deskSetting::showRecents)
             scheduleRefresh();
+        else if (key == deskSetting::pinnedAsList)
+            markStale(deskSectionKey(DeskSection::quickAccess));
+        else if (key == deskSetting::onboardingDone)
+            recentsChanged();
         // Counting in follows these two only while the page is on screen, and never
         // for their first value.
         if (!m_onScreen)
@@ -335,6 +385,19 @@ void HomeView::scheduleRefresh()
     m_refresh->start();
 }
 
+void HomeView::markStale(const QString &key)
+{
+    if (!m_staleKeys.contains(key))
+        m_staleKeys.append(key);
+    scheduleRefresh();
+}
+
+void HomeView::markAllStale()
+{
+    m_allStale = true;
+    scheduleRefresh();
+}
+
 void HomeView::refresh()
 {
     m_refresh->stop();
@@ -357,16 +420,7 @@ void HomeView::refreshTabRow(const QStringList &visibleSections, const DeskLayou
 {
     const QString highlighted = highlightedTab(m_store.sectionOrder(), layout);
     m_allChip->setSelected(highlighted == allSectionsTab);
-    for (auto it = m_chips.begin(); it != m_chips.end();) {
-        if (visibleSections.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        m_tabLayout->removeWidget(it->second);
-        it->second->hide();
-        it->second->deleteLater();
-        it = m_chips.erase(it);
-    }
+    dropAllBut(visibleSections, m_chips, *m_tabLayout);
     for (const QString &key : visibleSections) {
         DeskTabChip *&chip = m_chips[key];
         if (!chip) {
@@ -380,14 +434,11 @@ void HomeView::refreshTabRow(const QStringList &visibleSections, const DeskLayou
         chip->setLook(look.title, look.symbol);
         chip->titleEdit().refresh();
         chip->setSelected(highlighted == key);
-        m_tabLayout->removeWidget(chip);
     }
+    if (visibleSections == m_chipOrder)
+        return;
     // "Tudo" first, then the tabs in page order, then the add button.
-    for (qsizetype i = 0; i < visibleSections.size(); ++i) {
-        DeskTabChip *chip = m_chips.at(visibleSections[i]);
-        m_tabLayout->insertWidget(int(1 + i), chip);
-        chip->show();
-    }
+    stackInOrder(visibleSections, m_chips, *m_tabLayout, 1);
     m_chipOrder = visibleSections;
 }
 
@@ -404,37 +455,31 @@ HomeView::SectionView *HomeView::makeSection(const QString &key)
 
 void HomeView::refreshSections(const QStringList &keys)
 {
-    for (auto it = m_sections.begin(); it != m_sections.end();) {
-        if (keys.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        m_columnLayout->removeWidget(it->second);
-        it->second->hide();
-        it->second->deleteLater();
-        it = m_sections.erase(it);
-    }
-    QList<SectionView *> ordered;
+    // A key of the order that names no section of the store draws nothing.
+    QStringList shown;
     for (const QString &key : keys) {
-        // A key of the order that names no section of the store draws nothing.
-        if (!deskSectionFromKey(key) && !m_store.customSection(key))
-            continue;
+        if (deskSectionFromKey(key) || m_store.customSection(key))
+            shown.append(key);
+    }
+    dropAllBut(shown, m_sections, *m_columnLayout);
+    for (const QString &key : shown) {
         SectionView *&section = m_sections[key];
-        if (!section)
+        const bool made = !section;
+        if (made)
             section = makeSection(key);
         section->header->setDefaultTitle(sectionDefaultTitle(m_store, key));
-        section->setContent(sectionState(key), [this, key, section] { return buildContent(key, section->state); });
-        m_columnLayout->removeWidget(section);
-        ordered.append(section);
+        if (made || m_allStale || m_staleKeys.contains(key))
+            section->setContent(sectionState(key), [this, key, section] { return buildContent(key, section->state); });
     }
+    m_staleKeys.clear();
+    m_allStale = false;
+    // Moving a section in the column lays the whole page out again: only when the
+    // sections shown or their order changed.
+    if (shown == m_shownKeys)
+        return;
     // After the header and the tab row, before the closing stretch.
-    for (qsizetype i = 0; i < ordered.size(); ++i) {
-        m_columnLayout->insertWidget(int(2 + i), ordered[i]);
-        ordered[i]->show();
-    }
-    m_shownKeys.clear();
-    for (SectionView *section : ordered)
-        m_shownKeys.append(section->key);
+    stackInOrder(shown, m_sections, *m_columnLayout, 2);
+    m_shownKeys = shown;
 }
 
 void HomeView::serveRenameRequest(const DeskLayout &layout)

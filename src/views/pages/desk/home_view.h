@@ -159,7 +159,11 @@ private:
         friend bool operator==(const SectionState &, const SectionState &) = default;
     };
 
+    // The page's frame is drawn again; a section's content only when marked stale.
     void scheduleRefresh();
+    // The content of the section of `key` is looked at again on the next refresh.
+    void markStale(const QString &key);
+    void markAllStale();
     void refresh();
     void refreshTabRow(const QStringList &visibleSections, const DeskLayout &layout);
     void refreshSections(const QStringList &keys);
@@ -220,6 +224,9 @@ private:
     std::map<QString, SectionView *> m_sections;
     QStringList m_chipOrder;
     QStringList m_shownKeys;
+    // Sections whose list changed since the last refresh; every section when m_allStale.
+    QStringList m_staleKeys;
+    bool m_allStale = false;
     DeskDropTarget *m_pageTarget;
     DeskDropOverlay *m_overlay;
     QTimer *m_refresh;

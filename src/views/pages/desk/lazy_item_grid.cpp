@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidgetItem>
@@ -16,6 +17,8 @@
 namespace qb {
 
 namespace {
+
+constexpr int maxUnsettledTurns = 8;
 
 // The widget itself and its controls that take Tab, in creation order.
 QList<QWidget *> focusableIn(QWidget &view)
@@ -168,7 +171,7 @@ QAbstractScrollArea *LazyItemGrid::scrollArea() const
     return nullptr;
 }
 
-QRect LazyItemGrid::nearArea() const
+QRect LazyItemGrid::nearArea()
 {
     const QAbstractScrollArea *area = scrollArea();
     if (!area)
@@ -176,9 +179,51 @@ QRect LazyItemGrid::nearArea() const
     // Before the scroll area has its size its view is not the one the user will see.
     if (!area->isVisible() || area->testAttribute(Qt::WA_PendingResizeEvent))
         return {};
+    if (settled()) {
+        m_unsettledTurns = 0;
+    } else if (m_unsettledTurns < maxUnsettledTurns) {
+        revealLater();
+        return {};
+    }
     QWidget *viewport = area->viewport();
     const QRect seen(mapFrom(viewport, QPoint(0, 0)), viewport->size());
     return seen.adjusted(0, -seen.height(), 0, seen.height());
+}
+
+bool LazyItemGrid::settled() const
+{
+    const QAbstractScrollArea *area = scrollArea();
+    if (!area)
+        return true;
+    // Squeezed below the grid, or the grid itself, moves nothing above it.
+    for (const QWidget *widget = this; widget->parentWidget() && widget->parentWidget() != area->viewport();
+         widget = widget->parentWidget()) {
+        for (const QObject *child : widget->parentWidget()->children()) {
+            const auto *sibling = qobject_cast<const QWidget *>(child);
+            if (!sibling || sibling == widget || sibling->isHidden() || sibling->y() >= widget->y())
+                continue;
+            const QLayout *layout = sibling->layout();
+            if (layout && layout->hasHeightForWidth()
+                && sibling->height() < layout->totalHeightForWidth(sibling->width()))
+                return false;
+        }
+    }
+    return true;
+}
+
+void LazyItemGrid::revealLater()
+{
+    if (m_revealPosted)
+        return;
+    m_revealPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_revealPosted = false;
+            ++m_unsettledTurns;
+            reveal();
+        },
+        Qt::QueuedConnection);
 }
 
 void LazyItemGrid::showEvent(QShowEvent *event)

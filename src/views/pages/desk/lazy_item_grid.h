@@ -54,8 +54,15 @@ protected:
 private:
     class Slot;
     QAbstractScrollArea *scrollArea() const;
-    // The part of the grid in view, widened by a screenful above and below.
-    QRect nearArea() const;
+    // The part of the grid in view, widened by a screenful above and below; none while
+    // the page around the grid is not settled (then the grid looks again later).
+    QRect nearArea();
+    // Whether the widgets above the grid on the page are as tall as their content asks.
+    // A page whose content grew is made taller only on a later turn of the event loop;
+    // meanwhile its layouts squeeze the cards and tiles, the sections below stand higher
+    // than they will, and an item made for such a place would end up far from the view.
+    bool settled() const;
+    void revealLater();
     void placeInFocusChain(int index);
     void enteredByKeys(QObject *item, Qt::FocusReason reason);
 
@@ -63,6 +70,10 @@ private:
     QList<Slot *> m_slots; // owned by the layout
     QPointer<QWidget> m_anchor;
     QPointer<QAbstractScrollArea> m_watched;
+    bool m_revealPosted = false;
+    // Turns waited in a row for the page to settle; past a few the items are made
+    // where they stand (a page of fixed height never settles).
+    int m_unsettledTurns = 0;
 };
 
 } // namespace qb

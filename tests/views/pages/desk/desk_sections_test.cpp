@@ -17,6 +17,7 @@
 #include "views/pages/desk/desk_tiles.h"
 #include "views/pages/desk/file_row.h"
 #include "views/pages/desk/home_view.h"
+#include "views/pages/desk/lazy_item_grid.h"
 #include "views/pages/desk/section_header.h"
 #include "views/widgets/tool_button.h"
 
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -38,6 +40,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace qb;
@@ -113,6 +117,8 @@ protected:
         store().setApps({});
         store().setCustomSections({});
         store().setStoredOrder({});
+        defaults().setBool(QStringLiteral("showRecents"), true);
+        defaults().setBool(QStringLiteral("homeQuickAccessAsList"), false);
     }
 
     void TearDown() override
@@ -213,7 +219,9 @@ TEST_F(DeskSectionsTest, EntriesGoneFromDiskHideButStayStoredAndComeBack)
     dir.createFile("item.txt");
     view->reloadVolumes();
     settle();
-    EXPECT_EQ(shown<AppTile>(test::appsKey).size(), 1);
+    // The section above grew with its tile: the applications' tiles come once the page
+    // has its new height.
+    EXPECT_TRUE(waitUntil([&] { return shown<AppTile>(test::appsKey).size() == 1; }));
     EXPECT_EQ(tileURLs(custom), QList<FilePath>{item});
     ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
 
@@ -496,4 +504,87 @@ TEST_F(DeskSectionsTest, RecentsWaitForPermissionsThenLoadThenInvite)
     settle();
     EXPECT_EQ(view->sectionView(test::recentsKey), nullptr);
     EXPECT_EQ(defaults().boolean(QStringLiteral("showRecents")), false);
+}
+
+TEST_F(DeskSectionsTest, AChangedListRebuildsItsOwnSectionAloneInPlace)
+{
+    const FilePath folder = dir.createDir("Pasta");
+    const FilePath other = dir.createDir("Outra");
+    const FilePath editor =
+        dir.createFile("Editor.desktop", "[Desktop Entry]\nType=Application\nName=Editor\nExec=true\n");
+    const FilePath calc = dir.createFile("Calc.desktop", "[Desktop Entry]\nType=Application\nName=Calc\nExec=true\n");
+    const FilePath note = dir.createFile("nota.txt");
+    const FilePath extra = dir.createFile("extra.txt");
+    store().setPinned({folder});
+    store().setApps({editor});
+    store().setFavorites({note});
+    const QString custom = store().addSection();
+    store().setRenamingKey(std::nullopt);
+    store().addToSection(note, custom);
+    open();
+    const QStringList gridded{test::pinnedKey, test::appsKey, test::disksKey, test::favoritesKey, custom};
+
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        QString rebuilt; // none: every section keeps its items
+        QStringList shown;
+    } cases[] = {
+        // The applications look for their launchers again only when their own list
+        // changes (or the volumes are reloaded): the tile of one gone stays meanwhile.
+        {"a favourite added, a launcher gone",
+            [&] {
+                ASSERT_TRUE(QFile::remove(editor.toString()));
+                store().add(extra);
+            },
+            test::favoritesKey, QStringList{custom} + test::builtInKeys},
+        {"a folder pinned", [&] { store().pin(other); }, test::pinnedKey, QStringList{custom} + test::builtInKeys},
+        {"an application added", [&] { store().addApp(calc); }, test::appsKey, QStringList{custom} + test::builtInKeys},
+        {"an item put in the user's section", [&] { store().addToSection(extra, custom); }, custom,
+            QStringList{custom} + test::builtInKeys},
+        {"the user's section renamed", [&] { store().renameSection(custom, QStringLiteral("Viagem")); }, {},
+            QStringList{custom} + test::builtInKeys},
+        {"a built-in section renamed", [&] { store().renameSection(test::appsKey, QStringLiteral("Programas")); }, {},
+            QStringList{custom} + test::builtInKeys},
+        {"favourites moved first", [&] { store().moveSection(test::favoritesKey, custom); }, {},
+            QStringList{test::favoritesKey, custom, test::pinnedKey, test::appsKey, test::disksKey, test::recentsKey}},
+        {"recents hidden", [&] { defaults().setBool(QStringLiteral("showRecents"), false); }, {},
+            QStringList{test::favoritesKey, custom, test::pinnedKey, test::appsKey, test::disksKey}},
+        {"pinned folders as rows", [&] { defaults().setBool(QStringLiteral("homeQuickAccessAsList"), true); },
+            test::pinnedKey, QStringList{test::favoritesKey, custom, test::pinnedKey, test::appsKey, test::disksKey}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        std::map<QString, QPointer<LazyItemGrid>> before;
+        for (const QString &key : gridded) {
+            before[key] = view->itemGrid(key);
+            ASSERT_NE(before[key], nullptr) << key.toStdString();
+        }
+        row.change();
+        settle();
+        for (const QString &key : gridded) {
+            // A grid deleted meanwhile cannot lend its address to the new one unnoticed.
+            const bool rebuilt = before[key].isNull() || view->itemGrid(key) != before[key].data();
+            EXPECT_EQ(rebuilt, key == row.rebuilt) << key.toStdString();
+        }
+        ASSERT_EQ(view->visibleKeys(), row.shown);
+        // The sections stand in the column in page order, and only those shown.
+        int top = -1;
+        for (const QString &key : row.shown) {
+            QWidget *section = view->sectionView(key);
+            ASSERT_NE(section, nullptr) << key.toStdString();
+            EXPECT_TRUE(section->isVisibleTo(view.get())) << key.toStdString();
+            EXPECT_GT(section->y(), top) << key.toStdString();
+            top = section->y();
+        }
+        EXPECT_EQ(view->sectionView(test::recentsKey) != nullptr, row.shown.contains(test::recentsKey));
+    }
+    // What each section shows followed its list.
+    EXPECT_EQ(shown<FileRow>(test::favoritesKey).size(), 2);
+    EXPECT_EQ(shown<QuickAccessRow>(test::pinnedKey).size(), 2);
+    // The gone launcher's tile left with the change of its list.
+    EXPECT_EQ(tileURLs(test::appsKey), QList<FilePath>{calc});
+    EXPECT_EQ(tileURLs(custom), (QList<FilePath>{note, extra}));
+    defaults().setBool(QStringLiteral("showRecents"), true);
+    defaults().setBool(QStringLiteral("homeQuickAccessAsList"), false);
 }

@@ -139,16 +139,20 @@ TEST(DeskItemKeys, ReturnEnterAndSpaceOpenTheFocusedItem)
 
 namespace {
 
-// A page of 120 favourites in a 900 × 700 view.
+// A page of 40 applications above 120 favourites in a 900 × 700 view.
 class LongDeskTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QuickAccessStore &store = QuickAccessStore::shared();
         store.setPinned({});
-        store.setApps({});
         store.setCustomSections({});
         store.setStoredOrder({});
+        for (int i = 0; i < 40; ++i) {
+            apps.append(dir.createFile("app " + QByteArray::number(i) + ".desktop",
+                "[Desktop Entry]\nType=Application\nName=App\nExec=true\n"));
+        }
+        store.setApps(apps);
         for (int i = 0; i < 120; ++i)
             favourites.append(dir.createFile("nota " + QByteArray::number(i) + ".txt"));
         store.setFavorites(favourites);
@@ -181,6 +185,7 @@ protected:
         view.reset();
         model.reset();
         QuickAccessStore::shared().setFavorites({});
+        QuickAccessStore::shared().setApps({});
     }
 
     // Whether `widget` lies wholly inside the page's view.
@@ -191,6 +196,7 @@ protected:
     }
 
     TestDir dir;
+    QList<FilePath> apps;
     QList<FilePath> favourites;
     std::unique_ptr<ExplorerModel> model;
     std::unique_ptr<HomeView> view;
@@ -206,9 +212,11 @@ TEST_F(LongDeskTest, OpeningThePageMakesNoRowFarFromTheView)
     const QList<DeskItemView *> rows = view->itemViews(favoritesKey);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_LT(rows.size(), 40);
+    // Also while the page grew around the tiles above (their grid squeezed until the
+    // page took its new height), nothing was made for a place it held only meanwhile.
     const QRect near = view->viewport()->rect().adjusted(0, -700, 0, 700);
-    for (DeskItemView *row : rows) {
-        const QRect place(row->mapTo(view->viewport(), QPoint(0, 0)), row->size());
+    for (DeskItemView *item : view->itemViews(appsKey) + rows) {
+        const QRect place(item->mapTo(view->viewport(), QPoint(0, 0)), item->size());
         EXPECT_TRUE(near.intersects(place)) << place.y() << " in " << view->viewport()->height();
     }
     // Made in order, from the first.
