@@ -407,3 +407,45 @@ TEST_F(PerformancePage, ATileGridNeverCutsACaption)
     QCoreApplication::processEvents();
     EXPECT_EQ(plain.columns(), 6);
 }
+
+TEST_F(PerformancePage, WrappedTilesShareTheirRowsEvenly)
+{
+    const struct {
+        int tiles;
+        int room; // columns of the least width the grid's width holds
+        QList<int> perRow;
+    } cases[] = {
+        {6, 6, {6}},
+        {6, 5, {3, 3}},
+        {6, 4, {3, 3}},
+        {6, 2, {2, 2, 2}},
+        {5, 4, {3, 2}},
+        {6, 1, {1, 1, 1, 1, 1, 1}},
+        {2, 7, {2}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(testing::Message() << each.tiles << " tiles, room for " << each.room);
+        TileGrid grid;
+        for (int i = 0; i < each.tiles; ++i)
+            grid.addTile(QStringLiteral("T%1").arg(i));
+        grid.resize(each.room * 140 + (each.room - 1) * 10, grid.height());
+        grid.show();
+        QCoreApplication::processEvents();
+        QList<int> perRow;
+        int rowTop = -1;
+        for (const StatTile *tile : grid.tiles()) {
+            if (tile->y() != rowTop) {
+                perRow.append(0);
+                rowTop = tile->y();
+            }
+            ++perRow.last();
+        }
+        EXPECT_EQ(perRow, each.perRow);
+        EXPECT_EQ(grid.height(), grid.heightForWidth(grid.width()));
+        // Each tile keeps at least the least width, and the tiles stay inside the grid.
+        for (const StatTile *tile : grid.tiles()) {
+            EXPECT_GE(tile->width(), 140 - 1);
+            EXPECT_LE(tile->geometry().right(), grid.width());
+        }
+    }
+}
