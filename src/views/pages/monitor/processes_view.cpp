@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -373,6 +374,9 @@ void ProcessesView::popUpMenuAtSelection()
     // brought into view first.
     QList<qint32> pids;
     QPoint at;
+    // A page shown a moment ago is placed only once its pending layouts are done; until
+    // then its rows' places on screen are not known.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (m_selection) {
         pids.append(*m_selection);
         const int sourceRow = m_rows->rowOf(*m_selection);
