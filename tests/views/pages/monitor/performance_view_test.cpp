@@ -22,6 +22,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -448,4 +449,33 @@ TEST_F(PerformancePage, WrappedTilesShareTheirRowsEvenly)
             EXPECT_LE(tile->geometry().right(), grid.width());
         }
     }
+}
+
+// Grid lines stand still while the series move: once drawn they come from caches, also
+// the lines of marks made when the scale changed, so that a frame does not rasterize
+// them again.
+TEST_F(PerformancePage, TheChartsGridLinesAreDrawnFromTheirCaches)
+{
+    BigChart chart({{QStringLiteral("a"), Qt::red}}, std::nullopt, monitor::formatRate);
+    chart.resize(900, 240);
+    chart.show();
+    const auto uncachedLines = [&chart] {
+        chart.grab();
+        int lines = 0;
+        int uncached = 0;
+        for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+            if (item->type() == QGraphicsLineItem::Type) {
+                ++lines;
+                uncached += item->cacheMode() == QGraphicsItem::NoCache;
+            }
+        }
+        EXPECT_GT(lines, 0);
+        return uncached;
+    };
+    ASSERT_TRUE(test::waitForPostedCall());
+    EXPECT_EQ(uncachedLines(), 0);
+    chart.setValues({{10'000'000, 2'000'000}});
+    ASSERT_TRUE(test::waitUntil([&] { return !chart.isMoving(); }));
+    ASSERT_DOUBLE_EQ(chart.top(), 11'500'000);
+    EXPECT_EQ(uncachedLines(), 0) << "the new marks' lines too";
 }
