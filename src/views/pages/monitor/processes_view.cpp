@@ -9,6 +9,7 @@
 #include "views/pages/analyser/elided_label.h"
 #include "views/pages/monitor/monitor_texts.h"
 #include "views/pages/monitor/monitor_widgets.h"
+#include "views/pages/monitor/process_cell_delegate.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/sheet_chrome.h"
 #include "views/widgets/theme.h"
@@ -132,6 +133,7 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
 
     m_table = new QTableView(m_body);
     m_table->setModel(m_filter);
+    m_table->setItemDelegate(new ProcessCellDelegate(m_table));
     m_table->setFont(figureFont(m_table->font(), m_table->font().pointSizeF(), QFont::Normal));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
