@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace qb {
 
@@ -34,6 +35,11 @@ void FolderNode::dropLater(const QList<FolderNode *> &previous, const QList<Fold
 FolderNode::FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent)
     : QObject(parent), m_url(path), m_name(name), m_symbol(symbol)
 {
+    // The node spaces its listings itself (scheduleRelisting): the watcher's own wait
+    // for a quiet moment would hold a listing back for as long as changes keep coming.
+    m_watcher.setQuietInterval(0);
+    m_relisting.setSingleShot(true);
+    connect(&m_relisting, &QTimer::timeout, this, [this] { loadChildren(false); });
     // Changes made while nothing watched are caught up once the watch is there (it is
     // added on a worker): a change between the two is then listed twice rather than
     // missed. A watch that could not be added catches up all the same.
@@ -77,6 +83,8 @@ void FolderNode::followChangesWhileShown()
     m_following = shown;
     if (!shown) {
         m_watcher.stop();
+        m_relisting.stop();
+        m_changedWhileListing = false;
     } else {
         m_watcher.watch(m_url, [this] { watchedFolderChanged(); });
     }
@@ -91,13 +99,29 @@ void FolderNode::stopFollowingChanges()
 {
     m_following = false;
     m_watcher.stop();
+    m_relisting.stop();
+    m_changedWhileListing = false;
     for (FolderNode *child : std::as_const(m_children))
         child->stopFollowingChanges();
 }
 
 void FolderNode::watchedFolderChanged()
 {
-    loadChildren(false);
+    // The listing under way is followed by another once it is done, rather than
+    // superseded by one more listing at every change.
+    if (m_isLoading) {
+        m_changedWhileListing = true;
+        return;
+    }
+    scheduleRelisting();
+}
+
+void FolderNode::scheduleRelisting()
+{
+    if (m_relisting.isActive())
+        return;
+    const qint64 since = m_sinceListing.isValid() ? m_sinceListing.elapsed() : relistingInterval;
+    m_relisting.start(int(std::clamp<qint64>(relistingInterval - since, 0, relistingInterval)));
 }
 
 struct ListedSubfolder {
@@ -134,6 +158,10 @@ void FolderNode::loadChildren(bool includeHidden)
 {
     const quint64 generation = ++m_listingGeneration;
     m_isLoading = true;
+    // This listing sees every change made so far.
+    m_relisting.stop();
+    m_changedWhileListing = false;
+    m_sinceListing.start();
     if (!m_returnPath)
         m_returnPath = std::make_shared<ReturnPath>(this);
     runDetached(
@@ -170,6 +198,8 @@ void FolderNode::takeChildren(const std::vector<ListedSubfolder> &subfolders)
     m_children = children;
     m_isListed = true;
     m_isLoading = false;
+    if (std::exchange(m_changedWhileListing, false) && m_following)
+        scheduleRelisting();
     Q_EMIT childrenChanged();
     dropLater(previous, m_children);
     if (auto *tree = this->tree())

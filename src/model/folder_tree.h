@@ -4,11 +4,13 @@
 #include "platform/desktop/mounted_volumes.h"
 #include "platform/fs/file_path.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -29,9 +31,12 @@ struct ListedSubfolder;
 //
 // A node that shows its subfolders (it is expanded, and so is every node above it)
 // follows its folder's changes through a FolderWatcher and lists itself again after
-// each, so that folders made, renamed or removed by other programs come and go in the
-// tree. A node that stops showing them stops watching; shown again, it lists itself
-// again, since it may have missed changes meanwhile.
+// them, so that folders made, renamed or removed by other programs come and go in the
+// tree. While changes keep coming (a busy /tmp) it lists itself at most once every
+// relistingInterval, and once more after the last change, so its rows neither jump
+// with every change nor fall behind for long. A node that stops showing them stops
+// watching; shown again, it lists itself again, since it may have missed changes
+// meanwhile.
 // Main thread only.
 class FolderNode final : public QObject {
     Q_OBJECT
@@ -42,6 +47,9 @@ class FolderNode final : public QObject {
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setExpanded NOTIFY isExpandedChanged)
 
 public:
+    // The least time between two listings that changes in the folder start, in ms.
+    static constexpr int relistingInterval = 500;
+
     FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent = nullptr);
     ~FolderNode() override;
 
@@ -94,6 +102,8 @@ private:
     // Deletes, later, the nodes of `previous` that are not in `kept`.
     static void dropLater(const QList<FolderNode *> &previous, const QList<FolderNode *> &kept);
     void watchedFolderChanged();
+    // Lists again once relistingInterval has passed since the last listing began.
+    void scheduleRelisting();
     void takeChildren(const std::vector<ListedSubfolder> &subfolders);
     FolderTree *tree() const;
 
@@ -106,6 +116,10 @@ private:
     bool m_isListed = false;
     bool m_isExpanded = false;
     bool m_isLoading = false;
+    // A change came while a listing was under way, which may have read the folder before it.
+    bool m_changedWhileListing = false;
+    QTimer m_relisting;
+    QElapsedTimer m_sinceListing; // since the last listing began
     quint64 m_listingGeneration = 0;
     std::shared_ptr<ReturnPath> m_returnPath; // made with the first listing, closed with the node
 };

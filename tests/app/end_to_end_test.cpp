@@ -813,10 +813,14 @@ TEST_F(EndToEndTest, TheDiskUsageRowShowsTheScanThenTheAnalysedHome)
             {QStringLiteral("mousemove"), QString::number(sidebar.centreX()), QString::number(sidebar.centreY()),
                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("5")}));
     }
-    const Area diskUsageRow = waitForItem(QStringLiteral("Disk Usage"));
+    waitForItem(QStringLiteral("Disk Usage"));
     if (mount.isMounted())
         mount.hang();
-    ASSERT_TRUE(click(diskUsageRow));
+    // Either the scan shows (it waits on the hung mount) or, without that mount, the
+    // analysed home already does.
+    ASSERT_TRUE(openSidebarRow(QStringLiteral("Disk Usage"), [](const Snapshot &s) {
+        return !s.widgets("qb::ScanningView").isEmpty() || !s.widgets(QStringLiteral("qb::AnalyserList")).isEmpty();
+    })) << "the disk usage row does not open the analyser";
     if (mount.isMounted()) {
         EXPECT_TRUE(waitFor([](const Snapshot &s) { return !s.widgets("qb::ScanningView").isEmpty(); }))
             << "no scanning view";

@@ -6,8 +6,10 @@
 #include "support/wait.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -377,4 +379,56 @@ TEST(FolderTree, ARevealWaitingOnANodeThatLeavesEndsWhereTheTreeStillReaches)
     EXPECT_FALSE(tree.isRevealing());
     ASSERT_TRUE(qb::test::waitForPostedCall());
     EXPECT_EQ(reached.size(), before);
+}
+
+// Another program keeps changing a shown folder (a busy /tmp): the node lists it at most
+// once per interval while the changes go on, shows them as it goes rather than only
+// once they stop, and ends on the folder's final state.
+TEST(FolderTree, ABurstOfChangesIsListedAFewTimesAndEndsOnTheFinalState)
+{
+    TestDir dir;
+    dir.createDir("gone");
+    FolderNode node(dir.path(), "root", FolderTree::folderSymbol());
+    node.setExpanded(true);
+    ASSERT_TRUE(qb::test::waitForChildren(node));
+    ASSERT_TRUE(node.isFollowingChanges());
+
+    QSignalSpy listings(&node, &FolderNode::childrenChanged);
+    int made = 0;
+    bool seenPartway = false;
+    QObject::connect(&node, &FolderNode::childrenChanged,
+        [&] { seenPartway = seenPartway || (made < 200 && node.children().size() > 1); });
+    // 200 changes, one every 10 ms: a folder made, or a file, which the tree leaves out
+    // but which changes the folder all the same.
+    QElapsedTimer burst;
+    burst.start();
+    QTimer changes;
+    QObject::connect(&changes, &QTimer::timeout, [&] {
+        if (made == 100)
+            ASSERT_EQ(::rmdir((dir / "gone").c_str()), 0);
+        else if (made % 2 == 0)
+            dir.createDir(QStringLiteral("d%1").arg(made, 3, 10, QLatin1Char('0')).toUtf8());
+        else
+            dir.createFile(QStringLiteral("f%1").arg(made, 3, 10, QLatin1Char('0')).toUtf8());
+        if (++made == 200)
+            changes.stop();
+    });
+    changes.start(10);
+    ASSERT_TRUE(qb::test::waitUntil([&] { return made == 200; }, 30000));
+    const qint64 burstMs = burst.elapsed();
+
+    EXPECT_TRUE(qb::test::waitUntil([&] { return node.children().size() == 99 && !node.isLoading(); }));
+    qb::test::letTimePass(2 * FolderNode::relistingInterval);
+    QStringList expected;
+    for (int i = 0; i < 200; i += 2) {
+        if (i != 100)
+            expected.append(QStringLiteral("d%1").arg(i, 3, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(names(node.children()), expected);
+    EXPECT_TRUE(seenPartway) << "the tree followed the changes while they went on";
+    // One listing per interval over the burst, the one at its first change and the one
+    // after its last; then nothing while the folder stays quiet.
+    EXPECT_LE(listings.count(), burstMs / FolderNode::relistingInterval + 3) << "over " << burstMs << " ms";
+    EXPECT_GE(listings.count(), 2);
+    EXPECT_FALSE(node.isLoading());
 }

@@ -152,7 +152,9 @@ BigChart::BigChart(const QList<Series> &series, std::optional<double> maxValue, 
     layout->addWidget(m_view);
     setFixedHeight(chartHeight);
     setTop(monitor::chartTop({}, m_maxValue));
-    cacheGridLines();
+    // The chart makes its grid lines when it lays itself out, after any change of size
+    // or marks: they are put in their caches just before they are drawn.
+    m_view->viewport()->installEventFilter(this);
 }
 
 void BigChart::setValues(const QList<QList<double>> &values)
@@ -184,13 +186,20 @@ void BigChart::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+bool BigChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && m_view && watched == m_view->viewport())
+        cacheGridLines();
+    return QWidget::eventFilter(watched, event);
+}
+
 void BigChart::cacheGridLines()
 {
     // Grid lines stay put while the series move: each is drawn once into a pixmap of
     // its own, which a frame copies, rather than drawn again through the rasterizer.
     if (QGraphicsScene *scene = m_chart->scene()) {
         for (QGraphicsItem *item : scene->items()) {
-            if (item->type() == QGraphicsLineItem::Type)
+            if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != QGraphicsItem::DeviceCoordinateCache)
                 item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
@@ -247,8 +256,6 @@ void BigChart::setTop(double top)
         if (!m_valueAxis->categoriesLabels().contains(label))
             m_valueAxis->append(label, mark);
     }
-    // New marks come with new grid lines.
-    cacheGridLines();
 }
 
 } // namespace qb

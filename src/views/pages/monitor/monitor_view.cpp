@@ -130,6 +130,9 @@ void MonitorView::buildPage()
     else
         m_page = new PerformanceView(m_model, m_monitor, this);
     m_layout->addWidget(m_page, 1);
+    // On screen now rather than at the event loop's next turn, so that what is asked of
+    // it at once (the keys, a menu placed at a row) finds it there.
+    m_page->show();
 }
 
 void MonitorView::refreshUptime()

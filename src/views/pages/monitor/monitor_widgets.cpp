@@ -168,7 +168,14 @@ int TileGrid::columnsFor(int width) const
     int column = tileMinimumColumn;
     for (const StatTile *tile : m_tiles)
         column = std::max(column, tile->captionWidth());
-    return std::max(1, (width + tileSpacing) / (column + tileSpacing));
+    const int fitting = std::max(1, (width + tileSpacing) / (column + tileSpacing));
+    const int tiles = int(m_tiles.size());
+    if (tiles <= fitting)
+        return fitting;
+    // Tiles that must wrap share their rows evenly (six in 3 + 3, not 5 + 1), so no
+    // tile stands alone on a row of its own.
+    const int rows = (tiles + fitting - 1) / fitting;
+    return (tiles + rows - 1) / rows;
 }
 
 int TileGrid::heightForWidth(int width) const

@@ -76,7 +76,8 @@ private:
 
 // Tiles in as many columns of at least 140 pixels as the width holds, in order; a
 // column is never narrower than the widest caption, so that large text wraps the
-// tiles onto more rows rather than cutting a caption.
+// tiles onto more rows rather than cutting a caption. Wrapped rows are balanced: the
+// fewest rows the width allows, each as full as the others.
 class TileGrid final : public QWidget {
     Q_OBJECT
 

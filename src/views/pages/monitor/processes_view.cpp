@@ -9,6 +9,7 @@
 #include "views/pages/analyser/elided_label.h"
 #include "views/pages/monitor/monitor_texts.h"
 #include "views/pages/monitor/monitor_widgets.h"
+#include "views/pages/monitor/process_cell_delegate.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/sheet_chrome.h"
 #include "views/widgets/theme.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -131,6 +133,7 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
 
     m_table = new QTableView(m_body);
     m_table->setModel(m_filter);
+    m_table->setItemDelegate(new ProcessCellDelegate(m_table));
     m_table->setFont(figureFont(m_table->font(), m_table->font().pointSizeF(), QFont::Normal));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -373,6 +376,9 @@ void ProcessesView::popUpMenuAtSelection()
     // brought into view first.
     QList<qint32> pids;
     QPoint at;
+    // A page shown a moment ago is placed only once its pending layouts are done; until
+    // then its rows' places on screen are not known.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (m_selection) {
         pids.append(*m_selection);
         const int sourceRow = m_rows->rowOf(*m_selection);

@@ -118,6 +118,18 @@ ProcessRow process(qint32 pid, const QString &name, double cpu)
         .threads = 1};
 }
 
+// The menu stands on the chosen row's lower edge, from its start, so that the row stays
+// readable above it; the row is in view.
+void expectMenuAtChosenRow(const QTableView &table, const QMenu &menu)
+{
+    const QModelIndex chosen = table.selectionModel()->selectedRows().value(0);
+    const QRect cell = table.visualRect(chosen);
+    ASSERT_TRUE(table.viewport()->rect().contains(cell.center())) << "the chosen row is brought into view";
+    const QRect row(table.viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    EXPECT_LE(std::abs(menu.geometry().top() - row.bottom()), 2) << menu.geometry().top() << " " << row.bottom();
+    EXPECT_LE(std::abs(menu.geometry().left() - row.left()), 2) << menu.geometry().left() << " " << row.left();
+}
+
 } // namespace
 
 TEST_F(MonitorKeyboard, TabStopsOnceAtEachChoiceAndTheArrowsChooseTheTabAndTheSection)
@@ -285,14 +297,37 @@ TEST_F(MonitorKeyboard, TheMenuKeysOpenTheMenuAtTheChosenRow)
         ASSERT_FALSE(menu->actions().isEmpty());
         const QModelIndex chosen = table->selectionModel()->selectedRows().value(0);
         EXPECT_EQ(chosen.data(ProcessTableModel::pidRole).toInt(), 100 + c.row);
-        const QRect cell = table->visualRect(chosen);
-        ASSERT_TRUE(table->viewport()->rect().contains(cell.center())) << "the chosen row is brought into view";
-        const QRect row(table->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-        // On the row's lower edge, from its start: the row stays readable above it.
-        EXPECT_LE(std::abs(menu->geometry().top() - row.bottom()), 2) << menu->geometry().top() << " " << row.bottom();
-        EXPECT_LE(std::abs(menu->geometry().left() - row.left()), 2) << menu->geometry().left() << " " << row.left();
+        expectMenuAtChosenRow(*table, *menu);
         const QPointer<QMenu> closing(menu);
         menu->close();
         ASSERT_TRUE(waitUntil([&] { return closing.isNull(); }));
     }
+}
+
+// The tab is switched and the menu asked for before the new page had a turn of the event
+// loop to show and lay itself out (a quick hand, a script): the menu still opens at the
+// chosen row, not where the page's parts stood before they were placed.
+TEST_F(MonitorKeyboard, TheMenuKeyRightAfterTheTabSwitchOpensTheMenuAtTheChosenRow)
+{
+    QList<ProcessRow> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append(process(100 + i, QStringLiteral("serviço-%1").arg(i), 80 - i));
+    m_monitor.apply(test::withProcesses(rows));
+    m_page->setTab(MonitorView::Tab::processes);
+    ProcessesView *page = m_page->processes();
+    ASSERT_TRUE(page);
+    page->setScope(ProcessScope::all);
+    page->select(100 + 10);
+    QTableView *table = page->table();
+    table->setFocus(Qt::TabFocusReason);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), table->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(table, &event);
+
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    EXPECT_EQ(table->selectionModel()->selectedRows().value(0).data(ProcessTableModel::pidRole).toInt(), 100 + 10);
+    expectMenuAtChosenRow(*table, *menu);
+    const QPointer<QMenu> closing(menu);
+    menu->close();
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull(); }));
 }

@@ -22,6 +22,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -406,4 +407,75 @@ TEST_F(PerformancePage, ATileGridNeverCutsACaption)
     plain.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(plain.columns(), 6);
+}
+
+TEST_F(PerformancePage, WrappedTilesShareTheirRowsEvenly)
+{
+    const struct {
+        int tiles;
+        int room; // columns of the least width the grid's width holds
+        QList<int> perRow;
+    } cases[] = {
+        {6, 6, {6}},
+        {6, 5, {3, 3}},
+        {6, 4, {3, 3}},
+        {6, 2, {2, 2, 2}},
+        {5, 4, {3, 2}},
+        {6, 1, {1, 1, 1, 1, 1, 1}},
+        {2, 7, {2}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(testing::Message() << each.tiles << " tiles, room for " << each.room);
+        TileGrid grid;
+        for (int i = 0; i < each.tiles; ++i)
+            grid.addTile(QStringLiteral("T%1").arg(i));
+        grid.resize(each.room * 140 + (each.room - 1) * 10, grid.height());
+        grid.show();
+        QCoreApplication::processEvents();
+        QList<int> perRow;
+        int rowTop = -1;
+        for (const StatTile *tile : grid.tiles()) {
+            if (tile->y() != rowTop) {
+                perRow.append(0);
+                rowTop = tile->y();
+            }
+            ++perRow.last();
+        }
+        EXPECT_EQ(perRow, each.perRow);
+        EXPECT_EQ(grid.height(), grid.heightForWidth(grid.width()));
+        // Each tile keeps at least the least width, and the tiles stay inside the grid.
+        for (const StatTile *tile : grid.tiles()) {
+            EXPECT_GE(tile->width(), 140 - 1);
+            EXPECT_LE(tile->geometry().right(), grid.width());
+        }
+    }
+}
+
+// Grid lines stand still while the series move: once drawn they come from caches, also
+// the lines of marks made when the scale changed, so that a frame does not rasterize
+// them again.
+TEST_F(PerformancePage, TheChartsGridLinesAreDrawnFromTheirCaches)
+{
+    BigChart chart({{QStringLiteral("a"), Qt::red}}, std::nullopt, monitor::formatRate);
+    chart.resize(900, 240);
+    chart.show();
+    const auto uncachedLines = [&chart] {
+        chart.grab();
+        int lines = 0;
+        int uncached = 0;
+        for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+            if (item->type() == QGraphicsLineItem::Type) {
+                ++lines;
+                uncached += item->cacheMode() == QGraphicsItem::NoCache;
+            }
+        }
+        EXPECT_GT(lines, 0);
+        return uncached;
+    };
+    ASSERT_TRUE(test::waitForPostedCall());
+    EXPECT_EQ(uncachedLines(), 0);
+    chart.setValues({{10'000'000, 2'000'000}});
+    ASSERT_TRUE(test::waitUntil([&] { return !chart.isMoving(); }));
+    ASSERT_DOUBLE_EQ(chart.top(), 11'500'000);
+    EXPECT_EQ(uncachedLines(), 0) << "the new marks' lines too";
 }

@@ -9,6 +9,8 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/pages/monitor/monitor_texts.h"
+#include "views/pages/monitor/process_cell_delegate.h"
+#include "views/pages/monitor/process_table_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -373,4 +375,75 @@ TEST_F(ProcessesPage, FailedRequestShowsTheMonitorsMessage)
     ASSERT_NE(page.errorAlert(), nullptr);
     EXPECT_EQ(page.errorAlert()->windowTitle(), QStringLiteral("Quillbrook"));
     EXPECT_EQ(page.errorAlert()->informativeText(), m_monitor.terminate(*init, false).value_or(QString()));
+}
+
+namespace {
+
+// Where the text of `cell` left its ink on `picture`: the columns whose pixels differ
+// from the cell's own background (its top row). Empty when nothing was drawn.
+std::pair<int, int> inkColumns(const QImage &picture, const QRect &cell)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QRgb background = picture.pixel(x, cell.top());
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+            if (picture.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+// The cells draw their texts where the style would, aligned as the model says and cut
+// with "…" when too long, and keep the texts they laid out: a sample that changes one
+// figure lays out no more than that figure anew.
+TEST_F(ProcessesPage, CellsDrawTheirTextsInPlaceAndLayThemOutOnce)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    const QString longName = QStringLiteral("processo-de-nome-muito-comprido-").repeated(8);
+    publish({row(10, longName, 50.0, 100'000'000), row(11, QStringLiteral("b"), 20.0, 2'000'000)});
+    page.resize(900, 400);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.isVisible(); }));
+    QTableView *table = page.table();
+    const QImage before = table->viewport()->grab().toImage();
+    const auto *delegate = qobject_cast<const ProcessCellDelegate *>(table->itemDelegate());
+    ASSERT_TRUE(delegate);
+    const qsizetype kept = delegate->keptTexts();
+    EXPECT_GE(kept, 2 * 5) << "the texts of both rows";
+
+    const auto cellOf = [&](int row, int column) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        return QRect(cell.topLeft() * before.devicePixelRatio(), cell.size() * before.devicePixelRatio());
+    };
+    // Figures stand at their cell's right edge, names and users start at its left.
+    for (const int column :
+        {int(ProcessTableModel::cpuColumn), int(ProcessTableModel::memoryColumn), int(ProcessTableModel::pidColumn)}) {
+        SCOPED_TRACE(column);
+        const QRect cell = cellOf(1, column);
+        const auto [first, last] = inkColumns(before, cell);
+        ASSERT_GE(first, 0);
+        EXPECT_GT(first - cell.left(), cell.right() - last) << "right-aligned";
+    }
+    const QRect user = cellOf(1, ProcessTableModel::userColumn);
+    const auto [userFirst, userLast] = inkColumns(before, user);
+    ASSERT_GE(userFirst, 0);
+    EXPECT_LT(userFirst - user.left(), user.right() - userLast) << "left-aligned";
+    // The long name is cut inside its cell rather than drawn over the next one.
+    const QRect name = cellOf(0, ProcessTableModel::nameColumn);
+    const auto [nameFirst, nameLast] = inkColumns(before, name);
+    ASSERT_GE(nameFirst, 0);
+    EXPECT_LT(nameLast, name.right());
+
+    // One figure changes: the repaint lays out that one text, not the others again.
+    publish({row(10, longName, 50.0, 100'000'000), row(11, QStringLiteral("b"), 21.0, 2'000'000)});
+    table->viewport()->grab();
+    EXPECT_LE(delegate->keptTexts(), kept + 1);
+    EXPECT_EQ(table->model()->index(1, ProcessTableModel::cpuColumn).data().toString(), QStringLiteral("21.0"));
 }
