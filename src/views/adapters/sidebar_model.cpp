@@ -10,14 +10,17 @@
 
 #include <QSet>
 
+#include <functional>
+#include <unordered_map>
+
 #include <algorithm>
 
 namespace qb {
 
 namespace {
 
-// A refresh that changes more runs of rows than this is shown as all rows removed
-// and the new ones inserted, so that no refresh costs more than linear time.
+// A refresh that changes more runs of rows than this is shown as one change of
+// layout, so that no refresh costs more than linear time.
 constexpr int maxRunsPerSync = 16;
 
 // The rows of "Este Mac" around the volumes.
@@ -236,19 +239,13 @@ int SidebarModel::syncFolderRows(Item *parent, const QList<FolderNode *> &nodes,
             ++insertionRuns;
         previousNew = isNew;
     }
-    const bool wholesale = staying != keptInNewOrder || removals.size() + insertionRuns > maxRunsPerSync;
-    if (wholesale && count > 0)
-        removals = {{0, count - 1}};
+    if (staying != keptInNewOrder || removals.size() + insertionRuns > maxRunsPerSync)
+        return relayoutFolderRows(parent, nodes, offset, count);
 
-    QList<FolderNode *> reshown; // kept nodes shown anew, whose disclosure the view must hear of
     for (const auto &[first, last] : std::as_const(removals)) {
         beginRemoveRows(parentIndex, offset + first, offset + last);
-        for (int i = first; i <= last; ++i) {
-            Item *gone = parent->children[size_t(offset + i)].get();
-            if (wholesale && wanted.contains(gone->node))
-                reshown.append(gone->node);
-            forgetFolderItem(gone);
-        }
+        for (int i = first; i <= last; ++i)
+            forgetFolderItem(parent->children[size_t(offset + i)].get());
         parent->children.erase(begin() + first, begin() + last + 1);
         renumber(parent, offset + first);
         count -= last - first + 1;
@@ -281,14 +278,62 @@ int SidebarModel::syncFolderRows(Item *parent, const QList<FolderNode *> &nodes,
         endInsertRows();
         at = end;
     }
-
-    // Rows shown anew start collapsed in a view: tell it which nodes are disclosed.
-    for (FolderNode *node : std::as_const(reshown)) {
-        const QModelIndex at = indexOf(node);
-        if (at.isValid() && node->isExpanded())
-            Q_EMIT expansionChanged(at, true);
-    }
     return count;
+}
+
+// Kept rows keep their items, so that every persistent index on them (a view's
+// disclosed rows, its selection and current row) stays where it was: a busy folder
+// such as /tmp, changing in many places at once, neither collapses the rows below it
+// nor moves the current row, which would scroll the view back to it.
+int SidebarModel::relayoutFolderRows(Item *parent, const QList<FolderNode *> &nodes, int offset, int count)
+{
+    const QPersistentModelIndex parentIndex(indexOfItem(parent));
+    Q_EMIT layoutAboutToBeChanged({parentIndex});
+    const QModelIndexList before = persistentIndexList();
+
+    std::unordered_map<FolderNode *, std::unique_ptr<Item>> shown;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<Item> &slot = parent->children[size_t(offset + i)];
+        FolderNode *node = slot->node;
+        shown.emplace(node, std::move(slot));
+    }
+    std::vector<std::unique_ptr<Item>> rows;
+    rows.reserve(size_t(nodes.size()));
+    for (FolderNode *node : nodes) {
+        const auto kept = shown.find(node);
+        if (kept != shown.end()) {
+            rows.push_back(std::move(kept->second));
+            shown.erase(kept);
+        } else {
+            rows.push_back(makeFolderItem(node, parent));
+        }
+    }
+    QSet<const Item *> gone;
+    const std::function<void(const Item *)> collect = [&](const Item *item) {
+        gone.insert(item);
+        for (const std::unique_ptr<Item> &child : item->children)
+            collect(child.get());
+    };
+    for (const auto &[node, item] : shown)
+        collect(item.get());
+
+    const auto first = parent->children.begin() + offset;
+    parent->children.erase(first, first + count);
+    parent->children.insert(
+        parent->children.begin() + offset, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    renumber(parent, offset);
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before) {
+        const auto *item = static_cast<const Item *>(index.internalPointer());
+        after.append(gone.contains(item) ? QModelIndex() : indexOfItem(item));
+    }
+    changePersistentIndexList(before, after);
+    for (const auto &[node, item] : shown)
+        forgetFolderItem(item.get());
+    Q_EMIT layoutChanged({parentIndex});
+    return int(nodes.size());
 }
 
 void SidebarModel::syncChildren(FolderNode *node)

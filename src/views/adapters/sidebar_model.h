@@ -130,6 +130,8 @@ private:
     // went, then inserts the rows of new ones, run by run. `offset` is the position of
     // the first folder row among the parent's rows; returns the new number of them.
     int syncFolderRows(Item *parent, const QList<FolderNode *> &nodes, int offset, int count);
+    // The same for changes too scattered to announce run by run: one change of layout.
+    int relayoutFolderRows(Item *parent, const QList<FolderNode *> &nodes, int offset, int count);
     void syncChildren(FolderNode *node);
     void syncRoots();
     void syncPinned();

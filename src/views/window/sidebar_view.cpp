@@ -101,9 +101,14 @@ SidebarView::SidebarView(
     connect(&tree, &FolderTree::revealed, this, [this](FolderNode *node) { showRevealed(m_rows->indexOf(node)); });
     connect(&m_model, &ExplorerModel::pageChanged, this, &SidebarView::markCurrentRow);
     // Pinned rows come again whenever the list changes: the mark goes back on its row.
+    // Folders appearing elsewhere in the tree must not scroll the view back to it.
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (!m_marking)
-            markCurrentRow();
+        if (m_marking)
+            return;
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        markCurrentRow();
+        setAutoScroll(scrolls);
     });
     followCurrentFolder();
 }

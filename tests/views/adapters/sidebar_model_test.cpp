@@ -215,17 +215,19 @@ TEST_F(SidebarModelTest, ARefreshOfManyScatteredChangesStaysConsistent)
     for (int i = 0; i < 40; ++i)
         dir.createDir("Volume/b/x" + QByteArray::number(i));
 
-    QSignalSpy expansion(rows.get(), &SidebarModel::expansionChanged);
+    // What a view holds on to: its disclosed row, and one about to go.
+    const QPersistentModelIndex kept = child(child(volumeRow(), "b"), "7");
+    const QPersistentModelIndex going = child(child(volumeRow(), "b"), "8");
     rows->node(child(volumeRow(), "b"))->loadChildren(false);
     ASSERT_TRUE(qb::test::waitForChildren(*rows->node(child(volumeRow(), "b"))));
     const QModelIndex listed = child(volumeRow(), "b");
     EXPECT_EQ(rows->rowCount(listed), 190);
     EXPECT_TRUE(rows->isConsistent());
-    // The kept folder "7" is still disclosed, and the view hears of it again.
+    // The kept folder "7" is still disclosed, and is still the row the view holds.
     ASSERT_TRUE(child(listed, "7").isValid());
     EXPECT_TRUE(rows->node(child(listed, "7"))->isExpanded());
-    EXPECT_TRUE(std::any_of(expansion.cbegin(), expansion.cend(),
-        [&](const QList<QVariant> &signal) { return signal.at(0).toModelIndex() == child(listed, "7"); }));
+    EXPECT_EQ(QModelIndex(kept), child(listed, "7"));
+    EXPECT_FALSE(going.isValid());
 }
 
 TEST_F(SidebarModelTest, VolumesComeAndGoWithoutCollapsingTheOthers)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace qb;
 using qb::test::TestDir;
 using qb::test::waitUntil;
@@ -61,4 +63,51 @@ TEST(SidebarView, NavigatingThreeLevelsDownDisclosesTheWayAndBringsTheRowIntoVie
     view.scrollTo(other);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(other).center());
     EXPECT_EQ(tab.currentURL(), dir / "Volume/a0");
+}
+
+// A busy folder (a shared /tmp) changes in many places at once while the user has
+// scrolled away from the current folder's row: the view stays where it was, the row
+// stays current and its parent stays disclosed.
+TEST(SidebarView, ScatteredChangesAboveLeaveTheViewWhereTheUserScrolledIt)
+{
+    TestDir dir;
+    const FilePath volume = dir.createDir("Volume");
+    for (int i = 0; i < 60; ++i)
+        dir.createDir("Volume/a" + QByteArray::number(100 + i));
+    dir.createDir("Volume/a100/inner");
+    std::vector<MountedVolume> volumes{{volume, "Pendrive", true, false}};
+    FolderTree tree([&] { return volumes; });
+    tree.reloadRoots();
+    FolderNode *root = tree.roots().first();
+    root->setExpanded(true);
+    ExplorerModel tab(dir / "Volume/a100/inner");
+    EXPECT_TRUE(qb::test::waitForListing(tab));
+    SidebarView view(tab, tree, QuickAccessStore::shared());
+    view.resize(230, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(qb::test::waitForReveal(tree));
+    const QPersistentModelIndex current = view.sidebarModel().currentIndex();
+    ASSERT_TRUE(current.isValid());
+    QScrollBar &bar = *view.verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar.maximum() > 0; }));
+    bar.setValue(bar.maximum());
+    ASSERT_FALSE(view.viewport()->rect().intersects(view.visualRect(current)));
+    const int scrolled = bar.value();
+
+    // As many folders come as go, every other one: too many places to announce one by one.
+    for (int i = 1; i < 60; i += 2) {
+        ASSERT_EQ(::rmdir((dir / ("Volume/a" + QByteArray::number(100 + i))).c_str()), 0);
+        dir.createDir("Volume/a" + QByteArray::number(100 + i) + "x");
+    }
+    root->loadChildren(false);
+    ASSERT_TRUE(qb::test::waitForChildren(*root));
+    QTest::qWait(50);
+
+    EXPECT_EQ(bar.value(), scrolled);
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current, view.sidebarModel().currentIndex());
+    EXPECT_EQ(view.selectionModel()->currentIndex(), QModelIndex(current));
+    EXPECT_TRUE(view.isExpanded(current.parent()));
+    EXPECT_EQ(view.sidebarModel().rowCount(current.parent().parent()), 60);
 }
