@@ -143,6 +143,7 @@ TEST(ExplorerModelOpen, TheViewersFollowTheDisplayOrder)
 // leaving the page does not bring them back.
 TEST(ExplorerModelOpen, ASpecialPageClearsBothViewers)
 {
+    UserDefaults::shared().setBool(QStringLiteral("openMediaInViewer"), true);
     TestDir dir;
     const FilePath photo = dir.createFile("photo.png");
     const FilePath notes = dir.createFile("notes.txt");

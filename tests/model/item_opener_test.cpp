@@ -122,6 +122,7 @@ TEST(ItemOpener, OneFolderIsNavigatedToAndUnlistedAddressesAreIgnored)
     StubTab tab;
     tab.show({docs});
     ItemOpener opener(tab);
+    const auto recentBefore = RecentFiles::shared().history();
 
     opener.open({dir / "elsewhere.txt"});
     opener.open({});
@@ -130,7 +131,7 @@ TEST(ItemOpener, OneFolderIsNavigatedToAndUnlistedAddressesAreIgnored)
     opener.open({dir.path().child(QByteArray("Docs/../Docs"))});
     EXPECT_EQ(tab.navigated, std::vector<FilePath>{docs});
     EXPECT_TRUE(tab.newTabs.empty());
-    EXPECT_TRUE(RecentFiles::shared().history().isEmpty());
+    EXPECT_EQ(RecentFiles::shared().history(), recentBefore);
 }
 
 TEST(ItemOpener, OneImageGoesToTheViewerOnlyWhileTheSettingIsOn)
