@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <unistd.h>
@@ -56,13 +57,21 @@ void waitWhileHung(const HangingMount &mount)
     if (!(mount).isMounted())                                                                                          \
     GTEST_SKIP() << (mount).reason().toStdString()
 
-// The meter the tests below trust: a call that blocks the thread counts whole, and the
-// loop turning freely counts as no stall.
-TEST(EventLoopStallsMeter, ABlockingCallCountsWholeAndAFreeLoopNot)
+// The meter the tests below trust: a call that blocks the thread counts whole; the
+// loop turning freely, or busy with work of its own, counts as no stall.
+TEST(EventLoopStallsMeter, ABlockingCallCountsWholeAndWorkOrAFreeLoopNot)
 {
     EventLoopStalls free;
     QTest::qWait(60);
     EXPECT_LT(free.longestMs(), 60);
+    EventLoopStalls busy;
+    QElapsedTimer spinning;
+    spinning.start();
+    volatile unsigned turns = 0;
+    while (spinning.elapsed() < 150)
+        turns = turns + 1u;
+    QTest::qWait(20);
+    EXPECT_LT(busy.longestMs(), 60);
     EventLoopStalls blocked;
     QTest::qWait(20);
     ::usleep(150'000);
