@@ -87,6 +87,7 @@ TEST(SidebarView, ScatteredChangesAboveLeaveTheViewWhereTheUserScrolledIt)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_TRUE(qb::test::waitForReveal(tree));
+    ASSERT_TRUE(qb::test::waitForPostedCall()); // the reveal's own scroll
     const QPersistentModelIndex current = view.sidebarModel().currentIndex();
     ASSERT_TRUE(current.isValid());
     QScrollBar &bar = *view.verticalScrollBar();
@@ -102,7 +103,7 @@ TEST(SidebarView, ScatteredChangesAboveLeaveTheViewWhereTheUserScrolledIt)
     }
     root->loadChildren(false);
     ASSERT_TRUE(qb::test::waitForChildren(*root));
-    QTest::qWait(50);
+    ASSERT_TRUE(qb::test::waitForPostedCall());
 
     EXPECT_EQ(bar.value(), scrolled);
     ASSERT_TRUE(current.isValid());
