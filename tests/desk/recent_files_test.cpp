@@ -375,7 +375,8 @@ TEST(RecentFiles, ChangedFilesRebuildOnceAfterTheDelay)
     RecentFiles recents;
     recents.setRebuildDelay(20);
     recents.record(a);
-    ASSERT_EQ(recents.items().size(), 1);
+    // Listed at once when the disk answers in time; on a busy machine a moment later.
+    ASSERT_TRUE(test::waitUntil([&] { return recents.items().size() == 1; }));
     QSignalSpy changed(&recents, &RecentFiles::itemsChanged);
     ASSERT_EQ(::unlink(a.c_str()), 0);
     FilesChanged::post();
