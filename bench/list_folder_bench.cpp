@@ -104,15 +104,23 @@ int main(int argc, char *argv[])
     };
     // The listing on its worker beside the same listing made where it is asked for, as
     // the tab did before it listed on a worker: the handing over costs next to nothing.
-    const bench::PairRuns handedOver = bench::timePair(
-        bench::runsPerFigure,
-        [&] {
-            return bench::timeOnce([&] {
-                model.reload();
-                bench::waitForListing(model);
-            });
-        },
+    // The tab also compares what it found with what it shows, as it did in place, so
+    // that an unchanged folder keeps its display; the second pair does that in place too.
+    const auto relistOnWorker = [&] {
+        return bench::timeOnce([&] {
+            model.reload();
+            bench::waitForListing(model);
+        });
+    };
+    const bench::PairRuns handedOver = bench::timePair(bench::runsPerFigure, relistOnWorker,
         [&] { return bench::timeOnce([&] { listedInPlace(FilePath(folder)); }); });
+    const bench::PairRuns handedOverCompared = bench::timePair(bench::runsPerFigure, relistOnWorker, [&] {
+        return bench::timeOnce([&] {
+            const FolderListing listing = listFolder(FilePath(folder), false);
+            if (!sameRecords(listing.items, model.items()))
+                std::fprintf(stderr, "the folder changed while it was listed\n");
+        });
+    });
     const bench::PairRuns listing = bench::timePair(bench::runsPerFigure, listOurs, [&] {
         // The facts a record holds (name, type, size, time, mode), read with one
         // stat per entry, then sorted by name as the tab sorts.
@@ -154,6 +162,8 @@ int main(int argc, char *argv[])
     });
 
     bench::reportPair("tab-list-on-worker-100k", handedOver.ours, "listing in place", handedOver.tool);
+    bench::reportPair("tab-list-on-worker-100k-compared", handedOverCompared.ours, "listing and comparing in place",
+        handedOverCompared.tool);
     bench::reportPair("tab-list-and-display-100k", listing.ours, "find -printf | sort", listing.tool);
     bench::reportPair("tab-list-and-display-100k-vs-ls", withLs.ours, "ls -l", withLs.tool);
     // The listing now hands its rows over sorted, so a first sort apart from it costs

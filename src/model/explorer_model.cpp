@@ -357,10 +357,18 @@ void ExplorerModel::reload()
     const FilePath folder = m_currentURL;
     const bool showHidden = m_showHidden;
     const bool trash = folder == trashURL();
+    // Listed again, a folder usually holds what it held: the worker compares its
+    // records with the shown ones, so that neither the comparison nor freeing the
+    // duplicate costs the main thread anything. Only this listing's report or a later
+    // listing replaces the shown list meanwhile, so the comparison still holds when
+    // the report comes. (A shared list is only read by the worker.)
+    QList<FileItem> shown = m_showsRowsSoFar ? QList<FileItem>() : m_items;
+    const bool compare = !m_showsRowsSoFar;
     // The worker holds nothing of the model: it reaches back through the return path
     // only, which the model closes when it goes.
-    const auto startListing = [this, generation, folder, showHidden, trash] {
-        startDetached([path = m_returnPath, self = QPointer(this), generation, folder, showHidden, trash] {
+    const auto startListing = [this, generation, folder, showHidden, trash, shown = std::move(shown), compare] {
+        startDetached([path = m_returnPath, self = QPointer(this), generation, folder, showHidden, trash, shown,
+                          compare]() mutable {
             const RowsReady rowsReady = [&](QList<FileItem> rows) {
                 path->post([self, generation, rows = std::move(rows)]() mutable {
                     if (self)
@@ -369,6 +377,12 @@ void ExplorerModel::reload()
             };
             auto listing =
                 std::make_shared<Listing>(trash ? listTrash(showHidden) : listFolder(folder, showHidden, rowsReady));
+            // Freed here once the report is on its way.
+            QList<FileItem> duplicate;
+            if (compare && !listing->error && sameRecords(listing->items, shown)) {
+                duplicate = std::move(listing->items);
+                listing->sameAsShown = true;
+            }
             path->post([self, generation, listing] {
                 if (self)
                     self->finishListing(generation, *listing);
@@ -403,8 +417,9 @@ void ExplorerModel::finishListing(quint64 generation, FolderListing &listing)
         setItems({});
         setLoadError(listingErrorText(*listing.error, folderName(m_currentURL)));
     } else {
-        const bool large = listing.items.size() >= largeListing;
-        setItems(std::move(listing.items));
+        const bool large = (listing.sameAsShown ? m_items.size() : listing.items.size()) >= largeListing;
+        if (!listing.sameAsShown)
+            setItems(std::move(listing.items));
         setLoadError(std::nullopt);
         // The workers' batches and the rows this listing replaced are freed by now.
         if (large)

@@ -2,8 +2,10 @@
 
 #include "items/file_item_status.h"
 #include "platform/fs/directory_listing.h"
+#include "platform/fs/parallel_chunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -75,6 +77,32 @@ FolderListing listFolder(const FilePath &folder, bool showHidden, const RowsRead
     }
     records.resize(kept);
     return {std::move(records), std::nullopt};
+}
+
+bool sameRecords(const QList<FileItem> &listed, const QList<FileItem> &shown)
+{
+    if (listed.size() != shown.size())
+        return false;
+    if (listed.constData() == shown.constData())
+        return true;
+    // A folder listed again after a change usually differs early on; an unchanged one
+    // is read to its end, which takes a few milliseconds per 100,000 records on one
+    // thread.
+    std::atomic<bool> differ{false};
+    runInChunks(size_t(listed.size()), 16384, [&](size_t begin, size_t end) {
+        constexpr size_t step = 512;
+        for (size_t from = begin; from < end; from += step) {
+            if (differ.load(std::memory_order_relaxed))
+                return;
+            const size_t to = std::min(end, from + step);
+            if (!std::equal(listed.begin() + qsizetype(from), listed.begin() + qsizetype(to),
+                    shown.begin() + qsizetype(from))) {
+                differ.store(true, std::memory_order_relaxed);
+                return;
+            }
+        }
+    });
+    return !differ.load();
 }
 
 } // namespace qb

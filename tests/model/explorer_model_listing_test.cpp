@@ -1,6 +1,7 @@
 #include "model/explorer_model.h"
 
 #include "item_names.h"
+#include "model/folder_listing.h"
 #include "model/folder_watcher.h"
 #include "platform/fs/directory_reader.h"
 #include "platform/fs/files_changed.h"
@@ -85,6 +86,66 @@ TEST(ExplorerModelListing, AnUnreadableFolderShowsNoItemsAndAPermissionError)
     ASSERT_TRUE(model.loadError());
     EXPECT_TRUE(model.loadError()->contains("locked")) << model.loadError()->toStdString();
     EXPECT_TRUE(model.loadErrorIsPermission());
+}
+
+// A folder that could not be read lists again as empty: the error goes, although the
+// records found (none) are those shown.
+TEST(ExplorerModelListing, AnEmptyFolderReadableAgainLosesItsError)
+{
+    TestDir dir;
+    const FilePath locked = dir.createDir("locked");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    if (::access(locked.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running with a user that reads everything";
+    ExplorerModel model(locked);
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    ASSERT_TRUE(model.loadError());
+
+    ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+    model.reload();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_FALSE(model.loadError());
+    EXPECT_FALSE(model.loadErrorIsPermission());
+    EXPECT_TRUE(model.items().isEmpty());
+}
+
+// A folder listed again is compared with the shown records on several threads: a
+// difference in any part of a long list, in any value, counts.
+TEST(ExplorerModelListing, SameRecordsFindsADifferenceAnywhereInALongList)
+{
+    constexpr int count = 40000;
+    QList<FileItem> shown;
+    for (int i = 0; i < count; ++i) {
+        FileStatus status;
+        status.type = i % 10 ? EntryType::file : EntryType::directory;
+        status.size = i;
+        status.modified.tv_sec = 1'700'000'000 + i;
+        shown.append(FileItem::fromStatus(FilePath("/folder/name " + QByteArray::number(i)), status));
+    }
+    QList<FileItem> copy(shown.begin(), shown.end()); // the same values, not the same list
+    ASSERT_NE(copy.constData(), shown.constData());
+    EXPECT_TRUE(sameRecords(copy, shown));
+    EXPECT_TRUE(sameRecords(shown, shown));
+    EXPECT_TRUE(sameRecords({}, {}));
+    EXPECT_FALSE(sameRecords(copy.first(count - 1), shown));
+    EXPECT_FALSE(sameRecords({}, shown));
+
+    const struct {
+        int index;
+        void (*change)(FileItem &);
+        const char *what;
+    } cases[] = {
+        {0, [](FileItem &item) { item.size = PackedOptional<qint64>(-5); }, "size of the first"},
+        {count / 2 + 7, [](FileItem &item) { item.modified = item.modified->addSecs(1); }, "date in the middle"},
+        {count - 1, [](FileItem &item) { item.name += QLatin1Char('x'); }, "name of the last"},
+        {31000, [](FileItem &item) { item.isDirectory = !item.isDirectory; }, "folder or not"},
+    };
+    for (const auto &row : cases) {
+        QList<FileItem> changed(shown.begin(), shown.end());
+        row.change(changed[row.index]);
+        EXPECT_FALSE(sameRecords(changed, shown)) << row.what;
+        EXPECT_FALSE(sameRecords(shown, changed)) << row.what;
+    }
 }
 
 TEST(ExplorerModelListing, AFolderDeletedWhileShownIsReportedAsGoneNotAsAPermissionProblem)
