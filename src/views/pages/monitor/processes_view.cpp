@@ -192,18 +192,10 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
         foot->addLayout(both);
     };
     m_cpuValue = footerLabel(footer, true);
-    m_cpuValue->setPalette([&] {
-        QPalette colours = m_cpuValue->palette();
-        colours.setColor(QPalette::WindowText, monitor::cpuColor());
-        return colours;
-    }());
+    setTextColour(*m_cpuValue, monitor::cpuColor());
     pair(Quillbrook::tr("CPU:"), m_cpuValue);
     m_memoryValue = footerLabel(footer, true);
-    m_memoryValue->setPalette([&] {
-        QPalette colours = m_memoryValue->palette();
-        colours.setColor(QPalette::WindowText, monitor::memoryColor());
-        return colours;
-    }());
+    setTextColour(*m_memoryValue, monitor::memoryColor());
     pair(Quillbrook::tr("Memória:"), m_memoryValue);
     m_processCount = footerLabel(footer);
     foot->addWidget(m_processCount);
