@@ -19,9 +19,16 @@ SteadyScrollBar::Look SteadyScrollBar::look() const
 
 void SteadyScrollBar::sliderChange(SliderChange change)
 {
-    if (change != SliderOrientationChange && look() == m_drawn)
+    const Look now = look();
+    if (change == SliderOrientationChange || now.atMinimum != m_drawn.atMinimum || now.atMaximum != m_drawn.atMaximum) {
+        QScrollBar::sliderChange(change);
         return;
-    QScrollBar::sliderChange(change);
+    }
+    // Only the handle moved or changed size: the groove around both places is drawn
+    // again (with a margin for the handle's outline and shadow), not the whole bar,
+    // whose tall fills would wake the painter's helper threads.
+    if (now.handle != m_drawn.handle)
+        update(now.handle.united(m_drawn.handle).adjusted(-2, -2, 2, 2));
 }
 
 void SteadyScrollBar::paintEvent(QPaintEvent *event)

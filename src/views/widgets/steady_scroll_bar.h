@@ -5,10 +5,11 @@
 
 namespace qb {
 
-// A scroll bar drawn again only when what it shows changes: its handle's place and
-// size, or whether it stands at either end. A view sets its bars' range and steps each
-// time it lays its rows out, and a plain bar repaints for every such call; a list that
-// grows by a row now and then among hundreds mostly keeps its handle to the pixel.
+// A scroll bar drawn again only where what it shows changes: around its handle when the
+// handle moves or changes size, whole when it reaches or leaves either end. A view sets
+// its bars' range and steps each time it lays its rows out, and a plain bar repaints
+// whole for every such call; a list that grows by a row now and then among hundreds
+// mostly keeps its handle to the pixel.
 class SteadyScrollBar final : public QScrollBar {
     Q_OBJECT
 
