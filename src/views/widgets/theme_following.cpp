@@ -15,6 +15,8 @@ public:
     PaletteFollower(QWidget &widget, QPalette::ColorRole role, PaletteColour colour)
         : QObject(&widget), m_role(role), m_colour(std::move(colour))
     {
+        if (role == QPalette::WindowText)
+            widget.setForegroundRole(QPalette::WindowText);
         apply(widget);
         widget.installEventFilter(this);
         // A widget whose palette has a role of its own may hear of nothing when the
@@ -54,6 +56,14 @@ private:
 void followPalette(QWidget &widget, QPalette::ColorRole role, PaletteColour colour)
 {
     new PaletteFollower(widget, role, std::move(colour));
+}
+
+void setTextColour(QWidget &widget, const QColor &colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget.setPalette(colours);
+    widget.setForegroundRole(QPalette::WindowText);
 }
 
 void followHintColour(QLineEdit &field)

@@ -14,8 +14,14 @@ namespace qb {
 using PaletteColour = std::function<QColor(const QPalette &)>;
 
 // Sets `role` of `widget`'s palette to `colour` of the palette it inherits, now and
-// after every palette change it receives.
+// after every palette change it receives. A widget followed for WindowText draws its
+// text in WindowText wherever it sits (see setTextColour).
 void followPalette(QWidget &widget, QPalette::ColorRole role, PaletteColour colour);
+
+// Draws `widget`'s text in `colour`. A widget draws its text in its foreground role,
+// which, unless set, follows the background role it inherits: on a page filled with
+// the Base colour that is Text, where a colour put in WindowText alone never shows.
+void setTextColour(QWidget &widget, const QColor &colour);
 
 // Draws the hint of an empty field in the secondary text colour, which reads in every
 // palette: dark palettes may leave the hint colour at a light theme's grey.

@@ -126,9 +126,7 @@ int StatTile::captionWidth() const
 
 void StatTile::applyColour()
 {
-    QPalette colours = m_value->palette();
-    colours.setColor(QPalette::WindowText, m_colour.isValid() ? m_colour : theme::primaryText(palette()));
-    m_value->setPalette(colours);
+    setTextColour(*m_value, m_colour.isValid() ? m_colour : theme::primaryText(palette()));
 }
 
 void StatTile::changeEvent(QEvent *event)
@@ -229,9 +227,7 @@ DetailHeader::DetailHeader(const QString &title, const QColor &colour, QWidget *
     layout->addLayout(texts, 1);
     m_value->setFont(figureFont(m_value->font(), 30, QFont::Bold));
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette colours = m_value->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    m_value->setPalette(colours);
+    setTextColour(*m_value, colour);
     layout->addWidget(m_value, 0, Qt::AlignTop);
 }
 

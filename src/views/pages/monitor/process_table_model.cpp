@@ -188,6 +188,11 @@ QVariant ProcessTableModel::data(const QModelIndex &index, int role) const
 
 QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    return columnHeader(section, orientation, role);
+}
+
+QVariant ProcessTableModel::columnHeader(int section, Qt::Orientation orientation, int role)
+{
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::TextAlignmentRole)

@@ -33,6 +33,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The columns' titles and their alignment, as headerData gives them.
+    static QVariant columnHeader(int section, Qt::Orientation orientation, int role);
 
     // The texts of the processor and memory cells; "—" for an unknown figure.
     static QString cpuText(double cpu);
@@ -44,6 +46,27 @@ private:
 
     QList<ProcessRow> m_rows;
     QHash<qint32, int> m_rowOfPid;
+};
+
+// The columns of a ProcessTableModel with their titles, and no rows. The table's header
+// shows this model: the table's own model re-sorts its rows at every sample, and a
+// header over it would be drawn again each time for titles that never change.
+class ProcessColumnsModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &) const override { return 0; }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : ProcessTableModel::columns;
+    }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
+    {
+        return ProcessTableModel::columnHeader(section, orientation, role);
+    }
 };
 
 // Which processes the table lists.

@@ -12,6 +12,7 @@
 #include "views/pages/monitor/process_cell_delegate.h"
 #include "views/widgets/activity_spinner.h"
 #include "views/widgets/sheet_chrome.h"
+#include "views/widgets/steady_scroll_bar.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
 
@@ -55,6 +56,19 @@ QLabel *footerLabel(QWidget *parent, bool bold = false)
     auto *label = new QLabel(parent);
     label->setFont(figureFont(label->font(), 11, bold ? QFont::Bold : QFont::Normal));
     return label;
+}
+
+// Shows `text` in a footer figure. The label holds a fixed size that only grows, so that
+// figures changing every sample lay the footer out again only when one needs more room.
+void setFigure(QLabel &label, const QString &text)
+{
+    if (text == label.text())
+        return;
+    label.setText(text);
+    const bool fixed = label.minimumSize() == label.maximumSize();
+    const QSize wanted = label.sizeHint();
+    if (!fixed || wanted.width() > label.maximumWidth() || wanted.height() > label.maximumHeight())
+        label.setFixedSize(fixed ? wanted.expandedTo(label.maximumSize()) : wanted);
 }
 
 } // namespace
@@ -133,6 +147,8 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
 
     m_table = new QTableView(m_body);
     m_table->setModel(m_filter);
+    m_table->horizontalHeader()->setModel(new ProcessColumnsModel(m_table));
+    m_table->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_table));
     m_table->setItemDelegate(new ProcessCellDelegate(m_table));
     m_table->setFont(figureFont(m_table->font(), m_table->font().pointSizeF(), QFont::Normal));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -192,18 +208,10 @@ ProcessesView::ProcessesView(ExplorerModel &model, SystemMonitor &monitor, const
         foot->addLayout(both);
     };
     m_cpuValue = footerLabel(footer, true);
-    m_cpuValue->setPalette([&] {
-        QPalette colours = m_cpuValue->palette();
-        colours.setColor(QPalette::WindowText, monitor::cpuColor());
-        return colours;
-    }());
+    setTextColour(*m_cpuValue, monitor::cpuColor());
     pair(Quillbrook::tr("CPU:"), m_cpuValue);
     m_memoryValue = footerLabel(footer, true);
-    m_memoryValue->setPalette([&] {
-        QPalette colours = m_memoryValue->palette();
-        colours.setColor(QPalette::WindowText, monitor::memoryColor());
-        return colours;
-    }());
+    setTextColour(*m_memoryValue, monitor::memoryColor());
     pair(Quillbrook::tr("Memória:"), m_memoryValue);
     m_processCount = footerLabel(footer);
     foot->addWidget(m_processCount);
@@ -346,10 +354,10 @@ void ProcessesView::refreshButtons()
 void ProcessesView::refreshFooter()
 {
     const CPUSample &cpu = m_monitor.cpu();
-    m_cpuValue->setText(QString::asprintf("%.0f%%", (cpu.user + cpu.system) * 100));
-    m_memoryValue->setText(monitor::memoryUseText(m_monitor.memory()));
-    m_processCount->setText(Quillbrook::tr("Processos: %1").arg(m_monitor.processCount()));
-    m_threadCount->setText(Quillbrook::tr("Threads: %1").arg(QLocale().toString(m_monitor.threadCount())));
+    setFigure(*m_cpuValue, QString::asprintf("%.0f%%", (cpu.user + cpu.system) * 100));
+    setFigure(*m_memoryValue, monitor::memoryUseText(m_monitor.memory()));
+    setFigure(*m_processCount, Quillbrook::tr("Processos: %1").arg(m_monitor.processCount()));
+    setFigure(*m_threadCount, Quillbrook::tr("Threads: %1").arg(QLocale().toString(m_monitor.threadCount())));
 }
 
 QStringList ProcessesView::footerTexts() const

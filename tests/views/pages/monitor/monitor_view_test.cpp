@@ -2,11 +2,14 @@
 // the monitor's sampling as it comes on screen and leaves it.
 #include "views/pages/monitor/monitor_view.h"
 
+#include "drawn_colours.h"
 #include "model/explorer_model.h"
 #include "monitor_fixture.h"
 #include "platform/settings/user_defaults.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
+#include "views/pages/monitor/detail_panes.h"
+#include "views/pages/monitor/monitor_texts.h"
 #include "views/pages/monitor/monitor_widgets.h"
 #include "views/pages/monitor/performance_view.h"
 #include "views/pages/monitor/processes_view.h"
@@ -15,6 +18,7 @@
 #include "views/widgets/tool_button.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -213,4 +217,48 @@ TEST_F(MonitorPage, TheChosenSideOfEachSwitchStandsOutInLightAndDark)
         qobject_cast<LabelButton *>(page.processes()->scopeSwitch()->button(int(ProcessScope::all)))->isSelected());
     EXPECT_FALSE(
         qobject_cast<LabelButton *>(page.processes()->scopeSwitch()->button(int(ProcessScope::mine)))->isSelected());
+}
+
+TEST_F(MonitorPage, ColouredFiguresDrawInTheirColoursOnThePage)
+{
+    // The page is filled with the Base colour, and a label that sets no foreground role
+    // of its own draws in the one that goes with its inherited background: Text. The
+    // figures must draw in the colour they were given all the same.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new MonitorView(m_model, m_monitor, &window);
+    layout->addWidget(page);
+    window.resize(1280, 820);
+    page->setTab(MonitorView::Tab::performance);
+    const qint64 gib = qint64(1) << 30;
+    const Sampler::Snapshot busy =
+        test::sample({0.3, 0.1}, {.total = 16 * gib, .app = 8 * gib, .swapUsed = 5 * gib, .pressureLevel = 2});
+    m_fed.setNext(busy);
+    m_monitor.apply(busy);
+    window.show();
+
+    using Section = PerformanceView::Section;
+    const auto pane = [&](Section section) {
+        page->performance()->setSection(section);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return qobject_cast<DetailPane *>(page->performance()->detail());
+    };
+    DetailPane *memory = pane(Section::memory);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(test::drawsIn(*memory->header(), monitor::memoryColor())) << "the headline figure";
+    StatTile *pressure = memory->tile(QStringLiteral("Pressão de memória"));
+    const QColor orange = pressure->valueColour();
+    ASSERT_TRUE(orange.isValid());
+    EXPECT_TRUE(test::drawsIn(*pressure, orange)) << "Aviso";
+    EXPECT_FALSE(test::drawsIn(*pressure, theme::primaryText(pressure->palette())))
+        << "neither the figure nor its caption in the plain text colour";
+    StatTile *swap = memory->tile(QStringLiteral("Swap usado"));
+    EXPECT_TRUE(test::drawsIn(*swap, swap->valueColour())) << "swap above 4 GB";
+    EXPECT_TRUE(test::drawsIn(*qobject_cast<MemoryDetail *>(memory)->warning(), orange)) << "the warning";
+
+    DetailPane *cpu = pane(Section::cpu);
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_TRUE(test::drawsIn(*cpu->header(), monitor::cpuColor()));
+    EXPECT_TRUE(test::drawsIn(*cpu->tile(QStringLiteral("Usuário")), monitor::cpuColor()));
+    EXPECT_TRUE(test::drawsIn(*cpu->tile(QStringLiteral("Sistema")), monitor::systemColor()));
 }

@@ -4,6 +4,7 @@
 
 #include "disk/disk_info_target.h"
 #include "model/explorer_model.h"
+#include "drawn_colours.h"
 #include "monitor_fixture.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/size_format.h"
@@ -21,7 +22,6 @@
 #include "views/widgets/theme.h"
 
 #include <QChart>
-#include <QImage>
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -244,27 +244,6 @@ TEST_F(PerformancePage, CpuPaneTiles)
     EXPECT_DOUBLE_EQ(pane.chart()->top(), 1.0);
 }
 
-namespace {
-
-// Whether some pixel of the widget, drawn as on screen, is this colour: a glyph's
-// stroke holds its pen's colour whole.
-bool drawsIn(QWidget &widget, const QColor &colour)
-{
-    widget.resize(widget.sizeHint().expandedTo(QSize(160, 60)));
-    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor drawn = image.pixelColor(x, y);
-            if (std::abs(drawn.red() - colour.red()) <= 8 && std::abs(drawn.green() - colour.green()) <= 8
-                && std::abs(drawn.blue() - colour.blue()) <= 8)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 TEST_F(PerformancePage, MemoryPanePressureAndSwap)
 {
     MemoryDetail pane(m_monitor);
@@ -284,7 +263,9 @@ TEST_F(PerformancePage, MemoryPanePressureAndSwap)
         StatTile *pressure = pane.tile(QStringLiteral("Pressão de memória"));
         EXPECT_EQ(pressure->value(), QString::fromUtf8(c.text));
         EXPECT_EQ(pressure->valueColour(), monitor::toneColour(c.tone, pane.palette(), base)) << c.level;
-        EXPECT_TRUE(drawsIn(*pressure, pressure->valueColour())) << "the figure is drawn in its colour: " << c.level;
+        pressure->resize(pressure->sizeHint().expandedTo(QSize(160, 60)));
+        EXPECT_TRUE(test::drawsIn(*pressure, pressure->valueColour()))
+            << "the figure is drawn in its colour: " << c.level;
         EXPECT_EQ(pane.warning()->isHidden(), !c.warns) << c.level;
         EXPECT_FALSE(pane.tile(QStringLiteral("Swap usado"))->valueColour().isValid()) << "exactly 4 GB is primary";
     }

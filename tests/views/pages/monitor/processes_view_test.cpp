@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -446,4 +447,89 @@ TEST_F(ProcessesPage, CellsDrawTheirTextsInPlaceAndLayThemOutOnce)
     table->viewport()->grab();
     EXPECT_LE(delegate->keptTexts(), kept + 1);
     EXPECT_EQ(table->model()->index(1, ProcessTableModel::cpuColumn).data().toString(), QStringLiteral("21.0"));
+}
+
+namespace {
+
+// Counts the events of one type each watched widget receives.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QEvent::Type type, std::initializer_list<QWidget *> widgets) : m_type(type)
+    {
+        for (QWidget *widget : widgets) {
+            m_counts.insert(widget, 0);
+            widget->installEventFilter(this);
+        }
+    }
+    int count(QWidget *widget) const { return m_counts.value(widget); }
+    void reset()
+    {
+        for (auto it = m_counts.begin(); it != m_counts.end(); ++it)
+            it.value() = 0;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++m_counts[static_cast<QWidget *>(watched)];
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    QHash<QWidget *, int> m_counts;
+};
+
+} // namespace
+
+// A sample re-sorts the table every time; its scroll bar and header stay as they were
+// unless the number of rows changed, and are not drawn again. The footer's figures
+// change in place, with no new layout of the footer.
+TEST_F(ProcessesPage, ASampleThatReordersRowsRepaintsTheRowsOnly)
+{
+    ProcessesView page(m_model, m_monitor, me);
+    QList<ProcessRow> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.append(row(100 + i, QStringLiteral("p%1").arg(i), i * 0.5));
+    publish(rows, test::sample({0.50, 0}));
+    page.resize(900, 400);
+    page.show();
+    QTableView *table = page.table();
+    QScrollBar *bar = table->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return page.isVisible() && bar->isVisible(); }));
+    QLabel *cpu = nullptr;
+    for (QLabel *label : page.findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("50%"))
+            cpu = label;
+    }
+    ASSERT_TRUE(cpu);
+    EventCounter paints(QEvent::Paint, {bar, table->horizontalHeader()->viewport(), table->viewport()});
+    EventCounter layouts(QEvent::LayoutRequest, {cpu->parentWidget()});
+    QApplication::processEvents();
+    paints.reset();
+    layouts.reset();
+
+    // The order turns round: every shown row changes place.
+    for (int i = 0; i < 60; ++i)
+        rows[i].cpu = (59 - i) * 0.5;
+    publish(rows, test::sample({0.51, 0}));
+    ASSERT_TRUE(waitUntil([&] { return paints.count(table->viewport()) > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(table->model()->index(0, ProcessTableModel::pidColumn).data().toString(), QStringLiteral("100"));
+    EXPECT_EQ(paints.count(bar), 0);
+    EXPECT_EQ(paints.count(table->horizontalHeader()->viewport()), 0);
+    EXPECT_EQ(cpu->text(), QStringLiteral("51%"));
+    EXPECT_EQ(layouts.count(cpu->parentWidget()), 0);
+
+    // One more process: the scroll bar's handle shrinks and is drawn again.
+    rows.append(row(999, QStringLiteral("novo")));
+    publish(rows);
+    EXPECT_TRUE(waitUntil([&] { return paints.count(bar) > 0; }));
+    // The header still reads its titles and sorts on a click.
+    EXPECT_EQ(table->horizontalHeader()->model()->headerData(ProcessTableModel::cpuColumn, Qt::Horizontal),
+        QStringLiteral("% CPU"));
+    table->horizontalHeader()->setSortIndicator(ProcessTableModel::pidColumn, Qt::AscendingOrder);
+    EXPECT_EQ(table->model()->index(0, ProcessTableModel::pidColumn).data().toString(), QStringLiteral("100"));
+    EXPECT_EQ(table->model()->index(60, ProcessTableModel::pidColumn).data().toString(), QStringLiteral("999"));
 }
