@@ -3,6 +3,7 @@
 #include "items/file_item_status.h"
 #include "platform/fs/directory_listing.h"
 #include "platform/fs/parallel_chunks.h"
+#include "platform/texts/text_arena.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,19 +14,13 @@ namespace qb {
 
 namespace {
 
-// The address and name of the record of `name` in `folder`, the address made in place
-// at its exact length.
-void nameRecord(FileItem &record, const FilePath &folder, QByteArrayView name)
+// The address and name of the record of `name` in `folder`, both made in `texts`.
+void nameRecord(FileItem &record, TextArena &texts, const FilePath &folder, QByteArrayView name)
 {
     const QByteArray &base = folder.bytes();
-    const bool slash = !base.endsWith('/');
-    QByteArray address(base.size() + qsizetype(slash) + name.size(), Qt::Uninitialized);
-    char *end = std::copy_n(base.constData(), base.size(), address.data());
-    if (slash)
-        *end++ = '/';
-    std::copy_n(name.data(), name.size(), end);
-    record.url = FilePath(std::move(address)).standardized();
-    record.name = QString::fromUtf8(name);
+    const QByteArrayView slash = base.endsWith('/') ? QByteArrayView() : QByteArrayView("/");
+    record.url = FilePath(texts.bytes({base, slash, name})).standardized();
+    record.name = texts.text(name);
 }
 
 } // namespace
@@ -38,8 +33,8 @@ FolderListing listFolder(const FilePath &folder, bool showHidden, const RowsRead
     // One record per name, made before the statuses come in: the reading threads fill
     // in what they read, while this thread gives every record its address and name.
     // The texts, which the tab keeps as long as the records, are thus all made on one
-    // thread, side by side in one part of the heap, rather than spread over the
-    // reading threads' heaps, whose free pages the system would not get back.
+    // thread, side by side in a few blocks, rather than spread over the reading
+    // threads' heaps, whose free pages the system would not get back.
     const FolderNames &names = reading.names;
     const qsizetype count = qsizetype(names.size());
     QList<FileItem> records(count);
@@ -63,8 +58,11 @@ FolderListing listFolder(const FilePath &folder, bool showHidden, const RowsRead
             read[i] = 1;
         },
         [&] {
+            // The texts share a few large blocks rather than taking two heap blocks
+            // per entry, which would cost more than the record itself.
+            TextArena texts;
             for (qsizetype i = 0; i < count; ++i)
-                nameRecord(record[i], folder, names.at(size_t(i)));
+                nameRecord(record[i], texts, folder, names.at(size_t(i)));
         });
     // Entries gone before their status was read are left out.
     qsizetype kept = 0;
