@@ -4,7 +4,9 @@
 #include "platform/desktop/applications.h"
 #include "platform/desktop/folder_names.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/settings/user_defaults.h"
 
 #include <algorithm>
@@ -37,7 +39,7 @@ QuickAccessStore &QuickAccessStore::shared()
     return *instance;
 }
 
-QuickAccessStore::QuickAccessStore(QObject *parent) : QObject(parent)
+QuickAccessStore::QuickAccessStore(QObject *parent) : QObject(parent), m_returnPath(std::make_shared<ReturnPath>(this))
 {
     const UserDefaults &defaults = UserDefaults::shared();
     m_favorites = storedPaths(defaults.stringList(favoritesKey).value_or(QStringList()), false);
@@ -53,6 +55,11 @@ QuickAccessStore::QuickAccessStore(QObject *parent) : QObject(parent)
                 m_pinned.append(folder);
         }
     }
+}
+
+QuickAccessStore::~QuickAccessStore()
+{
+    m_returnPath->close();
 }
 
 bool QuickAccessStore::isStorable(const FilePath &address)
@@ -166,16 +173,67 @@ void QuickAccessStore::removeApp(const FilePath &application)
 
 void QuickAccessStore::add(const FilePath &address)
 {
-    if (isLauncherFile(address)) {
-        addApp(address);
-        return;
+    m_added.append(address);
+    if (!m_addAnswerLate)
+        fileAdded();
+}
+
+void QuickAccessStore::fileAdded()
+{
+    while (!m_added.isEmpty()) {
+        const FilePath address = m_added.first();
+        if (isLauncherFile(address)) {
+            m_added.removeFirst();
+            addApp(address);
+            continue;
+        }
+        const bool inTime = runDetachedWithin(
+            m_returnPath, windowAnswerLimit,
+            [address] {
+                const std::optional<FileStatus> status = statPath(address, FollowLinks::yes);
+                return status ? status->isDirectory() : address.bytes().endsWith('/');
+            },
+            [this](bool folder) {
+                const FilePath filed = m_added.takeFirst();
+                if (folder)
+                    pin(filed);
+                else if (!isFavorite(filed))
+                    toggleFavorite(filed);
+                if (m_addAnswerLate) {
+                    m_addAnswerLate = false;
+                    fileAdded();
+                }
+            });
+        if (!inTime) {
+            m_addAnswerLate = true;
+            return;
+        }
     }
-    const std::optional<FileStatus> status = statPath(address, FollowLinks::yes);
-    const bool folder = status ? status->isDirectory() : address.bytes().endsWith('/');
-    if (folder)
-        pin(address);
-    else if (!isFavorite(address))
-        toggleFavorite(address);
+}
+
+bool QuickAccessStore::pinFolders(const QList<FilePath> &paths)
+{
+    auto anyFolder = std::make_shared<bool>(true);
+    runDetachedWithin(
+        m_returnPath, windowAnswerLimit,
+        [paths] {
+            QList<bool> folders;
+            for (const FilePath &path : paths) {
+                const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
+                folders.append(status && status->isDirectory());
+            }
+            return folders;
+        },
+        [this, paths, anyFolder](const QList<bool> &folders) {
+            *anyFolder = false;
+            for (qsizetype index = 0; index < paths.size(); ++index) {
+                if (folders[index]) {
+                    *anyFolder = true;
+                    pin(paths[index]);
+                }
+            }
+        });
+    return *anyFolder;
 }
 
 QList<FilePath> QuickAccessStore::listOf(DeskSection section) const

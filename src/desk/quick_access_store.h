@@ -11,9 +11,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qb {
+
+class ReturnPath;
 
 // The desk's store of pinned folders, favourite files and desk applications (desktop
 // launchers), one per process, on the main thread.
@@ -53,6 +56,7 @@ public:
     // empty array gives no pinned folder. Pinned paths are standardized; favourites and
     // applications are taken as stored. Missing lists are empty. Writes nothing.
     explicit QuickAccessStore(QObject *parent = nullptr);
+    ~QuickAccessStore() override;
 
     // The pinned folders, in display order.
     const QList<FilePath> &pinned() const { return m_pinned; }
@@ -96,7 +100,18 @@ public:
     // a folder (a symlink to one included) is pinned; when the address cannot be read,
     // one written with a trailing "/" counts as a folder; anything else becomes a
     // favourite unless it is one already (never removed here).
+    //
+    // Whether it is a folder asks its mount, which may not answer: a worker asks, and
+    // the address is filed before this returns when the answer comes within
+    // windowAnswerLimit (any disk that answers takes far less); otherwise when it comes.
+    // Addresses are filed in the order they were added: those added while an answer is
+    // late wait for it.
     void add(const FilePath &address);
+    // Pins the folders among `paths` (a symlink to one included), in their order;
+    // whether any of them is a folder, pinned before or not. Asked of their mounts as
+    // add does: when the answer is late, this returns true and they are pinned when it
+    // comes.
+    bool pinFolders(const QList<FilePath> &paths);
 
     // Reorders the section's list (quickAccess: pinned, apps: apps, any other:
     // favorites) so that `item` takes the place `target` had: it lands after the target
@@ -202,6 +217,9 @@ private:
     // returns true.
     void changeSectionItems(const QString &key, const std::function<bool(QStringList &)> &change);
 
+    // Files the addresses added, in order, until one waits for a late answer.
+    void fileAdded();
+
     QList<FilePath> listOf(DeskSection section) const;
     void assignList(DeskSection section, const QList<FilePath> &list);
 
@@ -212,6 +230,9 @@ private:
     SectionTitles m_sectionTitles;
     QStringList m_storedOrder;
     std::optional<QString> m_renamingKey;
+    QList<FilePath> m_added; // added and not filed yet
+    bool m_addAnswerLate = false; // the first of them waits for its mount
+    std::shared_ptr<ReturnPath> m_returnPath;
 };
 
 } // namespace qb

@@ -10,12 +10,9 @@
 
 #include <QGuiApplication>
 #include <QJsonObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <vector>
 
 namespace qb {
@@ -192,41 +189,19 @@ void RecentFiles::rebuild()
     // that answers; otherwise the list follows when it comes, unless a later rebuild
     // was asked for meanwhile.
     const quint64 number = ++m_rebuildNumber;
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable ready;
-        std::optional<QList<RecentItem>> shown;
-        bool late = false;
-    };
-    auto answer = std::make_shared<Answer>();
-    startDetached([answer, candidates = std::move(candidates), path = m_returnPath, self = QPointer(this), number] {
-        QList<RecentItem> shown;
-        for (const RecentItem &item : candidates) {
-            if (shown.size() == listLimit)
-                break;
-            if (isShowable(item.url))
-                shown.append(item);
-        }
-        std::unique_lock lock(answer->mutex);
-        if (!answer->late) {
-            answer->shown = std::move(shown);
-            answer->ready.notify_all();
-            return;
-        }
-        lock.unlock();
-        path->post([self, number, shown = std::move(shown)]() mutable {
-            if (self)
-                self->takeRebuild(number, std::move(shown));
-        });
-    });
-    std::unique_lock lock(answer->mutex);
-    if (!answer->ready.wait_for(lock, windowAnswerLimit, [&] { return answer->shown.has_value(); })) {
-        answer->late = true;
-        return;
-    }
-    QList<RecentItem> shown = std::move(*answer->shown);
-    lock.unlock();
-    takeRebuild(number, std::move(shown));
+    runDetachedWithin(
+        m_returnPath, windowAnswerLimit,
+        [candidates = std::move(candidates)] {
+            QList<RecentItem> shown;
+            for (const RecentItem &item : candidates) {
+                if (shown.size() == listLimit)
+                    break;
+                if (isShowable(item.url))
+                    shown.append(item);
+            }
+            return shown;
+        },
+        [this, number](QList<RecentItem> shown) { takeRebuild(number, std::move(shown)); });
 }
 
 void RecentFiles::takeRebuild(quint64 number, QList<RecentItem> shown)

@@ -7,6 +7,8 @@
 #include "model/displayed_items.h"
 #include "model/item_opener.h"
 #include "model/sheet_targets.h"
+#include "operations/undo_action.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_path.h"
 #include "platform/fs/fs_error.h"
 
@@ -66,6 +68,7 @@ class ExplorerModel final : public QObject {
     Q_PROPERTY(bool trashViaFinder READ trashViaFinder NOTIFY trashViaFinderChanged)
     Q_PROPERTY(bool trashNeedsFinder READ trashNeedsFinder NOTIFY trashNeedsFinderChanged)
     Q_PROPERTY(bool showHidden READ showHidden WRITE setShowHidden NOTIFY showHiddenChanged)
+    Q_PROPERTY(int fileActionsUnderWay READ fileActionsUnderWay NOTIFY fileActionsUnderWayChanged)
     // History
     Q_PROPERTY(QList<qb::FilePath> backStack READ backStack NOTIFY backStackChanged)
     Q_PROPERTY(QList<qb::FilePath> forwardStack READ forwardStack NOTIFY forwardStackChanged)
@@ -472,6 +475,16 @@ public:
     [[nodiscard]] bool drop(const QList<FilePath> &paths, const FilePath &folder, Qt::KeyboardModifiers modifiers);
 
     // ===== New items and renaming ==============================================
+    //
+    // New items, renames and batch renames ask the folder's mount, which may not
+    // answer (a share gone to sleep): each runs on a worker and finishes when the worker
+    // reports, in the steps given below. Its undo entry and its alert come whatever
+    // the tab shows by then; the listing, the selection and the rename field only while
+    // the tab still shows the folder it was given in. Actions given one after the other
+    // may report in the order their mounts answer.
+
+    // New items, renames and batch renames given and not reported yet.
+    int fileActionsUnderWay() const { return m_fileActionsUnderWay; }
 
     // Creates an empty file (or a folder) in currentURL under the first free name
     // "baseName", "baseName (2)" … with ".extension" appended, never opening anything
@@ -532,7 +545,7 @@ public:
 
     // Packs `paths` into a ZIP archive beside the first of them by name: "item.zip"
     // (extension kept) for one, "first.zip" (extension dropped) for several, numbered
-    // when taken and claimed at once. Each item goes in under its own name, numbered
+    // when taken, the name claimed first, in the background. Each item goes in under its own name, numbered
     // "name (2).ext" when an earlier item of another folder has that name. Runs in
     // the background; on success the new archive is selected when the tab shows its
     // folder, on failure the alert says so and nothing is left behind.
@@ -587,6 +600,7 @@ Q_SIGNALS:
     void isListingChanged();
     // The listing that reload started has delivered its last rows.
     void listingFinished();
+    void fileActionsUnderWayChanged();
 
 private:
     // Stores a published field and notifies when its value changed. An equal value
@@ -668,6 +682,24 @@ private:
     void finishArchiveJob(const std::optional<FsError> &failure, const FilePath &created, const QString &failureText,
         const QString &noSpaceText = {});
     void createItem(const QString &baseName, const std::optional<QString> &extension, bool folder);
+    // Runs `work` on a worker of its own, then `then` with its result on the main
+    // thread (never once the tab is gone), counted in fileActionsUnderWay meanwhile.
+    template <typename Work, typename Then> void runFileAction(Work work, Then then)
+    {
+        setFileActionsUnderWay(m_fileActionsUnderWay + 1);
+        runDetached(m_returnPath, std::move(work), [this, then = std::move(then)](auto result) mutable {
+            then(result);
+            setFileActionsUnderWay(m_fileActionsUnderWay - 1);
+        });
+    }
+    void setFileActionsUnderWay(int count);
+    struct BatchRenameOutcome {
+        QList<UndoStep> steps; // in the order of the pairs
+        QSet<FilePath> renamed;
+        QStringList errors; // one line per item that kept or got back its old name
+    };
+    // The batch rename's two steps, on the disk; any thread.
+    static BatchRenameOutcome renameAll(const QList<std::pair<FilePath, QByteArray>> &pairs);
 
     // Drops from the selection what `items` does not hold.
     void keepSelectedAmong(const QList<FileItem> &items);
@@ -811,6 +843,7 @@ private:
     std::shared_ptr<ReturnPath> m_returnPath; // the workers' way back, closed with the model
     quint64 m_listingGeneration = 0; // the newest reload; older deliveries are dropped
     bool m_isListing = false;
+    int m_fileActionsUnderWay = 0;
     FilePath m_listedURL; // the folder `items` came from
     bool m_showsRowsSoFar = false; // the listing under way shows its rows as they come
     QHash<FilePath, QString> m_trailNames; // folderName of currentURL and the folders above it

@@ -4,7 +4,6 @@
 #include "operations/archive_jobs.h"
 #include "operations/file_names.h"
 #include "platform/fs/file_name.h"
-#include "platform/fs/new_entries.h"
 #include "platform/texts/texts.h"
 
 #include <algorithm>
@@ -31,11 +30,6 @@ void ExplorerModel::compress(const QSet<FilePath> &paths)
     const QByteArray name = (sorted.size() == 1 ? firstName : NameParts::of(firstName).base) + ".zip";
     const QString failureText = Quillbrook::tr("Não foi possível criar o arquivo ZIP.");
 
-    const ClaimedAddress archive = claimUniqueAddress(NameParts::of(name), first.parent(), createNewFile);
-    if (archive.error) {
-        setAlertMessage(failureText);
-        return;
-    }
     // Each item goes in under its own name, at the top of the archive. Items of one
     // name from different folders (search results) are numbered like copies, so
     // that extracting the archive never meets one entry twice.
@@ -48,9 +42,10 @@ void ExplorerModel::compress(const QSet<FilePath> &paths)
         items.append({path, entry});
     }
     const ZipOptions options{.skipFolderSettingsFiles = sorted.size() > 1};
-    ArchiveJobs::shared().compress(items, archive.address, options, this,
-        [this, created = archive.address, failureText](
-            const std::optional<FsError> &failure) { finishArchiveJob(failure, created, failureText); });
+    ArchiveJobs::shared().compress(items, NameParts::of(name), first.parent(), options, this,
+        [this, failureText](const std::optional<FsError> &failure, const FilePath &created) {
+            finishArchiveJob(failure, created, failureText);
+        });
 }
 
 void ExplorerModel::extract(const FilePath &path)
@@ -60,14 +55,10 @@ void ExplorerModel::extract(const FilePath &path)
     const QString noSpaceText =
         Quillbrook::tr("Não há espaço livre suficiente para extrair “%1”.").arg(archive.lastComponent());
     const QByteArray name = NameParts::of(archive.lastComponentBytes()).base;
-    const ClaimedAddress folder = claimUniqueAddress(NameParts::of(name), archive.parent(), createNewFolder);
-    if (folder.error) {
-        setAlertMessage(failureText);
-        return;
-    }
-    ArchiveJobs::shared().extract(archive, folder.address, this,
-        [this, created = folder.address, failureText, noSpaceText](
-            const std::optional<FsError> &failure) { finishArchiveJob(failure, created, failureText, noSpaceText); });
+    ArchiveJobs::shared().extract(archive, NameParts::of(name), this,
+        [this, failureText, noSpaceText](const std::optional<FsError> &failure, const FilePath &created) {
+            finishArchiveJob(failure, created, failureText, noSpaceText);
+        });
 }
 
 void ExplorerModel::finishArchiveJob(const std::optional<FsError> &failure, const FilePath &created,

@@ -42,28 +42,43 @@ void ExplorerModel::createItem(const QString &baseName, const std::optional<QStr
     if (m_isSearchActive)
         clearSearch();
     const NameParts parts{FilePath::encode(baseName), extension ? FilePath::encode(*extension) : QByteArray()};
-    std::optional<NameProblem> problem;
-    const ClaimedAddress created =
-        claimUniqueAddress(parts, m_currentURL, [&](const FilePath &path) -> std::optional<FsError> {
-            problem = fileNameProblem(path.lastComponentBytes());
-            if (problem)
-                return FsError::fromErrno(EINVAL);
-            return folder ? createNewFolder(path) : createNewFile(path);
+    struct Created {
+        ClaimedAddress claimed;
+        std::optional<NameProblem> problem;
+    };
+    // Which names are free asks the folder's mount, which may not answer: a worker
+    // claims the name, and the tab goes on once it reports.
+    const FilePath in = m_currentURL;
+    runFileAction(
+        [parts, in, folder] {
+            Created created;
+            created.claimed = claimUniqueAddress(parts, in, [&](const FilePath &path) -> std::optional<FsError> {
+                created.problem = fileNameProblem(path.lastComponentBytes());
+                if (created.problem)
+                    return FsError::fromErrno(EINVAL);
+                return folder ? createNewFolder(path) : createNewFile(path);
+            });
+            return created;
+        },
+        [this, in](const Created &created) {
+            const FilePath &path = created.claimed.address;
+            if (created.problem) {
+                setAlertMessage(fileNameProblemText(*created.problem, path.lastComponent()));
+                return;
+            }
+            if (created.claimed.error) {
+                setAlertMessage(Quillbrook::tr("Não foi possível criar “%1”: %2")
+                                    .arg(path.lastComponent(), created.claimed.error->message));
+                return;
+            }
+            FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(path)});
+            // A tab that moved on meanwhile is not taken back to the new item.
+            if (m_currentURL != in)
+                return;
+            reload();
+            setSelection({path});
+            beginRename(path);
         });
-    const FilePath &path = created.address;
-    if (problem) {
-        setAlertMessage(fileNameProblemText(*problem, path.lastComponent()));
-        return;
-    }
-    if (created.error) {
-        setAlertMessage(
-            Quillbrook::tr("Não foi possível criar “%1”: %2").arg(path.lastComponent(), created.error->message));
-        return;
-    }
-    FileOperations::shared().registerUndo(Quillbrook::tr("Novo"), {UndoStep::created(path)});
-    reload();
-    setSelection({path});
-    beginRename(path);
 }
 
 void ExplorerModel::beginRename(const FilePath &path)
@@ -118,41 +133,73 @@ void ExplorerModel::commitRename()
         return;
     }
     const FilePath destination = target.parent().child(nameBytes).standardized();
-    if (const std::optional<FsError> error = renameNoReplace(target, destination)) {
-        setAlertMessage(Quillbrook::tr("Não foi possível renomear “%1”: %2")
-                            .arg(target.lastComponent(), renameFailureReason(destination, *error)));
-        return;
-    }
-    FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), {UndoStep::moved(target, destination)});
-
-    if (m_isSearchActive) {
-        const auto found = std::find_if(
-            m_searchResults.cbegin(), m_searchResults.cend(), [&](const FileItem &item) { return item.url == target; });
-        const std::optional<FileItem> renamed = FileItem::fromPath(destination);
-        if (found != m_searchResults.cend() && renamed) {
-            QList<FileItem> results = m_searchResults;
-            FileItem replacement = *renamed;
-            replacement.relevance = found->relevance;
-            results[found - m_searchResults.cbegin()] = replacement;
-            setSearchResults(std::move(results));
-            m_resultURLs.remove(target);
-            m_resultURLs.insert(destination);
-        }
-    }
-    reload();
-    setSelection({destination});
+    struct Renamed {
+        std::optional<FsError> error;
+        std::optional<FileItem> item; // the renamed item, for a search result
+    };
+    const FilePath folder = m_currentURL;
+    runFileAction(
+        [target, destination, readItem = m_isSearchActive] {
+            Renamed renamed{renameNoReplace(target, destination), std::nullopt};
+            if (!renamed.error && readItem)
+                renamed.item = FileItem::fromPath(destination);
+            return renamed;
+        },
+        [this, target, destination, folder](const Renamed &renamed) {
+            if (renamed.error) {
+                setAlertMessage(Quillbrook::tr("Não foi possível renomear “%1”: %2")
+                                    .arg(target.lastComponent(), renameFailureReason(destination, *renamed.error)));
+                return;
+            }
+            FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), {UndoStep::moved(target, destination)});
+            if (m_currentURL != folder)
+                return;
+            if (m_isSearchActive) {
+                const auto found = std::find_if(m_searchResults.cbegin(), m_searchResults.cend(),
+                    [&](const FileItem &item) { return item.url == target; });
+                if (found != m_searchResults.cend() && renamed.item) {
+                    QList<FileItem> results = m_searchResults;
+                    FileItem replacement = *renamed.item;
+                    replacement.relevance = found->relevance;
+                    results[found - m_searchResults.cbegin()] = replacement;
+                    setSearchResults(std::move(results));
+                    m_resultURLs.remove(target);
+                    m_resultURLs.insert(destination);
+                }
+            }
+            reload();
+            setSelection({destination});
+        });
 }
 
 void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QByteArray>> &pairs)
+{
+    // The renames ask the folder's mount, which may not answer: a worker makes them,
+    // and the tab takes the outcome once it reports.
+    const FilePath folder = m_currentURL;
+    runFileAction([pairs] { return renameAll(pairs); },
+        [this, folder](const BatchRenameOutcome &outcome) {
+            FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), outcome.steps);
+            FilesChanged::post();
+            if (m_currentURL == folder) {
+                reload();
+                setSelection(outcome.renamed);
+            }
+            if (!outcome.errors.isEmpty())
+                setAlertMessage(outcome.errors.join(QLatin1Char('\n')));
+        });
+}
+
+ExplorerModel::BatchRenameOutcome ExplorerModel::renameAll(const QList<std::pair<FilePath, QByteArray>> &pairs)
 {
     struct Pending {
         FilePath temporary;
         FilePath old;
         FilePath final;
     };
-    QStringList errors;
-    const auto report = [&errors](const FilePath &item, const QString &reason) {
-        errors.append(item.lastComponent() + QStringLiteral(": ") + reason);
+    BatchRenameOutcome outcome;
+    const auto report = [&outcome](const FilePath &item, const QString &reason) {
+        outcome.errors.append(item.lastComponent() + QStringLiteral(": ") + reason);
     };
 
     // First every item leaves its name, so that names can be exchanged among them.
@@ -172,13 +219,11 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QByteArray>
         pending.append({temporary, path, path.parent().child(nameBytes).standardized()});
     }
 
-    QList<UndoStep> steps;
-    QSet<FilePath> renamed;
     for (const Pending &item : pending) {
         const std::optional<FsError> error = renameNoReplace(item.temporary, item.final);
         if (!error) {
-            steps.append(UndoStep::moved(item.old, item.final));
-            renamed.insert(item.final);
+            outcome.steps.append(UndoStep::moved(item.old, item.final));
+            outcome.renamed.insert(item.final);
             continue;
         }
         // Back to its old name; should another item of the batch have taken it, to a
@@ -191,13 +236,12 @@ void ExplorerModel::applyBatchRename(const QList<std::pair<FilePath, QByteArray>
             reason += Quillbrook::tr("; ficou como “%1”").arg(stayed.lastComponent());
         report(item.old, reason);
     }
+    return outcome;
+}
 
-    FileOperations::shared().registerUndo(Quillbrook::tr("Renomear"), steps);
-    FilesChanged::post();
-    reload();
-    setSelection(renamed);
-    if (!errors.isEmpty())
-        setAlertMessage(errors.join(QLatin1Char('\n')));
+void ExplorerModel::setFileActionsUnderWay(int count)
+{
+    assign(m_fileActionsUnderWay, count, &ExplorerModel::fileActionsUnderWayChanged);
 }
 
 } // namespace qb

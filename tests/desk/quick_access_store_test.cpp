@@ -3,7 +3,10 @@
 #include "desk/place.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/settings/user_defaults.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -224,6 +227,46 @@ TEST(QuickAccessStore, AddFilesAnAddressByItsKind)
     EXPECT_EQ(store.apps(), paths({"/nowhere/Editor.DESKTOP"}));
     EXPECT_EQ(store.pinned(), (QList<FilePath>{folder, dir / "link", FilePath("/nowhere/gone")}));
     EXPECT_EQ(store.favorites(), (QList<FilePath>{file, FilePath("/nowhere/gone.txt")}));
+}
+
+// Whether a dropped address is a folder asks its mount: while the mount hangs the store
+// goes on, addresses added meanwhile wait their turn, and once it answers they are
+// filed in the order they came; folders dropped on the pinned section are taken at once
+// and pinned then.
+TEST(QuickAccessStore, AddressesOnAHungMountAreFiledInTheirOrderOnceItAnswers)
+{
+    TestDir dir;
+    const FilePath letter = dir.createFile("carta.txt");
+    qb::test::HangingMount mount(dir.createDir("share"), {"Obras"}, {"notas.txt"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath folder = mount.path().child(QByteArrayLiteral("Obras"));
+    const FilePath notes = mount.path().child(QByteArrayLiteral("notas.txt"));
+    UserDefaults::shared().setStringList(QuickAccessStore::pinnedKey, {});
+    QuickAccessStore store;
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    store.add(notes);
+    store.add(letter);
+    store.add(folder);
+    store.add(FilePath("/nowhere/Editor.desktop"));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    qb::test::EventLoopStalls dropStalls;
+    EXPECT_TRUE(store.pinFolders({folder})) << "the drop is taken before the answer";
+    qb::test::letTimePass(100);
+    EXPECT_LT(dropStalls.longestMs(), 100);
+    EXPECT_TRUE(store.favorites().isEmpty());
+    EXPECT_TRUE(store.pinned().isEmpty());
+    EXPECT_TRUE(store.apps().isEmpty()) << "an application waits its turn too";
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !store.apps().isEmpty(); }));
+    EXPECT_EQ(store.favorites(), (QList<FilePath>{notes, letter}));
+    EXPECT_EQ(store.pinned(), QList<FilePath>{folder});
+    EXPECT_EQ(store.apps(), paths({"/nowhere/Editor.desktop"}));
 }
 
 TEST(QuickAccessStore, AnAddressThatIsNotTextIsNeverKept)

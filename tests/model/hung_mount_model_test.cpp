@@ -5,6 +5,7 @@
 #include "model/folder_tree.h"
 #include "items/media_types.h"
 #include "model/folder_watcher.h"
+#include "operations/file_operations.h"
 
 #include "item_names.h"
 #include "support/hanging_mount.h"
@@ -21,8 +22,11 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 using namespace qb;
 using qb::test::EventLoopStalls;
@@ -500,4 +504,140 @@ TEST(HungMountTab, ASlowFolderShowsItsRowsAsTheyArriveAndEndsAsOnAnAnsweringMoun
     mount.slowDown(std::chrono::microseconds(0));
     EXPECT_LT(stalls.longestMs(), longestStallMs);
     EXPECT_EQ(model.items(), expected);
+}
+
+// New items, renames and archives claim names and move entries on the folder's mount:
+// while it hangs the tab goes on, and once it answers the tab ends as the same action
+// ends on the mount answering at once.
+TEST(HungMountTab, NewItemsRenamesAndArchivesOnAHungMountHoldNoEventLoopAndEndAsOnAnAnsweringMount)
+{
+    struct Case {
+        const char *what;
+        std::function<void(ExplorerModel &, const FilePath &folder)> act;
+    };
+    const Case cases[] = {
+        {"new folder", [](ExplorerModel &model, const FilePath &) { model.newFolder(QStringLiteral("Nova pasta")); }},
+        {"new text document",
+            [](ExplorerModel &model, const FilePath &) {
+                model.newFile(QStringLiteral("Novo Documento de Texto"), QStringLiteral("txt"));
+            }},
+        {"a rename",
+            [](ExplorerModel &model, const FilePath &folder) {
+                model.beginRename(folder.child(QByteArrayLiteral("notas.txt")));
+                model.setRenameText(QStringLiteral("relatório.txt"));
+                model.commitRename();
+            }},
+        {"a rename to a name taken",
+            [](ExplorerModel &model, const FilePath &folder) {
+                model.beginRename(folder.child(QByteArrayLiteral("notas.txt")));
+                model.setRenameText(QStringLiteral("lista.csv"));
+                model.commitRename();
+            }},
+        {"a batch that exchanges two names",
+            [](ExplorerModel &model, const FilePath &folder) {
+                model.applyBatchRename({{folder.child(QByteArrayLiteral("notas.txt")), "lista.csv"},
+                    {folder.child(QByteArrayLiteral("lista.csv")), "notas.txt"}});
+            }},
+        // The fixture's files take no bytes: packing into one and reading one fail.
+        {"compress",
+            [](ExplorerModel &model, const FilePath &folder) {
+                model.compress({folder.child(QByteArrayLiteral("notas.txt"))});
+            }},
+        {"extract",
+            [](ExplorerModel &model, const FilePath &folder) {
+                model.extract(folder.child(QByteArrayLiteral("lista.csv")));
+            }},
+    };
+    // Each action in two folders of its own: one while the mount answers, one while it hangs.
+    std::vector<QByteArray> folders;
+    std::vector<QByteArray> files;
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        for (const char *when : {"antes", "depois"}) {
+            const QByteArray folder = QByteArray::number(qulonglong(index)) + '-' + when;
+            folders.push_back(folder);
+            files.push_back(folder + "/notas.txt");
+            files.push_back(folder + "/lista.csv");
+        }
+    }
+    TestDir dir;
+    HangingMount mount(dir.createDir("share"), folders, files);
+    SKIP_WITHOUT_FUSE(mount);
+    struct Outcome {
+        QStringList items;
+        QStringList selected;
+        QString renaming;
+        QString alert;
+        QList<QString> undoTitles;
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case &c = cases[index];
+        SCOPED_TRACE(c.what);
+        const auto run = [&](const char *when, bool hung) {
+            const FilePath folder = mount.path().child(QByteArray::number(qulonglong(index)) + '-' + when);
+            ExplorerModel model(folder);
+            EXPECT_TRUE(qb::test::waitForListing(model));
+            const qsizetype undoBefore = FileOperations::shared().undoStack().size();
+            if (hung)
+                mount.hang();
+            EventLoopStalls stalls;
+            c.act(model, folder);
+            const QSet<FilePath> selectedAtOnce = model.selection();
+            if (hung) {
+                waitWhileHung(mount);
+                EXPECT_LT(stalls.longestMs(), longestStallMs);
+                EXPECT_EQ(model.selection(), selectedAtOnce) << "nothing is taken before the mount answers";
+                mount.release();
+            }
+            EXPECT_TRUE(qb::test::waitUntil(
+                [&] { return model.selection() != selectedAtOnce || model.alertMessage().has_value(); }, 20000));
+            EXPECT_TRUE(qb::test::waitForListing(model));
+            Outcome outcome{itemNames(model.items()), {}, {}, model.alertMessage().value_or(QString()), {}};
+            for (const FilePath &selected : model.selection())
+                outcome.selected.append(selected.lastComponent());
+            outcome.selected.sort();
+            if (model.inlineRenameURL())
+                outcome.renaming = model.renameText();
+            for (const UndoAction &action : FileOperations::shared().undoStack().mid(undoBefore))
+                outcome.undoTitles.append(action.title);
+            return outcome;
+        };
+        const Outcome answered = run("antes", false);
+        const Outcome afterTheHang = run("depois", true);
+        EXPECT_EQ(afterTheHang.items, answered.items);
+        EXPECT_EQ(afterTheHang.selected, answered.selected);
+        EXPECT_EQ(afterTheHang.renaming, answered.renaming);
+        EXPECT_EQ(afterTheHang.alert, answered.alert);
+        EXPECT_EQ(afterTheHang.undoTitles, answered.undoTitles);
+    }
+}
+
+// The tab moved on while the mount held a new folder: the folder is made and can be
+// undone, but the tab is not taken back to it, nor into its rename.
+TEST(HungMountTab, ANewFolderAnsweredAfterTheTabLeftIsMadeWhileTheTabStaysWhereItWent)
+{
+    TestDir dir;
+    const FilePath elsewhere = dir.createDir("casa");
+    dir.createFile("casa/carta.txt");
+    HangingMount mount(dir.createDir("share"), {"Obras"});
+    SKIP_WITHOUT_FUSE(mount);
+    const FilePath folder = mount.path().child(QByteArrayLiteral("Obras"));
+    ExplorerModel model(folder);
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    mount.hang();
+    EventLoopStalls stalls;
+    model.newFolder(QStringLiteral("Nova pasta"));
+    model.navigate(elsewhere);
+    waitWhileHung(mount);
+    EXPECT_LT(stalls.longestMs(), longestStallMs);
+    mount.release();
+    ASSERT_TRUE(qb::test::waitForListing(model));
+
+    const FilePath created = folder.child(QByteArrayLiteral("Nova pasta"));
+    EXPECT_TRUE(pathExists(created));
+    EXPECT_EQ(FileOperations::shared().undoStack().last().steps, QList<UndoStep>{UndoStep::created(created)});
+    EXPECT_EQ(model.currentURL(), elsewhere);
+    EXPECT_EQ(itemNames(model.items()), QStringList{"carta.txt"});
+    EXPECT_TRUE(model.selection().isEmpty());
+    EXPECT_FALSE(model.inlineRenameURL());
 }

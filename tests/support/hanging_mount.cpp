@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <iterator>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -42,7 +44,7 @@ bool isOwnThread(pid_t thread)
 } // namespace
 
 struct HangingMount::State {
-    std::map<std::string, bool> entries; // path from "/" → is a folder
+    std::map<std::string, bool> entries; // path from "/" → is a folder, under `mutex`
     uid_t uid = ::getuid();
     gid_t gid = ::getgid();
 
@@ -84,6 +86,7 @@ struct HangingMount::State {
 
     void add(const std::string &path, bool isFolder)
     {
+        std::lock_guard lock(mutex);
         for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
             entries[path.substr(0, slash)] = true;
         entries[path] = isFolder;
@@ -111,6 +114,7 @@ int getAttributes(const char *path, struct stat *st, fuse_file_info *)
     HangingMount::State &fs = state();
     fs.pass();
     fs.slow();
+    std::lock_guard lock(fs.mutex);
     const auto entry = fs.entries.find(path);
     if (entry == fs.entries.end())
         return -ENOENT;
@@ -126,6 +130,7 @@ int readFolder(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse
 {
     HangingMount::State &fs = state();
     fs.pass();
+    std::lock_guard lock(fs.mutex);
     const auto folder = fs.entries.find(path);
     if (folder == fs.entries.end())
         return -ENOENT;
@@ -142,6 +147,103 @@ int readFolder(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse
             fill(buffer, name.c_str(), nullptr, 0, fuse_fill_dir_flags{});
     }
     return 0;
+}
+
+std::string parentOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new entry, as a real folder makes it: refused when the name is taken or its folder
+// is missing.
+int makeEntry(const char *path, bool isFolder)
+{
+    HangingMount::State &fs = state();
+    fs.pass();
+    std::lock_guard lock(fs.mutex);
+    if (fs.entries.count(path))
+        return -EEXIST;
+    const auto parent = fs.entries.find(parentOf(path));
+    if (parent == fs.entries.end())
+        return -ENOENT;
+    if (!parent->second)
+        return -ENOTDIR;
+    fs.entries[path] = isFolder;
+    return 0;
+}
+
+int makeFolder(const char *path, mode_t)
+{
+    return makeEntry(path, true);
+}
+
+int createFile(const char *path, mode_t, fuse_file_info *)
+{
+    return makeEntry(path, false);
+}
+
+// Moves an entry and everything below it; RENAME_NOREPLACE is kept, an exchange refused.
+int renameEntry(const char *from, const char *to, unsigned int flags)
+{
+    HangingMount::State &fs = state();
+    fs.pass();
+    if (flags & ~RENAME_NOREPLACE)
+        return -EINVAL;
+    std::lock_guard lock(fs.mutex);
+    const std::string source = from;
+    const std::string target = to;
+    const auto entry = fs.entries.find(source);
+    if (entry == fs.entries.end())
+        return -ENOENT;
+    if (target.compare(0, source.size() + 1, source + "/") == 0)
+        return -EINVAL;
+    if (!fs.entries.count(parentOf(target)))
+        return -ENOENT;
+    if (fs.entries.count(target)) {
+        if ((flags & RENAME_NOREPLACE) || fs.entries[target])
+            return -EEXIST;
+    }
+    std::map<std::string, bool> moved;
+    for (auto item = fs.entries.begin(); item != fs.entries.end();) {
+        if (item->first == source || item->first.compare(0, source.size() + 1, source + "/") == 0) {
+            moved[target + item->first.substr(source.size())] = item->second;
+            item = fs.entries.erase(item);
+        } else {
+            ++item;
+        }
+    }
+    for (const auto &[path, isFolder] : moved)
+        fs.entries[path] = isFolder;
+    return 0;
+}
+
+int removeEntry(const char *path, bool isFolder)
+{
+    HangingMount::State &fs = state();
+    fs.pass();
+    std::lock_guard lock(fs.mutex);
+    const auto entry = fs.entries.find(path);
+    if (entry == fs.entries.end())
+        return -ENOENT;
+    if (entry->second != isFolder)
+        return isFolder ? -ENOTDIR : -EISDIR;
+    const auto next = std::next(entry);
+    if (isFolder && next != fs.entries.end()
+        && next->first.compare(0, entry->first.size() + 1, entry->first + "/") == 0)
+        return -ENOTEMPTY;
+    fs.entries.erase(entry);
+    return 0;
+}
+
+int removeFile(const char *path)
+{
+    return removeEntry(path, false);
+}
+
+int removeFolder(const char *path)
+{
+    return removeEntry(path, true);
 }
 
 int fileSystemStatus(const char *, struct statvfs *st)
@@ -187,6 +289,11 @@ HangingMount::HangingMount(
         ops.getattr = getAttributes;
         ops.readdir = readFolder;
         ops.statfs = fileSystemStatus;
+        ops.mkdir = makeFolder;
+        ops.create = createFile;
+        ops.rename = renameEntry;
+        ops.unlink = removeFile;
+        ops.rmdir = removeFolder;
         return ops;
     }();
     // A test that dies leaves no dead mount behind: fusermount3 watches and unmounts.

@@ -17,7 +17,9 @@ namespace qb::test {
 // A small FUSE file system of the test's own, served by a thread of the test process
 // and mounted at an empty folder the test user owns, whose calls can be made to hang
 // like those of a server gone to sleep. It holds the folders and empty files it was
-// made with, all the test user's own; its type in the mount table is "fuse.hanging".
+// made with, all the test user's own, and those made, renamed and removed in it since
+// (files stay empty: nothing can be written into them); its type in the mount table is
+// "fuse.hanging".
 // The kernel caches none of its answers, so every stat, listing and statfs of it
 // reaches the fixture.
 //
@@ -37,10 +39,10 @@ public:
     const QString &reason() const { return m_reason; }
     const FilePath &path() const { return m_mountPoint; }
 
-    // From now on every getattr (behind stat, statx and every name looked up), readdir
-    // and statfs of the test's own process, or of a child process it started, waits
-    // until release(). Other processes (tests running beside this one that look at
-    // every mount) are answered at once.
+    // From now on every getattr (behind stat, statx and every name looked up), readdir,
+    // statfs, mkdir, create, rename, unlink and rmdir of the test's own process, or of a child process it started,
+    // waits until release(). Other processes (tests running beside this one that look at every mount) are answered at
+    // once.
     void hang();
     // Lets the waiting calls return their answers; later calls answer at once.
     void release();

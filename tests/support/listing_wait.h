@@ -10,13 +10,18 @@
 namespace qb::test {
 
 // Until the tab's listing (started by its construction, reload, a navigation or a
-// change of showHidden) has delivered its last rows, a typed path its answer, and the
+// change of showHidden) has delivered its last rows, a typed path its answer, a new
+// item or a rename its worker's report (and the listing that follows it), and the
 // folder's watch (added on a worker once the listing ends) its own; false after
 // `timeoutMs`.
 inline bool waitForListing(const ExplorerModel &model, int timeoutMs = 10000)
 {
     return waitUntil(
-        [&] { return !model.isListing() && !model.isOpeningTypedPath() && !model.watcher().isStarting(); }, timeoutMs);
+        [&] {
+            return model.fileActionsUnderWay() == 0 && !model.isListing() && !model.isOpeningTypedPath()
+                && !model.watcher().isStarting();
+        },
+        timeoutMs);
 }
 
 // Until the node's subfolders are listed, and the watch of a node that shows them has

@@ -3,9 +3,12 @@
 #include <QObject>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <type_traits>
 
 namespace qb {
 
@@ -33,6 +36,14 @@ private:
 // references to objects of the main thread.
 template <typename Work, typename Then> void runDetached(const std::shared_ptr<ReturnPath> &path, Work work, Then then);
 
+// The same, for a question the caller cannot go on without for a moment (is a dropped
+// item a folder, so that the drop is taken or refused): waits up to `limit` for the
+// answer, which any disk that answers gives in far less. An answer in time is handed
+// to `then` before this returns true; a later one reaches `then` through the return
+// path, as runDetached's does, and this returns false at the limit.
+template <typename Work, typename Then>
+bool runDetachedWithin(const std::shared_ptr<ReturnPath> &path, std::chrono::milliseconds limit, Work work, Then then);
+
 // Runs `body` on a thread of its own that nobody waits for (the same rules).
 void startDetached(std::function<void()> body);
 
@@ -50,6 +61,39 @@ template <typename Work, typename Then> void runDetached(const std::shared_ptr<R
         auto result = work();
         path->post([then = std::move(then), result = std::move(result)]() mutable { then(std::move(result)); });
     });
+}
+
+template <typename Work, typename Then>
+bool runDetachedWithin(const std::shared_ptr<ReturnPath> &path, std::chrono::milliseconds limit, Work work, Then then)
+{
+    using Result = std::invoke_result_t<Work &>;
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::optional<Result> result;
+        bool late = false; // the caller went on without it
+    };
+    auto answer = std::make_shared<Answer>();
+    startDetached([answer, path, work = std::move(work), then]() mutable {
+        Result result = work();
+        std::unique_lock lock(answer->mutex);
+        if (!answer->late) {
+            answer->result = std::move(result);
+            answer->ready.notify_all();
+            return;
+        }
+        lock.unlock();
+        path->post([then = std::move(then), result = std::move(result)]() mutable { then(std::move(result)); });
+    });
+    std::unique_lock lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, limit, [&] { return answer->result.has_value(); })) {
+        answer->late = true;
+        return false;
+    }
+    Result result = std::move(*answer->result);
+    lock.unlock();
+    then(std::move(result));
+    return true;
 }
 
 } // namespace qb

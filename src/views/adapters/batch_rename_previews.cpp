@@ -1,8 +1,10 @@
 #include "views/adapters/batch_rename_previews.h"
 
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_identity.h"
 #include "platform/fs/file_name.h"
 #include "platform/fs/file_status.h"
+#include "platform/fs/mount_questions.h"
 #include "platform/texts/texts.h"
 
 #include <QHash>
@@ -39,7 +41,8 @@ size_t qHash(const FolderKey &key, size_t seed = 0)
 
 } // namespace
 
-QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, const BatchRenamer &renamer)
+QList<BatchRenamePreview> batchRenamePreviews(
+    const QList<FileItem> &items, const BatchRenamer &renamer, const DestinationTaken &taken)
 {
     QList<BatchRenamePreview> previews;
     previews.reserve(items.size());
@@ -79,35 +82,105 @@ QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, cons
         // Another item of the list leaves that name before any item takes its new one.
         if (addresses.contains(destination.standardized()))
             continue;
-        // A change of letter case alone finds the item itself on a file system that
-        // ignores case; where case counts, another entry may hold that name.
-        if (pathExists(destination)
-            && !(isSameEntry(destination, preview.item.url)
-                && caseFolded(destination.bytes()) == caseFolded(preview.item.url.bytes())))
+        if (taken(destination, preview.item.url))
             preview.problem = Quillbrook::tr("Já existe na pasta");
     }
     return previews;
 }
 
+bool isDestinationTaken(const FilePath &destination, const FilePath &item)
+{
+    // A change of letter case alone finds the item itself on a file system that
+    // ignores case; where case counts, another entry may hold that name.
+    return pathExists(destination)
+        && !(isSameEntry(destination, item) && caseFolded(destination.bytes()) == caseFolded(item.bytes()));
+}
+
 BatchRenameSheetModel::BatchRenameSheetModel(QList<FileItem> items, QObject *parent)
-    : QAbstractListModel(parent), m_items(std::move(items))
+    : QAbstractListModel(parent), m_items(std::move(items)), m_returnPath(std::make_shared<ReturnPath>(this))
 {
     setRules(BatchRenameRules());
+}
+
+BatchRenameSheetModel::~BatchRenameSheetModel()
+{
+    m_returnPath->close();
 }
 
 void BatchRenameSheetModel::setRules(const BatchRenameRules &rules)
 {
     m_rules = rules;
-    m_previews = batchRenamePreviews(m_items, BatchRenamer(m_rules));
+    m_renamer = std::make_unique<BatchRenamer>(m_rules);
+    const quint64 evaluation = ++m_evaluation;
+    std::vector<NameCheck> checks;
+    QList<BatchRenamePreview> previews =
+        batchRenamePreviews(m_items, *m_renamer, [&](const FilePath &destination, const FilePath &item) {
+            checks.push_back({destination, item});
+            return false;
+        });
+    if (checks.empty()) {
+        show(std::move(previews), false);
+        return;
+    }
+    // While a check is out on a mount that does not answer, typing waits for nothing:
+    // these rules are checked once it is back.
+    if (m_checkOut) {
+        m_nextChecks = std::move(checks);
+        show(std::move(previews), true);
+        return;
+    }
+    if (!check(evaluation, std::move(checks)))
+        show(std::move(previews), true);
+}
+
+bool BatchRenameSheetModel::check(quint64 evaluation, std::vector<NameCheck> checks)
+{
+    m_nextChecks.clear();
+    const bool inTime = runDetachedWithin(
+        m_returnPath, windowAnswerLimit,
+        [checks = std::move(checks)] {
+            QSet<FilePath> taken;
+            for (const NameCheck &check : checks) {
+                if (isDestinationTaken(check.destination, check.item))
+                    taken.insert(check.destination);
+            }
+            return taken;
+        },
+        [this, evaluation](const QSet<FilePath> &taken) { takeAnswer(evaluation, taken); });
+    m_checkOut = !inTime;
+    return inTime;
+}
+
+void BatchRenameSheetModel::takeAnswer(quint64 evaluation, const QSet<FilePath> &taken)
+{
+    m_checkOut = false;
+    if (evaluation != m_evaluation) {
+        if (!m_nextChecks.empty())
+            check(m_evaluation, std::move(m_nextChecks));
+        return;
+    }
+    show(batchRenamePreviews(m_items, *m_renamer,
+             [&](const FilePath &destination, const FilePath &) { return taken.contains(destination); }),
+        false);
+}
+
+void BatchRenameSheetModel::show(QList<BatchRenamePreview> previews, bool checking)
+{
+    m_previews = std::move(previews);
     m_renamable = 0;
     m_problems = 0;
     for (const BatchRenamePreview &preview : m_previews) {
         m_renamable += preview.isRenamable();
         m_problems += preview.problem.has_value();
     }
+    const bool checkingChanges = checking != m_checking;
+    m_checking = checking;
     if (!m_previews.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_previews.size()) - 1));
-    Q_EMIT evaluated();
+    if (checkingChanges)
+        Q_EMIT checkingChanged();
+    if (!checking)
+        Q_EMIT evaluated();
 }
 
 QList<std::pair<FilePath, QByteArray>> BatchRenameSheetModel::renames() const

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -33,15 +36,31 @@ struct BatchRenamePreview {
 // taken in the folder by an entry that is not among the items ("Já existe na pasta";
 // a change of letter case of the item itself is no problem). An item's own problems
 // rank in that order, but a later item that repeats its name marks it "Nome repetido".
-// One renamer for all items, so a pattern is compiled once; one existence test (lstat)
-// per item whose name changes to one no other item holds now.
-QList<BatchRenamePreview> batchRenamePreviews(const QList<FileItem> &items, const BatchRenamer &renamer);
+// One renamer for all items, so a pattern is compiled once; one existence test
+// (`taken`, in the items' order) per item whose name changes to one no other item
+// holds now.
+using DestinationTaken = std::function<bool(const FilePath &destination, const FilePath &item)>;
+QList<BatchRenamePreview> batchRenamePreviews(
+    const QList<FileItem> &items, const BatchRenamer &renamer, const DestinationTaken &taken);
+// The existence test on the disk: something other than `item` is at `destination`
+// (lstat; a change of letter case alone that finds the item itself on a file system
+// that ignores case is no taker). Any thread.
+bool isDestinationTaken(const FilePath &destination, const FilePath &item);
+
+class ReturnPath;
 
 // The batch-rename sheet without widgets: the items, the rules being edited and the
 // preview rows they give, as a list model for the preview list (one row per item, in
 // the items' order), with the sheet's title, status and button texts. Every change of
 // the rules evaluates the previews again, compiling the find pattern once, then
 // reports the rows as changed (dataChanged over all rows) and emits `evaluated`.
+//
+// The existence tests ask the folder's mount, which may not answer: they run on a
+// worker, waited for a moment (windowAnswerLimit, far more than a disk that answers
+// takes). When their answer is later, the previews show at once without them, with
+// isChecking on (nothing can be renamed meanwhile, and checkingChanged is emitted),
+// and are completed when it comes; rules changed meanwhile are checked next, one check
+// at a time, and only the answer for the rules shown counts.
 class BatchRenameSheetModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -55,6 +74,7 @@ public:
     };
 
     explicit BatchRenameSheetModel(QList<FileItem> items, QObject *parent = nullptr);
+    ~BatchRenameSheetModel() override;
 
     const QList<FileItem> &items() const { return m_items; }
     const BatchRenameRules &rules() const { return m_rules; }
@@ -64,8 +84,10 @@ public:
     const QList<BatchRenamePreview> &previews() const { return m_previews; }
     qsizetype renamableCount() const { return m_renamable; }
     bool hasProblems() const { return m_problems > 0; }
-    // Some item to rename and no problem anywhere.
-    bool canRename() const { return m_renamable > 0 && m_problems == 0; }
+    // The existence tests of the rules shown have not answered yet.
+    bool isChecking() const { return m_checking; }
+    // Some item to rename and no problem anywhere (the existence tests answered).
+    bool canRename() const { return m_renamable > 0 && m_problems == 0 && !m_checking; }
     // The pairs to hand to the tab: every renamable item's address and new name, in order.
     QList<std::pair<FilePath, QByteArray>> renames() const;
 
@@ -82,15 +104,34 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 Q_SIGNALS:
-    // After the previews were evaluated again.
+    // After the previews were evaluated again, their existence tests answered.
     void evaluated();
+    // isChecking changed: the previews show without their existence tests, or got them.
+    void checkingChanged();
 
 private:
+    struct NameCheck {
+        FilePath destination;
+        FilePath item;
+    };
+    // Asks the existence tests of evaluation `evaluation` on a worker; whether they
+    // answered in time (then the previews are complete).
+    bool check(quint64 evaluation, std::vector<NameCheck> checks);
+    void takeAnswer(quint64 evaluation, const QSet<FilePath> &taken);
+    // Shows `previews` and counts them.
+    void show(QList<BatchRenamePreview> previews, bool checking);
+
     QList<FileItem> m_items;
     BatchRenameRules m_rules;
+    std::unique_ptr<BatchRenamer> m_renamer; // of m_rules, its pattern compiled once
     QList<BatchRenamePreview> m_previews;
     qsizetype m_renamable = 0;
     qsizetype m_problems = 0;
+    bool m_checking = false;
+    quint64 m_evaluation = 0; // the rules shown
+    bool m_checkOut = false; // a check answered late is still out
+    std::vector<NameCheck> m_nextChecks; // asked for the rules shown while one was out
+    std::shared_ptr<ReturnPath> m_returnPath;
 };
 
 } // namespace qb

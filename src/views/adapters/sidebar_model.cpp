@@ -4,7 +4,6 @@
 #include "model/explorer_model.h"
 #include "model/folder_tree.h"
 #include "platform/desktop/mounted_volumes.h"
-#include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/folder_menu.h"
 
@@ -607,17 +606,8 @@ bool SidebarModel::dropFiles(const QModelIndex &index, const QList<FilePath> &pa
         m_model.moveToTrash(items);
         return true;
     }
-    case RowKind::section: {
-        bool anyFolder = false;
-        for (const FilePath &path : paths) {
-            const std::optional<FileStatus> status = statPath(path, FollowLinks::yes);
-            if (status && status->isDirectory()) {
-                anyFolder = true;
-                m_quickAccess.pin(path);
-            }
-        }
-        return anyFolder;
-    }
+    case RowKind::section:
+        return m_quickAccess.pinFolders(paths);
     case RowKind::folder:
     case RowKind::pinned:
         return m_model.drop(paths, url(index), modifiers);

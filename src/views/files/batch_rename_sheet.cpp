@@ -166,6 +166,8 @@ BatchRenameSheet::BatchRenameSheet(ExplorerModel &model, QList<FileItem> items, 
     layout->addLayout(footer);
 
     connect(m_sheet, &BatchRenameSheetModel::evaluated, this, &BatchRenameSheet::showEvaluation);
+    // Previews shown before their existence tests answered can rename nothing yet.
+    connect(m_sheet, &BatchRenameSheetModel::checkingChanged, this, &BatchRenameSheet::showEvaluation);
     showEvaluation();
 }
 

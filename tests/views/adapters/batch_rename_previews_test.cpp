@@ -1,7 +1,10 @@
 // The batch-rename sheet without widgets: the preview of every item and the problems
 // that stop a rename, on real folders, with the status and button texts.
 #include "platform/texts/bounded_regex.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 #include "views/adapters/batch_rename_previews.h"
 
 #include <QSignalSpy>
@@ -190,4 +193,46 @@ TEST(BatchRenamePreviews, TheDigitsExamplePadsTheFirstNumber)
     EXPECT_EQ(BatchRenameSheetModel::digitsExample(1, 2), "01");
     EXPECT_EQ(BatchRenameSheetModel::digitsExample(7, 3), "007");
     EXPECT_EQ(BatchRenameSheetModel::digitsExample(100000, 1), "100000");
+}
+
+// The existence tests ask the items' mount: while it hangs, the previews follow the rules
+// at once with nothing to rename, typing goes on, and once the mount answers the
+// previews of the rules shown are those of an answering mount.
+TEST(BatchRenamePreviews, OnAHungMountThePreviewsFollowAtOnceAndTheirChecksOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {}, {"a.txt", "b.txt", "a-v2.txt"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const QList<FileItem> items{*FileItem::fromPath(mount.path().child(QByteArrayLiteral("a.txt"))),
+        *FileItem::fromPath(mount.path().child(QByteArrayLiteral("b.txt")))};
+    const Rules rules = with([](Rules &r) { r.suffix = "-v2"; });
+    const QStringList answered{"a.txt → a-v2.txt [Já existe na pasta]", "b.txt → b-v2.txt"};
+    BatchRenameSheetModel model(items);
+    QSignalSpy evaluated(&model, &BatchRenameSheetModel::evaluated);
+    QSignalSpy checking(&model, &BatchRenameSheetModel::checkingChanged);
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    model.setRules(with([](Rules &r) { r.suffix = "-v3"; }));
+    EXPECT_TRUE(model.isChecking());
+    EXPECT_EQ(lines(model), QStringList({"a.txt → a-v3.txt", "b.txt → b-v3.txt"}));
+    EXPECT_FALSE(model.canRename()) << "nothing is renamed before the names are known free";
+    model.setRules(rules);
+    EXPECT_EQ(lines(model), QStringList({"a.txt → a-v2.txt", "b.txt → b-v2.txt"}));
+    ASSERT_TRUE(qb::test::waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_TRUE(model.isChecking());
+    EXPECT_EQ(evaluated.size(), 0);
+
+    mount.release();
+    ASSERT_TRUE(qb::test::waitUntil([&] { return !model.isChecking(); }));
+    EXPECT_EQ(lines(model), answered);
+    EXPECT_EQ(evaluated.size(), 1) << "the answer for rules no longer shown is dropped";
+    EXPECT_EQ(checking.size(), 2);
+
+    BatchRenameSheetModel again(items);
+    again.setRules(rules);
+    EXPECT_EQ(lines(again), answered);
 }

@@ -142,6 +142,7 @@ TEST_P(InlineRenameTest, ReturnRenamesTheFileWhoseNameIsNotUtf8Once)
     QSignalSpy alerts(&model, &ExplorerModel::alertMessageChanged);
     QTest::keyClick(field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return !field(); }));
+    ASSERT_TRUE(qb::test::waitForListing(model));
     EXPECT_TRUE(pathExists(dir / "novo.txt"));
     EXPECT_FALSE(pathExists(odd));
     EXPECT_EQ(alerts.count(), 0) << "a second commit would have found the old name gone";

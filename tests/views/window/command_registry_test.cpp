@@ -308,7 +308,9 @@ TEST_F(CommandRegistryTest, KeysReachTheirCommands)
                 EXPECT_TRUE(qb::test::waitForListing(*tab));
             }},
         {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, {}, {},
-            [&] { return pathExists(dir / "Nova pasta"); }, [&] { tab->cancelRename(); }},
+            // Made by a worker, whose report registers the undo entry.
+            [&] { return pathExists(dir / "Nova pasta") && tab->fileActionsUnderWay() == 0; },
+            [&] { tab->cancelRename(); }},
         {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, {}, {}, [&] { return !pathExists(dir / "Nova pasta"); }, {}},
         {"Delete", Qt::Key_Delete, {}, {file}, {}, [&] { return !pathExists(file); }, {}},
         {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, {folder}, {}, [&] { return tab->currentURL() == folder; }, {}},
