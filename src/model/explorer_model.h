@@ -135,6 +135,10 @@ public:
     const OpenInNewTab &openInNewTab() const { return m_openInNewTab; }
     void setOpenInNewTab(OpenInNewTab open) { m_openInNewTab = std::move(open); }
 
+    // The way back to this tab for what its pages ask of the disk on a worker
+    // (runDetached): closed when the tab goes, so a late answer reaches nothing.
+    const std::shared_ptr<ReturnPath> &returnPath() const { return m_returnPath; }
+
     // The folder every view compares against to behave differently inside the Trash:
     // the home trash's files/ folder, standardized, computed once per process.
     static FilePath trashURL();
@@ -533,7 +537,9 @@ public:
     // from when they share one that still exists, else at the desktop folder), then
     // takes them out of the trash into that folder under their original names, made
     // free. Without a chooser, or when the user
-    // cancels, nothing happens.
+    // cancels, nothing happens. Where they came from is read on a worker (a trash may
+    // lie on a mount that does not answer): the chooser runs when it reports, unless
+    // the tab has moved or another put back was asked for meanwhile.
     void restoreFromTrash(const QSet<FilePath> &paths);
     // Empties every trash in the background; a failure goes to the alert.
     void emptyTrash();
@@ -848,6 +854,9 @@ private:
     bool m_showsRowsSoFar = false; // the listing under way shows its rows as they come
     QHash<FilePath, QString> m_trailNames; // folderName of currentURL and the folders above it
     quint64 m_typedPathQuestion = 0; // the newest typed path; older answers are dropped
+    quint64 m_putBackQuestion = 0; // the newest restoreFromTrash; older answers are dropped
+    void choosePutBackFolder(
+        const QList<FilePath> &items, const std::optional<FilePath> &start, const QString &message);
     bool m_isOpeningTypedPath = false;
     std::optional<TypedFolderGuess> m_typedFolderGuess;
     void nameTrail();

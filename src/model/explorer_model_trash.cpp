@@ -4,12 +4,14 @@
 
 #include "model/folder_chooser.h"
 #include "operations/file_operations.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/texts.h"
 #include "platform/trash/trash.h"
 
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -98,14 +100,41 @@ void ExplorerModel::restoreFromTrash(const QSet<FilePath> &paths)
     if (!m_folderChooser || paths.isEmpty())
         return;
     const QList<FilePath> items = sortedPaths(paths);
+    const quint64 question = ++m_putBackQuestion;
+    struct Answer {
+        std::optional<FilePath> start;
+        QString loneName; // the name a lone item had before it was trashed
+    };
+    runDetached(
+        m_returnPath,
+        [items] {
+            Answer answer;
+            answer.start = sharedOriginalFolder(items);
+            if (!answer.start)
+                answer.start = desktopFolder();
+            if (items.size() == 1)
+                answer.loneName = trashedItemName(items.first());
+            return answer;
+        },
+        [self = QPointer(this), question, items, page = page(), folder = m_currentURL](const Answer &answer) {
+            // Asked again since, or the tab is elsewhere: the dialog would come out of nowhere.
+            if (!self || question != self->m_putBackQuestion || self->page() != page || self->m_currentURL != folder)
+                return;
+            self->choosePutBackFolder(items, answer.start,
+                items.size() == 1 ? Quillbrook::tr("Para onde tirar “%1” da Lixeira?").arg(answer.loneName)
+                                  : Quillbrook::tr("Para onde tirar %1 itens da Lixeira?").arg(items.size()));
+        });
+}
+
+void ExplorerModel::choosePutBackFolder(
+    const QList<FilePath> &items, const std::optional<FilePath> &start, const QString &message)
+{
+    if (!m_folderChooser)
+        return;
     FolderChooser::Request request;
-    request.startFolder = sharedOriginalFolder(items);
-    if (!request.startFolder)
-        request.startFolder = desktopFolder();
+    request.startFolder = start;
     request.prompt = Quillbrook::tr("Mover para cá");
-    request.message = items.size() == 1
-        ? Quillbrook::tr("Para onde tirar “%1” da Lixeira?").arg(trashedItemName(items.first()))
-        : Quillbrook::tr("Para onde tirar %1 itens da Lixeira?").arg(items.size());
+    request.message = message;
     const std::optional<FilePath> folder = m_folderChooser->chooseFolder(request);
     if (!folder)
         return;

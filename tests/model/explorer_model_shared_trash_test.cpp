@@ -75,6 +75,7 @@ TEST_F(ExplorerModelSharedTrash, TheTrashShowsEveryTrashUnderTheOriginalNames)
     chooser.answer = other.path();
     model.setFolderChooser(&chooser);
     model.restoreFromTrash({volume});
+    ASSERT_TRUE(qb::test::waitUntil([&] { return chooser.asked.size() == 1; }));
     ASSERT_TRUE(qb::test::waitUntil([&] { return pathExists(other / "Relatório.pdf"); }));
     EXPECT_EQ(TestDir::readFile(other / "Relatório.pdf"), "volume");
     ASSERT_TRUE(qb::test::waitUntil([&] { return !model.selection().contains(volume); }));

@@ -2,12 +2,15 @@
 
 #include "operations/file_operations.h"
 #include "operations/operations_helpers.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_location.h"
 #include "scripted_folder_chooser.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/mount_namespace.h"
 #include "support/test_dir.h"
 #include "support/trash_fixtures.h"
@@ -170,7 +173,7 @@ TEST(ExplorerModelTrash, RestoreAsksForAFolderAndNeverReplaces)
     model.setFolderChooser(&chooser);
 
     model.restoreFromTrash({homeTrashEntry("a.txt")});
-    ASSERT_EQ(chooser.asked.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 1; }));
     EXPECT_EQ(chooser.asked[0].prompt, QStringLiteral("Mover para cá"));
     EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar “a.txt” da Lixeira?"));
     ASSERT_TRUE(waitUntil([&] { return pathExists(dir / "a (2).txt"); }));
@@ -190,7 +193,7 @@ TEST(ExplorerModelTrash, RestoreNamesTheCountAndACancelledChooserDoesNothing)
     ScriptedFolderChooser chooser;
     model.setFolderChooser(&chooser);
     model.restoreFromTrash(trashed);
-    ASSERT_EQ(chooser.asked.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 1; }));
     EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar 3 itens da Lixeira?"));
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_EQ(TestDir::namesIn(ExplorerModel::trashURL()).size(), 3);
@@ -215,9 +218,10 @@ TEST(ExplorerModelTrash, RestoreGivesBackTheOriginalNameMadeFree)
     ASSERT_EQ(model.items().size(), 2);
 
     model.restoreFromTrash({a});
-    ASSERT_EQ(chooser.asked.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 1; }));
     EXPECT_EQ(chooser.asked[0].message, QStringLiteral("Para onde tirar “a.txt” da Lixeira?"));
     model.restoreFromTrash({b});
+    ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 2; }));
     ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_FALSE(model.alertMessage());
     EXPECT_EQ(TestDir::namesIn(to), QStringList({"a.txt", "b (2).txt", "b.txt"}));
@@ -262,9 +266,56 @@ TEST(ExplorerModelTrash, TheChooserStartsWhereTheItemsCameFromWhenTheyShareAFold
         ScriptedFolderChooser chooser;
         model.setFolderChooser(&chooser);
         model.restoreFromTrash(testCase.items);
-        ASSERT_EQ(chooser.asked.size(), 1);
+        ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 1; }));
         EXPECT_EQ(chooser.asked[0].startFolder, std::optional<FilePath>(testCase.start));
     }
+    model.setFolderChooser(nullptr);
+}
+
+// Where a trashed item came from is looked at on that folder's mount, which may not
+// answer: the tab goes on meanwhile, asks once the mount answers as it would have at
+// once, and asks nothing when the user has left the Trash before that.
+TEST(ExplorerModelTrash, PutBackFromAHungMountHoldsNoEventLoopAndAsksOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {"Fotos"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath entry =
+        trashedElsewhere("a.jpg", mount.path().child(QByteArray("Fotos")).child(QByteArray("a.jpg")), "a");
+    ExplorerModel model(ExplorerModel::trashURL());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    ScriptedFolderChooser answering;
+    model.setFolderChooser(&answering);
+    model.restoreFromTrash({entry});
+    ASSERT_TRUE(waitUntil([&] { return answering.asked.size() == 1; }));
+    ASSERT_EQ(answering.asked[0].startFolder, std::optional(mount.path().child(QByteArray("Fotos"))));
+
+    ScriptedFolderChooser chooser;
+    model.setFolderChooser(&chooser);
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    model.restoreFromTrash({entry});
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_TRUE(chooser.asked.isEmpty());
+    mount.release();
+    ASSERT_TRUE(waitUntil([&] { return chooser.asked.size() == 1; }));
+    EXPECT_EQ(chooser.asked[0].startFolder, answering.asked[0].startFolder);
+    EXPECT_EQ(chooser.asked[0].message, answering.asked[0].message);
+
+    ScriptedFolderChooser late;
+    model.setFolderChooser(&late);
+    mount.hang();
+    model.restoreFromTrash({entry});
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    model.navigate(dir.path());
+    mount.release();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    qb::test::processReadyEvents();
+    EXPECT_TRUE(late.asked.isEmpty());
+    EXPECT_TRUE(pathExists(entry));
     model.setFolderChooser(nullptr);
 }
 

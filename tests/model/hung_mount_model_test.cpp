@@ -394,23 +394,28 @@ TEST(HungMountTab, ADropFromAHungMountIsTakenAtOnceAndEndsOnceItAnswers)
 
 // The Trash lists the trashes of every mount: one that does not answer is left out of
 // this listing after a short wait on the worker, and the tab shows the rest meanwhile.
-TEST(HungMountTab, TheTrashListsWithoutAHungMountAndHoldsNoEventLoop)
+TEST(HungMountTab, TheTrashListsWithoutTwoHungMountsAndHoldsNoEventLoop)
 {
     TestDir dir;
-    HangingMount mount(dir.createDir("share"), {"Fotos"});
-    SKIP_WITHOUT_FUSE(mount);
+    HangingMount one(dir.createDir("share"), {"Fotos"});
+    SKIP_WITHOUT_FUSE(one);
+    HangingMount two(dir.createDir("nas"), {"Backup"});
+    SKIP_WITHOUT_FUSE(two);
     const QList<FileItem> expected = answeredListing(ExplorerModel::trashURL());
 
-    mount.hang();
+    one.hang();
+    two.hang();
     EventLoopStalls stalls;
     ExplorerModel model(ExplorerModel::trashURL());
-    // Listed while the mount still hangs.
+    // Listed while both mounts still hang.
     ASSERT_TRUE(qb::test::waitForListing(model));
-    EXPECT_GT(mount.blockedCalls(), 0) << "the hung mount was asked";
+    EXPECT_GT(one.blockedCalls(), 0) << "the first hung mount was asked";
+    EXPECT_GT(two.blockedCalls(), 0) << "the second hung mount was asked";
     EXPECT_LT(stalls.longestMs(), longestStallMs);
     EXPECT_EQ(model.items(), expected);
     EXPECT_FALSE(model.loadError());
-    mount.release();
+    one.release();
+    two.release();
 }
 
 // Which application takes a file asks whether it is a folder, and a terminal starts in

@@ -89,16 +89,25 @@ bool takePutBackScene(const QString &folder, const QString &output)
     settle(200);
     const FolderDialogChooser &chooser = view->dialogs().folderChooser();
     bool saved = false;
-    QTimer::singleShot(0, &window, [&] {
-        QDeadlineTimer limit(5000);
-        while (!(chooser.dialog() && chooser.dialog()->isVisible()) && !limit.hasExpired())
-            settle(50);
+    bool answered = false;
+    // The dialog comes once a worker has read where the item came from, and runs
+    // modally: it is taken and answered from within its own loop.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!(chooser.dialog() && chooser.dialog()->isVisible()))
+            return;
+        poll.stop();
         settle(300);
         saved = saveScreenArea(window, output, QStringLiteral("trash-put-back"));
-        if (chooser.dialog())
-            chooser.dialog()->reject();
+        chooser.dialog()->reject();
+        answered = true;
     });
+    poll.start(50);
     model.restoreFromTrash({entry});
+    QDeadlineTimer limit(8000);
+    while (!answered && !limit.hasExpired())
+        settle(50);
+    poll.stop();
     // The scene's own fixture: left behind, it only sits in the scenes' Trash.
     static_cast<void>(deleteTrashedItem(entry));
     return saved;

@@ -1,10 +1,13 @@
 #include "views/adapters/media_viewer_state.h"
 
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/viewer_zoom.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -12,12 +15,17 @@
 namespace qb {
 
 MediaViewerState::MediaViewerState(ExplorerModel &model, QObject *parent)
-    : QObject(parent), m_model(model), m_shown(model.viewerURL())
+    : QObject(parent), m_model(model), m_shown(model.viewerURL()), m_returnPath(std::make_shared<ReturnPath>(this))
 {
     connect(&m_model, &ExplorerModel::viewerURLChanged, this, &MediaViewerState::followModel);
     // A delete that waited for its confirmation, or ran in the background, ends with
     // the files-changed notice.
     connect(&FilesChanged::instance(), &FilesChanged::filesChanged, this, &MediaViewerState::checkPendingTrash);
+}
+
+MediaViewerState::~MediaViewerState()
+{
+    m_returnPath->close();
 }
 
 std::optional<FilePath> MediaViewerState::url() const
@@ -127,14 +135,27 @@ void MediaViewerState::trashShown()
         return;
     // The list as it is now: by the time a confirmed delete ends, the tab may have
     // listed its folder again without the file.
-    m_pendingTrash = PendingTrash{*shown, mediaList()};
+    m_pendingTrash = PendingTrash{*shown, mediaList(), ++m_trashNumber};
     m_model.moveToTrash({*shown}, false);
     checkPendingTrash();
 }
 
 void MediaViewerState::checkPendingTrash()
 {
-    if (!m_pendingTrash || pathExists(m_pendingTrash->path))
+    if (!m_pendingTrash)
+        return;
+    runDetached(
+        m_returnPath, [path = m_pendingTrash->path] { return pathExists(path); },
+        [state = QPointer(this), number = m_pendingTrash->number](bool stillThere) {
+            if (state)
+                state->takeTrashAnswer(number, stillThere);
+        });
+}
+
+void MediaViewerState::takeTrashAnswer(quint64 number, bool stillThere)
+{
+    // Answered for a delete the viewer has given up (it moved on or another began).
+    if (!m_pendingTrash || m_pendingTrash->number != number || stillThere)
         return;
     const PendingTrash done = *std::exchange(m_pendingTrash, std::nullopt);
     if (url() != done.path)

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 namespace qb {
 
 class ExplorerModel;
+class ReturnPath;
 
 // What the media viewer knows besides the tab's model: its zoom, whether the filmstrip
 // is wanted, and the paging and deleting rules. Headless; the widgets only draw it.
@@ -25,6 +27,7 @@ class MediaViewerState final : public QObject {
 
 public:
     explicit MediaViewerState(ExplorerModel &model, QObject *parent = nullptr);
+    ~MediaViewerState() override;
 
     ExplorerModel &model() const { return m_model; }
     // The file shown: the model's viewerURL.
@@ -64,6 +67,9 @@ public:
     // viewer stays until the answer: a refusal or a failure leaves the file shown.
     // Moving on shows the file that followed the deleted one in the list as it was at
     // the press, or the new last one, and closes the viewer when none is left.
+    // Whether the file has left is asked on a worker (its mount may not answer), at the
+    // press and at every files-changed notice: the viewer moves on when a worker
+    // reports it gone, and an answer for a file the viewer has left is dropped.
     void trashShown();
     // Whether a delete waits for its answer.
     bool isTrashPending() const { return m_pendingTrash.has_value(); }
@@ -82,11 +88,13 @@ private:
     struct PendingTrash {
         FilePath path;
         QList<FilePath> list;
+        quint64 number = 0; // tells a later delete of the same file from this one
     };
 
     void setZoom(double zoom, bool alsoBase);
     void followModel();
     void checkPendingTrash();
+    void takeTrashAnswer(quint64 number, bool stillThere);
 
     ExplorerModel &m_model;
     std::optional<FilePath> m_shown;
@@ -94,6 +102,8 @@ private:
     double m_baseZoom = 1;
     bool m_showFilmstrip = true;
     std::optional<PendingTrash> m_pendingTrash;
+    quint64 m_trashNumber = 0;
+    std::shared_ptr<ReturnPath> m_returnPath;
 };
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "items/file_item.h"
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "views/files/file_preview.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
@@ -9,12 +10,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace qb {
 
 QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model)
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint), m_model(model),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     resize(560, 480);
     // Nothing in it takes the keys: the window itself does, for paging and closing.
@@ -40,8 +43,14 @@ QuickLookWindow::QuickLookWindow(ExplorerModel &model, QWidget *parent)
     follow();
 }
 
+QuickLookWindow::~QuickLookWindow()
+{
+    m_returnPath->close();
+}
+
 void QuickLookWindow::follow()
 {
+    const quint64 question = ++m_question;
     const std::optional<FilePath> &shown = m_model.quickLookURL();
     if (!shown) {
         const bool wasActive = isActiveWindow();
@@ -52,23 +61,37 @@ void QuickLookWindow::follow()
             parentWidget()->window()->activateWindow();
         return;
     }
-    std::optional<FileItem> item;
     for (const FileItem &candidate : m_model.currentItems()) {
         if (candidate.url == *shown) {
-            item = candidate;
-            break;
+            showItem(candidate);
+            return;
         }
     }
-    if (!item)
-        item = FileItem::fromPath(*shown);
+    runDetached(
+        m_returnPath, [url = *shown] { return FileItem::fromPath(url); },
+        [window = QPointer(this), question, url = *shown](const std::optional<FileItem> &item) {
+            if (window)
+                window->takeReadItem(question, url, item);
+        });
+}
+
+void QuickLookWindow::takeReadItem(quint64 question, const FilePath &url, const std::optional<FileItem> &item)
+{
+    if (question != m_question || m_model.quickLookURL() != url)
+        return;
     if (!item) {
         m_model.setQuickLookURL(std::nullopt);
         return;
     }
-    m_preview->showItem(*item);
-    m_name->setText(item->name);
-    m_kind->setText(item->kind());
-    setWindowTitle(item->name);
+    showItem(*item);
+}
+
+void QuickLookWindow::showItem(const FileItem &item)
+{
+    m_preview->showItem(item);
+    m_name->setText(item.name);
+    m_kind->setText(item.kind());
+    setWindowTitle(item.name);
     if (!isVisible()) {
         show();
         raise();

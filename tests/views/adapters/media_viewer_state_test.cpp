@@ -1,14 +1,17 @@
 // The media viewer's rules without widgets: zoom steps and limits, the fitted size,
 // paging through the tab's media list, and what a delete shows next.
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
+#include "support/listing_wait.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/media_viewer_state.h"
 #include "views/adapters/viewer_zoom.h"
-#include "support/listing_wait.h"
 
 #include <QSignalSpy>
 
@@ -263,4 +266,42 @@ TEST(MediaViewerState, AFailedDeleteKeepsTheFileShown)
     EXPECT_TRUE(pathExists(tab / "b.png"));
     EXPECT_EQ(tab.model.viewerURL(), tab / "b.png");
     EXPECT_TRUE(tab.model.alertMessage());
+}
+
+// Whether a deleted file has left is asked of its mount, which may not answer: the
+// viewer goes on answering meanwhile, and once the mount answers it is where an
+// answering mount would have left it (the file is still there: it stays shown).
+TEST(MediaViewerState, ADeleteOnAHungMountHoldsNoEventLoopAndEndsAsOnAnAnsweringOne)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {}, {"a.jpg", "b.jpg"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    UserDefaults::shared().setBool("confirmTrash", true);
+    ExplorerModel model(mount.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    const FilePath a = mount.path().child(QByteArray("a.jpg"));
+    model.openInViewer(a);
+    MediaViewerState state(model);
+    state.trashShown();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    qb::test::processReadyEvents();
+    ASSERT_TRUE(state.isTrashPending()) << "the tab still asks, and the file is there";
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    FilesChanged::post();
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_TRUE(state.isTrashPending());
+    EXPECT_EQ(model.viewerURL(), a);
+
+    mount.release();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    qb::test::processReadyEvents();
+    EXPECT_TRUE(state.isTrashPending());
+    EXPECT_EQ(model.viewerURL(), a);
+    model.setConfirmTrashURLs(std::nullopt);
+    UserDefaults::shared().setBool("confirmTrash", false);
 }

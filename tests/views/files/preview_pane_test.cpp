@@ -1,8 +1,12 @@
 // The preview pane and the preview widget on a real folder: what each selection
 // shows, the file preview reused as the selection moves, and only the start of a
 // large text file read.
+#include "items/file_item.h"
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/texts/size_format.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/files/file_preview.h"
@@ -203,6 +207,51 @@ TEST(QuickLookWindow, PagingThroughPdfsWithTheKeysThenClosing)
     processReadyEvents();
     EXPECT_FALSE(model.quickLookURL());
     EXPECT_EQ(window.preview().content(), nullptr);
+}
+
+// An item the tab has not listed is read from its mount, which may not answer: the
+// window goes on answering meanwhile and shows the item once read, as it would from an
+// answering mount; an answer for an item the tab has moved from since is dropped.
+TEST(QuickLookWindow, AnItemNotListedOnAHungMountHoldsNoEventLoopAndShowsOnceRead)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {}, {"notas.txt", "lista.csv"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath local = dir.createFile("local.txt", "texto");
+    const FilePath notes = mount.path().child(QByteArray("notas.txt"));
+    const FilePath list = mount.path().child(QByteArray("lista.csv"));
+    const std::optional<FileItem> answered = FileItem::fromPath(notes);
+    ASSERT_TRUE(answered);
+    ExplorerModel model(dir.path());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    QuickLookWindow window(model);
+    const auto shownName = [&] { return window.isVisible() ? window.windowTitle() : QString(); };
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    model.setQuickLookURL(notes);
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_EQ(shownName(), QString());
+    mount.release();
+    ASSERT_TRUE(waitUntil([&] { return shownName() == answered->name; }));
+    EXPECT_EQ(window.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).last()->text(), answered->kind());
+    EXPECT_EQ(model.quickLookURL(), notes);
+
+    // Left for a listed item while the read hangs: the late answer changes nothing.
+    mount.hang();
+    model.setQuickLookURL(list);
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    model.setQuickLookURL(local);
+    EXPECT_EQ(shownName(), QStringLiteral("local.txt"));
+    mount.release();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    processReadyEvents();
+    EXPECT_EQ(shownName(), QStringLiteral("local.txt"));
+    EXPECT_EQ(model.quickLookURL(), local);
+    model.setQuickLookURL(std::nullopt);
 }
 
 TEST(PreviewPane, LongDetailsWrapInANarrowPaneWithoutDrawingOverEachOther)

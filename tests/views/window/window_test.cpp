@@ -475,6 +475,8 @@ TEST_F(WindowTest, PutBackAsksWithAFolderDialogOfTheWindowAndBringsTheItemHome)
     const MenuEntry *putBack = findEntry(entries, QString::fromLatin1(command::restoreFromTrash));
     ASSERT_NE(putBack, nullptr);
     putBack->trigger();
+    // The dialog comes once a worker has read where the item came from.
+    ASSERT_TRUE(waitUntil([&] { return !title.isEmpty(); }));
 
     EXPECT_EQ(title, QStringLiteral("Para onde tirar “nota.txt” da Lixeira?"));
     EXPECT_EQ(prompt, QStringLiteral("Mover para cá"));
@@ -487,13 +489,18 @@ TEST_F(WindowTest, PutBackAsksWithAFolderDialogOfTheWindowAndBringsTheItemHome)
     // A cancelled dialog changes nothing.
     ASSERT_FALSE(moveToTrash(to.child(QByteArray("nota.txt")), &trashed));
     QObject::disconnect(&answer, &QTimer::timeout, nullptr, nullptr);
+    bool rejected = false;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (chooser.dialog() && chooser.dialog()->isVisible())
+        if (chooser.dialog() && chooser.dialog()->isVisible()) {
             chooser.dialog()->reject();
+            rejected = true;
+        }
     });
     answer.start(10);
     tab->restoreFromTrash({trashed});
+    ASSERT_TRUE(waitUntil([&] { return rejected; }));
     answer.stop();
+    ASSERT_TRUE(qb::test::waitForFileOperations());
     EXPECT_TRUE(pathExists(trashed));
     EXPECT_FALSE(pathExists(to.child(QByteArray("nota.txt"))));
 }

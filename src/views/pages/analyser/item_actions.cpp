@@ -1,6 +1,7 @@
 #include "views/pages/analyser/item_actions.h"
 
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/command_ids.h"
@@ -61,12 +62,22 @@ QList<MenuEntry> itemActions(
 
 void openAnalysedItem(ExplorerModel &model, const FilePath &url)
 {
-    const std::optional<FileStatus> status = statPath(url, FollowLinks::yes);
-    if (status && status->isDirectory()) {
-        openInNewTab(model, url);
-        return;
-    }
-    model.openFiles(std::span<const FilePath>(&url, 1));
+    // Whether it is a folder asks its mount, which may not answer: a worker asks, and
+    // the answer is dropped once the tab has left the page it was asked on.
+    runDetached(
+        model.returnPath(),
+        [url] {
+            const std::optional<FileStatus> status = statPath(url, FollowLinks::yes);
+            return status && status->isDirectory();
+        },
+        [tab = QPointer(&model), url, page = model.page()](bool isFolder) {
+            if (!tab || tab->page() != page)
+                return;
+            if (isFolder)
+                openInNewTab(*tab, url);
+            else
+                tab->openFiles(std::span<const FilePath>(&url, 1));
+        });
 }
 
 void popUpMenu(QMenu *menu, const QPoint &position)

@@ -25,6 +25,8 @@ QList<MenuEntry> itemActions(
 
 // Opens an analysed item: a folder in a new tab of the window (nothing without
 // openInNewTab), anything else with its type's default application — never run.
+// Whether it is a folder is asked on a worker; nothing opens when the tab has left the
+// page it was on by the time it answers.
 void openAnalysedItem(ExplorerModel &model, const FilePath &url);
 
 // Shows `menu` at `position` without waiting for it: the rows it was opened on may be

@@ -5,6 +5,7 @@
 #include "items/media_types.h"
 #include "model/explorer_model.h"
 #include "platform/desktop/applications.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 #include "views/adapters/command_ids.h"
@@ -37,14 +38,38 @@ bool isFolder(const FilePath &path)
 } // namespace
 
 DeskActions::DeskActions(ExplorerModel &model, QuickAccessStore &store, RecentFiles &recents)
-    : m_model(model), m_store(store), m_recents(recents)
+    : m_model(model), m_store(store), m_recents(recents), m_returnPath(std::make_shared<ReturnPath>(&m_answers))
 {
+}
+
+DeskActions::~DeskActions()
+{
+    m_returnPath->close();
+}
+
+template <typename Work, typename Then> void DeskActions::later(Work work, Then then) const
+{
+    runDetached(m_returnPath, std::move(work), std::move(then));
+}
+
+template <typename Then> void DeskActions::whenKnownIfFolder(const FilePath &item, Then then) const
+{
+    later([item] { return isFolder(item); },
+        [this, then = std::move(then), page = m_model.page(), folder = m_model.currentURL()](bool folderAnswer) {
+            // The user has gone elsewhere: the tab does not move under them.
+            if (m_model.page() != page || m_model.currentURL() != folder)
+                return;
+            then(folderAnswer);
+        });
 }
 
 void DeskActions::launchApp(const FilePath &launcher) const
 {
-    if (std::optional<QString> failure = startLauncherFile(launcher))
-        m_model.setAlertMessage(failure);
+    later([launcher] { return startLauncherFile(launcher); },
+        [this](const std::optional<QString> &failure) {
+            if (failure)
+                m_model.setAlertMessage(failure);
+        });
 }
 
 bool DeskActions::takesFiles(const FilePath &launcher)
@@ -52,35 +77,52 @@ bool DeskActions::takesFiles(const FilePath &launcher)
     return isTrustedLauncher(launcher);
 }
 
-bool DeskActions::openWithApp(const FilePath &launcher, const QList<FilePath> &files) const
+void DeskActions::openWithApp(const FilePath &launcher, const QList<FilePath> &files) const
 {
-    if (!takesFiles(launcher))
-        return false;
-    if (std::optional<QString> failure = openWithLauncherFile(launcher, files))
-        m_model.setAlertMessage(failure);
-    return true;
+    later(
+        [launcher, files]() -> std::optional<QString> {
+            if (!takesFiles(launcher))
+                return std::nullopt;
+            return openWithLauncherFile(launcher, files);
+        },
+        [this](const std::optional<QString> &failure) {
+            if (failure)
+                m_model.setAlertMessage(failure);
+        });
 }
 
 void DeskActions::openDeskItem(const FilePath &item) const
 {
-    if (isLauncherFile(item))
+    if (isLauncherFile(item)) {
         launchApp(item);
-    else if (isFolder(item))
-        m_model.navigate(item);
-    else
-        openFile(item);
+        return;
+    }
+    whenKnownIfFolder(item, [this, item](bool folder) {
+        if (folder)
+            m_model.navigate(item);
+        else
+            openFile(item);
+    });
 }
 
 void DeskActions::openFile(const FilePath &file) const
 {
     m_recents.record(file);
-    if (m_model.openMediaInViewer() && isImageOrVideoFile(file)) {
-        m_model.navigate(file.parent());
-        m_model.openInViewer(file);
+    if (!m_model.openMediaInViewer() || !isImageOrVideoName(file)) {
+        const FilePath files[] = {file};
+        m_model.openFiles(files);
         return;
     }
-    const FilePath files[] = {file};
-    m_model.openFiles(files);
+    // A folder may bear a picture's name.
+    whenKnownIfFolder(file, [this, file](bool folder) {
+        if (folder) {
+            const FilePath files[] = {file};
+            m_model.openFiles(files);
+            return;
+        }
+        m_model.navigate(file.parent());
+        m_model.openInViewer(file);
+    });
 }
 
 bool DeskActions::dropOnFolder(
@@ -89,16 +131,21 @@ bool DeskActions::dropOnFolder(
     return m_model.drop(files, folder, modifiers);
 }
 
-bool DeskActions::dropOnTile(
+void DeskActions::dropOnTile(
     const QList<FilePath> &files, const FilePath &tile, const QString &key, Qt::KeyboardModifiers modifiers) const
 {
-    if (isLauncherFile(tile))
-        return openWithApp(tile, files);
-    if (isFolder(tile))
-        return dropOnFolder(files, tile, modifiers);
-    for (const FilePath &file : files)
-        m_store.addToSection(file, key);
-    return true;
+    if (isLauncherFile(tile)) {
+        openWithApp(tile, files);
+        return;
+    }
+    whenKnownIfFolder(tile, [this, files, tile, key, modifiers](bool folder) {
+        if (folder) {
+            (void)dropOnFolder(files, tile, modifiers);
+            return;
+        }
+        for (const FilePath &file : files)
+            m_store.addToSection(file, key);
+    });
 }
 
 void DeskActions::openLocation(const FilePath &item) const

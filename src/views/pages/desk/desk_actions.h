@@ -5,28 +5,41 @@
 #include "views/adapters/menu_entry.h"
 
 #include <QList>
+#include <QObject>
+
+#include <memory>
 
 namespace qb {
 
 class ExplorerModel;
 class QuickAccessStore;
 class RecentFiles;
+class ReturnPath;
 
 // What opening, dropping on and the menus of desk items do, without widgets.
 //
 // Applications are launchers started by their path: one that isTrustedLauncher
 // refuses is opened as text when clicked and takes no dropped files. Linux shows no
 // message of its own when an open fails, so every failure goes to the tab's alert.
+//
+// What an action must learn from the disk (reading a launcher, whether an item is a
+// folder) is asked on a worker, as the item's mount may not answer: the action happens
+// when the worker reports, never once these actions are gone; one that would move the
+// tab is dropped when the tab has left the page it was asked from meanwhile.
 class DeskActions final {
 public:
     DeskActions(ExplorerModel &model, QuickAccessStore &store, RecentFiles &recents);
+    ~DeskActions();
+    DeskActions(const DeskActions &) = delete;
+    DeskActions &operator=(const DeskActions &) = delete;
 
     // Starts the application (or opens an untrusted launcher as text).
     void launchApp(const FilePath &launcher) const;
-    // Whether the launcher takes dropped files at all.
+    // Whether the launcher takes dropped files at all. Asks the disk: a tile learns it
+    // on a worker.
     static bool takesFiles(const FilePath &launcher);
-    // Hands `files` to the application; false (nothing started) when it takes none.
-    bool openWithApp(const FilePath &launcher, const QList<FilePath> &files) const;
+    // Hands `files` to the application; nothing is started when it takes none.
+    void openWithApp(const FilePath &launcher, const QList<FilePath> &files) const;
     // An item of a section of the user's: a launcher is started, a folder shown in the
     // tab, anything else (an item that cannot be read included) opened as openFile.
     void openDeskItem(const FilePath &item) const;
@@ -39,7 +52,7 @@ public:
     bool dropOnFolder(const QList<FilePath> &files, const FilePath &folder, Qt::KeyboardModifiers modifiers) const;
     // Files dropped on a tile of the section `key`: a launcher opens them, a folder
     // takes them as dropOnFolder, any other tile adds them to the section.
-    bool dropOnTile(
+    void dropOnTile(
         const QList<FilePath> &files, const FilePath &tile, const QString &key, Qt::KeyboardModifiers modifiers) const;
     // The tab on the item's folder with the item selected.
     void openLocation(const FilePath &item) const;
@@ -60,9 +73,17 @@ public:
     QList<MenuEntry> diskMenu(const VolumeInfo &volume) const;
 
 private:
+    // Runs `work` on a worker, then `then` with its result here while these actions last.
+    template <typename Work, typename Then> void later(Work work, Then then) const;
+    // Whether `item` is a folder, asked on a worker; `then` runs while the tab is still
+    // on the page it was on now.
+    template <typename Then> void whenKnownIfFolder(const FilePath &item, Then then) const;
+
     ExplorerModel &m_model;
     QuickAccessStore &m_store;
     RecentFiles &m_recents;
+    QObject m_answers; // what the workers report arrives here, and goes with it
+    std::shared_ptr<ReturnPath> m_returnPath;
 };
 
 } // namespace qb

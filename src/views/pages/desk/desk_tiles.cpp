@@ -2,11 +2,14 @@
 
 #include "items/icon_cache.h"
 #include "items/theme_icons.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
 #include "platform/texts/texts.h"
 #include "views/widgets/theme.h"
 
+#include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 
 namespace qb {
 
@@ -32,13 +35,25 @@ QString twoLines(const QString &text, const QFontMetrics &metrics, int width, bo
 
 } // namespace
 
-QIcon launcherIcon(const ApplicationInfo &launcher)
+LauncherLook LauncherLook::read(const FilePath &launcher)
 {
-    const QString &name = launcher.iconName;
-    if (name.startsWith(u'/')) {
-        if (pathExists(FilePath::fromString(name)))
-            return QIcon(name);
-    } else if (!name.isEmpty()) {
+    LauncherLook look;
+    look.info = launcherInfo(launcher);
+    if (look.info.iconName.startsWith(u'/')) {
+        // Drawn on the main thread, a file's picture would be read there, at each paint.
+        QImageReader reader(look.info.iconName);
+        look.picture = reader.read();
+    }
+    look.takesFiles = isTrustedLauncher(launcher);
+    return look;
+}
+
+QIcon LauncherLook::icon() const
+{
+    if (!picture.isNull())
+        return QIcon(QPixmap::fromImage(picture));
+    const QString &name = info.iconName;
+    if (!name.isEmpty() && !name.startsWith(u'/')) {
         if (QIcon icon = themeIcon({name}); !icon.isNull())
             return icon;
     }
@@ -46,7 +61,8 @@ QIcon launcherIcon(const ApplicationInfo &launcher)
 }
 
 TileView::TileView(const FilePath &url, const QString &removeHelp, std::function<void()> onRemove, QWidget *parent)
-    : DeskItemView(parent), m_url(url), m_remove(new RemoveButton(removeHelp, this))
+    : DeskItemView(parent), m_url(url), m_remove(new RemoveButton(removeHelp, this)),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     setBackground({10, 0, 0.06, false});
     setFixedSize(tileSize);
@@ -56,6 +72,36 @@ TileView::TileView(const FilePath &url, const QString &removeHelp, std::function
             onRemove();
     });
     m_remove->hide();
+}
+
+TileView::~TileView()
+{
+    m_returnPath->close();
+}
+
+template <typename Read, typename Show> void TileView::readLater(Read read, Show show)
+{
+    runDetached(m_returnPath, std::move(read), [tile = QPointer(this), show = std::move(show)](const auto &result) {
+        if (!tile)
+            return;
+        show(result);
+        tile->m_read = true;
+    });
+}
+
+void TileView::showUnreadLauncher(int iconSide, bool elideName)
+{
+    LauncherLook unread;
+    unread.info.name = m_url.lastComponent();
+    unread.info.name.chop(8); // ".desktop"
+    m_takesFiles = false;
+    setLook(unread.info.name, unread.icon(), iconSide, elideName);
+}
+
+void TileView::showLauncher(const LauncherLook &look, int iconSide, bool elideName)
+{
+    m_takesFiles = look.takesFiles;
+    setLook(look.info.name, look.icon(), iconSide, elideName);
 }
 
 void TileView::setLook(const QString &name, const QIcon &icon, int iconSide, bool elideName)
@@ -112,24 +158,33 @@ void TileView::paintEvent(QPaintEvent *event)
 AppTile::AppTile(const FilePath &url, std::function<void()> onRemove, QWidget *parent)
     : TileView(url, Quillbrook::tr("Remover da Mesa de trabalho"), std::move(onRemove), parent)
 {
-    const ApplicationInfo launcher = launcherInfo(url);
-    setLook(launcher.name, launcherIcon(launcher), 56, false);
+    showUnreadLauncher(56, false);
+    readLater(
+        [url] { return LauncherLook::read(url); }, [this](const LauncherLook &look) { showLauncher(look, 56, false); });
 }
 
 DeskTile::DeskTile(const FilePath &url, std::function<void()> onRemove, QWidget *parent)
     : TileView(url, Quillbrook::tr("Remover da seção (o arquivo continua no lugar)"), std::move(onRemove), parent)
 {
     if (isLauncherFile(url)) {
-        const ApplicationInfo launcher = launcherInfo(url);
-        setLook(launcher.name, launcherIcon(launcher), 52, true);
+        showUnreadLauncher(52, true);
+        readLater([url] { return LauncherLook::read(url); },
+            [this](const LauncherLook &look) { showLauncher(look, 52, true); });
         return;
     }
-    const std::optional<FileStatus> status = statPath(url, FollowLinks::yes);
-    m_folder = status && status->isDirectory();
-    const QIcon icon = m_folder
-        ? QIcon(symbolPixmap(QStringLiteral("folder.fill"), 52, devicePixelRatioF(), theme::folderYellow()))
-        : IconCache::shared().icon(url, false);
-    setLook(url.lastComponent(), icon, 52, true);
+    setLook(url.lastComponent(), IconCache::shared().icon(url, false), 52, true);
+    readLater(
+        [url] {
+            const std::optional<FileStatus> status = statPath(url, FollowLinks::yes);
+            return status && status->isDirectory();
+        },
+        [this, url](bool folder) {
+            m_folder = folder;
+            if (folder)
+                setLook(url.lastComponent(),
+                    QIcon(symbolPixmap(QStringLiteral("folder.fill"), 52, devicePixelRatioF(), theme::folderYellow())),
+                    52, true);
+        });
 }
 
 } // namespace qb

@@ -5,26 +5,48 @@
 #include "views/pages/desk/desk_item_view.h"
 
 #include <QIcon>
+#include <QImage>
 
 #include <functional>
+#include <memory>
 
 namespace qb {
 
-// The icon a launcher gives (a theme name or an image file), else the generic
-// program icon.
-QIcon launcherIcon(const ApplicationInfo &launcher);
+class ReturnPath;
+
+// What a launcher tile shows and does, read from the launcher: its name and icon
+// (a theme name, or the picture of an image file read with it), and whether it takes
+// dropped files. Reads the disk: called on a worker.
+struct LauncherLook {
+    ApplicationInfo info;
+    QImage picture; // the image file the launcher names; null for a theme icon
+    bool takesFiles = false;
+
+    static LauncherLook read(const FilePath &launcher);
+    // The picture, the theme icon, else the generic program icon.
+    QIcon icon() const;
+};
 
 // A 92 × 98 tile: an icon over a name of at most two lines (elided in the middle when
 // `elideName`), centred, and while the pointer is over it a remove control at the top
 // trailing corner. The tooltip is the full path.
+//
+// A tile reads what it shows on a worker, as its item's mount may not answer: until
+// then it shows what the path alone tells (its name, the icon of its name's type).
 class TileView : public DeskItemView {
     Q_OBJECT
 
 public:
     static constexpr QSize tileSize{92, 98};
+    ~TileView() override;
 
     const FilePath &url() const { return m_url; }
     const QString &name() const { return m_name; }
+    // Whether the worker has reported what the tile shows.
+    bool isRead() const { return m_read; }
+    // Whether files dropped on it are taken: a launcher's answer once read (none
+    // before); any other tile's always.
+    bool takesFiles() const { return m_takesFiles; }
     RemoveButton &removeButton() const { return *m_remove; }
     QSize sizeHint() const override { return tileSize; }
 
@@ -32,6 +54,12 @@ protected:
     TileView(const FilePath &url, const QString &removeHelp, std::function<void()> onRemove, QWidget *parent);
     // Given by the kind of tile once it knows what it shows.
     void setLook(const QString &name, const QIcon &icon, int iconSide, bool elideName);
+    // Runs `read` on a worker, then `show` with its result while the tile lasts, and
+    // marks the tile read.
+    template <typename Read, typename Show> void readLater(Read read, Show show);
+    // The name and generic icon of a launcher before it is read.
+    void showUnreadLauncher(int iconSide, bool elideName);
+    void showLauncher(const LauncherLook &look, int iconSide, bool elideName);
 
     void hoverChangedEvent(bool hover) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -43,7 +71,10 @@ private:
     QIcon m_icon;
     int m_iconSide = 52;
     bool m_elideName = true;
+    bool m_read = false;
+    bool m_takesFiles = true;
     RemoveButton *m_remove;
+    std::shared_ptr<ReturnPath> m_returnPath;
 };
 
 // An application of the desk: its launcher's icon (56 pixels) and name (the launcher's

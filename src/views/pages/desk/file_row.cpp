@@ -1,6 +1,7 @@
 #include "views/pages/desk/file_row.h"
 
 #include "items/icon_cache.h"
+#include "platform/fs/detached_work.h"
 #include "platform/texts/texts.h"
 #include "thumbnails/thumbnail_loader.h"
 #include "views/files/thumbnail_view.h"
@@ -20,7 +21,8 @@ constexpr int padding = 10;
 
 FileRow::FileRow(const FilePath &url, const QString &detail, const QString &trailing, std::function<void()> onRemove,
     QWidget *parent)
-    : DeskItemView(parent), m_url(url), m_detail(detail), m_trailing(trailing), m_item(FileItem::fromPath(url))
+    : DeskItemView(parent), m_url(url), m_detail(detail), m_trailing(trailing),
+      m_returnPath(std::make_shared<ReturnPath>(this))
 {
     setBackground({6, 0, 0.06, false});
     setToolTip(url.toString());
@@ -34,9 +36,25 @@ FileRow::FileRow(const FilePath &url, const QString &detail, const QString &trai
         m_remove->setSizePolicy(policy);
         m_remove->hide();
     }
-    if (m_item)
-        connect(&ThumbnailLoader::shared(), &ThumbnailLoader::thumbnailReady, this, qOverload<>(&QWidget::update));
     setMinimumHeight(sizeHint().height());
+    runDetached(
+        m_returnPath, [url] { return FileItem::fromPath(url); },
+        [row = QPointer(this)](const std::optional<FileItem> &item) {
+            if (!row)
+                return;
+            row->m_item = item;
+            row->m_read = true;
+            if (item) {
+                connect(&ThumbnailLoader::shared(), &ThumbnailLoader::thumbnailReady, row.data(),
+                    qOverload<>(&QWidget::update));
+            }
+            row->update();
+        });
+}
+
+FileRow::~FileRow()
+{
+    m_returnPath->close();
 }
 
 QSize FileRow::sizeFor(const QFont &font)

@@ -282,9 +282,9 @@ QWidget *HomeView::appsContent(const SectionState &state)
                 connect(tile, &DeskItemView::activated, this, launch);
                 auto *target = new DeskDropTarget(
                     *tile, DeskPayload::item(appsKey, app),
-                    [this, app](const QList<FilePath> &files) { (void)m_actions.openWithApp(app, files); },
+                    [this, app](const QList<FilePath> &files) { m_actions.openWithApp(app, files); },
                     [this, app](const DeskPayload &payload) { dropDeskPayload(payload, appsKey, app); });
-                target->setFilesAccepted([app] { return DeskActions::takesFiles(app); });
+                target->setFilesAccepted([tile] { return tile->takesFiles(); });
                 attachMenu(*tile, [this, app] { return m_actions.appMenu(app); });
                 return tile;
             },
@@ -395,11 +395,10 @@ QWidget *HomeView::customContent(const QString &key, const SectionState &state)
                 auto *target = new DeskDropTarget(
                     *tile, DeskPayload::item(key, item),
                     [this, item, key, tile](const QList<FilePath> &files) {
-                        (void)m_actions.dropOnTile(files, item, key, DeskDropTarget::of(tile)->dropModifiers());
+                        m_actions.dropOnTile(files, item, key, DeskDropTarget::of(tile)->dropModifiers());
                     },
                     [this, item, key](const DeskPayload &payload) { dropDeskPayload(payload, key, item); });
-                if (isLauncherFile(item))
-                    target->setFilesAccepted([item] { return DeskActions::takesFiles(item); });
+                target->setFilesAccepted([tile] { return tile->takesFiles(); });
                 attachMenu(*tile, [this, item, key] { return m_actions.tileMenu(item, key); });
                 return tile;
             },

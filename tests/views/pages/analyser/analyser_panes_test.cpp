@@ -11,7 +11,11 @@
 
 #include "analyser_fixture.h"
 #include "model/explorer_model.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/file_status.h"
+#include "support/event_loop_stalls.h"
+#include "support/fake_programs.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/adapters/command_ids.h"
@@ -144,6 +148,8 @@ TEST_F(BreakdownTest, ADoubleClickDrillsInWithoutAlsoSelecting)
     dir.createDir("vazia");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centreOf(rowOf(QStringLiteral("vazia"))));
     EXPECT_EQ(usage->current(), usage->result()->root.get());
+    // Whether it is a folder is asked on a worker.
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(opened, QList<FilePath>{dir / "vazia"});
 }
 
@@ -298,4 +304,56 @@ TEST(ItemActions, FoldersAndFilesGetTheirOwnEntriesAndTrashingOnlyAsks)
     findEntry(forFile, QLatin1String(command::moveToTrash))->trigger();
     EXPECT_EQ(trashAsked, QList<FilePath>{file});
     EXPECT_TRUE(pathExists(file)) << "the menu only asks";
+}
+
+// Whether an analysed item is a folder asks its mount, which may not answer: the page
+// goes on meanwhile, and the item opens once the mount answers, as it would at once;
+// not when the tab has left the page by then.
+TEST(ItemActions, OpeningAnItemOnAHungMountHoldsNoEventLoopAndHappensOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::FakeApplication editor(QStringLiteral("editor"), {QStringLiteral("text/plain")});
+    qb::test::HangingMount mount(dir.createDir("share"), {"pasta"}, {"nota.txt"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath folder = mount.path().child(QByteArray("pasta"));
+    const FilePath file = mount.path().child(QByteArray("nota.txt"));
+    ExplorerModel tab(dir.path());
+    QList<FilePath> opened;
+    tab.setOpenInNewTab([&](const FilePath &opening) {
+        opened.append(opening);
+        return nullptr;
+    });
+    const auto whileHung = [&](const FilePath &item) {
+        mount.hang();
+        qb::test::EventLoopStalls stalls;
+        openAnalysedItem(tab, item);
+        ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+        qb::test::letTimePass(300);
+        EXPECT_LT(stalls.longestMs(), 100) << item.c_str();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(editor.starts().empty());
+    };
+
+    whileHung(folder);
+    mount.release();
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QList<FilePath>{folder});
+    opened.clear();
+
+    whileHung(file);
+    mount.release();
+    EXPECT_EQ(editor.waitForStarts(1), std::vector<QByteArrayList>{{file.bytes()}});
+    EXPECT_TRUE(opened.isEmpty());
+
+    // Left for another page before the answer.
+    mount.hang();
+    openAnalysedItem(tab, folder);
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    tab.showHomePage();
+    mount.release();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    qb::test::processReadyEvents();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(tab.alertMessage());
 }

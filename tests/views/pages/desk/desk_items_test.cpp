@@ -2,7 +2,10 @@
 // volume card's capacity bar, the tiles' looks and the controls that show only under
 // the pointer.
 #include "platform/desktop/applications.h"
+#include "support/event_loop_stalls.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
+#include "support/wait.h"
 #include "views/pages/desk/adaptive_grid_layout.h"
 #include "views/pages/desk/desk_cards.h"
 #include "views/pages/desk/desk_tiles.h"
@@ -12,12 +15,17 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include "views/qt_printers.h"
 
 #include <gtest/gtest.h>
 
 using namespace qb;
 using qb::test::TestDir;
+using qb::test::waitUntil;
 
 TEST(AdaptiveGridLayout, ColumnsFillTheRowBetweenTheirLeastAndGreatestWidth)
 {
@@ -152,23 +160,31 @@ TEST(DeskItemViews, TilesShowLaunchersFoldersAndFilesByWhatTheyAre)
     QWidget parent;
 
     DeskTile launcherTile(launcher, {}, &parent);
-    EXPECT_EQ(launcherTile.name(), QStringLiteral("Calculadora"));
-    EXPECT_FALSE(launcherTile.showsFolder());
     AppTile app(launcher, {}, &parent);
-    EXPECT_EQ(app.name(), QStringLiteral("Calculadora"));
-    EXPECT_EQ(app.removeButton().toolTip(), QStringLiteral("Remover da Mesa de trabalho"));
     // A launcher that describes no application is named by its file.
     const FilePath broken = dir.createFile("Quebrado.desktop", "nada");
-    EXPECT_EQ(AppTile(broken, {}, &parent).name(), QStringLiteral("Quebrado"));
-
+    AppTile brokenApp(broken, {}, &parent);
     DeskTile folderTile(folder, {}, &parent);
-    EXPECT_TRUE(folderTile.showsFolder());
-    EXPECT_EQ(folderTile.name(), QStringLiteral("Pasta.desktop.d"));
     DeskTile documentTile(document, {}, &parent);
-    EXPECT_FALSE(documentTile.showsFolder());
-    EXPECT_EQ(documentTile.removeButton().toolTip(), QStringLiteral("Remover da seção (o arquivo continua no lugar)"));
     // Gone from disk: its file name, no folder symbol.
     DeskTile gone(dir / "sumiu", {}, &parent);
+    // Each tile reads what it shows on a worker.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(
+            std::initializer_list<const TileView *>{&launcherTile, &app, &brokenApp, &folderTile, &documentTile, &gone},
+            [](const TileView *tile) { return tile->isRead(); });
+    }));
+
+    EXPECT_EQ(launcherTile.name(), QStringLiteral("Calculadora"));
+    EXPECT_FALSE(launcherTile.showsFolder());
+    EXPECT_EQ(app.name(), QStringLiteral("Calculadora"));
+    EXPECT_EQ(app.removeButton().toolTip(), QStringLiteral("Remover da Mesa de trabalho"));
+    EXPECT_EQ(brokenApp.name(), QStringLiteral("Quebrado"));
+
+    EXPECT_TRUE(folderTile.showsFolder());
+    EXPECT_EQ(folderTile.name(), QStringLiteral("Pasta.desktop.d"));
+    EXPECT_FALSE(documentTile.showsFolder());
+    EXPECT_EQ(documentTile.removeButton().toolTip(), QStringLiteral("Remover da seção (o arquivo continua no lugar)"));
     EXPECT_FALSE(gone.showsFolder());
     EXPECT_EQ(gone.name(), QStringLiteral("sumiu"));
     EXPECT_EQ(gone.toolTip(), (dir / "sumiu").toString());
@@ -179,6 +195,7 @@ TEST(DeskItemViews, AFileRowThatCannotBeReadStillShowsItsTexts)
     QWidget parent;
     FileRow row(
         FilePath("/sem/acesso/relatorio.pdf"), QStringLiteral("/sem/acesso"), QStringLiteral("ontem"), {}, &parent);
+    ASSERT_TRUE(waitUntil([&] { return row.isRead(); }));
     EXPECT_FALSE(row.hasRecord());
     EXPECT_EQ(row.accessibleName(), QStringLiteral("relatorio.pdf"));
     EXPECT_EQ(row.detail(), QStringLiteral("/sem/acesso"));
@@ -186,4 +203,50 @@ TEST(DeskItemViews, AFileRowThatCannotBeReadStillShowsItsTexts)
     EXPECT_EQ(row.toolTip(), QStringLiteral("/sem/acesso/relatorio.pdf"));
     row.resize(400, row.sizeHint().height());
     EXPECT_FALSE(row.grab().isNull());
+}
+
+// A tile or a row reads its item from the item's mount, which may not answer: the desk
+// goes on meanwhile with what the path tells, and once the mount answers each shows
+// what it shows on an answering mount.
+TEST(DeskItemViews, ItemsOnAHungMountHoldNoEventLoopAndShowOnceItAnswers)
+{
+    TestDir dir;
+    qb::test::HangingMount mount(dir.createDir("share"), {"Obras"}, {"notas.txt"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath folder = mount.path().child(QByteArray("Obras"));
+    const FilePath notes = mount.path().child(QByteArray("notas.txt"));
+    QWidget parent;
+    struct Made {
+        std::unique_ptr<DeskTile> folderTile, fileTile;
+        std::unique_ptr<FileRow> row;
+        bool read() const { return folderTile->isRead() && fileTile->isRead() && row->isRead(); }
+    };
+    const auto make = [&] {
+        return Made{std::make_unique<DeskTile>(folder, std::function<void()>(), &parent),
+            std::make_unique<DeskTile>(notes, std::function<void()>(), &parent),
+            std::make_unique<FileRow>(notes, QStringLiteral("share"), QString(), std::function<void()>(), &parent)};
+    };
+    const Made answering = make();
+    ASSERT_TRUE(waitUntil([&] { return answering.read(); }));
+
+    mount.hang();
+    qb::test::EventLoopStalls stalls;
+    const Made hung = make();
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    qb::test::letTimePass(300);
+    EXPECT_LT(stalls.longestMs(), 100);
+    EXPECT_FALSE(hung.folderTile->isRead());
+    EXPECT_EQ(hung.folderTile->name(), QStringLiteral("Obras"));
+    EXPECT_FALSE(hung.row->hasRecord());
+    hung.folderTile->grab(); // drawn from what is known
+
+    mount.release();
+    ASSERT_TRUE(waitUntil([&] { return hung.read(); }));
+    EXPECT_TRUE(hung.folderTile->showsFolder());
+    EXPECT_EQ(hung.folderTile->showsFolder(), answering.folderTile->showsFolder());
+    EXPECT_EQ(hung.fileTile->showsFolder(), answering.fileTile->showsFolder());
+    EXPECT_EQ(hung.fileTile->name(), answering.fileTile->name());
+    EXPECT_TRUE(hung.row->hasRecord());
+    EXPECT_EQ(hung.row->hasRecord(), answering.row->hasRecord());
 }

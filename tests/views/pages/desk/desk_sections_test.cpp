@@ -8,8 +8,11 @@
 #include "platform/desktop/user_folders.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/trash/trash_location.h"
+#include "platform/fs/detached_work.h"
 #include "section_keys.h"
+#include "support/event_loop_stalls.h"
 #include "support/fake_programs.h"
+#include "support/hanging_mount.h"
 #include "support/test_dir.h"
 #include "support/wait.h"
 #include "views/pages/desk/desk_cards.h"
@@ -298,6 +301,8 @@ TEST_F(DeskSectionsTest, DropsOnItemsReachTheirKindOfTarget)
     // Two files on an application tile reach the application, in one start.
     AppTile *appTile = itemFor<AppTile>(test::appsKey, app);
     ASSERT_NE(appTile, nullptr);
+    // Whether a launcher takes files is read with it, on a worker.
+    ASSERT_TRUE(waitUntil([&] { return appTile->isRead(); }));
     EXPECT_TRUE(dropOn(appTile, {one, two}));
     const std::vector<QByteArrayList> starts = viewer.waitForStarts(1);
     ASSERT_EQ(starts.size(), 1U);
@@ -312,7 +317,8 @@ TEST_F(DeskSectionsTest, DropsOnItemsReachTheirKindOfTarget)
 
     // On a file tile they join the section.
     EXPECT_TRUE(dropOn(itemFor<DeskTile>(custom, document), {two}));
-    settle();
+    // Once a worker has told the tile is no folder.
+    ASSERT_TRUE(waitUntil([&] { return store().customSection(custom)->urls().size() == 4; }));
     EXPECT_EQ(store().customSection(custom)->urls(), (QList<FilePath>{folder, document, untrusted, two}));
 
     // On a folder tile: moved on the same file system, copied with Alt held.
@@ -326,6 +332,7 @@ TEST_F(DeskSectionsTest, DropsOnItemsReachTheirKindOfTarget)
     EXPECT_TRUE(pathExists(copied));
 
     // A launcher the user does not own as a program takes no files: the drop is refused.
+    ASSERT_TRUE(waitUntil([&] { return itemFor<DeskTile>(custom, untrusted)->isRead(); }));
     EXPECT_FALSE(dropOn(itemFor<DeskTile>(custom, untrusted), {one}));
     EXPECT_FALSE(DeskActions::takesFiles(untrusted));
 }
@@ -357,6 +364,8 @@ TEST_F(DeskSectionsTest, DoubleClicksOpenTilesByWhatTheyAre)
 
     // An image opens the viewer over its folder while media open in the viewer…
     QTest::mouseDClick(itemFor<DeskTile>(custom, image), Qt::LeftButton);
+    // Once a worker has told it is no folder.
+    ASSERT_TRUE(waitUntil([&] { return model->viewerURL() == image; }));
     EXPECT_EQ(model->currentURL(), folder);
     EXPECT_EQ(model->viewerURL(), image);
     model->setViewerURL(std::nullopt);
@@ -374,8 +383,59 @@ TEST_F(DeskSectionsTest, DoubleClicksOpenTilesByWhatTheyAre)
     QTest::mouseClick(itemFor<DeskTile>(custom, folder), Qt::LeftButton);
     EXPECT_EQ(model->page(), ExplorerModel::Page::desk);
     QTest::mouseDClick(itemFor<DeskTile>(custom, folder), Qt::LeftButton);
-    EXPECT_EQ(model->page(), ExplorerModel::Page::files);
+    ASSERT_TRUE(waitUntil([&] { return model->page() == ExplorerModel::Page::files; }));
     EXPECT_EQ(model->currentURL(), folder);
+}
+
+// Whether a desk item is a folder asks its mount, which may not answer: the desk goes
+// on meanwhile, the item opens once the mount answers as it would have at once, and
+// the answer is dropped when the user has left the desk by then.
+TEST_F(DeskSectionsTest, OpeningAnItemOnAHungMountHoldsNoEventLoopAndHappensOnceItAnswers)
+{
+    HangingMount mount(dir.createDir("share"), {"Obras"}, {"Obras/foto.png"});
+    if (!mount.isMounted())
+        GTEST_SKIP() << mount.reason().toStdString();
+    const FilePath folder = mount.path().child(QByteArray("Obras"));
+    const FilePath image = folder.child(QByteArray("foto.png"));
+    defaults().setBool(QStringLiteral("openMediaInViewer"), true);
+    open();
+    const DeskActions &actions = view->actions();
+    const struct {
+        const char *label;
+        FilePath item;
+        std::optional<FilePath> viewer;
+    } rows[] = {{"a folder", folder, std::nullopt}, {"an image, shown over its folder", image, image}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        model->showHomePage();
+        settle();
+        mount.hang();
+        EventLoopStalls stalls;
+        actions.openDeskItem(row.item);
+        ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+        letTimePass(300);
+        EXPECT_LT(stalls.longestMs(), 100);
+        EXPECT_EQ(model->page(), ExplorerModel::Page::desk);
+        mount.release();
+        ASSERT_TRUE(waitUntil([&] { return model->page() == ExplorerModel::Page::files; }));
+        EXPECT_EQ(model->currentURL(), folder);
+        EXPECT_EQ(model->viewerURL(), row.viewer);
+        model->setViewerURL(std::nullopt);
+    }
+
+    model->showHomePage();
+    settle();
+    mount.hang();
+    actions.openDeskItem(folder);
+    ASSERT_TRUE(waitUntil([&] { return mount.blockedCalls() > 0; }));
+    model->navigate(dir.path());
+    mount.release();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(5)));
+    processReadyEvents();
+    EXPECT_EQ(model->currentURL(), dir.path());
+    // The tab shows the share's folder no more when the share goes.
+    view.reset();
+    model.reset();
 }
 
 TEST_F(DeskSectionsTest, OpensThatFailGoToTheTabsAlert)
@@ -396,7 +456,8 @@ TEST_F(DeskSectionsTest, OpensThatFailGoToTheTabsAlert)
 
     // A launcher that describes no program it could start.
     QTest::mouseClick(itemFor<AppTile>(test::appsKey, broken), Qt::LeftButton);
-    EXPECT_TRUE(model->alertMessage().has_value());
+    // Started on a worker.
+    EXPECT_TRUE(waitUntil([&] { return model->alertMessage().has_value(); }));
 }
 
 TEST_F(DeskSectionsTest, VolumeCardsOpenAnalyseAndAskForDetails)
