@@ -49,6 +49,10 @@ NoticeView::NoticeView(QWidget *parent) : QWidget(parent)
     m_description->setAlignment(Qt::AlignCenter);
     m_description->setWordWrap(true);
     m_description->setMaximumWidth(460);
+    // On the text background a label draws in Text unless told otherwise; the colours
+    // given to these two are set in WindowText.
+    m_title->setForegroundRole(QPalette::WindowText);
+    m_description->setForegroundRole(QPalette::WindowText);
     m_buttons = new QHBoxLayout;
     m_buttons->setAlignment(Qt::AlignCenter);
     m_busyDelay = new QTimer(this);

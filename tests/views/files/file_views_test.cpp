@@ -12,10 +12,12 @@
 #include "views/files/icon_cell_delegate.h"
 #include "views/files/icon_grid_view.h"
 #include "views/files/notice_view.h"
+#include "views/widgets/theme.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -264,4 +266,58 @@ TEST(IconCell, ALongNameBreaksAfterAWordOrBeforeItsExtensionAndLosesItsMiddle)
     EXPECT_EQ(lines.at(0), QStringLiteral("Relatório anual "));
     EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral(".pdf"))) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1).contains(QChar(0x2026))) << lines.at(1).toStdString();
+}
+
+// The notice stands on the text background; its description and a running search's
+// text still draw in the secondary colour, not in the plain text colour of that
+// background. (Glyph edges blend the text into the background, so a grey text shows
+// as no pixel darker than its grey.)
+TEST(NoticeView, SecondaryTextsDrawInTheSecondaryColourOnTheTextBackground)
+{
+    NoticeView notice;
+    const QPalette palette = notice.palette();
+    // The secondary colour is the text colour, partly transparent: as drawn on the background.
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const qreal alpha = theme::secondaryText(palette).alphaF();
+    const QColor secondary = QColor::fromRgbF(text.redF() * alpha + base.redF() * (1 - alpha),
+        text.greenF() * alpha + base.greenF() * (1 - alpha), text.blueF() * alpha + base.blueF() * (1 - alpha));
+    ASSERT_LT(text.lightness(), secondary.lightness() - 40) << "a light palette";
+    const auto darkest = [](QWidget &widget) {
+        const QImage image = widget.grab().toImage();
+        int lightness = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                lightness = std::min(lightness, image.pixelColor(x, y).lightness());
+        }
+        return lightness;
+    };
+    const auto labelSaying = [&](const QString &shown) {
+        for (QLabel *label : notice.findChildren<QLabel *>()) {
+            if (label->text() == shown)
+                return label;
+        }
+        return static_cast<QLabel *>(nullptr);
+    };
+    BrowserContent content;
+    content.kind = BrowserContent::Kind::loadErrorNotice;
+    content.title = QStringLiteral("Título");
+    content.description = QStringLiteral("Uma descrição mais longa");
+    notice.present(content);
+    notice.resize(500, 400);
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    QLabel *title = labelSaying(content.title);
+    QLabel *description = labelSaying(content.description);
+    ASSERT_TRUE(title && description);
+    EXPECT_LT(darkest(*title), secondary.lightness() - 40) << "the title is not secondary";
+    EXPECT_GE(darkest(*description), secondary.lightness() - 8);
+
+    content.kind = BrowserContent::Kind::searching;
+    content.title = QStringLiteral("Pesquisando…");
+    content.description.clear();
+    notice.present(content);
+    QLabel *searching = labelSaying(content.title);
+    ASSERT_TRUE(searching);
+    EXPECT_GE(darkest(*searching), secondary.lightness() - 8);
 }

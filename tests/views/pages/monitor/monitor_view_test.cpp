@@ -2,7 +2,7 @@
 // the monitor's sampling as it comes on screen and leaves it.
 #include "views/pages/monitor/monitor_view.h"
 
-#include "drawn_colours.h"
+#include "support/drawn_colours.h"
 #include "model/explorer_model.h"
 #include "monitor_fixture.h"
 #include "platform/settings/user_defaults.h"

@@ -4,7 +4,7 @@
 
 #include "disk/disk_info_target.h"
 #include "model/explorer_model.h"
-#include "drawn_colours.h"
+#include "support/drawn_colours.h"
 #include "monitor_fixture.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/texts/size_format.h"
