@@ -160,10 +160,10 @@ void MediaViewerState::takeTrashAnswer(quint64 number, bool stillThere)
     const PendingTrash done = *std::exchange(m_pendingTrash, std::nullopt);
     if (url() != done.path)
         return;
-    if (const std::optional<FilePath> next = neighbourAfterDelete(done.list, done.path))
-        m_model.setViewerURL(*next);
-    else
-        m_model.closeViewer();
+    // With nothing left to show the viewer closes, without selecting the file it
+    // showed as closing it otherwise does: that file is in the trash, and a second
+    // delete would act on it again.
+    m_model.setViewerURL(neighbourAfterDelete(done.list, done.path));
 }
 
 void MediaViewerState::followModel()

@@ -220,7 +220,11 @@ TEST(MediaViewerState, DeletingMovesOnOnceTheFileIsInTheTrash)
     state.trashShown();
     ASSERT_TRUE(waitUntil([&] { return !state.isTrashPending(); }));
     EXPECT_FALSE(model.viewerURL());
-    EXPECT_EQ(model.selection(), QSet<FilePath>{only});
+    // The file in the trash is not left selected for another delete, whether the tab
+    // listed its folder again before the viewer closed or after.
+    EXPECT_TRUE(model.selection().isEmpty());
+    ASSERT_TRUE(qb::test::waitForListing(model));
+    EXPECT_TRUE(model.selection().isEmpty());
 }
 
 TEST(MediaViewerState, ConfirmedDeleteMovesOnOnlyAfterTheAnswer)
