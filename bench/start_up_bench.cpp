@@ -326,6 +326,14 @@ public:
         }
         if (result.settled >= 0) {
             result.pssSettled = bench::pssMiB(pid);
+            // QB_BENCH_SMAPS names a file that receives the settled program's memory
+            // map, to see where its memory goes.
+            if (const QString smapsCopy = qEnvironmentVariable("QB_BENCH_SMAPS"); !smapsCopy.isEmpty()) {
+                QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+                QFile copy(smapsCopy);
+                if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                    copy.write(smaps.readAll());
+            }
             const Frame last = grab(window);
             saveFrames(frames);
             for (const Frame &frame : frames) {
