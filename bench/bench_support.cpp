@@ -158,13 +158,18 @@ qint64 residentBytes()
 
 double pssMiB(qint64 pid)
 {
+    return smapsRollupMiB(pid, "Pss");
+}
+
+double smapsRollupMiB(qint64 pid, QByteArrayView field)
+{
     QFile rollup(
         pid > 0 ? QStringLiteral("/proc/%1/smaps_rollup").arg(pid) : QStringLiteral("/proc/self/smaps_rollup"));
     if (!rollup.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field) && line.size() > field.size() && line.at(field.size()) == ':')
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return -1;
 }

@@ -80,6 +80,9 @@ qint64 residentBytes();
 // The Pss of a process (its fair share of shared pages, from /proc/PID/smaps_rollup) in
 // MiB: of this one by default. Negative when it cannot be read.
 double pssMiB(qint64 pid = 0);
+// One line of /proc/PID/smaps_rollup ("Pss", "Pss_Anon", "Pss_File", …) in MiB; negative
+// when it cannot be read.
+double smapsRollupMiB(qint64 pid, QByteArrayView field);
 
 // Creates `path` (or empties it) and fills it with `size` bytes of a fixed pattern;
 // quietly does nothing when it cannot be opened.

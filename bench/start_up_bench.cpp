@@ -168,6 +168,11 @@ struct Launch {
     double settled = -1; // the start of the first second in which it used under 2 % of a core
     double pssShown = -1; // MiB, at `shown`
     double pssSettled = -1; // MiB, once settled
+    // Its parts once settled: anonymous memory is the program's own whatever else runs;
+    // the pages of files (libraries, fonts) are shared with every process that maps
+    // them, so their share shrinks when other programs on the same libraries run.
+    double pssAnonymousSettled = -1;
+    double pssFilesSettled = -1;
     double cpuShown = -1; // processor seconds until `shown`
     double cpuSettled = -1; // processor seconds until `settled`
     int frames = 0; // frames grabbed
@@ -326,6 +331,8 @@ public:
         }
         if (result.settled >= 0) {
             result.pssSettled = bench::pssMiB(pid);
+            result.pssAnonymousSettled = bench::smapsRollupMiB(pid, "Pss_Anon");
+            result.pssFilesSettled = bench::smapsRollupMiB(pid, "Pss_File");
             // QB_BENCH_SMAPS names a file that receives the settled program's memory
             // map, to see where its memory goes.
             if (const QString smapsCopy = qEnvironmentVariable("QB_BENCH_SMAPS"); !smapsCopy.isEmpty()) {
@@ -481,6 +488,11 @@ void reportStarts(const QByteArray &name, const std::vector<Launch> &launches, c
         QStringLiteral("the start of its first second under 2 % of a core"));
     report("pss", &Launch::pssSettled, 1, "MiB", goals.pssMiB, QStringLiteral("Pss once settled"));
     report("pss-shown", &Launch::pssShown, 1, "MiB", -1, QStringLiteral("Pss at the first paint"));
+    report("pss-anonymous", &Launch::pssAnonymousSettled, 1, "MiB", -1,
+        QStringLiteral("the anonymous part of the settled Pss: the program's own, whatever else runs"));
+    report("pss-files", &Launch::pssFilesSettled, 1, "MiB", -1,
+        QStringLiteral("the part in files (libraries, fonts) of the settled Pss: smaller when other programs "
+                       "map the same libraries"));
     report("cpu-shown", &Launch::cpuShown, 1000, "ms", -1, QStringLiteral("processor time until the first paint"));
     report("cpu-settled", &Launch::cpuSettled, 1000, "ms", -1,
         QStringLiteral("processor time until settled, all its threads: unlike the times above, it does not grow "
