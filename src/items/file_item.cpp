@@ -42,22 +42,30 @@ void setStatusOf(FileItem &item, const FileStatus &status)
 
 namespace {
 
+static_assert(sizeof(FileItem) <= 80, "a large folder holds one record per entry");
+
 // The kind texts records were given with setKind, each kept once for the life of the
-// process: a handful of type descriptions.
+// process: a handful of type descriptions. A record keeps 1 + the index in 16 bits.
 class SetKinds {
 public:
+    static constexpr quint32 capacity = 0xFFFE;
+
     static SetKinds &instance()
     {
         static SetKinds kinds;
         return kinds;
     }
 
-    quint32 indexOf(const QString &text)
+    // No index once `capacity` texts are kept (never met in practice: the texts are the
+    // type descriptions of the system's MIME database).
+    std::optional<quint32> indexOf(const QString &text)
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_index.constFind(text);
         if (found != m_index.cend())
             return *found;
+        if (m_texts.size() >= capacity)
+            return std::nullopt;
         m_texts.push_back(text);
         return m_index.insert(text, quint32(m_texts.size() - 1)).value();
     }
@@ -89,7 +97,9 @@ QString FileItem::kind() const
 
 void FileItem::setKind(const QString &kind)
 {
-    m_setKind = SetKinds::instance().indexOf(kind) + 1;
+    // Past the table's capacity the kind is worked out from the address again.
+    const std::optional<quint32> index = SetKinds::instance().indexOf(kind);
+    m_setKind = index ? quint16(*index + 1) : 0;
 }
 
 bool operator==(const FileItem &a, const FileItem &b)

@@ -18,17 +18,18 @@ namespace qb {
 // Its identity is `url`: code that looks for "the same entry" compares addresses. Two
 // records are equal only when all eight values (the kind text included) are equal.
 //
-// A large folder keeps one record per entry, so the record is laid out to take 88
+// A large folder keeps one record per entry, so the record is laid out to take 80
 // bytes besides its two texts: optional values keep their absence inside the value,
-// and the kind text, which costs more to work out than the rest of the record, is
-// worked out from the name only when asked for.
+// the small values share the last eight bytes, and the kind text, which costs more to
+// work out than the rest of the record, is worked out from the name only when asked
+// for.
 struct FileItem {
     FilePath url; // standardized address
     QString name; // last component of the address it was built from, for display
     PackedOptional<qint64> size; // absent for folders
     PackedOptional<QDateTime> modified; // content modification date
     PackedOptional<QDateTime> created; // birth time, when the file system records one
-    qint64 relevance = 0; // set on search results only
+    qint32 relevance = 0; // set on search results only
     bool isDirectory = false; // a real folder (a symlink to one counts)
 
     // Reads the entry at `address` (following a symlink; a dangling one yields the
@@ -61,7 +62,7 @@ struct FileItem {
     friend bool operator==(const FileItem &a, const FileItem &b);
 
 private:
-    quint32 m_setKind = 0; // 0: worked out from the address; else 1 + an index of the kind texts set
+    quint16 m_setKind = 0; // 0: worked out from the address; else 1 + an index of the kind texts set
 };
 
 size_t qHash(const FileItem &item, size_t seed = 0);

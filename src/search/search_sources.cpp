@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 namespace qb {
@@ -46,15 +47,21 @@ bool isHiddenBelow(const FilePath &path, const FilePath &root)
     return false;
 }
 
+// A record keeps its score in 32 bits; a query would need millions of terms to pass them.
+static qint32 storedRelevance(qint64 score)
+{
+    return qint32(std::clamp<qint64>(score, 0, std::numeric_limits<qint32>::max()));
+}
+
 FileItem withRelevance(FileItem item, const SearchQuery &query)
 {
-    item.relevance = query.relevance(item.name);
+    item.relevance = storedRelevance(query.relevance(item.name));
     return item;
 }
 
 FileItem withRelevance(FileItem item, const SearchQuery &query, const FoldedText &name)
 {
-    item.relevance = query.relevance(name);
+    item.relevance = storedRelevance(query.relevance(name));
     return item;
 }
 
