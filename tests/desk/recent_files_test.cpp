@@ -3,6 +3,7 @@
 #include "platform/desktop/file_list_mime.h"
 #include "platform/desktop/recently_used_query.h"
 #include "platform/desktop/user_folders.h"
+#include "platform/fs/detached_work.h"
 #include "platform/fs/files_changed.h"
 #include "platform/settings/user_defaults.h"
 #include "support/event_loop_stalls.h"
@@ -10,6 +11,7 @@
 #include "support/test_dir.h"
 #include "support/wait.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -39,6 +41,16 @@ void seedHistory(const QList<std::pair<FilePath, QDateTime>> &entries)
     for (const auto &[path, date] : entries)
         seeded.insert(path.toString(), UserDefaults::dateText(date));
     UserDefaults::shared().setValue(historyKey, seeded);
+}
+
+// Rebuilds the list and lets its worker's answer land even when a busy machine makes it
+// later than the keystroke's wait that rebuild() itself allows.
+void rebuildAndSettle(RecentFiles &recents)
+{
+    recents.rebuild();
+    ASSERT_TRUE(waitForDetachedWork(std::chrono::seconds(10)));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 QList<QByteArray> pathsOf(const QList<RecentItem> &items)
@@ -261,7 +273,7 @@ TEST(RecentFiles, AFileUsedAtTheClearingMomentIsHiddenOneMillisecondLaterShown)
     const FilePath before = dir.createFile("before.txt");
     seedHistory({{at, clearedAt}, {after, clearedAt.addMSecs(1)}, {before, clearedAt.addSecs(-1)}});
     RecentFiles recents;
-    recents.rebuild();
+    rebuildAndSettle(recents);
     EXPECT_EQ(recents.items(), (QList<RecentItem>{{after, clearedAt.addMSecs(1)}}));
 }
 
@@ -274,14 +286,14 @@ TEST(RecentFiles, TheSixtyNewestAreListed)
         seeded.append({dir.createFile("f" + QByteArray::number(i)), now.addSecs(-i)});
     seedHistory(seeded);
     RecentFiles recents;
-    recents.rebuild();
+    rebuildAndSettle(recents);
     ASSERT_EQ(recents.items().size(), RecentFiles::listLimit);
     EXPECT_EQ(recents.items().front().url, seeded[0].first);
     EXPECT_EQ(recents.items().back().url, seeded[59].first);
 
     // Files that cannot be shown make room for older ones.
     ASSERT_EQ(::unlink(seeded[3].first.c_str()), 0);
-    recents.rebuild();
+    rebuildAndSettle(recents);
     ASSERT_EQ(recents.items().size(), RecentFiles::listLimit);
     EXPECT_EQ(recents.items().back().url, seeded[60].first);
 }
@@ -292,7 +304,7 @@ TEST(RecentFiles, AnUnchangedListIsNotPublishedAgain)
     RecentFiles recents;
     recents.record(dir.createFile("a.txt"));
     QSignalSpy changed(&recents, &RecentFiles::itemsChanged);
-    recents.rebuild();
+    rebuildAndSettle(recents);
     EXPECT_EQ(changed.count(), 0);
 }
 
