@@ -868,6 +868,9 @@ TEST_F(EndToEndTest, TheMonitorRowShowsPerformanceAndTheProcessesTabEndsTheChose
     ASSERT_TRUE(openSidebarRow(QStringLiteral("Monitor"), [](const Snapshot &s) {
         return s.widgets(QStringLiteral("qb::SectionCard")).size() == 4;
     })) << "the monitor row does not show the performance page";
+    // The program in the build tree draws its charts with the chart module built beside it.
+    EXPECT_TRUE(waitFor([](const Snapshot &s) { return !s.widgets(QStringLiteral("QChartView")).isEmpty(); }))
+        << "the performance page shows no chart";
 
     // The processes tab, in the language the program runs in.
     std::optional<QJsonObject> processesTab;

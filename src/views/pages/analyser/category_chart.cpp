@@ -1,20 +1,17 @@
 #include "views/pages/analyser/category_chart.h"
 
+#include "platform/system/feature_module.h"
 #include "platform/texts/size_format.h"
 #include "platform/texts/texts.h"
 #include "views/pages/analyser/analyser_style.h"
 #include "views/pages/analyser/analyser_texts.h"
 #include "views/pages/analyser/elided_label.h"
+#include "views/widgets/chart_module.h"
 #include "views/widgets/theme.h"
 #include "views/widgets/theme_following.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +42,11 @@ QList<CategoryChart::Entry> CategoryChart::entriesOf(const std::map<DiskCategory
 }
 
 CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, QWidget *parent)
+    : CategoryChart(featureModuleAs<ChartModule>("charts"), categories, parent)
+{
+}
+
+CategoryChart::CategoryChart(ChartModule *charts, const std::map<DiskCategory, qint64> &categories, QWidget *parent)
     : QWidget(parent), m_entries(entriesOf(categories))
 {
     for (const Entry &entry : std::as_const(m_entries))
@@ -57,36 +59,22 @@ CategoryChart::CategoryChart(const std::map<DiskCategory, qint64> &categories, Q
     heading->setFont(analyser::headlineFont(heading->font()));
     layout->addWidget(heading);
 
-    m_series = new QPieSeries;
-    m_series->setHoleSize(0.6);
-    m_series->setPieSize(1.0);
-    for (const Entry &entry : std::as_const(m_entries)) {
-        QPieSlice *slice = m_series->append(title(entry.first), double(entry.second));
-        slice->setColor(color(entry.first));
-        // The gap between sectors is the page's own background.
-        slice->setBorderColor(theme::textBackground(palette()));
-        slice->setBorderWidth(1);
-    }
-    auto *chart = new QChart;
-    chart->addSeries(m_series);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    m_chartView = new QChartView(chart, this);
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFixedHeight(170);
-    m_chartView->setFrameShape(QFrame::NoFrame);
-    m_chartView->setStyleSheet(QStringLiteral("background: transparent"));
-    m_chartView->setFocusPolicy(Qt::NoFocus);
-    m_chartView->setAccessibleName(Quillbrook::tr("Gráfico por tipo"));
-
     // The total sits in the ring's hole, over the chart.
     auto *ring = new QWidget(this);
     auto *overlay = new QGridLayout(ring);
     overlay->setContentsMargins(0, 0, 0, 0);
-    overlay->addWidget(m_chartView, 0, 0);
+    if (charts) {
+        QList<RingSlice> slices;
+        for (const Entry &entry : std::as_const(m_entries))
+            slices.append({title(entry.first), double(entry.second), color(entry.first)});
+        // The gap between sectors is the page's own background.
+        m_ring = charts->createRing(slices, 0.6, theme::textBackground(palette()), ring);
+        m_ring->setFixedHeight(170);
+        m_ring->setStyleSheet(QStringLiteral("background: transparent"));
+        m_ring->setFocusPolicy(Qt::NoFocus);
+        m_ring->setAccessibleName(Quillbrook::tr("Gráfico por tipo"));
+        overlay->addWidget(m_ring, 0, 0);
+    }
     auto *centre = new QWidget(ring);
     centre->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *centreLayout = new QVBoxLayout(centre);

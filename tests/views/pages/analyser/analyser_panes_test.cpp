@@ -21,10 +21,14 @@
 #include "views/adapters/command_ids.h"
 #include "views/widgets/hover_button.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -90,6 +94,15 @@ protected:
     std::unique_ptr<FolderBreakdown> breakdown;
     QList<FilePath> opened;
 };
+
+// The Qt Charts ring the chart module drew for `chart`.
+QPieSeries *ringOf(const CategoryChart &chart)
+{
+    auto *view = qobject_cast<QChartView *>(chart.ring());
+    if (!view || view->chart()->series().isEmpty())
+        return nullptr;
+    return qobject_cast<QPieSeries *>(view->chart()->series().first());
+}
 
 } // namespace
 
@@ -175,17 +188,37 @@ TEST(CategoryChart, TheRingHoldsTheCategoriesWithBytesLargestFirst)
     ASSERT_EQ(chart.entries().size(), 2);
     EXPECT_EQ(chart.entries().at(0).first, DiskCategory::documents);
     EXPECT_EQ(chart.total(), 4'000'000);
-    EXPECT_DOUBLE_EQ(chart.series()->holeSize(), 0.6);
-    EXPECT_EQ(chart.series()->count(), 2);
+    QPieSeries *ring = ringOf(chart);
+    ASSERT_TRUE(ring) << "the chart module loads from the build tree";
+    EXPECT_DOUBLE_EQ(ring->holeSize(), 0.6);
+    ASSERT_EQ(ring->count(), 2);
+    EXPECT_EQ(ring->slices().at(0)->label(), title(DiskCategory::documents));
+    EXPECT_DOUBLE_EQ(ring->slices().at(0)->value(), 3'000'000);
+    EXPECT_EQ(ring->slices().at(1)->color(), color(DiskCategory::videos));
     EXPECT_EQ(chart.totalLabel()->text(), QStringLiteral("4 MB"));
     EXPECT_EQ(chart.legendLines(),
         (QStringList{title(DiskCategory::documents) + QStringLiteral("|3 MB|75%"),
             title(DiskCategory::videos) + QStringLiteral("|1 MB|25%")}));
 
     CategoryChart nothing({{DiskCategory::music, 0}});
-    EXPECT_EQ(nothing.series()->count(), 0);
+    ASSERT_TRUE(ringOf(nothing));
+    EXPECT_EQ(ringOf(nothing)->count(), 0);
     EXPECT_EQ(nothing.totalLabel()->text(), QStringLiteral("Zero KB"));
     EXPECT_TRUE(nothing.legendLines().isEmpty());
+}
+
+// A build without the chart module: no ring, but the total and every legend row.
+TEST(CategoryChart, WithoutTheChartModuleTheTotalAndLegendStand)
+{
+    CategoryChart chart(nullptr, {{DiskCategory::documents, 3'000'000}, {DiskCategory::videos, 1'000'000}});
+    chart.resize(300, 400);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    EXPECT_EQ(chart.ring(), nullptr);
+    EXPECT_EQ(chart.findChild<QGraphicsView *>(), nullptr);
+    EXPECT_TRUE(chart.totalLabel()->isVisible());
+    EXPECT_EQ(chart.totalLabel()->text(), QStringLiteral("4 MB"));
+    EXPECT_EQ(chart.legendLines().size(), 2);
 }
 
 TEST(CategoryChart, ANarrowLegendShortensTitlesWithAnEllipsis)

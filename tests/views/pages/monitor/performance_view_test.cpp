@@ -22,6 +22,7 @@
 #include "views/widgets/theme.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -31,7 +32,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,13 @@ protected:
 };
 
 using Section = PerformanceView::Section;
+
+// The Qt Charts chart the chart module drew for `chart`.
+QChart *drawnChart(const BigChart &chart)
+{
+    auto *view = chart.findChild<QChartView *>();
+    return view ? view->chart() : nullptr;
+}
 
 } // namespace
 
@@ -137,7 +147,8 @@ TEST_F(PerformancePage, ChartsPadTheirWindowAndScaleToTheData)
 TEST_F(PerformancePage, AGrowingHistoryMovesIntoPlaceAndAFullOneIsDrawnAtOnce)
 {
     BigChart chart({{QStringLiteral("a"), Qt::red}}, 1.0, monitor::formatPercent);
-    auto *drawn = qobject_cast<QLineSeries *>(chart.chart()->series().last());
+    ASSERT_TRUE(drawnChart(chart)) << "the chart module loads from the build tree";
+    auto *drawn = qobject_cast<QLineSeries *>(drawnChart(chart)->series().last());
     ASSERT_TRUE(drawn);
     chart.setValues({{0.5}});
     EXPECT_FALSE(chart.isMoving()) << "the first sample is drawn at once";
@@ -179,13 +190,14 @@ TEST_F(PerformancePage, TheChartDrawsEveryTimeMarkEvenAtItsLeftEdge)
     for (const int width : {420, 900}) {
         SCOPED_TRACE(width);
         BigChart chart({{QStringLiteral("a"), Qt::red}}, 1.0, monitor::formatPercent);
+        ASSERT_TRUE(drawnChart(chart));
         chart.resize(width, 240);
         chart.show();
         QStringList drawn;
         ASSERT_TRUE(test::waitUntil([&] {
             QCoreApplication::processEvents();
             drawn.clear();
-            for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+            for (QGraphicsItem *item : drawnChart(chart)->scene()->items()) {
                 if (!item->isVisible())
                     continue;
                 if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
@@ -221,6 +233,36 @@ TEST_F(PerformancePage, TheTilesGetTheirRoomInThePage)
     EXPECT_GE(top(user), top(pane->chart()) + pane->chart()->height());
     EXPECT_GE(top(pane->note()), top(threads) + threads->height()) << "the note below the last tile";
     EXPECT_EQ(top(user), top(threads)) << "five tiles fit one row at this width";
+}
+
+// A build without the chart module: the chart draws nothing and takes no room, and the
+// figures below it move up into its place; its scale still follows the samples.
+TEST_F(PerformancePage, WithoutTheChartModuleTheFiguresTakeTheChartsPlace)
+{
+    QWidget pane;
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *chart = new BigChart(nullptr, {{QStringLiteral("a"), Qt::red}}, std::nullopt, monitor::formatRate, &pane);
+    layout->addWidget(chart);
+    auto *figure = new QLabel(QStringLiteral("12%"), &pane);
+    layout->addWidget(figure);
+    layout->addStretch(1);
+    pane.resize(600, 400);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    EXPECT_EQ(chart->plot(), nullptr);
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_EQ(figure->y(), 0);
+
+    chart->setValues({{1'000, 10'000'000}});
+    chart->setValues({{1'000, 10'000'000, 5}});
+    EXPECT_FALSE(chart->isMoving()) << "nothing to move";
+    EXPECT_DOUBLE_EQ(chart->top(), 11'500'000);
+    EXPECT_EQ(chart->points(0)[59], QPointF(59, 5));
+    EXPECT_TRUE(chart->valueLabels().isEmpty());
+    pane.setPalette(QPalette(Qt::black));
+    QCoreApplication::processEvents();
 }
 
 TEST_F(PerformancePage, ValueMarksAreRoundSteps)
@@ -461,13 +503,14 @@ TEST_F(PerformancePage, WrappedTilesShareTheirRowsEvenly)
 TEST_F(PerformancePage, TheChartsGridLinesAreDrawnFromTheirCaches)
 {
     BigChart chart({{QStringLiteral("a"), Qt::red}}, std::nullopt, monitor::formatRate);
+    ASSERT_TRUE(drawnChart(chart));
     chart.resize(900, 240);
     chart.show();
     const auto uncachedLines = [&chart] {
         chart.grab();
         int lines = 0;
         int uncached = 0;
-        for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+        for (QGraphicsItem *item : drawnChart(chart)->scene()->items()) {
             if (item->type() == QGraphicsLineItem::Type) {
                 ++lines;
                 uncached += item->cacheMode() == QGraphicsItem::NoCache;
