@@ -330,7 +330,9 @@ QPixmap symbolPixmap(const QString &symbol, int size, qreal devicePixelRatio, co
             painter.fillRect(image.rect(), colour);
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    // A copy: the drawn image keeps the painter's engine (a few kilobytes) as long as
+    // its pixels live, and these pixmaps live as long as the process.
+    QPixmap pixmap = QPixmap::fromImage(image.copy());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     theme.pixmaps.insert(key, pixmap);
     return pixmap;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <utility>
@@ -35,18 +36,6 @@ void FolderNode::dropLater(const QList<FolderNode *> &previous, const QList<Fold
 FolderNode::FolderNode(const FilePath &path, const QString &name, const QString &symbol, QObject *parent)
     : QObject(parent), m_url(path), m_name(name), m_symbol(symbol)
 {
-    // The node spaces its listings itself (scheduleRelisting): the watcher's own wait
-    // for a quiet moment would hold a listing back for as long as changes keep coming.
-    m_watcher.setQuietInterval(0);
-    m_relisting.setSingleShot(true);
-    connect(&m_relisting, &QTimer::timeout, this, [this] { loadChildren(false); });
-    // Changes made while nothing watched are caught up once the watch is there (it is
-    // added on a worker): a change between the two is then listed twice rather than
-    // missed. A watch that could not be added catches up all the same.
-    connect(&m_watcher, &FolderWatcher::started, this, [this] {
-        if (m_following && m_isListed)
-            loadChildren(false);
-    });
 }
 
 FolderNode::~FolderNode()
@@ -64,6 +53,8 @@ void FolderNode::setExpanded(bool expanded)
     if (expanded && !m_isListed && !m_isLoading)
         loadChildren(false);
     Q_EMIT isExpandedChanged();
+    if (FolderTree *tree = this->tree())
+        Q_EMIT tree->nodeExpandedChanged(this);
 }
 
 bool FolderNode::showsChildren() const
@@ -82,11 +73,14 @@ void FolderNode::followChangesWhileShown()
         return;
     m_following = shown;
     if (!shown) {
-        m_watcher.stop();
+        if (m_watcher)
+            m_watcher->stop();
         m_relisting.stop();
         m_changedWhileListing = false;
     } else {
-        m_watcher.watch(m_url, [this] { watchedFolderChanged(); });
+        if (!m_watcher)
+            makeWatcher();
+        m_watcher->watch(m_url, [this] { watchedFolderChanged(); });
     }
     // Expanded subfolders show, or stop showing, with this one.
     for (FolderNode *child : std::as_const(m_children)) {
@@ -98,7 +92,8 @@ void FolderNode::followChangesWhileShown()
 void FolderNode::stopFollowingChanges()
 {
     m_following = false;
-    m_watcher.stop();
+    if (m_watcher)
+        m_watcher->stop();
     m_relisting.stop();
     m_changedWhileListing = false;
     for (FolderNode *child : std::as_const(m_children))
@@ -121,7 +116,32 @@ void FolderNode::scheduleRelisting()
     if (m_relisting.isActive())
         return;
     const qint64 since = m_sinceListing.isValid() ? m_sinceListing.elapsed() : relistingInterval;
-    m_relisting.start(int(std::clamp<qint64>(relistingInterval - since, 0, relistingInterval)));
+    m_relisting.start(int(std::clamp<qint64>(relistingInterval - since, 0, relistingInterval)), this);
+}
+
+void FolderNode::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_relisting.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_relisting.stop();
+    loadChildren(false);
+}
+
+void FolderNode::makeWatcher()
+{
+    m_watcher = std::make_unique<FolderWatcher>();
+    // The node spaces its listings itself (scheduleRelisting): the watcher's own wait
+    // for a quiet moment would hold a listing back for as long as changes keep coming.
+    m_watcher->setQuietInterval(0);
+    // Changes made while nothing watched are caught up once the watch is there (it is
+    // added on a worker): a change between the two is then listed twice rather than
+    // missed. A watch that could not be added catches up all the same.
+    connect(m_watcher.get(), &FolderWatcher::started, this, [this] {
+        if (m_following && m_isListed)
+            loadChildren(false);
+    });
 }
 
 struct ListedSubfolder {
@@ -201,8 +221,11 @@ void FolderNode::takeChildren(const std::vector<ListedSubfolder> &subfolders)
     if (std::exchange(m_changedWhileListing, false) && m_following)
         scheduleRelisting();
     Q_EMIT childrenChanged();
+    FolderTree *tree = this->tree();
+    if (tree)
+        Q_EMIT tree->nodeChildrenChanged(this);
     dropLater(previous, m_children);
-    if (auto *tree = this->tree())
+    if (tree)
         tree->continueReveal(this);
 }
 

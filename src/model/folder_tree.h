@@ -4,6 +4,7 @@
 #include "platform/desktop/mounted_volumes.h"
 #include "platform/fs/file_path.h"
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -71,9 +72,9 @@ public:
     void setExpanded(bool expanded);
 
     // Whether the node watches its folder for changes.
-    bool isFollowingChanges() const { return m_watcher.isWatching(); }
+    bool isFollowingChanges() const { return m_watcher && m_watcher->isWatching(); }
     // Whether that watch is still being added (on a worker).
-    bool isStartingToFollowChanges() const { return m_watcher.isStarting(); }
+    bool isStartingToFollowChanges() const { return m_watcher && m_watcher->isStarting(); }
 
     // Lists the subfolders again (hidden ones only with `includeHidden`). Files are
     // left out; an unreadable folder lists as having no subfolders. The folder is read
@@ -83,6 +84,9 @@ public:
     void loadChildren(bool includeHidden);
     // A listing is under way.
     bool isLoading() const { return m_isLoading; }
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
 
 Q_SIGNALS:
     // Emitted once per listing, also when nothing changed. Dropped nodes are deleted
@@ -105,9 +109,12 @@ private:
     // Lists again once relistingInterval has passed since the last listing began.
     void scheduleRelisting();
     void takeChildren(const std::vector<ListedSubfolder> &subfolders);
+    void makeWatcher();
     FolderTree *tree() const;
 
-    FolderWatcher m_watcher;
+    // Made when the node first shows its subfolders: a tree holds a node for every
+    // subfolder of each folder on the way to the one shown, few of them ever disclosed.
+    std::unique_ptr<FolderWatcher> m_watcher;
     bool m_following = false; // whether it should watch; the watch itself may fail
     FilePath m_url;
     QString m_name;
@@ -118,7 +125,7 @@ private:
     bool m_isLoading = false;
     // A change came while a listing was under way, which may have read the folder before it.
     bool m_changedWhileListing = false;
-    QTimer m_relisting;
+    QBasicTimer m_relisting; // single shot: stopped when it fires
     QElapsedTimer m_sinceListing; // since the last listing began
     quint64 m_listingGeneration = 0;
     std::shared_ptr<ReturnPath> m_returnPath; // made with the first listing, closed with the node
@@ -166,6 +173,10 @@ Q_SIGNALS:
     void rootsChanged();
     // A reveal that waited for a listing has gone on, to this node (see reveal).
     void revealed(qb::FolderNode *node);
+    // A node's childrenChanged and isExpandedChanged, for whoever mirrors the whole
+    // tree: one connection here instead of two for every node.
+    void nodeChildrenChanged(qb::FolderNode *node);
+    void nodeExpandedChanged(qb::FolderNode *node);
 
 private:
     FolderNode *volumeNode(const MountedVolume &volume, const QHash<FilePath, FolderNode *> &present);

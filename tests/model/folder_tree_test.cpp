@@ -142,6 +142,43 @@ TEST(FolderTree, RefreshingKeepsSurvivingNodesDropsVanishedOnesAndAddsNewOnesCol
     EXPECT_TRUE(goes.isNull());
 }
 
+// Whoever mirrors the tree hears of every node's listing and disclosure through the
+// tree alone; a subfolder never disclosed does not watch its folder.
+TEST(FolderTree, TheTreeAnnouncesEachNodesListingAndDisclosure)
+{
+    TestDir dir;
+    const FilePath data = dir.createDir("Data");
+    dir.createDir("Data/a");
+    dir.createDir("Data/a/inner");
+    dir.createDir("Data/b");
+    StandInVolumes volumes;
+    volumes.volumes = {{data, "Dados", false, false}};
+    FolderTree tree(volumes.source());
+    tree.reloadRoots();
+    FolderNode *root = tree.roots().first();
+    QSignalSpy listed(&tree, &FolderTree::nodeChildrenChanged);
+    QSignalSpy disclosed(&tree, &FolderTree::nodeExpandedChanged);
+
+    root->setExpanded(true);
+    ASSERT_TRUE(qb::test::waitForChildren(*root));
+    ASSERT_GE(listed.count(), 1);
+    EXPECT_EQ(listed.last().at(0).value<FolderNode *>(), root);
+    ASSERT_EQ(disclosed.count(), 1);
+    EXPECT_EQ(disclosed.last().at(0).value<FolderNode *>(), root);
+    EXPECT_FALSE(child(root, "b")->isFollowingChanges());
+    EXPECT_FALSE(child(root, "b")->isStartingToFollowChanges());
+
+    FolderNode *a = child(root, "a");
+    a->setExpanded(true);
+    ASSERT_TRUE(qb::test::waitForChildren(*a));
+    EXPECT_EQ(listed.last().at(0).value<FolderNode *>(), a);
+    EXPECT_EQ(names(a->children()), QStringList{"inner"});
+    ASSERT_EQ(disclosed.count(), 2);
+    EXPECT_EQ(disclosed.last().at(0).value<FolderNode *>(), a);
+    qb::test::waitUntil([&] { return !a->isStartingToFollowChanges(); });
+    EXPECT_TRUE(a->isFollowingChanges());
+}
+
 TEST(FolderTree, RootsFollowTheVolumesAndKeepTheirNodes)
 {
     TestDir dir;

@@ -67,6 +67,12 @@ SidebarModel::SidebarModel(ExplorerModel &model, FolderTree &tree, QuickAccessSt
     syncPinned();
 
     connect(&m_tree, &FolderTree::rootsChanged, this, &SidebarModel::syncRoots);
+    connect(&m_tree, &FolderTree::nodeChildrenChanged, this, &SidebarModel::syncChildren);
+    connect(&m_tree, &FolderTree::nodeExpandedChanged, this, [this](FolderNode *node) {
+        const QModelIndex at = indexOf(node);
+        if (at.isValid())
+            Q_EMIT expansionChanged(at, node->isExpanded());
+    });
     FolderTree *volumes = &m_tree;
     connect(&VolumeEvents::shared(), &VolumeEvents::volumesChanged, this, [volumes] { volumes->reloadRoots(); });
     connect(&m_quickAccess, &QuickAccessStore::pinnedChanged, this, &SidebarModel::syncPinned);
@@ -175,12 +181,6 @@ std::unique_ptr<SidebarModel::Item> SidebarModel::makeFolderItem(FolderNode *nod
     auto item = Item::make(RowKind::folder, parent);
     item->node = node;
     m_folderItems.insert(node, item.get());
-    connect(node, &FolderNode::childrenChanged, this, [this, node] { syncChildren(node); });
-    connect(node, &FolderNode::isExpandedChanged, this, [this, node] {
-        const QModelIndex at = indexOf(node);
-        if (at.isValid())
-            Q_EMIT expansionChanged(at, node->isExpanded());
-    });
     for (FolderNode *child : node->children())
         item->children.push_back(makeFolderItem(child, item.get()));
     renumber(item.get(), 0);
@@ -191,10 +191,8 @@ void SidebarModel::forgetFolderItem(Item *item)
 {
     for (const std::unique_ptr<Item> &child : item->children)
         forgetFolderItem(child.get());
-    if (item->node) {
-        disconnect(item->node, nullptr, this, nullptr);
+    if (item->node)
         m_folderItems.remove(item->node);
-    }
 }
 
 int SidebarModel::syncFolderRows(Item *parent, const QList<FolderNode *> &nodes, int offset, int count)

@@ -24,6 +24,12 @@ namespace qb {
 DetailsView::DetailsView(FileListModel &list, QWidget *parent)
     : QTableView(parent), m_list(list), m_model(list.explorer())
 {
+    // One height for every row: the view never asks each of 100,000 rows for its size.
+    // Set before the model: changed afterwards, the height is reported row by row, and
+    // the table keeps the list of those rows for good.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(uniformRowHeight());
     setModel(&m_list);
     setAccessibleName(Quillbrook::tr("Arquivos"));
     setItemDelegate(new DetailsDelegate(this));
@@ -41,11 +47,6 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     setTabKeyNavigation(false);
-
-    // One height for every row: the view never asks each of 100,000 rows for its size.
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(std::max(22, fontMetrics().height() + 8));
 
     QHeaderView *header = horizontalHeader();
     header->setSectionsClickable(true);
@@ -67,6 +68,11 @@ DetailsView::DetailsView(FileListModel &list, QWidget *parent)
         new InlineRename(*this, m_list, Qt::AlignLeft | Qt::AlignVCenter, [this](const QModelIndex &index) {
             return DetailsDelegate::nameRect(visualRect(index)).adjusted(-3, 0, 0, 0);
         });
+}
+
+int DetailsView::uniformRowHeight() const
+{
+    return std::max(22, fontMetrics().height() + 8);
 }
 
 ColumnSpan DetailsView::columnSpan(FileListModel::Column column) const
@@ -152,7 +158,7 @@ void DetailsView::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        verticalHeader()->setDefaultSectionSize(std::max(22, fontMetrics().height() + 8));
+        verticalHeader()->setDefaultSectionSize(uniformRowHeight());
         layOutColumns();
     }
 }

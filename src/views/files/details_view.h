@@ -66,6 +66,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // In the view's font; every row has it.
+    int uniformRowHeight() const;
     void layOutColumns();
     void columnResized(int index, int size);
     void showSortIndicator();
