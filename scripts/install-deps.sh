@@ -14,7 +14,7 @@ packages=(
   # PDF previews (optional at build time: without it PDF files show their icon)
   qt6-pdf-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  zlib1g-dev libglib2.0-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
+  zlib1g-dev libglib2.0-dev libxcb1-dev libarchive-dev libpcre2-dev libplist-dev libtracker-sparql-3.0-dev
   adwaita-icon-theme breeze-icon-theme shared-mime-info
   # The decoders desktop users have, for the player and the video frames of thumbnails
   # (Qt Multimedia's GStreamer back end): MP4, WebM, Matroska, H.264, VP9, AV1 …

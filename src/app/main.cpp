@@ -4,6 +4,7 @@
 #include "platform/system/free_heap.h"
 #include "platform/texts/translations.h"
 #include "updates/updater.h"
+#include "views/widgets/application_style.h"
 #include "views/window/application_shell.h"
 #include "views/window/browser_window.h"
 
@@ -31,6 +32,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quillbrook"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLBROOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillbrook"));
+    QApplication::setStyle(new qb::ApplicationStyle);
     qb::installTranslations();
     qb::installIconThemes(QApplication::palette().color(QPalette::Window).lightness() < 128);
 

@@ -2,6 +2,7 @@
 #include "model/explorer_model.h"
 
 #include "operations/file_operations.h"
+#include "platform/desktop/clipboard_files.h"
 #include "platform/desktop/file_list_mime.h"
 #include "platform/fs/detached_work.h"
 #include "platform/trash/trash_folder.h"
@@ -25,8 +26,7 @@ QList<FilePath> ExplorerModel::sortedPaths(const QSet<FilePath> &paths)
 
 static FileList clipboardFiles()
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? readFileList(*data) : FileList{};
+    return ClipboardFiles::shared().files();
 }
 
 void ExplorerModel::copy(const QSet<FilePath> &paths)

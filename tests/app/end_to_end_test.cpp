@@ -2,6 +2,9 @@
 // the X server like a person would (xdotool's pointer and keys) on files in its own
 // home folder. What its windows show is read through the window probe plug-in
 // (window_probe_plugin.cpp); what it did to the files is read on disk after each step.
+#include "foreign_clipboard_owner.h"
+#include "platform/desktop/file_list_mime.h"
+#include "platform/fs/file_status.h"
 #include "platform/settings/user_defaults.h"
 #include "platform/trash/trash.h"
 #include "platform/trash/trash_location.h"
@@ -966,3 +969,93 @@ TEST_F(EndToEndTest, StartsInAHungFolderOpensAHomeTabAndQuitsAtOnce)
 }
 
 } // namespace
+
+// The bar's paste button, in the language the program runs in, and whether it is enabled.
+bool pasteIsEnabled(const Snapshot &s)
+{
+    std::optional<QJsonObject> button = s.widget(QStringLiteral("qb::ToolButton"), QStringLiteral("Colar"));
+    if (!button)
+        button = s.widget(QStringLiteral("qb::ToolButton"), QStringLiteral("Paste"));
+    return button && (*button)["enabled"].toBool();
+}
+
+// The libraries a running process has mapped that lie in a folder of this name.
+QStringList librariesIn(qint64 pid, const QString &folder)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no maps)")};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(u'/' + folder + u'/') && !found.contains(path))
+            found.append(path);
+    }
+    return found;
+}
+
+TEST_F(EndToEndTest, AnotherProgramsFilesEnablePasteWhenItAnswersWhileTheWindowGoesOn)
+{
+    const FilePath elsewhere = homeChild("Outro");
+    ASSERT_TRUE(QDir().mkpath(elsewhere.toString()));
+    const FilePath file = elsewhere.child(QByteArray("de fora.txt"));
+    writeFile(file, "de fora");
+    startOnTheHomeFolder();
+    // The other program holds its answers until told: the program asks it at start.
+    ForeignClipboardOwner owner(server.display(), fileUri(file) + "\r\n", ForeignClipboardOwner::Answers::whenReleased);
+    ASSERT_TRUE(owner.owns());
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return owner.questions() > 0; }, deadlineMs)) << "the clipboard's owner was not asked";
+    // The window answers while the question is open, and offers no paste yet. A program
+    // that waited for the answer would give up before it came, and never offer one.
+    EXPECT_FALSE(pasteIsEnabled(look()));
+    owner.release();
+    ASSERT_TRUE(waitFor(pasteIsEnabled)) << "the other program's files do not enable the paste";
+    // Asking which formats the clipboard offers loads no image-format plug-in.
+    EXPECT_EQ(librariesIn(program.processId(), QStringLiteral("imageformats")).join(u' ').toStdString(), "");
+
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Outro"))));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+    ASSERT_TRUE(waitUntil([&] { return TestDir::readFile(homeChild("de fora.txt")) == "de fora"; }, deadlineMs))
+        << "the paste did not copy the other program's file";
+    EXPECT_EQ(TestDir::readFile(file), QByteArray("de fora"));
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+}
+
+TEST_F(EndToEndTest, AClipboardOwnerThatNeverAnswersHoldsNothingAndTheNextOwnersFilesArePasted)
+{
+    const FilePath elsewhere = homeChild("Outro");
+    ASSERT_TRUE(QDir().mkpath(elsewhere.toString()));
+    const FilePath unanswered = elsewhere.child(QByteArray("nunca.txt"));
+    const FilePath offered = elsewhere.child(QByteArray("oferecido.txt"));
+    writeFile(unanswered, "nunca");
+    writeFile(offered, "oferecido");
+    startOnTheHomeFolder();
+    ForeignClipboardOwner silent(
+        server.display(), fileUri(unanswered) + "\r\n", ForeignClipboardOwner::Answers::whenReleased);
+    ASSERT_TRUE(silent.owns());
+
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return silent.questions() > 0; }, deadlineMs)) << "the clipboard's owner was not asked";
+    // The window goes on: a click selects while the question stays open.
+    ASSERT_TRUE(click(waitForItem(QStringLiteral("Outro"))));
+    ASSERT_TRUE(waitFor([](const Snapshot &s) { return s.isSelected("Outro"); }));
+    EXPECT_FALSE(pasteIsEnabled(look()));
+
+    // Another program takes the clipboard and answers: its files are the ones pasted.
+    ForeignClipboardOwner answering(
+        server.display(), fileUri(offered) + "\r\n", ForeignClipboardOwner::Answers::atOnce);
+    ASSERT_TRUE(answering.owns());
+    ASSERT_TRUE(waitFor(pasteIsEnabled)) << "the next owner's files do not enable the paste";
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+    ASSERT_TRUE(waitUntil([&] { return TestDir::readFile(homeChild("oferecido.txt")) == "oferecido"; }, deadlineMs));
+    EXPECT_FALSE(pathExists(homeChild("nunca.txt")));
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(program.waitForFinished(deadlineMs));
+}

@@ -8,7 +8,7 @@
 // line "snapshot" with one line of JSON: the visible top-level windows with every
 // visible widget inside them (class, global rectangle, text, whether it is enabled),
 // the items each item view shows (a tree's under its expanded rows too), the items of
-// an open menu, the focused widget and the files on the clipboard.
+// an open menu, the focused widget and the files the program put on the clipboard.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -112,8 +112,11 @@ QByteArray snapshot()
         window.insert("widgets", widgets);
         windows.append(window);
     }
+    // Only the program's own files: asking another program would load Qt's image-format
+    // plug-ins into the program and wait on that program's answer.
     QJsonArray clipboard;
-    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData()) {
+    const QClipboard *board = QGuiApplication::clipboard();
+    if (const QMimeData *data = board->ownsClipboard() ? board->mimeData() : nullptr) {
         for (const QUrl &url : data->urls())
             clipboard.append(url.toLocalFile());
     }

@@ -107,4 +107,10 @@ FileList readFileList(const QMimeData &data)
     return list;
 }
 
+const QStringList &fileListFormats()
+{
+    static const QStringList formats{uriListType, gnomeFilesType, kdeCutType, quillbrookMarkerType};
+    return formats;
+}
+
 } // namespace qb

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,5 +35,7 @@ QMimeData *fileListMimeData(const QList<FilePath> &paths, bool cut);
 // The files of text/uri-list, else of x-special/gnome-copied-files; other URIs and
 // comment lines are left out.
 FileList readFileList(const QMimeData &data);
+// The formats readFileList reads, for a reader that fetches them one by one.
+const QStringList &fileListFormats();
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "operations/file_operations.h"
 #include "operations/undo_action.h"
 #include "platform/desktop/applications.h"
+#include "platform/desktop/clipboard_files.h"
 #include "platform/texts/texts.h"
 #include "updates/updater.h"
 #include "views/adapters/command_bar_menus.h"
@@ -16,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -81,7 +81,7 @@ QString renameTitle(qsizetype count)
 CommandRegistry::CommandRegistry(QWidget &host) : QObject(&host), m_host(host)
 {
     addFileCommands();
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CommandRegistry::updatePasteState);
+    connect(&ClipboardFiles::shared(), &ClipboardFiles::changed, this, &CommandRegistry::updatePasteState);
     updateStates();
     updatePasteState();
 }
