@@ -12,7 +12,12 @@
 namespace qb {
 
 DisplayedRows::DisplayedRows(QList<FileItem> list, std::vector<quint32> positions)
-    : m_list(std::move(list)), m_positions(std::make_shared<const std::vector<quint32>>(std::move(positions)))
+    : DisplayedRows(std::move(list), std::make_shared<const std::vector<quint32>>(std::move(positions)))
+{
+}
+
+DisplayedRows::DisplayedRows(QList<FileItem> list, SharedPositions positions)
+    : m_list(std::move(list)), m_positions(std::move(positions))
 {
 }
 
@@ -147,7 +152,7 @@ void DisplayedItems::sortByNameRank(std::vector<quint32> &positions, bool revers
     positions = std::move(sorted);
 }
 
-const std::vector<quint32> &DisplayedItems::arrangedAll(const QList<SortComparator> &order, bool foldersFirst)
+const SharedPositions &DisplayedItems::arrangedAll(const QList<SortComparator> &order, bool foldersFirst)
 {
     if (m_arranged && m_arranged->order == order && m_arranged->foldersFirst == foldersFirst)
         return m_arranged->positions;
@@ -176,14 +181,14 @@ const std::vector<quint32> &DisplayedItems::arrangedAll(const QList<SortComparat
     }
     if (foldersFirst)
         std::stable_partition(shown.begin(), shown.end(), [&](quint32 i) { return recordAt(m_list, i).isDirectory; });
-    m_arranged = Arrangement{order, foldersFirst, std::move(shown)};
+    m_arranged = Arrangement{order, foldersFirst, std::make_shared<const std::vector<quint32>>(std::move(shown))};
     return m_arranged->positions;
 }
 
-std::vector<quint32> DisplayedItems::arrangedPositions(
+SharedPositions DisplayedItems::arrangedPositions(
     const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst)
 {
-    const std::vector<quint32> &all = arrangedAll(order, foldersFirst);
+    const SharedPositions &all = arrangedAll(order, foldersFirst);
     if (nameFilter.isEmpty())
         return all;
     needFoldedNames();
@@ -193,15 +198,16 @@ std::vector<quint32> DisplayedItems::arrangedPositions(
     // contains the new filter contains every text inside it: when the previous filter
     // is one of those, only its matches can match now.
     const bool narrowing = m_lastFiltered && part.contains(m_lastFiltered->foldedFilter);
-    const std::vector<quint32> &candidates = narrowing ? m_lastFiltered->positions : all;
+    const std::vector<quint32> &candidates = narrowing ? *m_lastFiltered->positions : *all;
     const QStringMatcher matcher(part);
     std::vector<quint32> shown;
     for (quint32 i : candidates) {
         if (matcher.indexIn(m_foldedName[i]) >= 0)
             shown.push_back(i);
     }
-    m_lastFiltered = Filtered{std::move(part), shown};
-    return shown;
+    shown.shrink_to_fit();
+    m_lastFiltered = Filtered{std::move(part), std::make_shared<const std::vector<quint32>>(std::move(shown))};
+    return m_lastFiltered->positions;
 }
 
 QList<FileItem> DisplayedItems::arrange(

@@ -14,6 +14,10 @@
 
 namespace qb {
 
+// Positions in a list of records, never changed once made, so that the arrangement, the
+// tab and its views can hold one vector of a large folder between them.
+using SharedPositions = std::shared_ptr<const std::vector<quint32>>;
+
 // What the file views show, in order, without a copy of any record: a list of records
 // and the positions in it of the rows. Cheap to copy (both parts are shared) and
 // unaffected by later changes of the tab.
@@ -21,6 +25,7 @@ class DisplayedRows final {
 public:
     DisplayedRows() = default;
     DisplayedRows(QList<FileItem> list, std::vector<quint32> positions);
+    DisplayedRows(QList<FileItem> list, SharedPositions positions);
 
     qsizetype size() const { return m_positions ? qsizetype(m_positions->size()) : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -34,6 +39,8 @@ public:
     {
         return m_positions ? std::span<const quint32>(*m_positions) : std::span<const quint32>();
     }
+    // The positions themselves, to be kept without a copy (null for no rows).
+    const SharedPositions &sharedPositions() const { return m_positions; }
 
     class const_iterator {
     public:
@@ -69,7 +76,7 @@ public:
 
 private:
     QList<FileItem> m_list;
-    std::shared_ptr<const std::vector<quint32>> m_positions;
+    SharedPositions m_positions;
 };
 
 // Filters and sorts one list of records for display. The keys that sorting and
@@ -91,14 +98,15 @@ public:
     // ignoring case and accents (all of them for an empty filter), sorted stably by
     // `order`, then by name ascending whatever the direction of `order`; with
     // `foldersFirst` the folders come before everything else, each group in that order.
-    std::vector<quint32> arrangedPositions(
-        const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
+    // Without a filter every call in one order returns the same vector, which the
+    // arranger keeps too; a filter's matches are a vector of their own.
+    SharedPositions arrangedPositions(const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
     // The same records themselves.
     QList<FileItem> arrange(const QString &nameFilter, const QList<SortComparator> &order, bool foldersFirst);
 
 private:
     // Every record of the list in the order asked for (computed when the order changes).
-    const std::vector<quint32> &arrangedAll(const QList<SortComparator> &order, bool foldersFirst);
+    const SharedPositions &arrangedAll(const QList<SortComparator> &order, bool foldersFirst);
     void needNameRanks();
     void needKindRanks();
     void needDates();
@@ -116,12 +124,12 @@ private:
     struct Arrangement {
         QList<SortComparator> order;
         bool foldersFirst = false;
-        std::vector<quint32> positions;
+        SharedPositions positions;
     };
     std::optional<Arrangement> m_arranged; // every record, for the last order asked for
     struct Filtered {
         QString foldedFilter;
-        std::vector<quint32> positions; // in the order of m_arranged
+        SharedPositions positions; // in the order of m_arranged
     };
     std::optional<Filtered> m_lastFiltered; // the last filter's matches in m_arranged
 };

@@ -248,8 +248,8 @@ public:
     // refer to currentItems' records; views read them there, which costs a large
     // folder no copy of its records.
     DisplayedRows displayedRows() const;
-    // The same rows as records of their own (a copy of each, made at most once per
-    // displayVersion).
+    // The same rows as records of their own (a copy of each, made on every call and
+    // kept nowhere: a large folder's copy would stay resident).
     QList<FileItem> displayedItems() const;
     // Bumped whenever what the tab displays may change (see displayedItemsChanged).
     qint64 displayVersion() const { return m_displayVersion; }
@@ -778,7 +778,6 @@ private:
     // What is displayed
     qint64 m_displayVersion = 0;
     mutable std::optional<std::pair<qint64, DisplayedRows>> m_displayCache;
-    mutable std::optional<std::pair<qint64, QList<FileItem>>> m_displayedListCache;
     // Sort and filter keys of currentItems, kept while that list stays the same.
     mutable DisplayedItems m_arranger;
     mutable qint64 m_arrangerListVersion = -1;
@@ -821,7 +820,7 @@ private:
     public:
         explicit OpenerTab(ExplorerModel &model) : m_model(model) { }
         std::span<const FileItem> currentItems() const override;
-        std::span<const FileItem> displayedItems() const override;
+        DisplayedRows displayedItems() const override;
         QSet<FilePath> selection() const override;
         void setSelection(const QSet<FilePath> &paths) override;
         FilePath currentURL() const override;
@@ -836,7 +835,6 @@ private:
 
     private:
         ExplorerModel &m_model;
-        mutable QList<FileItem> m_displayed; // keeps the list a returned span points into
     };
     OpenerTab m_openerTab{*this};
     ItemOpener m_opener{m_openerTab};

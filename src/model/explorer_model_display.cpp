@@ -34,14 +34,11 @@ void ExplorerModel::letGoOfDisplayedList()
     m_arranger.setList({});
     m_arrangerListVersion = -1;
     m_displayCache.reset();
-    m_displayedListCache.reset();
 }
 
 QList<FileItem> ExplorerModel::displayedItems() const
 {
-    if (!m_displayedListCache || m_displayedListCache->first != m_displayVersion)
-        m_displayedListCache.emplace(m_displayVersion, displayedRows().toList());
-    return m_displayedListCache->second;
+    return displayedRows().toList();
 }
 
 SortField ExplorerModel::sortField() const

@@ -62,12 +62,9 @@ std::span<const FileItem> ExplorerModel::OpenerTab::currentItems() const
     return {items.constData(), size_t(items.size())};
 }
 
-std::span<const FileItem> ExplorerModel::OpenerTab::displayedItems() const
+DisplayedRows ExplorerModel::OpenerTab::displayedItems() const
 {
-    // The displayed list is handed out by value (it shares the cached data); the
-    // span needs it kept somewhere until the opener's call is over.
-    m_displayed = m_model.displayedItems();
-    return {m_displayed.constData(), size_t(m_displayed.size())};
+    return m_model.displayedRows();
 }
 
 QSet<FilePath> ExplorerModel::OpenerTab::selection() const

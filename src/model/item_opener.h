@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/displayed_items.h"
 #include "platform/desktop/terminal_launcher.h"
 #include "platform/fs/file_path.h"
 
@@ -28,8 +29,8 @@ public:
     public:
         // The search results during a search, else the folder's items.
         virtual std::span<const FileItem> currentItems() const = 0;
-        // The sorted, filtered list the views show.
-        virtual std::span<const FileItem> displayedItems() const = 0;
+        // The sorted, filtered rows the views show.
+        virtual DisplayedRows displayedItems() const = 0;
         virtual QSet<FilePath> selection() const = 0;
         virtual void setSelection(const QSet<FilePath> &paths) = 0;
         virtual FilePath currentURL() const = 0;

@@ -117,6 +117,36 @@ TEST(DisplayedItems, ArrangingNeverCopiesTheRecords)
     EXPECT_TRUE(arranger.list().isSharedWith(list));
 }
 
+TEST(DisplayedItems, RowsHandedOutStayAsTheyWereWhileTheArrangementMovesOn)
+{
+    // The arrangement, the tab and its views hold the unfiltered positions of a folder
+    // between them; nothing done later (a filter, typing on, another order, another
+    // list) may change rows already handed out.
+    const QList<FileItem> list = mixedRecords(5);
+    const QList<SortComparator> byName{comparator(SortField::name, SortOrder::forward)};
+    const QList<SortComparator> byDate{comparator(SortField::modified, SortOrder::reverse)};
+    DisplayedItems arranger;
+    arranger.setList(list);
+    const DisplayedRows all(list, arranger.arrangedPositions({}, byName, true));
+    const QList<FileItem> allShown = all.toList();
+    ASSERT_EQ(allShown, reference(list, byName, true));
+    // Every unfiltered call in one order hands out the one vector the arranger keeps.
+    EXPECT_EQ(arranger.arrangedPositions({}, byName, true), all.sharedPositions());
+
+    const DisplayedRows filtered(list, arranger.arrangedPositions("foto", byName, true));
+    const QList<FileItem> filteredShown = filtered.toList();
+    ASSERT_LT(filtered.size(), all.size());
+    arranger.arrangedPositions("foto 1", byName, true); // narrows the previous matches
+    arranger.arrangedPositions("o", byName, true);
+    arranger.arrangedPositions({}, byDate, false);
+    arranger.arrangedPositions("foto", byDate, false);
+    arranger.setList(mixedRecords(6));
+    arranger.arrangedPositions({}, byName, true);
+
+    EXPECT_EQ(all.toList(), allShown);
+    EXPECT_EQ(filtered.toList(), filteredShown);
+}
+
 TEST(DisplayedItems, EveryStepOfTypingFiltersAsIfAfresh)
 {
     // Typed on, typed back, typed over, with the order and the list changing between

@@ -92,14 +92,15 @@ TEST(ExplorerModelDisplay, TheDisplayedListIsComputedOncePerChange)
     SmallFolder folder;
     ExplorerModel model(folder.dir.path());
     EXPECT_TRUE(qb::test::waitForListing(model));
-    const QList<FileItem> first = model.displayedItems();
-    const QList<FileItem> second = model.displayedItems();
-    // The cached list is handed out again, not rebuilt.
-    EXPECT_TRUE(first.isSharedWith(second));
+    const DisplayedRows first = model.displayedRows();
+    const DisplayedRows second = model.displayedRows();
+    // The cached rows are handed out again, not rebuilt.
+    EXPECT_EQ(first.sharedPositions(), second.sharedPositions());
+    EXPECT_TRUE(first.list().isSharedWith(second.list()));
     QSignalSpy displayed(&model, &ExplorerModel::displayedItemsChanged);
     model.setSortField(SortField::kind);
     EXPECT_EQ(displayed.count(), 1);
-    EXPECT_FALSE(model.displayedItems().isSharedWith(first));
+    EXPECT_NE(model.displayedRows().sharedPositions(), first.sharedPositions());
 }
 
 TEST(ExplorerModelDisplay, SelectedItemsFollowTheListingOrderAndIncludeFilteredOnes)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace qb;
 using qb::test::FakeApplication;
 using qb::test::FakeTerminal;
@@ -22,7 +24,7 @@ namespace {
 class StubTab final : public ItemOpener::Tab {
 public:
     std::vector<FileItem> current;
-    std::vector<FileItem> displayed;
+    QList<FileItem> displayed;
     QSet<FilePath> selected;
     FilePath folder;
     std::vector<FilePath> navigated;
@@ -40,11 +42,16 @@ public:
             if (item)
                 current.push_back(*item);
         }
-        displayed = current;
+        displayed = QList<FileItem>(current.begin(), current.end());
     }
 
     std::span<const FileItem> currentItems() const override { return current; }
-    std::span<const FileItem> displayedItems() const override { return displayed; }
+    DisplayedRows displayedItems() const override
+    {
+        std::vector<quint32> inOrder(size_t(displayed.size()));
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        return DisplayedRows(displayed, std::move(inOrder));
+    }
     QSet<FilePath> selection() const override { return selected; }
     void setSelection(const QSet<FilePath> &paths) override { selected = paths; }
     FilePath currentURL() const override { return folder; }

@@ -20,11 +20,17 @@ static const QString translationFolder = QStringLiteral(":/i18n");
 
 QStringList availableLanguages()
 {
+    // Names are matched by hand: a name filter would compile a pattern at every start.
+    static constexpr QLatin1String prefix("quillbrook_");
+    static constexpr QLatin1String suffix(".qm");
     QStringList languages{sourceLanguage};
-    const QStringList files = QDir(translationFolder).entryList({QStringLiteral("quillbrook_*.qm")}, QDir::Files);
+    const QStringList files = QDir(translationFolder).entryList(QDir::Files);
     for (QString file : files) {
-        file.remove(0, int(qstrlen("quillbrook_")));
-        file.chop(3);
+        if (file.size() < prefix.size() + suffix.size() || !file.startsWith(prefix, Qt::CaseInsensitive)
+            || !file.endsWith(suffix, Qt::CaseInsensitive))
+            continue;
+        file.remove(0, prefix.size());
+        file.chop(suffix.size());
         languages.append(file.replace(QLatin1Char('_'), QLatin1Char('-')));
     }
     return languages;

@@ -33,7 +33,7 @@ SortField sortFieldOf(FileListModel::Column column)
 }
 
 // Counts the runs of consecutive positions for which `outside` holds.
-template <typename Predicate> int countRuns(const std::vector<quint32> &positions, Predicate outside)
+template <typename Predicate> int countRuns(std::span<const quint32> positions, Predicate outside)
 {
     int runs = 0;
     bool inRun = false;
@@ -55,14 +55,14 @@ FileListModel::FileListModel(ExplorerModel &model, QObject *parent) : QAbstractT
         m_columns.insert(1, Column::folder);
     const DisplayedRows rows = m_model.displayedRows();
     m_list = rows.list();
-    m_rows.assign(rows.positions().begin(), rows.positions().end());
+    shareRows(rows);
     connect(&m_model, &ExplorerModel::displayedItemsChanged, this, &FileListModel::update);
     connect(&m_model, &ExplorerModel::sortOrderChanged, this, &FileListModel::sortIndicatorChanged);
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(shownRows().size());
 }
 
 int FileListModel::columnCount(const QModelIndex &parent) const
@@ -105,7 +105,7 @@ int FileListModel::idealWidth(Column column)
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || size_t(index.row()) >= m_rows.size())
+    if (!index.isValid() || size_t(index.row()) >= shownRows().size())
         return {};
     const FileItem &item = this->item(index.row());
     const Column column = columnAt(index.column());
@@ -173,8 +173,9 @@ std::optional<int> FileListModel::rowOf(const FilePath &path) const
     }
     if (!m_rowOfPosition) {
         std::vector<int> rows(size_t(m_list.size()), -1);
-        for (size_t row = 0; row < m_rows.size(); ++row)
-            rows[m_rows[row]] = int(row);
+        const std::vector<quint32> &shown = shownRows();
+        for (size_t row = 0; row < shown.size(); ++row)
+            rows[shown[row]] = int(row);
         m_rowOfPosition = std::move(rows);
     }
     const auto found = m_positionOf->constFind(path);
@@ -241,22 +242,38 @@ void FileListModel::setList(const QList<FileItem> &list)
     rowsChanged();
 }
 
+std::vector<quint32> &FileListModel::ownRows()
+{
+    if (m_sharedRows) {
+        m_ownRows.assign(m_sharedRows->begin(), m_sharedRows->end());
+        m_sharedRows.reset();
+    }
+    return m_ownRows;
+}
+
+void FileListModel::shareRows(const DisplayedRows &target)
+{
+    m_sharedRows = target.sharedPositions();
+    std::vector<quint32>().swap(m_ownRows);
+}
+
 void FileListModel::resetTo(const DisplayedRows &target)
 {
     beginResetModel();
     setList(target.list());
-    m_rows.assign(target.positions().begin(), target.positions().end());
+    shareRows(target);
     endResetModel();
 }
 
 void FileListModel::updateRows(const DisplayedRows &target)
 {
-    if (m_rows.empty() && target.isEmpty())
+    if (shownRows().empty() && target.isEmpty())
         return;
     if (target.list().isSharedWith(m_list)) {
         // Another filter or order of the same records: only positions differ.
-        const std::vector<quint32> wanted(target.positions().begin(), target.positions().end());
-        if (!changeRowsTo(wanted))
+        if (changeRowsTo(target.positions()))
+            shareRows(target);
+        else
             resetTo(target);
         return;
     }
@@ -270,7 +287,7 @@ void FileListModel::updateRows(const DisplayedRows &target)
     // A new list (a relisting, new search results): rows are matched by address. The
     // rows work on a list of the records shown now followed by the target's, so that
     // a kept row points at its old record until the records are compared at the end.
-    const qsizetype shownCount = qsizetype(m_rows.size());
+    const qsizetype shownCount = qsizetype(shownRows().size());
     QList<FileItem> working;
     working.reserve(shownCount + target.size());
     QHash<FilePath, quint32> shownAt;
@@ -287,42 +304,44 @@ void FileListModel::updateRows(const DisplayedRows &target)
         wanted.push_back(found == shownAt.cend() ? quint32(shownCount + row) : *found);
     }
     setList(working);
-    std::iota(m_rows.begin(), m_rows.end(), 0);
+    std::vector<quint32> &rows = ownRows();
+    std::iota(rows.begin(), rows.end(), 0);
     if (!changeRowsTo(wanted)) {
         resetTo(target);
         return;
     }
 
     // Changed records (a new size, date or kind) keep their rows.
-    for (int row = 0; row < int(m_rows.size());) {
+    for (int row = 0; row < int(rows.size());) {
         if (item(row) == target.at(row)) {
             ++row;
             continue;
         }
         const int first = row;
-        while (row < int(m_rows.size()) && !(item(row) == target.at(row))) {
-            m_rows[size_t(row)] = quint32(shownCount + row);
+        while (row < int(rows.size()) && !(item(row) == target.at(row))) {
+            rows[size_t(row)] = quint32(shownCount + row);
             ++row;
         }
         Q_EMIT dataChanged(index(first, 0), index(row - 1, columnCount() - 1));
     }
     // The same records, in the tab's own list.
     setList(target.list());
-    m_rows.assign(target.positions().begin(), target.positions().end());
+    shareRows(target);
 }
 
-bool FileListModel::changeRowsTo(const std::vector<quint32> &target)
+bool FileListModel::changeRowsTo(std::span<const quint32> target)
 {
-    if (m_rows.empty() || target.empty()) {
-        if (m_rows.empty() && target.empty())
+    std::vector<quint32> &rows = ownRows();
+    if (rows.empty() || target.empty()) {
+        if (rows.empty() && target.empty())
             return true;
-        const bool inserting = m_rows.empty();
-        const int last = int(inserting ? target.size() : m_rows.size()) - 1;
+        const bool inserting = rows.empty();
+        const int last = int(inserting ? target.size() : rows.size()) - 1;
         if (inserting)
             beginInsertRows({}, 0, last);
         else
             beginRemoveRows({}, 0, last);
-        m_rows = target;
+        rows.assign(target.begin(), target.end());
         rowsChanged();
         if (inserting)
             endInsertRows();
@@ -335,27 +354,27 @@ bool FileListModel::changeRowsTo(const std::vector<quint32> &target)
     for (size_t row = 0; row < target.size(); ++row)
         targetRow[target[row]] = int(row);
     std::vector<char> shown(positions, 0);
-    for (const quint32 position : m_rows)
+    for (const quint32 position : rows)
         shown[position] = 1;
 
-    const int removedRuns = countRuns(m_rows, [&](quint32 position) { return targetRow[position] < 0; });
+    const int removedRuns = countRuns(rows, [&](quint32 position) { return targetRow[position] < 0; });
     const int insertedRuns = countRuns(target, [&](quint32 position) { return !shown[position]; });
     const bool sharesRows =
-        std::any_of(m_rows.cbegin(), m_rows.cend(), [&](quint32 position) { return targetRow[position] >= 0; });
+        std::any_of(rows.cbegin(), rows.cend(), [&](quint32 position) { return targetRow[position] >= 0; });
     if (!sharesRows || removedRuns + insertedRuns > maxChangedRuns)
         return false;
 
     // Removed rows, from the bottom up so that the rows above keep their numbers.
-    for (int row = int(m_rows.size()) - 1; row >= 0;) {
-        if (targetRow[m_rows[size_t(row)]] >= 0) {
+    for (int row = int(rows.size()) - 1; row >= 0;) {
+        if (targetRow[rows[size_t(row)]] >= 0) {
             --row;
             continue;
         }
         const int last = row;
-        while (row >= 0 && targetRow[m_rows[size_t(row)]] < 0)
+        while (row >= 0 && targetRow[rows[size_t(row)]] < 0)
             --row;
         beginRemoveRows({}, row + 1, last);
-        m_rows.erase(m_rows.begin() + row + 1, m_rows.begin() + last + 1);
+        rows.erase(rows.begin() + row + 1, rows.begin() + last + 1);
         rowsChanged();
         endRemoveRows();
     }
@@ -372,28 +391,29 @@ bool FileListModel::changeRowsTo(const std::vector<quint32> &target)
         while (row < int(target.size()) && !shown[target[size_t(row)]])
             ++row;
         beginInsertRows({}, first, row - 1);
-        m_rows.insert(m_rows.begin() + first, target.begin() + first, target.begin() + row);
+        rows.insert(rows.begin() + first, target.begin() + first, target.begin() + row);
         rowsChanged();
         endInsertRows();
     }
     return true;
 }
 
-void FileListModel::moveRows(const std::vector<quint32> &target, const std::vector<int> &targetRow)
+void FileListModel::moveRows(std::span<const quint32> target, const std::vector<int> &targetRow)
 {
     // The rows left are the shared ones, in the old order; they move only when the
     // target orders them differently (a new sort order).
-    const bool inOrder = std::is_sorted(
-        m_rows.cbegin(), m_rows.cend(), [&](quint32 a, quint32 b) { return targetRow[a] < targetRow[b]; });
+    std::vector<quint32> &rows = ownRows();
+    const bool inOrder =
+        std::is_sorted(rows.cbegin(), rows.cend(), [&](quint32 a, quint32 b) { return targetRow[a] < targetRow[b]; });
     if (inOrder)
         return;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<char> kept(size_t(m_list.size()), 0);
-    for (const quint32 position : m_rows)
+    for (const quint32 position : rows)
         kept[position] = 1;
     std::vector<quint32> reordered;
-    reordered.reserve(m_rows.size());
+    reordered.reserve(rows.size());
     std::vector<int> newRow(size_t(m_list.size()), -1);
     for (const quint32 position : target) {
         if (!kept[position])
@@ -405,8 +425,8 @@ void FileListModel::moveRows(const std::vector<quint32> &target, const std::vect
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from)
-        to.append(this->index(newRow[m_rows[size_t(index.row())]], index.column()));
-    m_rows = std::move(reordered);
+        to.append(this->index(newRow[rows[size_t(index.row())]], index.column()));
+    rows = std::move(reordered);
     rowsChanged();
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);

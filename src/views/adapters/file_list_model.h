@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qb {
@@ -54,7 +55,7 @@ public:
     static int minimumWidth(Column column);
     static int idealWidth(Column column);
 
-    const FileItem &item(int row) const { return m_list.at(m_rows[size_t(row)]); }
+    const FileItem &item(int row) const { return m_list.at(shownRows()[size_t(row)]); }
     // The row of the item at `path`; none when it is not displayed.
     std::optional<int> rowOf(const FilePath &path) const;
 
@@ -83,17 +84,26 @@ private:
     void updateRows(const DisplayedRows &target);
     // Brings the rows to `target`, positions in m_list like the rows', with the
     // smallest change; false when one reset serves the views better.
-    bool changeRowsTo(const std::vector<quint32> &target);
-    void moveRows(const std::vector<quint32> &target, const std::vector<int> &targetRow);
+    bool changeRowsTo(std::span<const quint32> target);
+    void moveRows(std::span<const quint32> target, const std::vector<int> &targetRow);
     void resetTo(const DisplayedRows &target);
     void setList(const QList<FileItem> &list);
     void rowsChanged() { m_rowOfPosition.reset(); }
+    const std::vector<quint32> &shownRows() const { return m_sharedRows ? *m_sharedRows : m_ownRows; }
+    // The rows to change step by step (a copy of the shared ones, the first time).
+    std::vector<quint32> &ownRows();
+    // Rows that equal the target's from now on hold the target's vector instead.
+    void shareRows(const DisplayedRows &target);
 
     ExplorerModel &m_model;
     // The rows point into the tab's list of records, which they share: a new filter or
     // sort order of the same list changes positions only.
     QList<FileItem> m_list;
-    std::vector<quint32> m_rows;
+    // Between updates the rows are the tab's positions themselves (one vector for a
+    // large folder's arrangement, its tab and its views); an update that goes through
+    // steps changes a copy, which it lets go of once the rows equal the tab's again.
+    SharedPositions m_sharedRows;
+    std::vector<quint32> m_ownRows;
     QList<Column> m_columns;
     bool m_updating = false;
     // Built on first use: where each record's address is in m_list, and which row

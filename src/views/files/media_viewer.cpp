@@ -142,7 +142,7 @@ protected:
 QList<FileItem> mediaItems(const ExplorerModel &model)
 {
     QList<FileItem> items;
-    for (const FileItem &item : model.displayedItems()) {
+    for (const FileItem &item : model.displayedRows()) {
         if (isImageOrVideoFile(item))
             items.append(item);
     }

@@ -7,6 +7,7 @@
 #include "platform/desktop/applications.h"
 #include "platform/desktop/clipboard_files.h"
 #include "platform/texts/texts.h"
+#include "platform/texts/white_space.h"
 #include "updates/updater.h"
 #include "views/adapters/command_bar_menus.h"
 #include "views/adapters/command_ids.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -350,12 +350,34 @@ QString CommandRegistry::withKey(const QString &text, const QKeySequence &key)
     return Quillbrook::tr("%1 (%2)").arg(shown, key.toString(QKeySequence::NativeText));
 }
 
+// The length of the letter mark "(&S)" that starts at `i` (a letter other than "&",
+// one character even when it takes two code units), 0 when none does.
+static qsizetype appendedMarkAt(const QString &text, qsizetype i)
+{
+    if (text.size() - i < 4 || text.at(i) != u'(' || text.at(i + 1) != u'&' || text.at(i + 2) == u'&')
+        return 0;
+    const qsizetype letter = text.at(i + 2).isHighSurrogate() && text.at(i + 3).isLowSurrogate() ? 2 : 1;
+    const qsizetype close = i + 2 + letter;
+    return close < text.size() && text.at(close) == u')' ? close + 1 - i : 0;
+}
+
 QString CommandRegistry::withoutMnemonic(const QString &text)
 {
     // Languages whose letters are not typed for a menu mark a Latin one after the text,
-    // "設定(&S)…": outside the menu the whole mark goes, with the space before it.
-    static const QRegularExpression appendedMark(QStringLiteral("\\s?\\(&[^&]\\)"));
-    const QString unmarked = QString(text).remove(appendedMark);
+    // "設定(&S)…": outside the menu the whole mark goes, with the space before it. (Plain
+    // code rather than a pattern: this runs for every action at start, and a pattern
+    // would load the expression engine for it.)
+    QString unmarked;
+    unmarked.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype mark = 0;
+        if (isAsciiSpace(text.at(i)) && (mark = appendedMarkAt(text, i + 1)) > 0)
+            i += 1 + mark;
+        else if ((mark = appendedMarkAt(text, i)) > 0)
+            i += mark;
+        else
+            unmarked.append(text.at(i++));
+    }
     QString shown;
     shown.reserve(unmarked.size());
     for (qsizetype i = 0; i < unmarked.size(); ++i) {

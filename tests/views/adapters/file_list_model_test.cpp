@@ -167,6 +167,30 @@ TEST_F(FileListModelTest, TypingBackBringsTheRowsBackAroundTheOnesKept)
     EXPECT_EQ(list.rowOf(dir / "c.txt"), 3);
 }
 
+TEST_F(FileListModelTest, ItsStepsLeaveTheRowsTheTabHandedOutAsTheyWere)
+{
+    // Between updates the table holds the tab's own rows; the moves, removals and
+    // insertions of an update must change a copy, never rows someone else holds.
+    const auto names = [](const DisplayedRows &rows) {
+        QStringList shown;
+        for (const FileItem &item : rows)
+            shown.append(item.name);
+        return shown;
+    };
+    const DisplayedRows ascending = model.displayedRows();
+    model.setSortAscending(false);
+    const DisplayedRows descending = model.displayedRows();
+    ASSERT_EQ(rowNames(list), (QStringList{"sub", "c.txt", "b.txt", "a.txt"}));
+    model.setSearchText(QStringLiteral("b."));
+    ASSERT_EQ(rowNames(list), QStringList{"b.txt"});
+    model.setSearchText(QString());
+    model.setSortAscending(true);
+    EXPECT_EQ(rowNames(list), (QStringList{"sub", "a.txt", "b.txt", "c.txt"}));
+
+    EXPECT_EQ(names(ascending), (QStringList{"sub", "a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(names(descending), (QStringList{"sub", "c.txt", "b.txt", "a.txt"}));
+}
+
 TEST_F(FileListModelTest, HeaderClicksSortTheTabAndThePastaColumnShowsOnlyWhileSearching)
 {
     const auto headers = [&] {

@@ -418,6 +418,14 @@ TEST(CommandRegistryMenus, TextsWithoutTheirLetterMarks)
         {"सेटिंग्स (&S)…", "सेटिंग्स…"},
         {"(&&) só o sinal", "(&) só o sinal"},
         {"fim&", "fim"},
+        {"Ajustes (&S)", "Ajustes"},
+        {"Ajustes  (&S)", "Ajustes "}, // one space goes with the mark
+        {"Ajustes\t(&S)…", "Ajustes…"},
+        {"(&A)(&B) fim", " fim"},
+        {"a (&&) b", "a (&) b"}, // an ampersand in parentheses is no mark
+        {"a(&)b", "a()b"},
+        {"a(&S b", "a(S b"},
+        {"表示(&😀)", "表示"}, // one letter, two code units
         {"", ""},
     };
     for (const auto &[text, shown] : cases)

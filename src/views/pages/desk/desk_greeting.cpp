@@ -2,8 +2,7 @@
 
 #include "platform/system/user_name.h"
 #include "platform/texts/texts.h"
-
-#include <QRegularExpression>
+#include "platform/texts/white_space.h"
 
 #include <unistd.h>
 
@@ -11,8 +10,13 @@ namespace qb {
 
 QString greetingName(const QString &fullName, const QString &login)
 {
-    const QStringList words = fullName.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return words.isEmpty() ? login : words.first();
+    qsizetype start = 0;
+    while (start < fullName.size() && isAsciiSpace(fullName.at(start)))
+        ++start;
+    qsizetype end = start;
+    while (end < fullName.size() && !isAsciiSpace(fullName.at(end)))
+        ++end;
+    return end > start ? fullName.mid(start, end - start) : login;
 }
 
 QString currentGreetingName()

@@ -38,6 +38,8 @@ TEST(DeskGreeting, NameIsTheFirstWordOfTheFullNameElseTheLogin)
         {"  Ana Maria Souza,Sala 3,555-1234", "asouza", "Ana"},
         {"Ana", "asouza", "Ana"},
         {"\tJoão\t da Silva ", "jsilva", "João"},
+        {"Ana\u00a0Maria Souza", "asouza", "Ana\u00a0Maria"}, // a no-break space joins
+        {"\nAna\rMaria", "asouza", "Ana"},
         {"", "asouza", "asouza"},
         {"   ", "asouza", "asouza"},
         {",Sala 3", "asouza", "asouza"}, // no name before the room
